@@ -1,0 +1,24 @@
+// The services that stand in for DOS, the BIOS and the PC's hardware.
+#pragma once
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/shell.h"
+#include "platform/speaker.h"
+
+namespace platform {
+
+struct Machine {
+    Display& display;
+    Input& input;
+    Clock& clock;
+    Speaker& speaker;
+    Shell& shell;
+    Files& files;
+    // Whether Windows' enhanced mode is said to be running; never on this platform, but
+    // a test can set it to reach the paths that depend on it.
+    bool windows_enhanced = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// A failed file operation: the program stops with a run-time error report.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class RunError : public std::runtime_error {
+public:
+    RunError(int error_number, std::string operation, std::string file);
+    int error_number() const { return error_number_; }
+    const std::string& operation() const { return operation_; }
+    const std::string& file() const { return file_; }
+    // "Runtime error <number>: <operation> <file>: <reason>"
+    std::string report() const;
+
+private:
+    int error_number_;
+    std::string operation_;
+    std::string file_;
+};
+
+// Throws RunError with the current errno.
+[[noreturn]] void fail_file_operation(const std::string& operation, const std::string& file);
+
+}  // namespace platform

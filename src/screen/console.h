@@ -1,0 +1,88 @@
+// The console model: the 80 x 25 cell screen the program draws on, the current text
+// window and colour, the cursor, and the keyboard as the program sees it.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/machine.h"
+
+namespace screen {
+
+using platform::Cell;
+using platform::CellGrid;
+using platform::CursorShape;
+constexpr int columns = platform::screen_columns;
+constexpr int rows = platform::screen_rows;
+
+// A rectangle of screen cells, 1-based and inclusive.
+struct Rect {
+    int left = 1;
+    int top = 1;
+    int right = columns;
+    int bottom = rows;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+constexpr Rect whole_screen{1, 1, columns, rows};
+
+constexpr std::uint8_t colour(int foreground, int background) {
+    return static_cast<std::uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
+}
+
+class Console {
+public:
+    explicit Console(platform::Machine& machine);
+
+    platform::Machine& machine() { return machine_; }
+
+    // Cells of the page being drawn on (the visible screen unless an off-screen page
+    // is active), at absolute 1-based positions. Writes outside the screen are dropped.
+    void put(int x, int y, std::uint8_t ch, std::uint8_t attr);
+    Cell at(int x, int y) const;
+    // The visible screen.
+    const CellGrid& visible() const { return visible_; }
+    CellGrid& visible_cells() { return visible_; }
+    // Draw on `page` instead of the visible screen; nullptr returns to the visible screen.
+    void draw_on(CellGrid* page) { target_ = page ? page : &visible_; }
+    bool drawing_on_visible() const { return target_ == &visible_; }
+
+    // The current text window and colour attribute of console writes and clearing.
+    const Rect& window() const { return window_; }
+    void set_window(const Rect& window);
+    std::uint8_t attribute() const { return attribute_; }
+    void set_attribute(std::uint8_t attr) { attribute_ = attr; }
+
+    // Console writes, relative to the current text window, in the current attribute.
+    void clear_window();
+    void goto_window(int x, int y);
+    void write(std::string_view text);
+
+    // The cursor at an absolute 1-based position.
+    void cursor_to(int x, int y);
+    int cursor_x() const { return cursor_.column + 1; }
+    int cursor_y() const { return cursor_.row + 1; }
+    void set_cursor_shape(CursorShape shape) { cursor_.shape = shape; }
+    CursorShape cursor_shape() const { return cursor_.shape; }
+
+    // Shows the screen as drawn so far; called whenever the program waits.
+    void present();
+    // Shows the screen, then waits for one key code.
+    std::uint8_t read_key();
+    bool key_waiting();
+    // Shows the screen, then waits until the clock reaches deadline (ms).
+    void wait_until(std::uint64_t deadline);
+    std::uint64_t now_ms() const { return machine_.clock.now_ms(); }
+
+private:
+    platform::Machine& machine_;
+    CellGrid visible_{};
+    CellGrid* target_ = &visible_;
+    Rect window_ = whole_screen;
+    std::uint8_t attribute_ = 7;
+    platform::CursorState cursor_{};
+};
+
+}  // namespace screen

@@ -1,0 +1,129 @@
+#include "screen/draw.h"
+
+#include <algorithm>
+
+namespace screen {
+
+FrameSet frame_of_box(int box) {
+    switch (box % 5) {
+        case 1: return single_frame;
+        case 2: return double_frame;
+        case 3: return double_single_frame;
+        case 4: return single_double_frame;
+        default: return FrameSet{32, 32, 32, 32, 32, 32, 32, 32};
+    }
+}
+
+bool box_has_shadow(int box) { return box >= 5 && box <= 9; }
+
+void set_colours(Console& con, int foreground, int background) { con.set_attribute(colour(foreground, background)); }
+
+void write_at(Console& con, int x, int y, int fg, int bg, std::string_view text) {
+    const std::uint8_t attr = colour(fg, bg);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
+}
+
+void write_centred(Console& con, int x1, int x2, int y, int fg, int bg, std::string_view text) {
+    const int room = x2 - x1 + 1;
+    if (room <= 0) return;
+    const auto shown = text.substr(0, static_cast<std::size_t>(room));
+    write_at(con, x1 + (room - static_cast<int>(shown.size())) / 2, y, fg, bg, shown);
+}
+
+void fill_area(Console& con, int x1, int y1, int x2, int y2, int fg, int bg, std::uint8_t ch) {
+    const std::uint8_t attr = colour(fg, bg);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) con.put(x, y, ch, attr);
+}
+
+void clear_area(Console& con, int x1, int y1, int x2, int y2, int fg, int bg) {
+    fill_area(con, x1, y1, x2, y2, fg, bg, ' ');
+}
+
+namespace {
+
+// Shadow: the cells right of and below the box keep their characters in dark grey on black.
+void cast_shadow(Console& con, int x1, int y1, int x2, int y2) {
+    const std::uint8_t shade = colour(8, 0);
+    for (int y = y1 + 1; y <= y2 + 1; ++y)
+        for (int x = x2 + 1; x <= x2 + 2; ++x) con.put(x, y, con.at(x, y).ch, shade);
+    for (int x = x1 + 2; x <= x2 + 2; ++x) con.put(x, y2 + 1, con.at(x, y2 + 1).ch, shade);
+}
+
+void draw_frame(Console& con, int x1, int y1, int x2, int y2, std::uint8_t attr, const FrameSet& f) {
+    con.put(x1, y1, f[0], attr);
+    for (int x = x1 + 1; x < x2; ++x) con.put(x, y1, f[1], attr);
+    con.put(x2, y1, f[2], attr);
+    for (int y = y1 + 1; y < y2; ++y) {
+        con.put(x1, y, f[3], attr);
+        con.put(x2, y, f[4], attr);
+    }
+    con.put(x1, y2, f[5], attr);
+    for (int x = x1 + 1; x < x2; ++x) con.put(x, y2, f[6], attr);
+    con.put(x2, y2, f[7], attr);
+}
+
+}  // namespace
+
+void draw_box(Console& con, int x1, int y1, int x2, int y2, int fg, int bg, int box) {
+    if (x2 < x1 || y2 < y1) return;
+    clear_area(con, x1, y1, x2, y2, fg, bg);
+    draw_frame(con, x1, y1, x2, y2, colour(fg, bg), frame_of_box(box));
+    if (box_has_shadow(box)) cast_shadow(con, x1, y1, x2, y2);
+}
+
+void fast_write_chars(Console& con, int column, int row, int count, std::uint8_t ch, std::uint8_t attr) {
+    const Rect& w = con.window();
+    const int x = w.left + column - 1;
+    const int y = w.top + row - 1;
+    if (column < 1 || row < 1 || x > w.right || y > w.bottom) return;
+    const int n = std::min(count, w.right - x + 1);
+    for (int i = 0; i < n; ++i) con.put(x + i, y, ch, attr);
+}
+
+void fast_write(Console& con, int column, int row, std::string_view text, std::uint8_t attr) {
+    const Rect& w = con.window();
+    const int x = w.left + column - 1;
+    const int y = w.top + row - 1;
+    if (column < 1 || row < 1 || x > w.right || y > w.bottom) return;
+    const int n = std::min(static_cast<int>(text.size()), w.right - x + 1);
+    for (int i = 0; i < n; ++i) con.put(x + i, y, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), attr);
+}
+
+void framed_window(Console& con, int left, int top, int right, int bottom, std::string_view title,
+                   std::uint8_t inside_attr, std::uint8_t frame_attr, const FrameSet& frame) {
+    const int d = right - left;
+    fast_write_chars(con, left, top, 1, frame[0], frame_attr);
+    fast_write_chars(con, left + 1, top, d - 1, frame[1], frame_attr);
+    fast_write_chars(con, right, top, 1, frame[2], frame_attr);
+    const auto shown = title.substr(0, static_cast<std::size_t>(std::max(d, 0)));
+    fast_write(con, left + 1 + (d - static_cast<int>(shown.size())) / 2, top, shown, frame_attr);
+    for (int y = top + 1; y < bottom; ++y) {
+        fast_write_chars(con, left, y, 1, frame[3], frame_attr);
+        fast_write_chars(con, right, y, 1, frame[4], frame_attr);
+    }
+    fast_write_chars(con, left, bottom, 1, frame[5], frame_attr);
+    fast_write_chars(con, left + 1, bottom, d - 1, frame[6], frame_attr);
+    fast_write_chars(con, right, bottom, 1, frame[7], frame_attr);
+    con.set_window({left + 1, top + 1, right - 1, bottom - 1});
+    con.set_attribute(inside_attr);
+    con.clear_window();
+}
+
+void goto_xy(Console& con, int x, int y) { con.cursor_to(x, y); }
+
+void set_cursor_shape(Console& con, char letter) {
+    switch (letter) {
+        case 'N': case 'n': con.set_cursor_shape(CursorShape::normal); break;
+        case 'O': case 'o': con.set_cursor_shape(CursorShape::off); break;
+        case 'F': case 'f': con.set_cursor_shape(CursorShape::full); break;
+        case 'H': case 'h': con.set_cursor_shape(CursorShape::half); break;
+        default: break;
+    }
+}
+
+void cursor_normal(Console& con) { con.set_cursor_shape(CursorShape::normal); }
+void cursor_hidden(Console& con) { con.set_cursor_shape(CursorShape::off); }
+
+}  // namespace screen

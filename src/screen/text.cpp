@@ -1,0 +1,57 @@
+#include "screen/text.h"
+
+#include <algorithm>
+
+namespace screen {
+
+void fill_text(std::string& text, char ch, int length) { text.assign(static_cast<std::size_t>(std::max(length, 0)), ch); }
+
+bool is_blank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+std::string remove_blanks(std::string_view text) {
+    std::string out;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(out), [](char c) { return c != ' '; });
+    return out;
+}
+
+std::string trim_right(std::string_view text, char ch) {
+    const auto last = text.find_last_not_of(ch);
+    return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
+}
+
+std::string pad_right(std::string_view text, int width, char ch) {
+    const auto w = static_cast<std::size_t>(std::max(width, 0));
+    if (text.size() >= w) return std::string(text.substr(0, w));
+    std::string out(text);
+    out.append(w - text.size(), ch);
+    return out;
+}
+
+std::string centre_text(std::string_view text, int width, char ch) {
+    const auto w = static_cast<std::size_t>(std::max(width, 0));
+    if (text.size() >= w) return std::string(text.substr(0, w));
+    std::string out(w, ch);
+    out.replace((w - text.size()) / 2, text.size(), text);
+    return out;
+}
+
+std::string pad_centre(std::string_view text, int width, char ch) { return centre_text(text, width, ch); }
+
+void upper_case_letters(std::string& text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+std::string upper_case(std::string_view text) {
+    std::string out(text);
+    upper_case_letters(out);
+    return out;
+}
+
+std::string strip_extension(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
+
+std::string base_name(std::string_view name) { return strip_extension(name); }
+
+}  // namespace screen

@@ -1,0 +1,30 @@
+// Text helpers over code page 437 byte strings.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace screen {
+
+// text := length copies of ch
+void fill_text(std::string& text, char ch, int length);
+// True when every character is a blank (code 32); true for the empty text.
+bool is_blank(std::string_view text);
+std::string remove_blanks(std::string_view text);
+// The text without its trailing run of ch.
+std::string trim_right(std::string_view text, char ch);
+// Shorter than width: ch appended up to width; otherwise the first width characters.
+std::string pad_right(std::string_view text, int width, char ch);
+// Shorter than width: the text placed from position (width - length) div 2 + 1 among
+// copies of ch; otherwise the first width characters.
+std::string centre_text(std::string_view text, int width, char ch);
+// The toolkit's centring: the same placement as centre_text.
+std::string pad_centre(std::string_view text, int width, char ch);
+// a..z to A..Z in place; every other byte unchanged.
+void upper_case_letters(std::string& text);
+std::string upper_case(std::string_view text);
+// The part before the first "."; the whole name when it has none.
+std::string strip_extension(std::string_view name);
+// The toolkit's name for the same cut.
+std::string base_name(std::string_view name);
+
+}  // namespace screen

@@ -1,0 +1,60 @@
+#include "support/test_machine.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("ovanter-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void TempDir::write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TempDir::write(const std::string& name, const std::string& text) const {
+    write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<std::uint8_t> TempDir::read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TestMachine::TestMachine() = default;
+
+std::string screen_text(const screen::Console& con, int y, int x1, int x2) {
+    std::string out;
+    for (int x = x1; x <= x2; ++x) out.push_back(static_cast<char>(char_at(con, x, y)));
+    return out;
+}
+
+std::string screen_dump(const screen::Console& con) {
+    std::string out;
+    for (int y = 1; y <= screen::rows; ++y) out += screen_text(con, y) + "\n";
+    return out;
+}
+
+std::uint8_t attr_at(const screen::Console& con, int x, int y) {
+    return con.visible()[static_cast<std::size_t>((y - 1) * screen::columns + (x - 1))].attr;
+}
+
+std::uint8_t char_at(const screen::Console& con, int x, int y) {
+    return con.visible()[static_cast<std::size_t>((y - 1) * screen::columns + (x - 1))].ch;
+}
+
+bool row_contains(const screen::Console& con, int y, const std::string& text) {
+    return screen_text(con, y).find(text) != std::string::npos;
+}
+
+}  // namespace testing_support

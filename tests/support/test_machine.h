@@ -1,0 +1,53 @@
+// A whole machine for tests: virtual clock, scripted keys, recording speaker and shell,
+// and a temporary working directory; plus helpers to read the screen.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/scripted_input.h"
+#include "screen/session.h"
+
+namespace testing_support {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+    void write(const std::string& name, const std::string& text) const;
+    std::vector<std::uint8_t> read(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+struct TestMachine {
+    TestMachine();
+    TempDir dir;
+    platform::VirtualClock clock;
+    platform::ScriptedInput keys{clock};
+    platform::NullDisplay display;
+    platform::RecordingSpeaker speaker{clock};
+    platform::RecordingShell shell;
+    platform::Files files{dir.path()};
+    platform::Machine machine{display, keys, clock, speaker, shell, files};
+    screen::Session session{machine, 12345};
+    screen::Console& con = session.console;
+};
+
+// The characters of row y (1-based) of the visible screen, columns x1..x2.
+std::string screen_text(const screen::Console& con, int y, int x1 = 1, int x2 = 80);
+// The whole visible screen as 25 lines, for failure messages.
+std::string screen_dump(const screen::Console& con);
+std::uint8_t attr_at(const screen::Console& con, int x, int y);
+std::uint8_t char_at(const screen::Console& con, int x, int y);
+// True when the text appears somewhere on row y.
+bool row_contains(const screen::Console& con, int y, const std::string& text);
+
+}  // namespace testing_support
