@@ -54,4 +54,10 @@ std::string strip_extension(std::string_view name) { return std::string(name.sub
 
 std::string base_name(std::string_view name) { return strip_extension(name); }
 
+std::size_t hot_letter_index(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] >= 'A' && text[i] <= 'Z') return i;
+    return std::string_view::npos;
+}
+
 }  // namespace screen

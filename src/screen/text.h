@@ -26,5 +26,8 @@ std::string upper_case(std::string_view text);
 std::string strip_extension(std::string_view name);
 // The toolkit's name for the same cut.
 std::string base_name(std::string_view name);
+// Index of the first capital letter (A..Z) in text, the key that picks it in menus and
+// lists; npos when it has none.
+std::size_t hot_letter_index(std::string_view text);
 
 }  // namespace screen

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/menu.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using testing_support::TestMachine;
+
+MenuRecord numbered_menu(int count, int columns) {
+    MenuRecord menu = menu_defaults();
+    for (int t = 1; t <= count; ++t) menu.topics[static_cast<std::size_t>(t - 1)] = "Topic " + std::to_string(t);
+    menu.topic_count = count;
+    menu.columns = columns;
+    return menu;
+}
+
+struct MenuRun {
+    int choice = 0;
+    int code = -1;
+};
+
+MenuRun run_menu(TestMachine& m, const MenuRecord& menu, int start, std::initializer_list<std::uint8_t> keys) {
+    m.keys.type(keys);
+    MenuRun run{start, -1};
+    show_menu(m.con, menu, false, run.choice, run.code);
+    return run;
+}
+
+struct MoveCase {
+    const char* name;
+    int count;
+    int columns;
+    int start;
+    std::vector<std::uint8_t> keys;  // Enter is added at the end
+    int chosen;
+};
+
+class MenuMoves : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MenuMoves, EndsOnTheExpectedTopic) {
+    const MoveCase& c = GetParam();
+    TestMachine m;
+    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    const MenuRun run = run_menu(m, numbered_menu(c.count, c.columns), c.start, {keys::enter});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.choice, c.chosen);
+}
+
+using K = std::vector<std::uint8_t>;
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+    return param_info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneColumn, MenuMoves,
+    ::testing::Values(MoveCase{"Down", 5, 1, 1, K{keys::down}, 2},
+                      MoveCase{"DownWraps", 5, 1, 5, K{keys::down}, 1},
+                      MoveCase{"UpWraps", 5, 1, 1, K{keys::up}, 5},
+                      MoveCase{"RightWraps", 5, 1, 5, K{keys::right}, 1},
+                      MoveCase{"SpaceIsNext", 5, 1, 2, K{keys::space}, 3},
+                      MoveCase{"LeftWraps", 5, 1, 1, K{keys::left}, 5},
+                      MoveCase{"Home", 5, 1, 4, K{keys::home}, 1},
+                      MoveCase{"End", 5, 1, 2, K{keys::end}, 5},
+                      MoveCase{"MouseDown", 5, 1, 2, K{keys::mouse_down}, 3},
+                      MoveCase{"MouseDownStopsAtEnd", 5, 1, 5, K{keys::mouse_down}, 5},
+                      MoveCase{"MouseUpStopsAtStart", 5, 1, 1, K{keys::mouse_up}, 1},
+                      MoveCase{"MouseRightStops", 5, 1, 5, K{keys::mouse_right}, 5},
+                      MoveCase{"MouseLeftStops", 5, 1, 1, K{keys::mouse_left}, 1},
+                      MoveCase{"OtherKeysIgnored", 5, 1, 3, K{'x', keys::f1, keys::pgdn}, 3},
+                      MoveCase{"ChoiceZeroStartsAtOne", 5, 1, 0, K{}, 1},
+                      MoveCase{"ChoicePastCountStartsAtOne", 5, 1, 6, K{}, 1},
+                      MoveCase{"NegativeChoiceStartsAtOne", 5, 1, -3, K{}, 1},
+                      MoveCase{"ChoiceKeptAsPassedIn", 5, 1, 4, K{}, 4}),
+    case_name<MoveCase>);
+
+// Nine topics in two columns: 1 2 / 3 4 / 5 6 / 7 8 / 9.
+INSTANTIATE_TEST_SUITE_P(
+    TwoColumns, MenuMoves,
+    ::testing::Values(MoveCase{"DownARow", 9, 2, 1, K{keys::down}, 3},
+                      MoveCase{"DownWrapsToTopOfColumn", 9, 2, 9, K{keys::down}, 1},
+                      MoveCase{"DownWrapsInShortColumn", 9, 2, 8, K{keys::down}, 2},
+                      MoveCase{"UpWrapsToBottomOfColumn", 9, 2, 1, K{keys::up}, 9},
+                      MoveCase{"UpWrapsInShortColumn", 9, 2, 2, K{keys::up}, 8},
+                      MoveCase{"RightGoesAlongRows", 9, 2, 2, K{keys::right}, 3},
+                      MoveCase{"RightWraps", 9, 2, 9, K{keys::right}, 1},
+                      MoveCase{"LeftWraps", 9, 2, 1, K{keys::left}, 9},
+                      MoveCase{"MouseDownARow", 9, 2, 7, K{keys::mouse_down}, 9},
+                      MoveCase{"MouseDownStops", 9, 2, 8, K{keys::mouse_down}, 8},
+                      MoveCase{"MouseUpStops", 9, 2, 2, K{keys::mouse_up}, 2},
+                      MoveCase{"MouseUpARow", 9, 2, 4, K{keys::mouse_up}, 2}),
+    case_name<MoveCase>);
+
+class MenuLeaves : public ::testing::TestWithParam<std::uint8_t> {};
+
+TEST_P(MenuLeaves, OnlyMoveToTheLastTopicWhenLeavingIsNotAllowed) {
+    TestMachine m;
+    MenuRecord menu = numbered_menu(9, 2);
+    menu.esc_allowed = 0;
+    const MenuRun run = run_menu(m, menu, 2, {GetParam(), keys::up, keys::left_button});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.choice, 7);
+}
+
+TEST_P(MenuLeaves, WithCodeOneAndChoiceUnchanged) {
+    TestMachine m;
+    const MenuRun run = run_menu(m, numbered_menu(5, 1), 2, {keys::down, keys::down, GetParam()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.choice, 2);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EscAndRightButton, MenuLeaves, ::testing::Values(keys::esc, keys::right_button));
+
+struct PrefixCase {
+    const char* name;
+    int prefix;
+    int count;
+    std::uint8_t key;
+    int chosen;  // 0: the key does not choose
+};
+
+class MenuPrefixes : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(MenuPrefixes, ChooseDirectly) {
+    const PrefixCase& c = GetParam();
+    TestMachine m;
+    MenuRecord menu = numbered_menu(c.count, 1);
+    menu.prefix = c.prefix;
+    // When the key does not choose, Enter chooses the starting topic 2.
+    m.keys.type(c.key);
+    if (c.chosen == 0) m.keys.type(keys::enter);
+    const MenuRun run = run_menu(m, menu, 2, {});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.choice, c.chosen == 0 ? 2 : c.chosen);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuPrefixes,
+    ::testing::Values(PrefixCase{"Digit", 1, 5, '4', 4}, PrefixCase{"DigitZeroIsTen", 1, 12, '0', 10},
+                      PrefixCase{"DigitPastCount", 1, 5, '7', 0}, PrefixCase{"LetterUpper", 2, 5, 'C', 3},
+                      PrefixCase{"LetterLower", 2, 5, 'e', 5}, PrefixCase{"LetterPastCount", 2, 5, 'F', 0},
+                      PrefixCase{"FunctionKey", 3, 5, keys::f5, 5}, PrefixCase{"F10", 3, 12, keys::f10, 10},
+                      PrefixCase{"NoPrefixIgnoresDigits", 0, 5, '3', 0},
+                      PrefixCase{"DigitsIgnoreLetters", 1, 5, 'a', 0}),
+    case_name<PrefixCase>);
+
+class MenuHotLetters : public ::testing::TestWithParam<std::pair<std::uint8_t, int>> {};
+
+TEST_P(MenuHotLetters, ChooseTheTopicOfTheirFirstCapital) {
+    TestMachine m;
+    MenuRecord menu = menu_defaults();
+    menu.prefix = 4;
+    menu.topics[0] = "open a File";  // hot letter F: the first capital, not the first letter
+    menu.topics[1] = "Save";
+    menu.topics[2] = "save As";
+    menu.topics[3] = "quit";  // no capital: no hot letter
+    menu.topic_count = 4;
+    m.keys.type(GetParam().first);
+    if (GetParam().second == 0) m.keys.type(keys::enter);
+    const MenuRun run = run_menu(m, menu, 1, {});
+    EXPECT_EQ(run.choice, GetParam().second == 0 ? 1 : GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuHotLetters,
+                         ::testing::Values(std::pair<std::uint8_t, int>{'f', 1}, std::pair<std::uint8_t, int>{'S', 2},
+                                           std::pair<std::uint8_t, int>{'a', 3}, std::pair<std::uint8_t, int>{'q', 0},
+                                           std::pair<std::uint8_t, int>{'o', 0}));
+
+void fill_pattern(Console& con) {
+    for (int y = 1; y <= rows; ++y)
+        for (int x = 1; x <= columns; ++x)
+            con.put(x, y, static_cast<std::uint8_t>('a' + (x + y) % 26), static_cast<std::uint8_t>(x * y % 256));
+}
+
+TEST(Menu, RemovePutsBackWhatItCovered) {
+    TestMachine m;
+    fill_pattern(m.con);
+    const CellGrid before = m.con.visible();
+    MenuRecord menu = numbered_menu(9, 2);
+    menu.style = 9;
+    menu.heading_1 = "Heading";
+    m.keys.type({keys::down, keys::enter});
+    int choice = 1, code = -1;
+    show_menu(m.con, menu, true, choice, code);
+    EXPECT_EQ(choice, 3);
+    EXPECT_TRUE(m.con.visible() == before);
+}
+
+TEST(Menu, WithoutRemoveStaysOnScreenWithTheChosenTopicHighlighted) {
+    TestMachine m;
+    MenuRecord menu = numbered_menu(3, 1);
+    menu.prefix = 1;
+    m.keys.type('3');
+    int choice = 1, code = -1;
+    show_menu(m.con, menu, false, choice, code);
+    ASSERT_EQ(choice, 3);
+    for (int y = 1; y <= rows; ++y) {
+        const std::string row = testing_support::screen_text(m.con, y);
+        const auto at = row.find("3 Topic 3");
+        if (at == std::string::npos) continue;
+        EXPECT_EQ(testing_support::attr_at(m.con, static_cast<int>(at) + 1, y), colour(15, 4));
+        return;
+    }
+    FAIL() << testing_support::screen_dump(m.con);
+}
+
+// The main menu as the program builds it.
+MenuRecord main_menu() {
+    MenuRecord menu = menu_defaults();
+    menu.heading_1 = "OVANTER";
+    menu.heading_2 = "Version 3.1";
+    const char* topics[] = {"Create/Edit a Quiz",       "View a Quiz",           "Create/Edit a Test",
+                            "View a Test",              "Create/Edit Mult-Choice ", "View Mult-Choice Test ",
+                            "Utility Programs ",        "Other Programs",        "Quit"};
+    for (std::size_t i = 0; i < 9; ++i) menu.topics[i] = topics[i];
+    menu.topic_count = 9;
+    menu.columns = 2;
+    menu.y = 10;
+    menu.style = 7;
+    menu.chosen_fg = 15;
+    menu.chosen_bg = 4;
+    menu.other_fg = 0;
+    menu.other_bg = 3;
+    menu.frame_colour = 1;
+    menu.gap = 3;
+    menu.esc_allowed = 0;
+    return menu;
+}
+
+class MainMenuDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fill_area(m.con, 1, 1, columns, rows, 1, 0, 178);
+        m.keys.type(keys::enter);
+        show_menu(m.con, main_menu(), false, choice, code);
+    }
+    TestMachine m;
+    int choice = 1;
+    int code = -1;
+};
+
+// Box from column 11 to 69, rows 10 to 19: frame, two headings, a rule, five rows of topics.
+TEST_F(MainMenuDrawing, FrameHeadingsAndRule) {
+    using testing_support::attr_at;
+    using testing_support::char_at;
+    const std::uint8_t frame = colour(1, 3);
+    EXPECT_EQ(char_at(m.con, 11, 10), 201);
+    EXPECT_EQ(char_at(m.con, 69, 10), 187);
+    EXPECT_EQ(char_at(m.con, 11, 19), 200);
+    EXPECT_EQ(char_at(m.con, 69, 19), 188);
+    EXPECT_EQ(attr_at(m.con, 11, 10), frame);
+    EXPECT_EQ(testing_support::screen_text(m.con, 11, 12, 68), std::string(25, ' ') + "OVANTER" + std::string(25, ' '));
+    EXPECT_TRUE(testing_support::row_contains(m.con, 12, "Version 3.1"));
+    EXPECT_EQ(attr_at(m.con, 36, 11), frame);
+    EXPECT_EQ(char_at(m.con, 11, 13), 199);
+    EXPECT_EQ(char_at(m.con, 40, 13), 196);
+    EXPECT_EQ(char_at(m.con, 69, 13), 182);
+}
+
+TEST_F(MainMenuDrawing, TopicsInTwoColumnsWithAnEvenBar) {
+    using testing_support::attr_at;
+    using testing_support::screen_text;
+    EXPECT_EQ(screen_text(m.con, 14, 13, 38), " Create/Edit a Quiz       ");
+    EXPECT_EQ(screen_text(m.con, 14, 42, 67), " View a Quiz              ");
+    EXPECT_EQ(screen_text(m.con, 16, 13, 38), " Create/Edit Mult-Choice  ");
+    EXPECT_EQ(screen_text(m.con, 18, 13, 38), " Quit                     ");
+    EXPECT_EQ(screen_text(m.con, 18, 42, 67), std::string(26, ' '));
+    for (int x = 13; x <= 38; ++x) EXPECT_EQ(attr_at(m.con, x, 14), colour(15, 4)) << x;
+    for (int x = 42; x <= 67; ++x) EXPECT_EQ(attr_at(m.con, x, 14), colour(0, 3)) << x;
+    EXPECT_EQ(attr_at(m.con, 40, 14) >> 4, 3);  // the gap: blanks on the menu's background
+    EXPECT_EQ(attr_at(m.con, 13, 18), colour(0, 3));
+}
+
+TEST_F(MainMenuDrawing, ShadowRightAndBelowAndNothingBelowIt) {
+    using testing_support::attr_at;
+    using testing_support::char_at;
+    EXPECT_EQ(attr_at(m.con, 70, 11), colour(8, 0));
+    EXPECT_EQ(attr_at(m.con, 71, 20), colour(8, 0));
+    EXPECT_EQ(attr_at(m.con, 13, 20), colour(8, 0));
+    EXPECT_EQ(char_at(m.con, 13, 20), 178);  // the shadow keeps the characters under it
+    EXPECT_EQ(attr_at(m.con, 70, 10), colour(1, 0));
+    for (int y = 21; y <= rows; ++y)
+        for (int x = 1; x <= columns; ++x) EXPECT_EQ(char_at(m.con, x, y), 178);
+}
+
+TEST(Menu, LargestRecordFitsOnTheScreenWithEveryTopicShown) {
+    TestMachine m;
+    MenuRecord menu = menu_defaults();
+    menu.heading_1 = std::string(120, 'H');
+    menu.heading_2 = "Second";
+    for (int t = 1; t <= 30; ++t)
+        menu.topics[static_cast<std::size_t>(t - 1)] = (t < 10 ? "T0" : "T") + std::to_string(t) + std::string(60, 'x');
+    menu.topic_count = 99;
+    menu.columns = 1;
+    menu.prefix = 3;
+    menu.x = 80;
+    menu.y = 25;
+    menu.gap = 500;
+    menu.style = 9;
+    m.keys.type(keys::enter);
+    int choice = 30, code = -1;
+    show_menu(m.con, menu, false, choice, code);
+    EXPECT_EQ(choice, 30);
+    const std::string screen = testing_support::screen_dump(m.con);
+    for (int t = 1; t <= 30; ++t) {
+        const std::string tag = (t < 10 ? "T0" : "T") + std::to_string(t);
+        EXPECT_NE(screen.find(tag), std::string::npos) << tag << "\n" << screen;
+    }
+}
+
+// A display that keeps every frame it is shown, to see what changes between two.
+class FrameRecorder final : public platform::Display {
+public:
+    void present(const platform::CellGrid& cells, const platform::CursorState&) override { frames.push_back(cells); }
+    std::vector<platform::CellGrid> frames;
+};
+
+TEST(Menu, MovingTheHighlightRedrawsOnlyTheTwoTopics) {
+    TestMachine m;
+    FrameRecorder recorder;
+    platform::Machine machine{recorder, m.keys, m.clock, m.speaker, m.shell, m.files};
+    Console con(machine);
+    m.keys.type({keys::right, keys::enter});
+    int choice = 1, code = -1;
+    show_menu(con, main_menu(), false, choice, code);
+    ASSERT_EQ(recorder.frames.size(), 2u);
+    int changed = 0;
+    for (std::size_t i = 0; i < recorder.frames[0].size(); ++i) {
+        if (recorder.frames[0][i] == recorder.frames[1][i]) continue;
+        ++changed;
+        const int y = static_cast<int>(i) / columns + 1;
+        EXPECT_EQ(y, 14);
+    }
+    EXPECT_EQ(changed, 2 * 26);
+}
+
+}  // namespace
