@@ -1,0 +1,185 @@
+#include "screen/pick_list.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "screen/draw.h"
+#include "screen/saved_area.h"
+#include "screen/text.h"
+
+namespace screen {
+
+namespace {
+
+constexpr std::uint8_t more_above = 24;
+constexpr std::uint8_t more_below = 25;
+
+// The box and the window of items it shows.
+struct PickBox {
+    Rect box;
+    int text_width = 1;
+    int shown = 1;  // item rows
+    int count = 0;
+    int top = 1;    // item on the first row
+
+    int row_of(int item) const { return box.top + 1 + item - top; }
+    int last_shown() const { return std::min(top + shown - 1, count); }
+};
+
+PickBox lay_out(const PickListSettings& s, std::span<const std::string> items, int count) {
+    PickBox p;
+    p.count = count;
+    const int widest = columns - 4;
+    int longest = 1;
+    for (int i = 0; i < count; ++i) longest = std::max(longest, static_cast<int>(items[static_cast<std::size_t>(i)].size()));
+    p.text_width = std::clamp(s.width > 0 ? s.width : longest, 1, widest);
+    const int width = p.text_width + 4;
+
+    const int top = std::clamp(s.y, 1, rows - 2);
+    const int room = rows - top - 1;
+    p.shown = std::min({count, room, s.max_rows > 0 ? s.max_rows : room});
+    p.box.top = top;
+    p.box.bottom = top + p.shown + 1;
+    p.box.left = s.x == 0 ? (columns - width) / 2 + 1 : std::clamp(s.x, 1, columns - width + 1);
+    p.box.right = p.box.left + width - 1;
+    return p;
+}
+
+class PickListView {
+public:
+    PickListView(Console& con, const PickListSettings& s, std::span<const std::string> items, const PickBox& p)
+        : con_(con), s_(s), items_(items), p_(p) {}
+
+    void draw_frame() {
+        const Rect& b = p_.box;
+        if (s_.box == 0) return;
+        draw_box(con_, b.left, b.top, b.right, b.bottom, s_.frame_fg, s_.frame_bg, s_.box);
+        if (!s_.title.empty()) write_centred(con_, b.left + 1, b.right - 1, b.top, s_.frame_fg, s_.frame_bg, s_.title);
+    }
+
+    void draw_item(int item, bool chosen) {
+        const int fg = chosen ? s_.chosen_fg : s_.item_fg;
+        const int bg = chosen ? s_.chosen_bg : s_.item_bg;
+        const std::string_view text = items_[static_cast<std::size_t>(item - 1)];
+        const int y = p_.row_of(item);
+        write_at(con_, p_.box.left + 1, y, fg, bg, " " + pad_right(text, p_.text_width, ' ') + " ");
+        const std::size_t hot = hot_letter_index(text);
+        if (!chosen && hot != std::string_view::npos && static_cast<int>(hot) < p_.text_width)
+            con_.put(p_.box.left + 2 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]),
+                     colour(s_.hot_fg, bg));
+    }
+
+    // Every row, and the marks on the right edge that tell of items out of view.
+    void draw_rows(int current) {
+        for (int item = p_.top; item <= p_.last_shown(); ++item) draw_item(item, item == current);
+        if (s_.box == 0 || s_.box == 5) return;
+        const std::uint8_t attr = colour(s_.frame_fg, s_.frame_bg);
+        const std::uint8_t edge = frame_of_box(s_.box)[4];
+        con_.put(p_.box.right, p_.box.top + 1, p_.top > 1 ? more_above : edge, attr);
+        con_.put(p_.box.right, p_.box.bottom - 1, p_.last_shown() < p_.count ? more_below : edge, attr);
+    }
+
+    // Moves the highlight, scrolling just enough to bring the item into view.
+    void move(int& current, int next) {
+        int top = p_.top;
+        if (next < top) top = next;
+        if (next > top + p_.shown - 1) top = next - p_.shown + 1;
+        show(current, next, top);
+    }
+
+    // Moves the highlight and the view by a box-full (direction -1 or 1), so that the
+    // highlight keeps its row where the list allows.
+    void page(int& current, int direction) {
+        const int last_top = std::max(p_.count - p_.shown + 1, 1);
+        const int top = std::clamp(p_.top + direction * p_.shown, 1, last_top);
+        const int next = std::clamp(current + direction * p_.shown, 1, p_.count);
+        show(current, std::clamp(next, top, top + p_.shown - 1), top);
+    }
+
+private:
+    void show(int& current, int next, int top) {
+        if (top != p_.top) {
+            p_.top = top;
+            draw_rows(next);
+        } else if (next != current) {
+            draw_item(current, false);
+            draw_item(next, true);
+        }
+        current = next;
+    }
+
+    Console& con_;
+    const PickListSettings& s_;
+    std::span<const std::string> items_;
+    PickBox p_;
+};
+
+int upper_letter(std::uint8_t key) {
+    if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
+    if (key >= 'A' && key <= 'Z') return key;
+    return 0;
+}
+
+// The next item after current, wrapping, whose first capital letter is the key's letter.
+int next_with_letter(std::span<const std::string> items, int count, int current, int letter) {
+    for (int step = 1; step <= count; ++step) {
+        const int item = (current - 1 + step) % count + 1;
+        const std::string& text = items[static_cast<std::size_t>(item - 1)];
+        const std::size_t hot = hot_letter_index(text);
+        if (hot != std::string::npos && text[hot] == letter) return item;
+    }
+    return current;
+}
+
+int moved_item(int current, int count, std::uint8_t key) {
+    switch (key) {
+        case keys::up: case keys::mouse_up: return std::max(current - 1, 1);
+        case keys::down: case keys::mouse_down: return std::min(current + 1, count);
+        case keys::home: return 1;
+        case keys::end: return count;
+        default: return current;
+    }
+}
+
+}  // namespace
+
+PickResult show_pick_list(Console& con, const PickListSettings& settings, std::span<const std::string> items,
+                          int count) {
+    count = std::min(count, static_cast<int>(items.size()));
+    if (count < 1) return {0, keys::esc};
+    const PickBox layout = lay_out(settings, items, count);
+    const bool shadow = settings.box >= 5 && settings.box <= 9;
+    const SavedArea under(con, {layout.box.left, layout.box.top, layout.box.right + (shadow ? 2 : 0),
+                                layout.box.bottom + (shadow ? 1 : 0)});
+    const CursorShape shape = con.cursor_shape();
+    cursor_hidden(con);
+
+    PickListView view(con, settings, items, layout);
+    view.draw_frame();
+    int current = 1;
+    view.draw_rows(current);
+
+    PickResult result;
+    for (;;) {
+        const std::uint8_t key = con.read_key();
+        if (key == keys::esc || key == keys::right_button) {
+            result = {0, key};
+            break;
+        }
+        if (std::find(settings.end_keys.begin(), settings.end_keys.end(), key) != settings.end_keys.end()) {
+            result = {current, key};
+            break;
+        }
+        const int letter = upper_letter(key);
+        if (key == keys::pgup || key == keys::pgdn)
+            view.page(current, key == keys::pgup ? -1 : 1);
+        else
+            view.move(current, letter != 0 ? next_with_letter(items, count, current, letter)
+                                           : moved_item(current, count, key));
+    }
+    under.restore(con);
+    con.set_cursor_shape(shape);
+    return result;
+}
+
+}  // namespace screen

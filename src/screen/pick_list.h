@@ -1,0 +1,43 @@
+// The pick list: a box of items, one highlighted, that scrolls when the items are more
+// than its rows; the user moves the highlight and picks an item.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "screen/console.h"
+
+namespace screen {
+
+struct PickListSettings {
+    int x = 0;         // left edge of the box; 0 centres it across the screen
+    int y = 7;         // top row of the box
+    int box = 1;       // box type 0..9 (see draw_box); 0 leaves the ring round the items as it is
+    int max_rows = 0;  // item rows shown at most; 0: as many as fit on the screen
+    int width = 0;     // item width; 0: the longest item
+    int frame_fg = 11;
+    int frame_bg = 1;
+    int item_fg = 15;
+    int item_bg = 1;
+    int hot_fg = 14;  // the first capital letter of items not highlighted
+    int chosen_fg = 15;
+    int chosen_bg = 4;
+    std::string title;  // shown in the top edge of the box
+    // Keys that pick the highlighted item. Esc and the right button always leave.
+    std::vector<std::uint8_t> end_keys{keys::enter, keys::left_button};
+};
+
+struct PickResult {
+    int item = 0;          // 1-based; 0 when the list was left without a pick
+    std::uint8_t key = 0;  // the key that ended the list
+};
+
+// Shows items 1..count (count is clipped to the items given) starting on item 1 and
+// returns the item picked with one of the end keys, or item 0 with Esc or the right
+// button. The list puts back what it covered. With no items it returns {0, Esc} at once.
+PickResult show_pick_list(Console& con, const PickListSettings& settings, std::span<const std::string> items,
+                          int count);
+
+}  // namespace screen
