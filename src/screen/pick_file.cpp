@@ -1,0 +1,37 @@
+#include "screen/pick_file.h"
+
+#include <algorithm>
+
+#include "screen/text.h"
+
+namespace screen {
+
+namespace {
+
+bool before_ignoring_case(const std::string& a, const std::string& b) {
+    const std::string ua = upper_case(a);
+    const std::string ub = upper_case(b);
+    return ua != ub ? ua < ub : a < b;
+}
+
+}  // namespace
+
+void pick_file(Console& con, std::string& name, std::string_view mask, int& code, const PickListSettings& settings) {
+    std::vector<std::string> names = con.machine().files.find(mask);
+    if (names.empty()) {
+        code = 2;
+        return;
+    }
+    std::sort(names.begin(), names.end(), before_ignoring_case);
+    PickListSettings list = settings;
+    if (list.title.empty()) list.title = " " + upper_case(mask) + " ";
+    const PickResult picked = show_pick_list(con, list, names, static_cast<int>(names.size()));
+    if (picked.item == 0) {
+        code = 1;
+        return;
+    }
+    name = names[static_cast<std::size_t>(picked.item - 1)];
+    code = 0;
+}
+
+}  // namespace screen
