@@ -1,0 +1,101 @@
+// The multi-field input form: text fields placed on the screen, each with the ids of
+// its neighbours, edited one at a time until F10 or Esc.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/console.h"
+#include "screen/saved_area.h"
+
+namespace screen {
+
+struct FieldColours {
+    int field_fg = 0;  // fields not being edited
+    int field_bg = 7;
+    int active_fg = 15;  // the field being edited
+    int active_bg = 1;
+    int message_fg = 14;
+    int message_bg = 4;
+};
+
+class FieldForm {
+public:
+    // Called with every key before the form acts on it. The hook may change the key
+    // (0: the form ignores it), send the cursor to another field by changing id (0 ends
+    // the form) and ask for every field to be drawn again with refresh.
+    using KeyHook = std::function<void(std::uint8_t& key, int& id, bool& refresh)>;
+
+    explicit FieldForm(Console& con) : con_(con) {}
+
+    // Room for fields with ids 1..maximum; forgets any fields added before.
+    void Create_Fields(int maximum);
+    // A field at x, y and the ids of its neighbours: Up and Down go up and down, Enter,
+    // Tab and the left button go right, the arrows past either end of the text go left
+    // or right; moving to neighbour 0 ends the form (the arrows only move to fields).
+    void Add_Field(int id, int up, int down, int left, int right, int x, int y);
+    // The text the field edits, and its picture, one character per position: "#" takes a
+    // digit, "-", "." or E, "!" any character, upper-cased; any other takes any
+    // character. The picture's length is the field's width. The text must outlive the form.
+    void bind_text_field(int id, std::string& text, std::string_view picture);
+    // A note shown at x, y while the field is being edited.
+    void Add_Message(int id, int x, int y, std::string_view text);
+    void set_key_hook(KeyHook hook) { hook_ = std::move(hook); }
+    void set_colours(const FieldColours& colours) { colours_ = colours; }
+
+    // Edits the fields from first_id until F10, Esc, the right button or a move to
+    // neighbour 0; returns that key. A field's text reaches its variable, without trailing
+    // blanks, when the cursor leaves the field; Esc and the right button end without
+    // storing the field being edited. Returns 0 at once when first_id is not a field.
+    std::uint8_t run_fields(int first_id);
+    void Dispose_fields();
+
+private:
+    struct Message {
+        int x = 0;
+        int y = 0;
+        std::string text;
+    };
+    struct Field {
+        bool added = false;
+        int up = 0, down = 0, left = 0, right = 0;
+        int x = 1, y = 1;
+        std::string* text = nullptr;
+        std::string picture;
+        std::optional<Message> message;
+        int width() const { return static_cast<int>(picture.size()); }
+    };
+    // The field being edited: its text as typed so far and the cursor in it.
+    struct Edit {
+        int id = 0;
+        std::string buffer;
+        int pos = 0;  // 0-based
+        bool insert = false;
+    };
+    enum class Step { stay, moved, end_storing, end_discarding };
+
+    Field* field(int id);
+    void draw_field(int id, bool active);
+    void draw_all();
+    void write_message();
+    void enter(int id);
+    void leave(bool store);
+    Step go_to(int id);
+    Step act_on(std::uint8_t key);
+    bool edit_key(std::uint8_t key);
+    void type_char(std::uint8_t key);
+    void beep();
+    void show_cursor();
+
+    Console& con_;
+    std::vector<Field> fields_;
+    KeyHook hook_;
+    FieldColours colours_;
+    Edit edit_;
+    std::optional<SavedArea> under_message_;
+};
+
+}  // namespace screen

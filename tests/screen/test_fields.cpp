@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/fields.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using testing_support::TestMachine;
+using K = std::vector<std::uint8_t>;
+
+// Three fields in a ring, as the music editor lays out its form:
+// 1 "###" at (22,6), 2 "!" at (47,6), 3 ten "!" at (20,8).
+class Form : public ::testing::Test {
+protected:
+    Form() {
+        form.Create_Fields(3);
+        form.Add_Field(1, 3, 2, 3, 2, 22, 6);
+        form.Add_Field(2, 1, 3, 1, 3, 47, 6);
+        form.Add_Field(3, 2, 1, 2, 1, 20, 8);
+        form.bind_text_field(1, tempo, "###");
+        form.bind_text_field(2, style, "!");
+        form.bind_text_field(3, line, std::string(10, '!'));
+    }
+    std::uint8_t run(const K& keys) {
+        for (const std::uint8_t k : keys) m.keys.type(k);
+        return form.run_fields(1);
+    }
+    TestMachine m;
+    FieldForm form{m.con};
+    std::string tempo = "100";
+    std::string style = "N";
+    std::string line = "CDE";
+};
+
+struct FormCase {
+    const char* name;
+    K keys;
+    const char* tempo;
+    const char* style;
+    const char* line;
+    std::uint8_t ended_by;
+};
+
+class FormKeys : public Form, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(FormKeys, StoreWhatWasTypedInEachField) {
+    const FormCase& c = GetParam();
+    EXPECT_EQ(run(c.keys), c.ended_by);
+    EXPECT_EQ(tempo, c.tempo);
+    EXPECT_EQ(style, c.style);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+std::string case_name(const ::testing::TestParamInfo<FormCase>& param_info) { return param_info.param.name; }
+
+constexpr std::uint8_t f10 = keys::f10;
+
+INSTANTIATE_TEST_SUITE_P(
+    Navigation, FormKeys,
+    ::testing::Values(FormCase{"F10AtOnceChangesNothing", K{f10}, "100", "N", "CDE", f10},
+                      FormCase{"F10StoresTheCurrentField", K{'1', '2', '0', f10}, "120", "N", "CDE", f10},
+                      FormCase{"EnterGoesRight", K{keys::enter, 's', f10}, "100", "S", "CDE", f10},
+                      FormCase{"TabGoesRight", K{keys::tab, keys::tab, 'g', f10}, "100", "N", "GDE", f10},
+                      FormCase{"LeftButtonGoesRight", K{keys::left_button, 'x', f10}, "100", "X", "CDE", f10},
+                      FormCase{"UpWrapsToTheLast", K{keys::up, 'a', f10}, "100", "N", "ADE", f10},
+                      FormCase{"DownAndMouseDown", K{keys::down, keys::mouse_down, 'b', f10}, "100", "N", "BDE", f10},
+                      FormCase{"MouseUp", K{keys::mouse_up, keys::mouse_up, 's', f10}, "100", "S", "CDE", f10},
+                      FormCase{"RightPastTheEndGoesRight", K{keys::tab, keys::right, 'z', f10}, "100", "N", "ZDE", f10},
+                      FormCase{"LeftBeforeTheStartGoesLeft", K{keys::tab, keys::left, '5', f10}, "500", "N", "CDE", f10},
+                      FormCase{"LeavingStoresTheField", K{'2', keys::enter, keys::up, f10}, "200", "N", "CDE", f10}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, FormKeys,
+    ::testing::Values(FormCase{"EscKeepsTheCurrentFieldAsItWas", K{'2', '4', keys::esc}, "100", "N", "CDE", keys::esc},
+                      FormCase{"EscKeepsFieldsAlreadyLeft", K{'2', keys::enter, 's', keys::esc}, "200", "N", "CDE",
+                               keys::esc},
+                      FormCase{"RightButtonIsEsc", K{'2', keys::right_button}, "100", "N", "CDE", keys::right_button}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Editing, FormKeys,
+    ::testing::Values(FormCase{"DigitFieldTakesSignPointAndE", K{'-', '.', 'E', f10}, "-.E", "N", "CDE", f10},
+                      FormCase{"DigitFieldTakesSmallE", K{'9', 'e', f10}, "9e0", "N", "CDE", f10},
+                      FormCase{"DigitFieldRefusesLetters", K{'a', '+', ' ', '7', f10}, "700", "N", "CDE", f10},
+                      FormCase{"UpperCaseField", K{keys::up, 'a', 'b', f10}, "100", "N", "ABE", f10},
+                      FormCase{"UpperCaseFieldTakesAnyCharacter", K{keys::up, '%', 225, f10}, "100", "N", "%\xE1" "E", f10},
+                      FormCase{"TypingStopsAtTheLastPosition", K{'1', '2', '3', '4', f10}, "124", "N", "CDE", f10},
+                      FormCase{"InsertPushesTheRestRight", K{keys::up, keys::ins, 'x', f10}, "100", "N", "XCDE", f10},
+                      FormCase{"InsertCutsAtTheWidth", K{keys::ins, '9', f10}, "910", "N", "CDE", f10},
+                      FormCase{"DelPullsTheRestLeft", K{keys::up, keys::del, f10}, "100", "N", "DE", f10},
+                      FormCase{"BackspaceAtTheStartIsDel", K{keys::up, keys::backspace, f10}, "100", "N", "DE", f10},
+                      FormCase{"BackspaceDeletesLeft", K{keys::up, keys::right, keys::right, keys::backspace, f10},
+                               "100", "N", "CE", f10},
+                      FormCase{"EndGoesPastTheText", K{keys::up, keys::end, 'f', f10}, "100", "N", "CDEF", f10},
+                      FormCase{"HomeAfterEnd", K{keys::up, keys::end, keys::home, 'x', f10}, "100", "N", "XDE", f10},
+                      FormCase{"TrailingBlanksAreNotStored", K{keys::up, keys::del, keys::del, keys::del, f10}, "100",
+                               "N", "", f10},
+                      FormCase{"FunctionKeysAreNotTyped", K{keys::up, keys::f1, keys::pgdn, f10}, "100", "N", "CDE", f10}),
+    case_name);
+
+TEST_F(Form, RefusedCharacterBeeps) {
+    run(K{'q', f10});
+    const auto& events = m.speaker.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, platform::RecordingSpeaker::Kind::tone);
+    EXPECT_EQ(events[0].hz, 220u);
+    EXPECT_EQ(events[1].kind, platform::RecordingSpeaker::Kind::off);
+    EXPECT_EQ(events[1].at_ms - events[0].at_ms, 200u);
+}
+
+TEST_F(Form, AcceptedCharactersDoNotBeep) {
+    run(K{'1', keys::up, 'a', f10});
+    EXPECT_TRUE(m.speaker.events().empty());
+}
+
+TEST_F(Form, ActiveFieldAndOthersInTheirColours) {
+    fill_area(m.con, 1, 1, columns, rows, 7, 0, 176);
+    m.keys.type(keys::esc);
+    struct Keep final : platform::Display {
+        void present(const CellGrid& cells, const platform::CursorState& c) override {
+            last = cells;
+            cursor = c;
+        }
+        CellGrid last{};
+        platform::CursorState cursor{};
+    } keep;
+    platform::Machine machine{keep, m.keys, m.clock, m.speaker, m.shell, m.files};
+    Console con(machine);
+    con.visible_cells() = m.con.visible();
+    FieldForm second(con);
+    second.Create_Fields(2);
+    second.Add_Field(1, 0, 0, 0, 2, 22, 6);
+    second.Add_Field(2, 0, 0, 1, 0, 47, 6);
+    second.bind_text_field(1, tempo, "####");
+    second.bind_text_field(2, style, "!");
+    second.run_fields(1);
+    const auto cell = [&](int x, int y) { return keep.last[static_cast<std::size_t>((y - 1) * columns + x - 1)]; };
+    EXPECT_EQ(cell(22, 6).ch, '1');
+    EXPECT_EQ(cell(25, 6).ch, ' ');
+    EXPECT_EQ(cell(22, 6).attr, colour(15, 1));
+    EXPECT_EQ(cell(25, 6).attr, colour(15, 1));
+    EXPECT_EQ(cell(26, 6).ch, 176);
+    EXPECT_EQ(cell(47, 6).ch, 'N');
+    EXPECT_EQ(cell(47, 6).attr, colour(0, 7));
+    EXPECT_EQ(keep.cursor.column, 21);
+    EXPECT_EQ(keep.cursor.row, 5);
+    // Once the form has ended, no field is shown as active.
+    EXPECT_EQ(con.at(22, 6).attr, colour(0, 7));
+}
+
+TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
+    fill_area(m.con, 1, 25, columns, 25, 7, 0, '-');
+    form.Add_Message(1, 2, 25, "F1-HELP. ");
+    form.Add_Message(3, 2, 25, "F1-HELP. ");
+    form.set_key_hook([&](std::uint8_t& key, int& id, bool&) {
+        if (key != keys::f1) return;
+        EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), id == 2 ? "------------" : "-F1-HELP. --");
+        key = 0;
+    });
+    run(K{keys::f1, keys::tab, keys::f1, keys::tab, keys::f1, f10});
+    EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), "------------");
+    EXPECT_EQ(testing_support::attr_at(m.con, 2, 25), colour(7, 0));
+}
+
+TEST_F(Form, HookSeesEveryKeyAndItsField) {
+    std::vector<std::pair<std::uint8_t, int>> seen;
+    form.set_key_hook([&](std::uint8_t& key, int& id, bool&) { seen.emplace_back(key, id); });
+    run(K{'1', keys::tab, 'x', f10});
+    const std::vector<std::pair<std::uint8_t, int>> expected{{'1', 1}, {keys::tab, 1}, {'x', 2}, {f10, 2}};
+    EXPECT_EQ(seen, expected);
+}
+
+struct HookCase {
+    const char* name;
+    K keys;
+    const char* tempo;
+    const char* line;
+    std::uint8_t ended_by;
+};
+
+class FormHook : public Form, public ::testing::WithParamInterface<HookCase> {};
+
+// F2 jumps to field 3, F3 ends the form, Z is swallowed, Y is turned into W.
+TEST_P(FormHook, ChangesKeysAndFields) {
+    form.set_key_hook([](std::uint8_t& key, int& id, bool&) {
+        if (key == keys::f2) id = 3;
+        if (key == keys::f3) id = 0;
+        if (key == 'z') key = 0;
+        if (key == 'y') key = 'w';
+    });
+    const HookCase& c = GetParam();
+    EXPECT_EQ(run(c.keys), c.ended_by);
+    EXPECT_EQ(tempo, c.tempo);
+    EXPECT_EQ(line, c.line);
+}
+
+std::string hook_name(const ::testing::TestParamInfo<HookCase>& param_info) { return param_info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormHook,
+                         ::testing::Values(HookCase{"JumpStoresTheFieldLeft", K{'3', keys::f2, 'q', f10}, "300", "QDE", f10},
+                                           HookCase{"IdZeroEndsStoring", K{'4', keys::f3}, "400", "CDE", keys::f3},
+                                           HookCase{"SwallowedKey", K{keys::f2, 'z', f10}, "100", "CDE", f10},
+                                           HookCase{"ChangedKey", K{keys::f2, 'y', f10}, "100", "WDE", f10}),
+                         hook_name);
+
+TEST_F(Form, HookRefreshRedrawsTheFields) {
+    int checks = 0;
+    form.set_key_hook([&](std::uint8_t& key, int&, bool& refresh) {
+        if (key == keys::f1) {
+            clear_area(m.con, 1, 1, columns, rows, 7, 0);
+            refresh = true;
+        }
+        if (key == keys::f2) {
+            EXPECT_EQ(testing_support::screen_text(m.con, 6, 22, 24), "200");
+            EXPECT_EQ(testing_support::screen_text(m.con, 6, 47, 47), "N");
+            EXPECT_EQ(testing_support::screen_text(m.con, 8, 20, 29), "CDE       ");
+            ++checks;
+        }
+    });
+    run(K{'2', keys::f1, keys::f2, keys::esc});
+    EXPECT_EQ(checks, 1);
+}
+
+TEST(Fields, NeighbourZeroEndsTheFormAndStores) {
+    TestMachine m;
+    FieldForm form(m.con);
+    std::string text = "old";
+    form.Create_Fields(1);
+    form.Add_Field(1, 0, 0, 0, 0, 5, 5);
+    form.bind_text_field(1, text, "!!!!!");
+    m.keys.type({'n', 'e', 'w', keys::left, keys::left, keys::left, keys::left, keys::right});
+    m.keys.type({'o', keys::enter});
+    EXPECT_EQ(form.run_fields(1), keys::enter);
+    EXPECT_EQ(text, "NOW");
+}
+
+TEST(Fields, BadIdsAreIgnoredAndADisposedFormDoesNotRun) {
+    TestMachine m;
+    FieldForm form(m.con);
+    std::string text = "abc";
+    form.Create_Fields(2);
+    form.Add_Field(0, 0, 0, 0, 0, 1, 1);
+    form.Add_Field(3, 0, 0, 0, 0, 1, 1);
+    form.Add_Field(1, 7, 2, 0, 0, 1, 1);  // up leads nowhere: Up stays
+    form.bind_text_field(1, text, "!!!");
+    form.bind_text_field(2, text, "!!!");  // field 2 was never added
+    EXPECT_EQ(form.run_fields(2), 0);
+    m.keys.type({keys::up, keys::down, 'x', f10});
+    EXPECT_EQ(form.run_fields(1), f10);
+    EXPECT_EQ(text, "Xbc");
+    form.Dispose_fields();
+    EXPECT_EQ(form.run_fields(1), 0);
+}
+
+}  // namespace
