@@ -97,7 +97,7 @@ MenuLayout lay_out(const MenuRecord& menu) {
     int heading_width = 0;
     for (const std::string* h : {&menu.heading_1, &menu.heading_2})
         heading_width = std::max(heading_width, static_cast<int>(h->size()));
-    const int inner = std::clamp(heading_width, topics_width, max_inner_width);
+    const int inner = std::min(std::max(heading_width, topics_width), max_inner_width);
     const int width = inner + 2 * side_room;
     const int height = 2 + l.heading_rows + (l.separator ? 1 : 0) + l.rows;
 
@@ -112,14 +112,20 @@ MenuLayout lay_out(const MenuRecord& menu) {
 
 bool has_shadow(const MenuRecord& menu) { return menu.style >= 6 && menu.style <= 9; }
 
+// The box type of the frame: style 5 (rules only), 0 and any unknown style have none.
+int frame_box(const MenuRecord& menu) {
+    return menu.style >= 1 && menu.style <= 9 && menu.style != 5 ? menu.style : 0;
+}
+
 // The rule under the headings, joined to the sides of the frame.
 void draw_separator(Console& con, const MenuRecord& menu, const MenuLayout& l, int y) {
-    if (menu.style == 0) return;
+    const int box = frame_box(menu);
+    if (box == 0 && menu.style != 5) return;
     const std::uint8_t attr = colour(menu.frame_colour, menu.other_bg);
     std::uint8_t left_end = 196;
     std::uint8_t right_end = 196;
-    if (menu.style != 5) {
-        const FrameSet frame = frame_of_box(menu.style);
+    if (box != 0) {
+        const FrameSet frame = frame_of_box(box);
         const bool double_sides = frame[3] == 186;
         left_end = double_sides ? 199 : 195;
         right_end = double_sides ? 182 : 180;
@@ -131,9 +137,7 @@ void draw_separator(Console& con, const MenuRecord& menu, const MenuLayout& l, i
 
 void draw_frame(Console& con, const MenuRecord& menu, const MenuLayout& l) {
     const Rect& b = l.box;
-    // Style 5 draws only rules above and below; style 0 no frame at all.
-    const int box = menu.style >= 1 && menu.style <= 9 && menu.style != 5 ? menu.style : 0;
-    draw_box(con, b.left, b.top, b.right, b.bottom, menu.frame_colour, menu.other_bg, box);
+    draw_box(con, b.left, b.top, b.right, b.bottom, menu.frame_colour, menu.other_bg, frame_box(menu));
     if (menu.style == 5) {
         const std::uint8_t attr = colour(menu.frame_colour, menu.other_bg);
         for (int x = b.left; x <= b.right; ++x) {

@@ -293,6 +293,41 @@ TEST_F(MainMenuDrawing, ShadowRightAndBelowAndNothingBelowIt) {
         for (int x = 1; x <= columns; ++x) EXPECT_EQ(char_at(m.con, x, y), 178);
 }
 
+struct StyleCase {
+    int style;
+    std::uint8_t corner;     // top-left
+    std::uint8_t rule_end;   // left end of the rule under the heading
+    bool shadow;
+};
+
+class MenuStyles : public ::testing::TestWithParam<StyleCase> {};
+
+// Box at (10,5)-(22,10): heading on row 6, rule on row 7, topics on rows 8 and 9.
+TEST_P(MenuStyles, FrameRuleAndShadow) {
+    const StyleCase& c = GetParam();
+    TestMachine m;
+    MenuRecord menu = numbered_menu(2, 1);
+    menu.heading_1 = "Head";
+    menu.x = 10;
+    menu.y = 5;
+    menu.style = c.style;
+    m.keys.type(keys::enter);
+    int choice = 1, code = -1;
+    show_menu(m.con, menu, false, choice, code);
+    EXPECT_EQ(testing_support::char_at(m.con, 10, 5), c.corner);
+    EXPECT_EQ(testing_support::char_at(m.con, 10, 7), c.rule_end);
+    EXPECT_EQ(testing_support::screen_text(m.con, 8, 12, 20), " Topic 1 ");
+    EXPECT_EQ(testing_support::attr_at(m.con, 23, 6) == colour(8, 0), c.shadow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuStyles,
+                         ::testing::Values(StyleCase{0, ' ', ' ', false}, StyleCase{1, 218, 195, false},
+                                           StyleCase{2, 201, 199, false}, StyleCase{3, 213, 195, false},
+                                           StyleCase{4, 214, 199, false}, StyleCase{5, 196, 196, false},
+                                           StyleCase{6, 218, 195, true}, StyleCase{7, 201, 199, true},
+                                           StyleCase{9, 214, 199, true}, StyleCase{12, ' ', ' ', false},
+                                           StyleCase{-1, ' ', ' ', false}));
+
 TEST(Menu, LargestRecordFitsOnTheScreenWithEveryTopicShown) {
     TestMachine m;
     MenuRecord menu = menu_defaults();
