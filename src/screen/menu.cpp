@@ -200,12 +200,6 @@ int moved_topic(const MenuLayout& l, int current, std::uint8_t key) {
     }
 }
 
-int upper_letter(std::uint8_t key) {
-    if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
-    if (key >= 'A' && key <= 'Z') return key;
-    return 0;
-}
-
 // The topic a prefix key chooses directly, or 0.
 int prefix_topic(const MenuRecord& menu, const MenuLayout& l, std::uint8_t key) {
     int topic = 0;
@@ -215,17 +209,14 @@ int prefix_topic(const MenuRecord& menu, const MenuLayout& l, std::uint8_t key) 
             if (key == '0') topic = 10;
             break;
         case 2:
-            if (upper_letter(key) != 0) topic = upper_letter(key) - 'A' + 1;
+            if (is_ascii_letter(key)) topic = (key >= 'a' ? key - 'a' : key - 'A') + 1;
             break;
         case 3:
             if (key >= keys::f1 && key <= keys::f10) topic = key - keys::f1 + 1;
             break;
         case 4:
-            for (int t = 1; t <= l.count && upper_letter(key) != 0; ++t) {
-                const std::string_view text = topic_text(menu, t);
-                const std::size_t hot = hot_letter_index(text);
-                if (hot != std::string_view::npos && text[hot] == upper_letter(key)) return t;
-            }
+            for (int t = 1; t <= l.count; ++t)
+                if (is_ascii_letter(key) && is_hot_letter(topic_text(menu, t), key)) return t;
             break;
         default: break;
     }

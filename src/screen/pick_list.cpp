@@ -114,19 +114,11 @@ private:
     PickBox p_;
 };
 
-int upper_letter(std::uint8_t key) {
-    if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
-    if (key >= 'A' && key <= 'Z') return key;
-    return 0;
-}
-
 // The next item after current, wrapping, whose first capital letter is the key's letter.
-int next_with_letter(std::span<const std::string> items, int count, int current, int letter) {
+int next_with_letter(std::span<const std::string> items, int count, int current, std::uint8_t letter) {
     for (int step = 1; step <= count; ++step) {
         const int item = (current - 1 + step) % count + 1;
-        const std::string& text = items[static_cast<std::size_t>(item - 1)];
-        const std::size_t hot = hot_letter_index(text);
-        if (hot != std::string::npos && text[hot] == letter) return item;
+        if (is_hot_letter(items[static_cast<std::size_t>(item - 1)], letter)) return item;
     }
     return current;
 }
@@ -170,12 +162,11 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
             result = {current, key};
             break;
         }
-        const int letter = upper_letter(key);
         if (key == keys::pgup || key == keys::pgdn)
             view.page(current, key == keys::pgup ? -1 : 1);
         else
-            view.move(current, letter != 0 ? next_with_letter(items, count, current, letter)
-                                           : moved_item(current, count, key));
+            view.move(current, is_ascii_letter(key) ? next_with_letter(items, count, current, key)
+                                                 : moved_item(current, count, key));
     }
     under.restore(con);
     con.set_cursor_shape(shape);

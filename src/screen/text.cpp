@@ -60,4 +60,10 @@ std::size_t hot_letter_index(std::string_view text) {
     return std::string_view::npos;
 }
 
+bool is_hot_letter(std::string_view text, unsigned char key) {
+    const std::size_t hot = hot_letter_index(text);
+    const int upper = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+    return hot != std::string_view::npos && text[hot] == upper;
+}
+
 }  // namespace screen

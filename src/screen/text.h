@@ -29,5 +29,9 @@ std::string base_name(std::string_view name);
 // Index of the first capital letter (A..Z) in text, the key that picks it in menus and
 // lists; npos when it has none.
 std::size_t hot_letter_index(std::string_view text);
+// True when key is text's hot letter, typed in either case.
+bool is_hot_letter(std::string_view text, unsigned char key);
+// a..z and A..Z only, whatever the locale.
+constexpr bool is_ascii_letter(unsigned char key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 
 }  // namespace screen
