@@ -1,0 +1,142 @@
+// Quiz-set files: the source file an editor changes in place and the play file a player
+// reads. Both are runs of fixed-size records of the set's kind: a few header records
+// (title, author, comments, introduction), then one record per question.
+//
+// Every failed file operation throws platform::RunError (the run-time error stop); so
+// does reading a record of a file that is shorter than its header.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "sets/records.h"
+
+namespace sets {
+
+// The header of a set, the same for every kind.
+struct SetHeader {
+    static constexpr std::size_t title_capacity = 40;
+    static constexpr std::size_t author_capacity = 20;
+    static constexpr std::size_t comment_capacity = 40;
+    static constexpr std::size_t intro_capacity = 50;
+
+    std::string title;
+    std::string author;
+    std::array<std::string, 10> comments;     // one per score band, "less than 20%" .. "100%"
+    std::array<std::string, 11> intro_lines;  // all blank: no introduction
+    std::uint8_t review_allowed = 0;          // tests and multiple-choice tests only
+};
+
+// The comments of a new set, index 0 (less than 20%) to 9 (100%).
+extern const std::array<std::string_view, 10> default_comments;
+// Empty title, author and introduction, review not allowed, the default comments.
+SetHeader default_header();
+
+// --- Names ----------------------------------------------------------------------------
+
+// The set's base name: the part of a file name before its first ".".
+std::string set_base_name(std::string_view file_name);
+// base + ".QRC" / ".trc" / ".mrc"
+std::string source_file_name(std::string_view base, SetKind kind);
+// base + ".qiz" / ".tst" / ".MLT"
+std::string play_file_name(std::string_view base, SetKind kind);
+// "*.QRC" / "*.trc" / "*.mrc" and "*.qiz" / "*.tst" / "*.mlt", for choose_set.
+std::string source_pattern(SetKind kind);
+std::string play_pattern(SetKind kind);
+
+// --- An open set file -----------------------------------------------------------------
+
+// A set file opened for whole-record access; closed when it goes out of scope.
+class SetFile {
+public:
+    enum class Access { read_only, read_write };
+
+    // Opens the existing file `name` (matched without regard to case) in the files'
+    // directory; a missing or unopenable file throws RunError.
+    static SetFile open(const platform::Files& files, std::string_view name, SetKind kind,
+                        Access access = Access::read_only);
+
+    SetFile(SetFile&& other) noexcept;
+    SetFile& operator=(SetFile&& other) noexcept;
+    SetFile(const SetFile&) = delete;
+    SetFile& operator=(const SetFile&) = delete;
+    ~SetFile();
+
+    SetKind kind() const { return kind_; }
+    // The name as the caller gave it, used in error reports.
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& path() const { return path_; }
+    bool is_open() const { return fd_ >= 0; }
+
+    // Whole records in the file (a trailing partial record is not counted).
+    std::int64_t record_count() const;
+    // Record `index` (0-based) into bytes (record_size(kind) long). A record that lies
+    // wholly or partly past the end of the file throws RunError.
+    void read_record(std::int64_t index, std::span<std::uint8_t> bytes) const;
+    // `count` consecutive records from `first`, in one read.
+    void read_records(std::int64_t first, std::int64_t count, std::span<std::uint8_t> bytes) const;
+    // Writes record `index` (0-based) whole; index = record_count() appends.
+    void write_record(std::int64_t index, std::span<const std::uint8_t> bytes);
+    void write_records(std::int64_t first, std::span<const std::uint8_t> bytes);
+    // Closes now, reporting a failure to close as RunError.
+    void close();
+
+private:
+    SetFile(int fd, SetKind kind, std::string name, std::filesystem::path path);
+    int fd_ = -1;
+    SetKind kind_ = SetKind::quiz;
+    std::string name_;
+    std::filesystem::path path_;
+};
+
+// --- The operations on sets -----------------------------------------------------------
+
+// Opens the source file `name` (base name + source extension) for reading and writing,
+// creating it first with the default header and an empty introduction when no file of
+// that name exists.
+SetFile open_source_file(const platform::Files& files, std::string_view name, SetKind kind);
+// Opens a play file (or any set file) for reading only.
+SetFile open_play_file(const platform::Files& files, std::string_view name, SetKind kind);
+
+// Title, author and comments into header (the other fields are left alone).
+void read_header_block(const SetFile& file, SetHeader& header);
+// Rewrites the header-block records whole from header.
+void write_header_block(SetFile& file, const SetHeader& header);
+// Introduction and (test, multiple choice) review_allowed into header.
+void read_intro_block(const SetFile& file, SetHeader& header);
+// Rewrites the intro-block records whole from header.
+void write_intro_block(SetFile& file, const SetHeader& header);
+// Both blocks.
+SetHeader read_header(const SetFile& file);
+
+// Number of question records (whole records minus the header records; never below 0).
+std::int32_t question_count(const SetFile& file);
+// Question n (1 .. question_count).
+QuestionRecord read_question(const SetFile& file, std::int32_t n);
+// The same, as the record type of the file's kind (std::invalid_argument if it differs).
+template <typename Record>
+Record read_question_as(const SetFile& file, std::int32_t n) {
+    return std::get<Record>(read_question(file, n));
+}
+// Overwrites question n (1 .. question_count + 1; count + 1 appends). The record must be
+// of the file's kind (std::invalid_argument otherwise).
+void write_question(SetFile& file, std::int32_t n, const QuestionRecord& record);
+
+// Rewrites the source file without its deleted and empty questions (multiple-choice
+// wrong responses moved up to the first slots), through base + ".tmp" renamed over it.
+void compact_source_file(const platform::Files& files, std::string_view source_name, SetKind kind);
+// Writes the play file (base + play extension) from the source: the header records and
+// the live, complete questions, test matches normalised. Writes nothing when the source
+// has no questions, so an earlier play file stays.
+void publish_play_file(const platform::Files& files, std::string_view source_name, SetKind kind);
+
+// Runs every reading path (header, intro, questions of all three kinds) over arbitrary
+// bytes taken as a set file; used by the fuzz target and the corpus test. Never throws
+// anything but RunError, never reads out of bounds.
+void exercise_set_bytes(std::span<const std::uint8_t> bytes);
+
+}  // namespace sets
