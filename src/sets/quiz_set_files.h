@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "sets/records.h"
@@ -59,6 +61,9 @@ public:
     // directory; a missing or unopenable file throws RunError.
     static SetFile open(const platform::Files& files, std::string_view name, SetKind kind,
                         Access access = Access::read_only);
+
+    // An unnamed file in memory holding bytes, opened for reading and writing.
+    static SetFile in_memory(std::span<const std::uint8_t> bytes, SetKind kind, std::string name);
 
     SetFile(SetFile&& other) noexcept;
     SetFile& operator=(SetFile&& other) noexcept;
@@ -112,6 +117,9 @@ void read_intro_block(const SetFile& file, SetHeader& header);
 void write_intro_block(SetFile& file, const SetHeader& header);
 // Both blocks.
 SetHeader read_header(const SetFile& file);
+// The records of each block as they are written for header (zero wherever no field is).
+std::vector<std::uint8_t> header_block_bytes(SetKind kind, const SetHeader& header);
+std::vector<std::uint8_t> intro_block_bytes(SetKind kind, const SetHeader& header);
 
 // Number of question records (whole records minus the header records; never below 0).
 std::int32_t question_count(const SetFile& file);
@@ -120,6 +128,7 @@ QuestionRecord read_question(const SetFile& file, std::int32_t n);
 // The same, as the record type of the file's kind (std::invalid_argument if it differs).
 template <typename Record>
 Record read_question_as(const SetFile& file, std::int32_t n) {
+    if (Record::kind != file.kind()) throw std::invalid_argument("record type of another kind");
     return std::get<Record>(read_question(file, n));
 }
 // Overwrites question n (1 .. question_count + 1; count + 1 appends). The record must be
@@ -134,9 +143,10 @@ void compact_source_file(const platform::Files& files, std::string_view source_n
 // has no questions, so an earlier play file stays.
 void publish_play_file(const platform::Files& files, std::string_view source_name, SetKind kind);
 
-// Runs every reading path (header, intro, questions of all three kinds) over arbitrary
-// bytes taken as a set file; used by the fuzz target and the corpus test. Never throws
-// anything but RunError, never reads out of bounds.
+// Runs every reading path (header, intro, questions, the record tests) of all three kinds
+// over arbitrary bytes taken as a set file; used by the fuzz target and the corpus test.
+// Read errors of a short file are expected and swallowed; a record that does not survive
+// being written and read back again aborts, so the fuzzer reports it.
 void exercise_set_bytes(std::span<const std::uint8_t> bytes);
 
 }  // namespace sets

@@ -47,6 +47,7 @@ struct QuizRecord {
     std::string question;  // capacity 50
     std::string answer;    // capacity 50
     std::uint8_t deleted = 0;  // any non-zero value counts as deleted
+    bool operator==(const QuizRecord&) const = default;
 };
 
 struct TestRecord {
@@ -58,6 +59,7 @@ struct TestRecord {
     std::string review_key;                     // capacity 40
     std::array<std::string, 7> review_text;     // capacity 65 each
     std::uint8_t deleted = 0;
+    bool operator==(const TestRecord&) const = default;
 };
 
 struct ChoiceRecord {
@@ -69,6 +71,7 @@ struct ChoiceRecord {
     std::string review_key;                     // capacity 40
     std::array<std::string, 7> review_text;     // capacity 65 each
     std::uint8_t deleted = 0;
+    bool operator==(const ChoiceRecord&) const = default;
 };
 
 // A question of any kind.
