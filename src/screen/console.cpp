@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "screen/windows.h"
+
 namespace screen {
 
 Console::Console(platform::Machine& machine) : machine_(machine) {}
+
+Console::~Console() = default;
 
 void Console::put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
     if (x < 1 || x > columns || y < 1 || y > rows) return;

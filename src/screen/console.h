@@ -28,6 +28,16 @@ struct Rect {
 
 constexpr Rect whole_screen{1, 1, columns, rows};
 
+// A pop-up window's record of what it covered (windows.h).
+struct OpenWindow;
+
+// An off-screen page: drawn on while the visible screen stays as it is, then shown
+// (pages.h). Its rows are the page's height from the top of the screen.
+struct ScreenPage {
+    CellGrid cells{};
+    int rows = platform::screen_rows;
+};
+
 constexpr std::uint8_t colour(int foreground, int background) {
     return static_cast<std::uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
 }
@@ -35,6 +45,7 @@ constexpr std::uint8_t colour(int foreground, int background) {
 class Console {
 public:
     explicit Console(platform::Machine& machine);
+    ~Console();
 
     platform::Machine& machine() { return machine_; }
 
@@ -48,6 +59,7 @@ public:
     // Draw on `page` instead of the visible screen; nullptr returns to the visible screen.
     void draw_on(CellGrid* page) { target_ = page ? page : &visible_; }
     bool drawing_on_visible() const { return target_ == &visible_; }
+    bool drawing_on(const CellGrid* page) const { return target_ == page; }
 
     // The current text window and colour attribute of console writes and clearing.
     const Rect& window() const { return window_; }
@@ -76,6 +88,14 @@ public:
     void wait_until(std::uint64_t deadline);
     std::uint64_t now_ms() const { return machine_.clock.now_ms(); }
 
+    // State the helpers keep per console: the pop-up windows open now, oldest first
+    // (windows.h); the off-screen pages by handle - 1, a disposed one empty (pages.h);
+    // the deadline of the last millisecond delay, from which the next one chains (timing.h).
+    std::vector<OpenWindow>& open_windows() { return open_windows_; }
+    std::vector<std::unique_ptr<ScreenPage>>& pages() { return pages_; }
+    std::uint64_t last_delay_deadline() const { return last_delay_deadline_; }
+    void set_last_delay_deadline(std::uint64_t deadline) { last_delay_deadline_ = deadline; }
+
 private:
     platform::Machine& machine_;
     CellGrid visible_{};
@@ -83,6 +103,9 @@ private:
     Rect window_ = whole_screen;
     std::uint8_t attribute_ = 7;
     platform::CursorState cursor_{};
+    std::vector<OpenWindow> open_windows_;
+    std::vector<std::unique_ptr<ScreenPage>> pages_;
+    std::uint64_t last_delay_deadline_ = 0;
 };
 
 }  // namespace screen

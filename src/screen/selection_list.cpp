@@ -1,10 +1,137 @@
 #include "screen/selection_list.h"
 
+#include <algorithm>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+
 namespace screen {
 
 void SelectionList::set(int number, std::string_view text) {
     if (number < 1 || number > capacity) return;
     entry(number).text = std::string(text.substr(0, text_capacity));
+}
+
+namespace {
+
+constexpr int page_size = 11;
+constexpr int list_top = 5;
+constexpr std::uint8_t inside_attr = 112;
+constexpr std::uint8_t frame_attr = 48;
+constexpr std::uint8_t marked_attr = 78;
+// Widest list whose window still fits on the screen.
+constexpr int max_width = 77;
+
+void draw_help_band(Console& con) {
+    draw_box(con, 1, 24, columns, 25, 0, 3, 0);
+    write_at(con, 2, 24, 0, 3,
+             centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
+    write_at(con, 2, 25, 0, 3,
+             centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", columns - 2,
+                         ' '));
+}
+
+// Moves the cursor and the first shown entry in a list of count entries on `rows` rows.
+class ListMover {
+public:
+    ListMover(ListPosition& position, int count, int rows_shown)
+        : top_(position.top), current_(position.current), count_(count), rows_(rows_shown) {
+        // A position the caller kept from another list is brought inside this one.
+        current_ = std::clamp(current_, 1, count_);
+        top_ = std::clamp(top_, std::max(1, current_ - rows_ + 1), std::min(current_, count_ - rows_ + 1));
+    }
+
+    void down() {
+        if (current_ - top_ + 1 < rows_) {
+            ++current_;
+        } else if (current_ < count_) {
+            ++current_;
+            ++top_;
+        }
+    }
+    void up() {
+        if (current_ > 1) --current_;
+        if (current_ < top_) top_ = current_;
+    }
+    void home() { top_ = current_ = 1; }
+    void end() {
+        current_ = count_;
+        top_ = count_ - rows_ + 1;
+    }
+    void page_down() {
+        if (current_ + page_size > count_) {
+            end();
+        } else {
+            top_ = current_ + 1;
+            current_ += page_size;
+        }
+    }
+    void page_up() {
+        if (current_ - page_size < 1) {
+            home();
+        } else {
+            top_ = current_ - page_size;
+            current_ = top_;
+        }
+    }
+
+private:
+    int& top_;
+    int& current_;
+    int count_;
+    int rows_;
+};
+
+void draw_entries(Console& con, SelectionList& list, int width, int rows_shown, const ListPosition& position) {
+    con.clear_window();
+    set_cursor_shape(con, 'O');
+    list.entry(position.current).mark = 1;
+    for (int row = 1; row <= rows_shown; ++row) {
+        const SelectionEntry& entry = list.entry(position.top + row - 1);
+        if (entry.mark == 1)
+            fast_write(con, 2, row, " " + pad_right(entry.text, width - 2, ' '), marked_attr);
+        else
+            fast_write(con, 3, row, entry.text, inside_attr);
+    }
+    list.entry(position.current).mark = 0;
+}
+
+}  // namespace
+
+int run_selection_list(Console& con, SelectionList& list, std::string_view title, int width, int count,
+                       ListPosition& position) {
+    count = std::clamp(count, 1, SelectionList::capacity);
+    width = std::clamp(width, 0, max_width);
+    for (int n = 1; n <= count; ++n) list.entry(n).mark = 0;
+    draw_help_band(con);
+    const int rows_shown = std::min(count, page_size);
+    const int left = 39 - width / 2;
+    const int right = left + width + 2;
+    framed_window(con, left, list_top, right, rows_shown + list_top + 1, title, inside_attr, frame_attr, double_frame);
+    ListMover mover(position, count, rows_shown);
+    int result = -1;
+    while (result < 0) {
+        draw_entries(con, list, width, rows_shown, position);
+        switch (con.read_key()) {
+            case keys::down:
+            case keys::mouse_down: mover.down(); break;
+            case keys::up:
+            case keys::mouse_up: mover.up(); break;
+            case keys::home: mover.home(); break;
+            case keys::end: mover.end(); break;
+            case keys::pgdn: mover.page_down(); break;
+            case keys::pgup: mover.page_up(); break;
+            case keys::esc:
+            case keys::right_button: result = 0; break;
+            case keys::enter:
+            case keys::left_button: result = position.current; break;
+            default: break;
+        }
+    }
+    con.set_window(whole_screen);
+    set_cursor_shape(con, 'N');
+    return result;
 }
 
 }  // namespace screen

@@ -1,0 +1,31 @@
+// Keys, waits and sounds as the program uses them: a millisecond delay that does not
+// drift, a wait that a key or a mouse button cuts short, speaker tones and the mouse.
+#pragma once
+#include <cstdint>
+
+#include "screen/console.h"
+
+namespace screen {
+
+// Shows the screen and waits for one key code.
+std::uint8_t read_key(Console& con);
+// Waits n whole milliseconds (0 returns at once). A delay that begins within a couple
+// of milliseconds of the previous delay's deadline counts from that deadline, so a run
+// of delays (a tune, a slide) keeps time without drifting.
+void delay_ms(Console& con, std::uint16_t n);
+// Waits (ms div 100 - 1) steps of 100 ms, ending early when a mouse button is down
+// (left for the caller to see) or a key is waiting (read and dropped).
+void wait_or_key(Console& con, std::uint32_t ms);
+// A 220 Hz tone for 200 ms.
+void beep(Console& con);
+// A continuous square wave; 18 Hz or less is ignored.
+void speaker_tone(Console& con, unsigned hz);
+void speaker_off(Console& con);
+// Drops every key typed ahead.
+void flush_keyboard(Console& con);
+// Forgets the mouse buttons and the mouse actions not read yet.
+void mouse_reset(Console& con);
+// Buttons down now: 0 none, 1 left, 2 right, 3 both.
+int mouse_status(Console& con);
+
+}  // namespace screen
