@@ -1,0 +1,58 @@
+// Forms: a fixed table of labelled one-line fields on a framed screen, edited one field
+// at a time by a single-line editor that always inserts.
+#pragma once
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "screen/console.h"
+
+namespace author {
+
+// One labelled field of a form.
+struct FieldSpec {
+    int column = 1;          // screen column of the field's first character
+    int row = 1;             // screen row
+    int width = 1;           // characters the field shows and accepts
+    std::string_view label;  // written to the left of the field (at most 40 characters)
+};
+
+// A set of key codes or characters.
+using KeySet = std::bitset<256>;
+
+// The characters the editors accept: codes 32 to 175.
+KeySet editor_characters();
+// The keys that end editing a field in the editors: Enter, Esc, F1, F10, Up and Down.
+KeySet editor_end_keys();
+
+// The texts a form edits, one per field, in the form's order.
+using FormValues = std::span<std::string* const>;
+
+// Every label (14 on 1) and a blank field area (0 on 15, one cell wider on each side).
+void draw_form_labels(screen::Console& con, std::span<const FieldSpec> fields);
+// Blanks every field area and writes every text in its field.
+void show_form_values(screen::Console& con, std::span<const FieldSpec> fields, FormValues values);
+// Blanks every field area.
+void clear_form_values(screen::Console& con, std::span<const FieldSpec> fields);
+// The two help lines of form editing on rows 24 and 25.
+void show_help_lines(screen::Console& con);
+
+// Edits text in place in the field of `width` cells at (x, y), in the current colours. A
+// character typed first replaces the whole field; later ones are inserted at the cursor.
+// Refused characters sound the beep. Returns the key that ended editing, upper-cased.
+std::uint8_t edit_field(screen::Console& con, std::string& text, int width, int x, int y, const KeySet& allowed,
+                        const KeySet& end_keys);
+
+// What F1 does in field `index` (0-based) of a form.
+using FieldHelp = std::function<void(std::size_t index)>;
+
+// Edits the fields in turn (Enter and Down go to the next, Up to the previous, both
+// wrapping around; F1 shows the field's help) until Esc or F10, which it returns. The
+// edited texts stay in values either way.
+std::uint8_t run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                      const FieldHelp& help);
+
+}  // namespace author

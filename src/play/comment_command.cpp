@@ -1,0 +1,7 @@
+#include "play/comment_command.h"
+
+namespace play {
+
+bool run_comment_command(screen::Session&, std::string_view) { return false; }
+
+}  // namespace play

@@ -1,0 +1,82 @@
+#include "play/option_bar.h"
+
+#include <string>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/timing.h"
+
+namespace play {
+
+namespace {
+
+constexpr int bar_row = 24;
+constexpr int help_row = 25;
+constexpr int bar_fg = 15, bar_bg = 0, chosen_bg = 4;
+
+void draw_item(screen::Console& con, const OptionItem& item, bool highlighted) {
+    std::string shown = " ";
+    shown.append(item.label);
+    shown.push_back(' ');
+    screen::write_at(con, item.column, bar_row, bar_fg, highlighted ? chosen_bg : bar_bg, shown);
+}
+
+void show_help(screen::Console& con, const OptionItem& item) {
+    screen::write_at(con, 1, help_row, bar_fg, bar_bg, std::string(78, ' '));
+    std::string shown = " ";
+    shown.append(item.help);
+    screen::write_at(con, 1, help_row, bar_fg, bar_bg, shown);
+}
+
+const OptionItem& item_at(const OptionBar& bar, int choice) { return bar.items[static_cast<std::size_t>(choice - 1)]; }
+
+// The first item whose label starts with the letter, 0 when none does.
+int item_of_letter(const OptionBar& bar, std::uint8_t letter) {
+    for (std::size_t i = 0; i < bar.items.size(); ++i) {
+        const std::string_view label = bar.items[i].label;
+        if (!label.empty() && static_cast<std::uint8_t>(label.front()) == letter) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void run_option_bar(screen::Console& con, const OptionBar& bar, int& choice) {
+    const int count = static_cast<int>(bar.items.size());
+    if (count == 0) return;
+    if (choice < 1 || choice > count) choice = 1;
+
+    screen::clear_area(con, 1, bar_row, 80, help_row, bar_fg, bar_bg);
+    screen::write_at(con, 1, bar_row, bar_fg, bar_bg, std::string(78, ' '));
+    for (const OptionItem& item : bar.items) draw_item(con, item, false);
+    draw_item(con, item_at(bar, choice), true);
+    show_help(con, item_at(bar, choice));
+
+    for (;;) {
+        std::uint8_t key = screen::read_key(con);
+        if (key >= 'a' && key <= 'z') key = static_cast<std::uint8_t>(key - 'a' + 'A');
+        int next = choice;
+        bool taken = false;
+        if (key == keys::left || key == keys::mouse_left) {
+            next = choice == 1 ? count : choice - 1;
+        } else if (key == keys::right || key == keys::mouse_right) {
+            next = choice == count ? 1 : choice + 1;
+        } else if (key >= 'A' && key <= 'Z') {
+            const int lettered = item_of_letter(bar, key);
+            if (lettered == 0) continue;
+            next = lettered;
+            taken = true;
+        } else if (key == keys::enter || key == keys::left_button) {
+            taken = true;
+        }
+        if (next != choice) {
+            draw_item(con, item_at(bar, choice), false);
+            choice = next;
+            draw_item(con, item_at(bar, choice), true);
+            show_help(con, item_at(bar, choice));
+        }
+        if (taken) return;
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,103 @@
+#include "play/play_pieces.h"
+
+#include <algorithm>
+
+#include "play/score.h"
+#include "screen/backgrounds.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+#include "screen/timing.h"
+#include "screen/windows.h"
+
+namespace play {
+
+namespace {
+
+constexpr std::uint32_t long_wait_ms = 60000;
+
+// The shape of a window of lines: the last non-blank line (1-based, 0 when all are
+// blank) and the widest non-blank line.
+struct LinesShape {
+    int last = 0;
+    int width = 0;
+};
+
+LinesShape shape_of(std::span<const std::string> lines) {
+    LinesShape shape;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (screen::is_blank(lines[i])) continue;
+        shape.last = static_cast<int>(i) + 1;
+        shape.width = std::max(shape.width, static_cast<int>(lines[i].size()));
+    }
+    return shape;
+}
+
+// Opens the framed window for the lines with its first line on row first_row, writes
+// the non-blank ones (blank ones keep their rows), waits for a key and closes it.
+void show_lines_window(screen::Session& session, std::span<const std::string> lines, const LinesShape& shape,
+                       int first_row, int fg, int bg) {
+    screen::Console& con = session.console;
+    const int left = (80 - shape.width) / 2;
+    const bool opened =
+        screen::open_window(con, left - 2, first_row - 1, left + shape.width + 2, first_row + shape.last, fg, bg, 2);
+    for (int i = 0; i < shape.last; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (!screen::is_blank(line)) screen::write_at(con, left, first_row + i, fg, bg, line);
+    }
+    show_continue_bar(con);
+    screen::wait_or_key(con, long_wait_ms);
+    if (opened) screen::close_window(con);
+}
+
+}  // namespace
+
+std::vector<int> choose_questions(screen::Session& session, int n, int count) {
+    n = std::min({n, count, max_play_questions});
+    std::vector<int> selection;
+    selection.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    while (static_cast<int>(selection.size()) < n) {
+        const int r = session.random_below(count) + 1;
+        if (std::find(selection.begin(), selection.end(), r) == selection.end()) selection.push_back(r);
+    }
+    return selection;
+}
+
+void show_introduction(screen::Session& session, std::span<const std::string> intro_lines,
+                       std::string_view title_line) {
+    const LinesShape shape = shape_of(intro_lines);
+    if (shape.last == 0) return;
+    screen::draw_title_frame(session.console, title_line, 1, 2);
+    const int top = (24 - shape.last) / 2;
+    show_lines_window(session, intro_lines, shape, top + 1, 1, 7);
+}
+
+void draw_question_screen(screen::Console& con, std::string_view title_line) {
+    screen::draw_title_frame(con, title_line, 1, 2);
+    screen::draw_box(con, 4, 3, 77, 10, 0, 7, 0);
+    draw_score_panel(con);
+    screen::draw_box(con, 4, 10, 77, 18, 14, 1, 2);
+}
+
+void show_information(screen::Session& session, std::span<const std::string> review_text) {
+    const LinesShape shape = shape_of(review_text);
+    if (shape.last == 0) return;
+    screen::set_cursor_shape(session.console, 'O');
+    show_lines_window(session, review_text, shape, 15, 15, 4);
+}
+
+void show_continue_bar(screen::Console& con) {
+    screen::draw_box(con, 1, 24, 80, 25, 0, 3, 0);
+    screen::write_at(con, 2, 24, 0, 3,
+                     screen::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
+}
+
+void wrong_answer_buzz(screen::Console& con) {
+    for (int i = 0; i < 30; ++i) {
+        screen::speaker_tone(con, 200);
+        screen::delay_ms(con, 2);
+        screen::speaker_off(con);
+        screen::delay_ms(con, 20);
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,87 @@
+#include "play/player_frame.h"
+
+#include "play/play_pieces.h"
+#include "play/question_count.h"
+#include "play/score.h"
+#include "screen/backgrounds.h"
+#include "screen/timing.h"
+#include "sets/chooser.h"
+
+namespace play {
+
+namespace {
+
+constexpr std::string_view program_title = " O V A N T E R  Version 3.1 ";
+constexpr std::string_view play_help = "Press <ENTER> to Play.  Arrow keys to move.";
+constexpr std::string_view review_help = "Press <ENTER> to review the Questions.  Arrow keys to move.";
+constexpr std::string_view quit_help = "Press <ENTER> to return to the Main Menu.  Arrow keys to move.";
+constexpr std::string_view continue_help = "Press <ENTER> to Continue.  Arrow keys to move.";
+constexpr std::string_view information_help =
+    "Press <ENTER> for further information on this question.  Arrow keys to move.";
+constexpr std::uint32_t final_comment_wait_ms = 60000;
+
+}  // namespace
+
+const OptionBar& player_menu_bar() {
+    static const OptionBar bar{{{18, "Play", play_help}, {36, "Review", review_help}, {56, "Quit", quit_help}}};
+    return bar;
+}
+
+const OptionBar& player_menu_without_review_bar() {
+    static const OptionBar bar{{{28, "Play", play_help}, {46, "Quit", quit_help}}};
+    return bar;
+}
+
+const OptionBar& after_page_bar() {
+    static const OptionBar bar{{{28, "Continue", continue_help}, {46, "Quit", quit_help}}};
+    return bar;
+}
+
+const OptionBar& after_question_with_information_bar() {
+    static const OptionBar bar{
+        {{18, "Continue", continue_help}, {36, "Information", information_help}, {56, "Quit", quit_help}}};
+    return bar;
+}
+
+std::string make_title_line(const sets::SetHeader& header) {
+    return " " + header.title + " by " + header.author + " ";
+}
+
+void draw_set_home(screen::Console& con, std::string_view kind_text, const sets::SetHeader& header,
+                   std::int32_t count) {
+    screen::draw_title_frame(con, program_title, 1, 2);
+    sets::show_set_info(con, kind_text, header.title, header.author, count);
+}
+
+void run_player_menu(screen::Session& session, const OptionBar& bar, std::string_view kind_text,
+                     const sets::SetHeader& header, std::int32_t count, const PlayerActions& actions) {
+    int choice = 1;
+    for (;;) {
+        draw_set_home(session.console, kind_text, header, count);
+        run_option_bar(session.console, bar, choice);
+        const std::string_view label = bar.items[static_cast<std::size_t>(choice - 1)].label;
+        if (label == "Play") {
+            if (actions.play) actions.play();
+        } else if (label == "Review") {
+            if (actions.review) actions.review();
+        } else {
+            return;
+        }
+    }
+}
+
+void run_play(screen::Session& session, const sets::SetHeader& header, std::string_view title_line,
+              std::int32_t count, int minimum, const std::function<void(Play&)>& ask_questions) {
+    const std::optional<int> requested = ask_question_count(session.console);
+    if (!requested) return;
+    Play play;
+    play.selection = choose_questions(session, play_size(*requested, minimum, count), count);
+    show_introduction(session, header.intro_lines, title_line);
+    ask_questions(play);
+    if (!play.go_on) return;
+    show_final_comment(session, play.size(), play.correct, header.comments);
+    show_continue_bar(session.console);
+    screen::wait_or_key(session.console, final_comment_wait_ms);
+}
+
+}  // namespace play

@@ -1,0 +1,54 @@
+// The frame every player shares: the set's home screen with the player menu, and one
+// play from the question-count prompt to the final comment.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/option_bar.h"
+#include "screen/session.h"
+#include "sets/quiz_set_files.h"
+
+namespace play {
+
+// The player menus and the bars shown after a page or a question.
+const OptionBar& player_menu_bar();                     // Play, Review, Quit
+const OptionBar& player_menu_without_review_bar();      // Play, Quit
+const OptionBar& after_page_bar();                      // Continue, Quit
+const OptionBar& after_question_with_information_bar(); // Continue, Information, Quit
+
+// The title of every play screen's frame: " <title> by <author> ".
+std::string make_title_line(const sets::SetHeader& header);
+
+// The program's title frame with the set information box: the screen of the player menu.
+void draw_set_home(screen::Console& con, std::string_view kind_text, const sets::SetHeader& header,
+                   std::int32_t count);
+
+// What a player does for each item of its menu.
+struct PlayerActions {
+    std::function<void()> play;
+    std::function<void()> review;
+};
+
+// Runs the player menu over the set's home screen until Quit; the menu reopens on the
+// item taken last.
+void run_player_menu(screen::Session& session, const OptionBar& bar, std::string_view kind_text,
+                     const sets::SetHeader& header, std::int32_t count, const PlayerActions& actions);
+
+// One play: its questions in the order they are asked, the score so far and whether the
+// player goes on.
+struct Play {
+    std::vector<int> selection;
+    int correct = 0;
+    bool go_on = true;
+    int size() const { return static_cast<int>(selection.size()); }
+};
+
+// A play: asks how many questions (an empty answer ends at once), draws them, shows the
+// introduction, lets ask_questions put them, and ends on the final comment unless the
+// player quit. `minimum` is the fewest questions a play asks.
+void run_play(screen::Session& session, const sets::SetHeader& header, std::string_view title_line,
+              std::int32_t count, int minimum, const std::function<void(Play&)>& ask_questions);
+
+}  // namespace play

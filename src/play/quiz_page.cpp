@@ -1,0 +1,190 @@
+#include "play/quiz_page.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/keys.h"
+#include "play/play_pieces.h"
+#include "play/score.h"
+#include "screen/backgrounds.h"
+#include "screen/draw.h"
+#include "screen/timing.h"
+
+namespace play {
+
+namespace {
+
+constexpr int page_capacity = 8;
+constexpr int label_column = 10;
+constexpr int text_column = 14;
+constexpr int first_question_row = 3;
+constexpr int first_answer_row = 11;
+constexpr std::uint8_t highlighted_label = screen::colour(14, 4);
+constexpr std::uint8_t question_label = screen::colour(7, 0);
+constexpr std::uint8_t answer_label = screen::colour(0, 7);
+constexpr std::uint8_t open_question = screen::colour(0, 7);
+constexpr std::uint8_t answered_question = screen::colour(1, 7);
+constexpr std::uint8_t chosen_question = 0x80 | screen::colour(1, 7);  // blinking
+constexpr std::uint8_t answer_text = screen::colour(7, 0);
+
+void put(screen::Console& con, int x, int y, std::string_view text, std::uint8_t attr) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
+}
+
+// " A.", " B." ... for positions 1, 2 ...
+std::string label_text(int position) {
+    return std::string{' ', static_cast<char>('A' + position - 1), '.'};
+}
+
+int step_up(int position, int size) { return position == 1 ? size : position - 1; }
+int step_down(int position, int size) { return position == size ? 1 : position + 1; }
+
+class QuizPage {
+public:
+    QuizPage(screen::Session& session, std::string_view title_line, std::vector<sets::QuizRecord> slots, Play& play)
+        : session_(session), con_(session.console), title_line_(title_line), slots_(std::move(slots)),
+          size_(static_cast<int>(slots_.size())), play_(play) {}
+
+    void run() {
+        draw_screen();
+        show_score_bar(con_, play_.correct, play_.size());
+        shuffle_answers();
+        draw_entries();
+        question_cursor_ = 1;
+        for (int pair = 0; pair < size_; ++pair) {
+            make_pair();
+            show_score_bar(con_, play_.correct, play_.size());
+        }
+        int choice = 1;
+        run_option_bar(con_, after_page_bar(), choice);
+        if (after_page_bar().items[static_cast<std::size_t>(choice - 1)].label == "Quit") play_.go_on = false;
+    }
+
+private:
+    const sets::QuizRecord& slot(int position) const { return slots_[static_cast<std::size_t>(position - 1)]; }
+    int question_row(int position) const { return first_question_row + position - 1; }
+    int answer_row(int position) const { return first_answer_row + position - 1; }
+
+    void draw_screen() {
+        screen::draw_title_frame(con_, title_line_, 1, 2);
+        screen::draw_box(con_, 10, 3, 70, 10, 0, 7, 0);
+        draw_score_panel(con_);
+        screen::draw_box(con_, 10, 11, 70, 18, 15, 0, 0);
+        screen::draw_box(con_, 1, 24, 80, 25, 0, 3, 0);
+        screen::write_at(con_, 5, 24, 0, 3,
+                         "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
+    }
+
+    // Answer row k shows the answer of slot answer_order_[k]: a random permutation drawn
+    // one place at a time, redrawing values already taken.
+    void shuffle_answers() {
+        for (int k = 1; k <= size_; ++k) {
+            int r = 0;
+            do {
+                r = session_.random_below(size_) + 1;
+            } while (std::find(answer_order_.begin(), answer_order_.begin() + (k - 1), r) !=
+                     answer_order_.begin() + (k - 1));
+            answer_order_[static_cast<std::size_t>(k - 1)] = r;
+        }
+    }
+
+    int answer_order(int k) const { return answer_order_[static_cast<std::size_t>(k - 1)]; }
+
+    void draw_entries() {
+        for (int i = 1; i <= size_; ++i) {
+            put(con_, label_column, question_row(i), label_text(i), question_label);
+            put(con_, text_column, question_row(i), slot(i).question, open_question);
+            put(con_, label_column, answer_row(i), label_text(i), answer_label);
+            put(con_, text_column, answer_row(i), slot(answer_order(i)).answer, answer_text);
+        }
+    }
+
+    // Every label of a column, the one under the cursor highlighted.
+    void draw_labels(int first_row, int cursor, std::uint8_t normal) {
+        for (int i = 1; i <= size_; ++i)
+            put(con_, label_column, first_row + i - 1, label_text(i), i == cursor ? highlighted_label : normal);
+    }
+
+    void choose_question() {
+        for (;;) {
+            draw_labels(first_question_row, question_cursor_, question_label);
+            const std::uint8_t key = screen::read_key(con_);
+            if (key == keys::up || key == keys::mouse_up) {
+                question_cursor_ = step_up(question_cursor_, size_);
+            } else if (key == keys::down || key == keys::mouse_down) {
+                question_cursor_ = step_down(question_cursor_, size_);
+            } else if (key == keys::enter || key == keys::left_button) {
+                if (!answered_[static_cast<std::size_t>(question_cursor_ - 1)]) return;
+                question_cursor_ = step_down(question_cursor_, size_);
+            }
+        }
+    }
+
+    int choose_answer() {
+        int cursor = 1;
+        for (;;) {
+            draw_labels(first_answer_row, cursor, answer_label);
+            const std::uint8_t key = screen::read_key(con_);
+            if (key == keys::up || key == keys::mouse_up) cursor = step_up(cursor, size_);
+            else if (key == keys::down || key == keys::mouse_down) cursor = step_down(cursor, size_);
+            else if (key == keys::enter || key == keys::left_button) return cursor;
+        }
+    }
+
+    void make_pair() {
+        choose_question();
+        const int row = question_row(question_cursor_);
+        put(con_, text_column, row, slot(question_cursor_).question, chosen_question);
+        put(con_, label_column, row, label_text(question_cursor_), question_label);
+
+        const int answer = choose_answer();
+        put(con_, text_column, row, slot(question_cursor_).question, answered_question);
+        answered_[static_cast<std::size_t>(question_cursor_ - 1)] = true;
+        put(con_, label_column, answer_row(answer), label_text(answer), answer_label);
+
+        if (answer_order(answer) == question_cursor_) {
+            screen::beep(con_);
+            ++play_.correct;
+        } else {
+            wrong_answer_buzz(con_);
+        }
+    }
+
+    screen::Session& session_;
+    screen::Console& con_;
+    std::string_view title_line_;
+    std::vector<sets::QuizRecord> slots_;
+    int size_;
+    Play& play_;
+    std::array<int, page_capacity> answer_order_{};
+    std::array<bool, page_capacity> answered_{};
+    int question_cursor_ = 1;
+};
+
+}  // namespace
+
+std::vector<int> page_sizes(int n) {
+    if (n <= page_capacity) return n > 0 ? std::vector<int>{n} : std::vector<int>{};
+    std::vector<int> sizes(static_cast<std::size_t>(n / page_capacity), page_capacity);
+    const int rest = n % page_capacity;
+    if (rest == 7) {
+        sizes.push_back(7);
+    } else if (rest > 0) {
+        const int shared = rest + page_capacity;
+        sizes.back() = shared / 2 + shared % 2;
+        sizes.push_back(shared / 2);
+    }
+    return sizes;
+}
+
+void play_quiz_page(screen::Session& session, const sets::SetFile& file, std::string_view title_line,
+                    const std::vector<int>& questions, Play& play) {
+    std::vector<sets::QuizRecord> slots;
+    const std::size_t size = std::min<std::size_t>(questions.size(), page_capacity);
+    for (std::size_t i = 0; i < size; ++i)
+        slots.push_back(sets::read_question_as<sets::QuizRecord>(file, questions[i]));
+    QuizPage(session, title_line, std::move(slots), play).run();
+}
+
+}  // namespace play

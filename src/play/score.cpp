@@ -1,0 +1,58 @@
+#include "play/score.h"
+
+#include <algorithm>
+
+#include "play/comment_command.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+
+namespace play {
+
+namespace {
+
+constexpr int track_left = 18, track_row = 20, track_cells = 49;
+constexpr std::uint8_t full_block = 219;
+
+}  // namespace
+
+int score_percent(int n, int correct) {
+    if (n < 1 || correct < 0) return 0;
+    return static_cast<int>((200LL * correct + n) / (2LL * n));
+}
+
+int comment_band(int percent) { return std::clamp(percent / 10 - 1, 0, 9); }
+
+int score_bar_length(int correct, int n) {
+    int length = score_percent(n, correct) / 2;
+    if (correct > 0 && length == 0) length = 1;
+    if (length > 45) length -= 1;
+    return std::clamp(length, 0, track_cells);
+}
+
+void draw_score_panel(screen::Console& con) {
+    screen::draw_box(con, 4, 19, 77, 22, 0, 3, 0);
+    screen::draw_box(con, track_left, track_row, track_left + track_cells - 1, track_row, 0, 0, 0);
+    screen::write_at(con, 8, 20, 0, 3, "Score :");
+    std::string bracket(1, static_cast<char>(192));
+    bracket.append(track_cells, static_cast<char>(196));
+    bracket.push_back(static_cast<char>(217));
+    screen::write_at(con, 17, 21, 0, 3, bracket);
+    screen::write_at(con, 17, 22, 0, 3, "0         20        40        60        80        100");
+}
+
+void show_score_bar(screen::Console& con, int correct, int n) {
+    const int length = score_bar_length(correct, n);
+    screen::write_at(con, track_left, track_row, 14, 0,
+                     std::string(static_cast<std::size_t>(length), static_cast<char>(full_block)));
+}
+
+void show_final_comment(screen::Session& session, int n, int correct, const std::array<std::string, 10>& comments) {
+    const std::string& comment = comments[static_cast<std::size_t>(comment_band(score_percent(n, correct)))];
+    if (is_comment_command(comment)) {
+        run_comment_command(session, comment);
+        return;
+    }
+    screen::write_at(session.console, 4, 19, 1, 3, screen::centre_text(comment, 73, ' '));
+}
+
+}  // namespace play
