@@ -1,0 +1,71 @@
+#include "sets/chooser.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "screen/draw.h"
+#include "screen/backgrounds.h"
+#include "screen/file_tests.h"
+#include "screen/text.h"
+#include "screen/timing.h"
+#include "screen/windows.h"
+
+namespace sets {
+
+namespace {
+
+constexpr std::string_view no_files_message = " No Files were found.";
+
+// The framed note at (30,5) in yellow on red. Any one key, mouse button or mouse movement
+// takes it away again.
+void show_no_files(screen::Console& con) {
+    constexpr int left = 30;
+    constexpr int top = 5;
+    const int right = left + static_cast<int>(no_files_message.size()) + 3;
+    screen::open_window(con, left, top, right, top + 2, 14, 4, 2);
+    screen::write_at(con, left + 2, top + 1, 14, 4, no_files_message);
+    screen::cursor_hidden(con);
+    (void)screen::read_key(con);
+    screen::close_window(con);
+}
+
+}  // namespace
+
+std::string choose_set(screen::Session& session, std::string_view pattern) {
+    screen::Console& con = session.console;
+    const platform::Files& files = session.machine().files;
+    // Hidden files and directories count as present but are never listed; a pattern that
+    // only they match is told apart like no match at all.
+    const std::vector<std::string> names = files.find(pattern);
+    if (!screen::files_exist(con, pattern) || names.empty()) {
+        show_no_files(con);
+        return {};
+    }
+    screen::draw_title_frame(con, "", 1, 2);
+    const int count = static_cast<int>(std::min<std::size_t>(names.size(), screen::SelectionList::capacity));
+    for (int k = 1; k <= count; ++k) {
+        session.selection.set(k, screen::strip_extension(names[static_cast<std::size_t>(k - 1)]));
+    }
+    screen::ListPosition position{1, 1};
+    const int chosen = screen::run_selection_list(con, session.selection, "Files", 10, count, position);
+    if (chosen < 1 || chosen > count) return {};
+    return session.selection.entry(chosen).text;
+}
+
+void show_set_info(screen::Console& con, std::string_view kind_text, std::string_view title,
+                   std::string_view author, std::int32_t count) {
+    screen::draw_box(con, 18, 8, 62, 14, 0, 7, 2);
+    screen::set_colours(con, 0, 7);
+    const auto write_line = [&con](int row, std::string_view text) {
+        con.goto_window(20, row);
+        con.write(screen::centre_text(text, 40, ' '));
+    };
+    write_line(9, kind_text);
+    write_line(10, screen::upper_case(title));
+    write_line(11, "created by");
+    write_line(12, author);
+    con.goto_window(30, 13);
+    con.write("contains " + std::to_string(count) + " question(s).");
+}
+
+}  // namespace sets

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/keys.h"
+#include "set_fixtures.h"
+#include "sets/chooser.h"
+
+namespace {
+
+using namespace testing_support;
+using sets_fixtures::SetsTest;
+
+class Chooser : public SetsTest {
+protected:
+    void add_files(std::initializer_list<const char*> names) {
+        for (const char* name : names) m.dir.write(name, std::string("x"));
+    }
+    // Down presses that reach `name` in the listing order.
+    std::uint8_t downs_to(const std::string& file) const {
+        const auto names = files.find("*.qiz");
+        return static_cast<std::uint8_t>(std::find(names.begin(), names.end(), file) - names.begin());
+    }
+};
+
+TEST_F(Chooser, ListsBaseNamesInDirectoryOrderAndReturnsTheChosenOne) {
+    add_files({"CAPITALS.QIZ", "RIVERS.QIZ", "NOTES.TXT", "SOURCE.QRC"});
+    for (int i = 0; i < downs_to("RIVERS.QIZ"); ++i) m.keys.type(keys::down);
+    m.keys.type(keys::enter);
+
+    EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "RIVERS");
+    const auto names = files.find("*.qiz");
+    ASSERT_EQ(names.size(), 2u);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(m.session.selection.entry(k).text, names[static_cast<std::size_t>(k - 1)].substr(0, names[static_cast<std::size_t>(k - 1)].find('.')));
+    }
+    const std::string screen = screen_dump(m.con);
+    EXPECT_NE(screen.find("CAPITALS"), std::string::npos);
+    EXPECT_NE(screen.find("RIVERS"), std::string::npos);
+    EXPECT_NE(screen.find("Files"), std::string::npos);
+    EXPECT_EQ(screen.find("NOTES"), std::string::npos);
+}
+
+class ChooserLeaves : public Chooser, public ::testing::WithParamInterface<std::uint8_t> {};
+
+TEST_P(ChooserLeaves, EscOrRightButtonReturnsNothing) {
+    add_files({"CAPITALS.QIZ"});
+    m.keys.type(GetParam());
+    EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChooserLeaves, ::testing::Values(keys::esc, keys::right_button));
+
+class NoFiles : public Chooser, public ::testing::WithParamInterface<std::uint8_t> {};
+
+TEST_P(NoFiles, MessageUntilOneKeyOrMouseActionThenNothing) {
+    add_files({"OTHER.tst"});
+    m.keys.type(GetParam());
+    EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
+    EXPECT_EQ(m.keys.pending(), 0u);
+    // The message window is gone and no frame was drawn: the screen is as it was.
+    for (int y = 1; y <= 25; ++y) EXPECT_EQ(screen_text(m.con, y), std::string(80, ' ')) << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NoFiles,
+                         ::testing::Values(keys::enter, std::uint8_t{'x'}, keys::left_button, keys::mouse_down));
+
+TEST_F(NoFiles, MessageIsShownAtColumnThirtyRowFiveInYellowOnRed) {
+    // The message stays up while the program waits: look at it when the script runs dry.
+    EXPECT_THROW(sets::choose_set(m.session, "*.mlt"), platform::ScriptExhausted);
+    bool found = false;
+    for (int y = 5; y <= 7; ++y) {
+        const std::string row = screen_text(m.con, y);
+        const auto at = row.find(" No Files were found.");
+        if (at == std::string::npos) continue;
+        found = true;
+        EXPECT_EQ(attr_at(m.con, static_cast<int>(at) + 2, y), screen::colour(14, 4));
+    }
+    EXPECT_TRUE(found) << screen_dump(m.con);
+    EXPECT_EQ(char_at(m.con, 30, 5), 201);  // the double frame's corner
+}
+
+TEST_F(Chooser, HiddenFilesAndDirectoriesAloneCountAsNoFiles) {
+    add_files({".HIDDEN.qiz"});
+    std::filesystem::create_directory(m.dir.path() / "FOLDER.QIZ");
+    m.keys.type(keys::esc);
+    EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
+    EXPECT_FALSE(row_contains(m.con, 1, "Files"));
+}
+
+TEST_F(Chooser, MoreThanAHundredFilesListTheFirstHundred) {
+    for (int i = 0; i < 130; ++i) m.dir.write("SET" + std::to_string(i) + ".QIZ", std::string("x"));
+    m.keys.type({keys::end, keys::enter});
+    const std::string chosen = sets::choose_set(m.session, "*.qiz");
+    const auto names = files.find("*.qiz");
+    EXPECT_EQ(chosen, names[99].substr(0, names[99].find('.')));
+}
+
+TEST_F(Chooser, LongNamesAreCutToSixty) {
+    m.dir.write(std::string(70, 'L') + ".qiz", std::string("x"));
+    m.keys.type(keys::enter);
+    EXPECT_EQ(sets::choose_set(m.session, "*.QIZ"), std::string(60, 'L'));
+}
+
+// --- the information box --------------------------------------------------------------
+
+TEST_F(SetsTest, SetInfoBoxShowsKindTitleAuthorAndCount) {
+    sets::show_set_info(m.con, "The Quiz", "capitals of europe", "J. Smith", 1);
+    EXPECT_EQ(screen_text(m.con, 9, 20, 59), std::string(16, ' ') + "The Quiz" + std::string(16, ' '));
+    EXPECT_EQ(screen_text(m.con, 10, 20, 59), std::string(11, ' ') + "CAPITALS OF EUROPE" + std::string(11, ' '));
+    EXPECT_EQ(screen_text(m.con, 11, 20, 59), std::string(15, ' ') + "created by" + std::string(15, ' '));
+    EXPECT_EQ(screen_text(m.con, 12, 20, 59), std::string(16, ' ') + "J. Smith" + std::string(16, ' '));
+    EXPECT_EQ(screen_text(m.con, 13, 30, 52), "contains 1 question(s).");
+    EXPECT_EQ(char_at(m.con, 18, 8), 201);
+    EXPECT_EQ(char_at(m.con, 62, 14), 188);
+    EXPECT_EQ(attr_at(m.con, 19, 9), screen::colour(0, 7));
+    EXPECT_EQ(attr_at(m.con, 40, 13), screen::colour(0, 7));
+    EXPECT_EQ(m.con.attribute(), screen::colour(0, 7));
+    EXPECT_EQ(char_at(m.con, 17, 8), ' ');  // nothing outside the box
+}
+
+TEST_F(SetsTest, SetInfoTitleIsCutToForty) {
+    sets::show_set_info(m.con, "The Test", std::string(45, 'a') + "zz", "", 100);
+    EXPECT_EQ(screen_text(m.con, 10, 20, 59), std::string(40, 'A'));
+    EXPECT_EQ(screen_text(m.con, 13, 30, 54), "contains 100 question(s).");
+    EXPECT_EQ(char_at(m.con, 62, 10), 186);  // the frame is not overwritten
+}
+
+}  // namespace
