@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "author/forms.h"
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace author;
+using testing_support::attr_at;
+using testing_support::char_at;
+using testing_support::screen_text;
+using testing_support::TestMachine;
+using Keys = std::vector<std::uint8_t>;
+
+constexpr std::uint8_t ctrl_a = 1, ctrl_d = 4, ctrl_f = 6, ctrl_g = 7, ctrl_s = 19;
+
+int beeps(const TestMachine& m) {
+    int count = 0;
+    for (const auto& event : m.speaker.events())
+        if (event.kind == platform::RecordingSpeaker::Kind::tone && event.hz == 220) ++count;
+    return count;
+}
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+    return param_info.param.name;
+}
+
+void type_all(TestMachine& m, const Keys& keys) {
+    for (const std::uint8_t k : keys) m.keys.type(k);
+}
+
+struct EditCase {
+    const char* name;
+    std::string text;
+    int width;
+    Keys keys;  // ending with an end key
+    std::string edited;
+    std::uint8_t ended_by;
+    int beeps;
+};
+
+class EditField : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditField, EditsTheTextInPlace) {
+    const EditCase& c = GetParam();
+    TestMachine m;
+    type_all(m, c.keys);
+    std::string text = c.text;
+    const std::uint8_t key = edit_field(m.con, text, c.width, 10, 5, editor_characters(), editor_end_keys());
+    EXPECT_EQ(text, c.edited);
+    EXPECT_EQ(key, c.ended_by);
+    EXPECT_EQ(beeps(m), c.beeps);
+    EXPECT_EQ(screen_text(m.con, 5, 10, 10 + c.width - 1), screen::pad_right(c.edited, c.width, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditField,
+    ::testing::Values(
+        EditCase{"FirstCharacterReplacesTheField", "ABC", 5, {'X', 'Y', keys::enter}, "XY", keys::enter, 0},
+        EditCase{"EndFirstThenTypeInserts", "ABC", 5, {keys::end, 'X', keys::enter}, "ABCX", keys::enter, 0},
+        EditCase{"AnyKeyFirstThenTypeInserts", "ABC", 5, {keys::right, 'X', keys::enter}, "AXBC", keys::enter, 0},
+        EditCase{"FullFieldDropsItsLastCharacter", "ABCDE", 5, {keys::right, 'X', keys::enter}, "AXBCD",
+                 keys::enter, 0},
+        EditCase{"TypingAfterTheLastPositionBeeps", "ABCDE", 5, {keys::end, 'X', keys::enter}, "ABCDE", keys::enter,
+                 1},
+        EditCase{"CodesAbove175AreNotTyped", "AB", 5, {keys::end, 176, keys::enter}, "AB", keys::enter, 0},
+        EditCase{"Character175IsAccepted", "AB", 5, {keys::end, 175, keys::enter}, "AB\xAF", keys::enter, 0},
+        EditCase{"BackspaceAtTheStartDoesNothing", "ABC", 5, {keys::backspace, keys::enter}, "ABC", keys::enter, 0},
+        EditCase{"BackspaceRemovesTheCharacterBefore", "ABC", 5, {keys::right, keys::right, keys::backspace,
+                 keys::enter}, "AC", keys::enter, 0},
+        EditCase{"DelAtTheEndDoesNothing", "ABC", 5, {keys::end, keys::del, keys::enter}, "ABC", keys::enter, 0},
+        EditCase{"DelRemovesTheCharacterAfter", "ABC", 5, {keys::right, keys::del, keys::enter}, "AC", keys::enter,
+                 0},
+        EditCase{"CtrlGDeletesLikeDel", "ABC", 5, {ctrl_g, keys::enter}, "BC", keys::enter, 0},
+        EditCase{"CtrlYKeepsTheTextBeforeTheCursor", "ABCDE", 5, {keys::right, keys::right, keys::ctrl_y,
+                 keys::enter}, "AB", keys::enter, 0},
+        EditCase{"CtrlFAndCtrlAGoToTheEnds", "ABC", 5, {ctrl_f, 'X', ctrl_a, 'Y', keys::enter}, "YABCX", keys::enter,
+                 0},
+        EditCase{"CtrlDAndCtrlSMoveRightAndLeft", "ABC", 5, {ctrl_d, ctrl_d, ctrl_s, 'X', keys::enter}, "AXBC",
+                 keys::enter, 0},
+        EditCase{"LeftAtTheStartStays", "ABC", 5, {keys::left, 'X', keys::enter}, "XABC", keys::enter, 0},
+        EditCase{"RightStopsAtTheEnd", "AB", 5, {keys::right, keys::right, keys::right, 'X', keys::enter}, "ABX",
+                 keys::enter, 0},
+        EditCase{"EscEndsWithTheTextKept", "ABC", 5, {keys::end, 'D', keys::esc}, "ABCD", keys::esc, 0},
+        EditCase{"OtherKeysDoNothing", "ABC", 5, {keys::pgup, keys::f2, 'X', keys::f10}, "XABC", keys::f10, 0}),
+    case_name<EditCase>);
+
+TEST(EditField, EndKeysAreComparedUpperCasedAndReturnedUpperCased) {
+    TestMachine m;
+    m.keys.type({'a', 'q'});
+    KeySet end_keys;
+    end_keys.set('Q');
+    KeySet allowed;
+    allowed.set('a');
+    std::string text;
+    EXPECT_EQ(edit_field(m.con, text, 5, 1, 1, allowed, end_keys), 'Q');
+    EXPECT_EQ(text, "a");
+}
+
+TEST(EditField, CharacterOutsideTheAllowedSetBeepsAndChangesNothing) {
+    TestMachine m;
+    m.keys.type({'1', 'x', '2', keys::enter});
+    KeySet digits;
+    for (char c = '0'; c <= '9'; ++c) digits.set(static_cast<std::size_t>(c));
+    std::string text = "9";
+    edit_field(m.con, text, 5, 1, 1, digits, editor_end_keys());
+    EXPECT_EQ(text, "12");
+    EXPECT_EQ(beeps(m), 1);
+}
+
+TEST(EditField, CtrlYBlanksTheRestOfTheFieldAndNothingBeyond) {
+    TestMachine m;
+    m.con.put(15, 5, '#', 0x07);
+    m.keys.type({keys::right, keys::right, keys::ctrl_y});
+    m.keys.type(keys::enter);
+    std::string text = "ABCDE";
+    edit_field(m.con, text, 5, 10, 5, editor_characters(), editor_end_keys());
+    EXPECT_EQ(screen_text(m.con, 5, 10, 15), "AB   #");
+}
+
+TEST(EditField, WritesInTheCallersColoursAndLeavesTheCursorAfterTheText) {
+    TestMachine m;
+    screen::set_colours(m.con, 0, 15);
+    m.keys.type({keys::end, 'Z', keys::home, keys::enter});
+    std::string text = "AB";
+    edit_field(m.con, text, 6, 10, 5, editor_characters(), editor_end_keys());
+    EXPECT_EQ(attr_at(m.con, 12, 5), screen::colour(0, 15));
+    EXPECT_EQ(m.con.cursor_x(), 13);
+    EXPECT_EQ(m.con.cursor_y(), 5);
+}
+
+TEST(EditField, ReplacingALongerTextLeavesNothingOfItOnScreen) {
+    TestMachine m;
+    m.keys.type({'X', keys::enter});
+    std::string text = "LONGER";
+    edit_field(m.con, text, 8, 10, 5, editor_characters(), editor_end_keys());
+    EXPECT_EQ(screen_text(m.con, 5, 10, 17), "X       ");
+}
+
+// --- Forms ----------------------------------------------------------------------------
+
+const std::array<FieldSpec, 3> three_fields{{{20, 4, 10, "First"}, {20, 6, 10, "Second"}, {20, 8, 10, "Third"}}};
+
+struct FormRun {
+    std::array<std::string, 3> texts{"one", "two", "three"};
+    std::vector<std::size_t> helped;
+    std::uint8_t ended_by = 0;
+};
+
+FormRun run_three_field_form(TestMachine& m, const Keys& keys) {
+    type_all(m, keys);
+    FormRun run;
+    std::array<std::string*, 3> values{&run.texts[0], &run.texts[1], &run.texts[2]};
+    run.ended_by = run_form(m.con, three_fields, values, [&](std::size_t field) { run.helped.push_back(field); });
+    return run;
+}
+
+struct FormCase {
+    const char* name;
+    Keys keys;
+    std::array<std::string, 3> texts;
+    std::uint8_t ended_by;
+};
+
+class RunForm : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(RunForm, MovesBetweenFieldsAndKeepsTheEdits) {
+    const FormCase& c = GetParam();
+    TestMachine m;
+    const FormRun run = run_three_field_form(m, c.keys);
+    EXPECT_EQ(run.texts, c.texts);
+    EXPECT_EQ(run.ended_by, c.ended_by);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunForm,
+    ::testing::Values(
+        FormCase{"EnterGoesToTheNextField", {keys::enter, 'X', keys::f10}, {"one", "X", "three"}, keys::f10},
+        FormCase{"DownGoesToTheNextField", {keys::down, keys::down, 'X', keys::esc}, {"one", "two", "X"}, keys::esc},
+        FormCase{"DownAfterTheLastGoesToTheFirst", {keys::down, keys::down, keys::down, 'X', keys::f10},
+                 {"X", "two", "three"}, keys::f10},
+        FormCase{"UpBeforeTheFirstGoesToTheLast", {keys::up, 'X', keys::f10}, {"one", "two", "X"}, keys::f10},
+        FormCase{"EscKeepsTheEditsForTheCallerToDrop", {'A', keys::enter, 'B', keys::esc}, {"A", "B", "three"},
+                 keys::esc}),
+    case_name<FormCase>);
+
+TEST(RunForm, F1ShowsTheFieldsHelpAndEditsTheSameFieldAgain) {
+    TestMachine m;
+    const FormRun run = run_three_field_form(m, {keys::down, keys::f1, 'X', keys::f10});
+    EXPECT_EQ(run.helped, std::vector<std::size_t>{1});
+    EXPECT_EQ(run.texts[1], "X");
+}
+
+TEST(RunForm, TwoFieldFormMovesToTheOtherFieldOnEnterUpAndDown) {
+    TestMachine m;
+    const std::array<FieldSpec, 2> fields{{{20, 4, 10, "Question"}, {20, 6, 10, "Answer"}}};
+    std::string question = "q", answer = "a";
+    std::array<std::string*, 2> values{&question, &answer};
+    m.keys.type({keys::up, 'A', keys::down, 'Q', keys::enter, keys::end, '!', keys::f10});
+    run_form(m.con, fields, values, nullptr);
+    EXPECT_EQ(question, "Q");
+    EXPECT_EQ(answer, "A!");
+}
+
+TEST(RunForm, ShowsTheHelpLinesAndEditsInBlackOnWhite) {
+    TestMachine m;
+    run_three_field_form(m, {keys::end, 'X', keys::esc});
+    EXPECT_EQ(screen_text(m.con, 24),
+              "   F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes    ");
+    EXPECT_EQ(attr_at(m.con, 1, 24), screen::colour(0, 3));
+    EXPECT_EQ(char_at(m.con, 6, 25), 17);
+    EXPECT_EQ(char_at(m.con, 7, 25), 196);
+    EXPECT_EQ(char_at(m.con, 8, 25), 217);
+    EXPECT_EQ(screen_text(m.con, 25, 9, 75),
+              std::string(", \x19 Next  \x18 Previous \x1A Cursor Right  \x1B Cursor Left  DEL Delete Char"));
+    EXPECT_EQ(attr_at(m.con, 23, 4), screen::colour(0, 15));
+}
+
+// --- Drawing --------------------------------------------------------------------------
+
+TEST(FormDrawing, LabelsEndTwoColumnsBeforeTheirFieldAndAreasAreOneWiderEachSide) {
+    TestMachine m;
+    draw_form_labels(m.con, three_fields);
+    EXPECT_EQ(screen_text(m.con, 4, 14, 18), "First");
+    EXPECT_EQ(attr_at(m.con, 14, 4), screen::colour(14, 1));
+    EXPECT_EQ(attr_at(m.con, 19, 4), screen::colour(0, 15));
+    EXPECT_EQ(attr_at(m.con, 30, 4), screen::colour(0, 15));
+    EXPECT_NE(attr_at(m.con, 31, 4), screen::colour(0, 15));
+    EXPECT_EQ(screen_text(m.con, 6, 13, 18), "Second");
+}
+
+TEST(FormDrawing, ValuesAreShownInTheirFieldsAndCleared) {
+    TestMachine m;
+    std::string a = "alpha", b = "beta", c = "gamma";
+    std::array<std::string*, 3> values{&a, &b, &c};
+    show_form_values(m.con, three_fields, values);
+    EXPECT_EQ(screen_text(m.con, 6, 19, 30), " beta       ");
+    EXPECT_EQ(attr_at(m.con, 20, 6), screen::colour(0, 15));
+    clear_form_values(m.con, three_fields);
+    EXPECT_EQ(screen_text(m.con, 6, 19, 30), std::string(12, ' '));
+}
+
+}  // namespace
