@@ -1,0 +1,59 @@
+// The speaker on the sound card through SDL2's audio callback. The program's calls become
+// time-stamped events in a lock-free queue; the callback renders them with SpeakerSynth.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio_queue.h"
+#include "platform/audio_synth.h"
+#include "platform/audio_timeline.h"
+#include "platform/speaker.h"
+
+namespace platform {
+
+class SdlSpeaker final : public Speaker {
+public:
+    // The sound card, or nullptr when there is none or it cannot be opened. Prints nothing.
+    static std::unique_ptr<SdlSpeaker> open(Clock& clock);
+    // Lets a sounding tone fade out, then closes the device.
+    ~SdlSpeaker() override;
+    SdlSpeaker(const SdlSpeaker&) = delete;
+    SdlSpeaker& operator=(const SdlSpeaker&) = delete;
+
+    void tone(unsigned hz) override;
+    void off() override;
+    // Returns once the callback has handed the clip's last frame to the card and the card
+    // has asked for the buffer after it.
+    void play_bits(std::span<const std::uint8_t> clip) override;
+
+    std::uint32_t buffer_frames() const { return buffer_frames_; }
+    // Synthesis frames rendered so far, and where the last event was placed.
+    std::uint64_t frames_rendered() const { return rendered_.load(std::memory_order_acquire); }
+    std::uint64_t last_event_frame() const { return last_event_frame_; }
+
+private:
+    SdlSpeaker(Clock& clock, std::uint32_t device, std::uint32_t buffer_frames);
+    static void fill(void* self, std::uint8_t* stream, int length);
+    // Places and queues an event; returns its frame.
+    std::uint64_t post(SpeakerEvent event);
+    // Waits until the renderer reaches frame; false when the card stopped asking.
+    bool wait_for_frame(std::uint64_t frame, std::uint64_t limit_ms);
+    // The card stalled: silence it for good and keep time without it.
+    void give_up();
+
+    Clock& clock_;
+    std::uint32_t device_;
+    std::uint32_t buffer_frames_;
+    SpscQueue<SpeakerEvent, 1024> queue_;
+    SpeakerSynth synth_;  // touched only by the callback once the device runs
+    std::atomic<std::uint64_t> rendered_{0};
+    FrameMapper mapper_;
+    std::vector<std::uint8_t> clip_bytes_;
+    std::uint64_t last_event_frame_ = 0;
+    bool sounding_ = false;
+    bool stalled_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+// Measurements on rendered or captured speaker sound, shared by the tests and the
+// benchmarks: pitch, levels, where sound starts and ends, and what lies between the
+// harmonics of a square wave.
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <numbers>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace audio_analysis {
+
+// Mean pitch of a steady tone from its rising crossings (linearly interpolated) of a third
+// of its peak, each counted only after the wave has gone below minus that level: low
+// notes through the speaker's high-pass are spikes that hover around zero between edges.
+inline double measured_pitch(std::span<const float> s, double rate) {
+    float peak = 0.0f;
+    for (float x : s) peak = std::max(peak, std::fabs(x));
+    const float level = peak / 3.0f;
+    std::optional<double> first;
+    double last = 0.0;
+    std::size_t crossings = 0;
+    bool armed = false;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (s[i] < -level) armed = true;
+        if (armed && s[i - 1] < level && s[i] >= level) {
+            armed = false;
+            const double at = double(i - 1) + double(level - s[i - 1]) / double(s[i] - s[i - 1]);
+            if (!first) first = at;
+            last = at;
+            ++crossings;
+        }
+    }
+    if (crossings < 2) return 0.0;
+    return rate * double(crossings - 1) / (last - *first);
+}
+
+inline double rms(std::span<const float> s) {
+    if (s.empty()) return 0.0;
+    double sum = 0.0;
+    for (float x : s) sum += double(x) * double(x);
+    return std::sqrt(sum / double(s.size()));
+}
+
+inline double dbfs(double level) { return level <= 0.0 ? -400.0 : 20.0 * std::log10(level); }
+
+struct Bounds {
+    std::size_t first = 0;
+    std::size_t last = 0;  // one past the last
+    bool found = false;
+};
+
+// The first and last samples whose magnitude exceeds threshold.
+inline Bounds sound_bounds(std::span<const float> s, float threshold) {
+    Bounds b;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (std::fabs(s[i]) > threshold) {
+            if (!b.found) b.first = i;
+            b.found = true;
+            b.last = i + 1;
+        }
+    }
+    return b;
+}
+
+inline void fft(std::vector<std::complex<double>>& a) {
+    const std::size_t n = a.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const double angle = -2.0 * std::numbers::pi / double(len);
+        const std::complex<double> step(std::cos(angle), std::sin(angle));
+        for (std::size_t i = 0; i < n; i += len) {
+            std::complex<double> w(1.0);
+            for (std::size_t k = 0; k < len / 2; ++k) {
+                const auto u = a[i + k];
+                const auto v = a[i + k + len / 2] * w;
+                a[i + k] = u + v;
+                a[i + k + len / 2] = u - v;
+                w *= step;
+            }
+        }
+    }
+}
+
+// Power of everything that is not a harmonic of pitch (nor DC), relative to the power of
+// the fundamental, in dB, over the whole band up to half the rate. Uses the first 2^k
+// samples with a Blackman-Harris window.
+inline double alias_level_db(std::span<const float> s, double rate, double pitch) {
+    std::size_t n = 1;
+    while (n * 2 <= s.size()) n *= 2;
+    std::vector<std::complex<double>> a(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double p = 2.0 * std::numbers::pi * double(i) / double(n);
+        const double w = 0.35875 - 0.48829 * std::cos(p) + 0.14128 * std::cos(2 * p) - 0.01168 * std::cos(3 * p);
+        a[i] = double(s[i]) * w;
+    }
+    fft(a);
+    const double bin_hz = rate / double(n);
+    constexpr double guard_bins = 6.0;  // the window's main lobe
+    double fundamental = 0.0, other = 0.0;
+    for (std::size_t k = 1; k < n / 2; ++k) {
+        const double f = double(k) * bin_hz;
+        const double power = std::norm(a[k]);
+        const double harmonic = std::round(f / pitch);
+        const bool near_harmonic = harmonic >= 1.0 && std::fabs(f - harmonic * pitch) <= guard_bins * bin_hz;
+        if (f <= guard_bins * bin_hz) continue;  // DC and the high-pass's tail
+        if (near_harmonic && harmonic == 1.0) fundamental += power;
+        else if (!near_harmonic) other += power;
+    }
+    return 10.0 * std::log10(std::max(other, 1e-30) / std::max(fundamental, 1e-30));
+}
+
+}  // namespace audio_analysis
