@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "platform/audio_factory.h"
+#include "platform/audio_timing.h"
+#include "platform/sdl_speaker.h"
+#include "platform/test_audio_analysis.h"
+#include "platform/wav_file.h"
+#include "platform/wav_speaker.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using audio_analysis::measured_pitch;
+using audio_analysis::sound_bounds;
+constexpr double rate = platform::output_rate_hz;
+
+class Capture : public testing::Test {
+protected:
+    std::filesystem::path path() const { return dir.path() / "capture.wav"; }
+    std::vector<float> samples() const {
+        const auto wav = platform::read_wav_file(path());
+        EXPECT_TRUE(wav.ok) << wav.error;
+        EXPECT_EQ(wav.audio.rate_hz, platform::output_rate_hz);
+        return wav.audio.samples;
+    }
+    testing_support::TempDir dir;
+    platform::VirtualClock clock;
+};
+
+TEST_F(Capture, TonesSoundAtTheirPitchAndForTheirTimes) {
+    const std::vector<unsigned> tune{262, 294, 330};
+    clock.advance(100);
+    {
+        platform::WavSpeaker speaker(clock, path());
+        ASSERT_TRUE(speaker.ok());
+        clock.advance(50);
+        for (unsigned hz : tune) {
+            speaker.tone(hz);
+            clock.advance(437);
+            speaker.off();
+            clock.advance(62);
+        }
+    }
+    const auto s = samples();
+    for (std::size_t i = 0; i < tune.size(); ++i) {
+        const std::size_t start = 48 * (50 + 499 * i);
+        const auto note = std::span<const float>(s).subspan(start, 48 * 499);
+        const auto bounds = sound_bounds(note, 0.01f);
+        ASSERT_TRUE(bounds.found);
+        EXPECT_LE(bounds.first, 48u);                           // sounds from its start
+        EXPECT_NEAR(double(bounds.last), 48.0 * 437 + 96, 240);  // ends with a 2 ms fade
+        const double pitch = measured_pitch(note.subspan(480, 48 * 400), rate);
+        EXPECT_NEAR(pitch, platform::tone_pitch_hz(platform::tone_divisor(tune[i])), 0.05) << tune[i];
+    }
+}
+
+TEST_F(Capture, ClipTakesItsLengthOnTheClockAndInTheFile) {
+    const std::vector<std::uint8_t> clip(6020, 0xCC);
+    {
+        platform::WavSpeaker speaker(clock, path());
+        clock.advance(10);
+        speaker.play_bits(clip);
+        EXPECT_EQ(clock.now_ms(), 10 + platform::clip_length_ms(clip.size()));
+        EXPECT_EQ(platform::clip_length_ms(clip.size()), 2907u);  // 2.906 s, rounded up
+    }
+    const auto s = samples();
+    const auto bounds = sound_bounds(s, 0.01f);
+    ASSERT_TRUE(bounds.found);
+    EXPECT_NEAR(double(bounds.first), 480.0, 2.0);
+    EXPECT_NEAR(double(bounds.last - bounds.first), double(platform::clip_frames(clip.size())), 300.0);
+    const double pitch = measured_pitch(std::span<const float>(s).subspan(4800, 48'000), rate);
+    EXPECT_NEAR(pitch, double(platform::timer_clock_hz) / platform::clip_sample_divisor / 4, 1.0);
+}
+
+TEST(SpeakerChoice, FollowsTheSettingAndFallsBackToSilence) {
+    testing_support::TempDir dir;
+    platform::VirtualClock clock;
+    const auto none = platform::make_speaker(clock, "none");
+    EXPECT_NE(dynamic_cast<platform::SilentSpeaker*>(none.get()), nullptr);
+    const auto wav = platform::make_speaker(clock, "wav:" + (dir.path() / "out.wav").string());
+    EXPECT_NE(dynamic_cast<platform::WavSpeaker*>(wav.get()), nullptr);
+    const auto unwritable = platform::make_speaker(clock, "wav:" + (dir.path() / "missing" / "out.wav").string());
+    EXPECT_NE(dynamic_cast<platform::SilentSpeaker*>(unwritable.get()), nullptr);
+}
+
+std::vector<std::uint8_t> wav_bytes(std::uint16_t format, std::uint16_t channels, std::uint16_t bits,
+                                    const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> b{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0,
+                                'f', 'm', 't', ' ', 16, 0, 0, 0};
+    auto put = [&](std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put(format, 2);
+    put(channels, 2);
+    put(8000, 4);
+    put(8000u * channels * bits / 8, 4);
+    put(static_cast<std::uint32_t>(channels * bits / 8), 2);
+    put(bits, 2);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    put(static_cast<std::uint32_t>(data.size()), 4);
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+TEST(DecodeWav, MixesChannelsToOneAndReadsBothSampleSizes) {
+    // An odd-sized chunk before the format is padded to an even length.
+    const auto stereo8 = platform::decode_wav(wav_bytes(1, 2, 8, {255, 1, 128, 128}));
+    ASSERT_TRUE(stereo8.ok) << stereo8.error;
+    EXPECT_EQ(stereo8.audio.rate_hz, 8000u);
+    ASSERT_EQ(stereo8.audio.samples.size(), 2u);
+    EXPECT_NEAR(stereo8.audio.samples[0], 0.0f, 1e-6);
+    const auto mono16 = platform::decode_wav(wav_bytes(1, 1, 16, {0x00, 0x40, 0x00, 0xC0, 0x12}));
+    ASSERT_TRUE(mono16.ok);
+    ASSERT_EQ(mono16.audio.samples.size(), 2u);  // the odd byte is no whole sample
+    EXPECT_FLOAT_EQ(mono16.audio.samples[0], 0.5f);
+    EXPECT_FLOAT_EQ(mono16.audio.samples[1], -0.5f);
+}
+
+struct BadWav {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+};
+class DecodeWavRefuses : public testing::TestWithParam<BadWav> {};
+TEST_P(DecodeWavRefuses, WithAReason) {
+    const auto result = platform::decode_wav(GetParam().bytes);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeWavRefuses,
+    testing::Values(BadWav{"empty", {}}, BadWav{"not_riff", std::vector<std::uint8_t>(64, 'x')},
+                    BadWav{"float", wav_bytes(3, 1, 32, {0, 0, 0, 0})}, BadWav{"bits24", wav_bytes(1, 1, 24, {0, 0, 0})},
+                    BadWav{"no_channels", wav_bytes(1, 0, 16, {0, 0})},
+                    BadWav{"header_only", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
+                    BadWav{"truncated_format", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(DecodeWav, SurvivesEveryTruncation) {
+    const auto whole = wav_bytes(1, 2, 16, std::vector<std::uint8_t>(40, 0x7F));
+    for (std::size_t n = 0; n <= whole.size(); ++n) {
+        const auto result = platform::decode_wav(std::span(whole).first(n));
+        if (result.ok) {
+            EXPECT_LE(result.audio.samples.size(), 10u);
+        }
+    }
+}
+
+// The sound card through SDL's dummy driver, which consumes buffers in real time.
+TEST(SdlSpeaker, KeepsTimeOnTheDummyDriver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SteadyClock clock;
+    auto speaker = platform::SdlSpeaker::open(clock);
+    if (!speaker) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    speaker->tone(440);
+    clock.sleep_until_ms(clock.now_ms() + 30);
+    speaker->off();
+    const std::vector<std::uint8_t> clip(207, 0xAA);  // about 100 ms
+    const std::uint64_t start = clock.now_ms();
+    speaker->play_bits(clip);
+    const std::uint64_t took = clock.now_ms() - start;
+    EXPECT_GE(took, platform::clip_length_ms(clip.size()));
+    EXPECT_LT(took, 2000u);
+    EXPECT_GE(speaker->frames_rendered(), platform::clip_frames(clip.size()));
+    speaker->tone(0);
+    speaker->tone(4'000'000'000u);
+    speaker->off();
+}
+
+}  // namespace
