@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "play/quiz_player.h"
+#include "quiz_fixture.h"
+#include "screen/text.h"
+
+namespace {
+
+using namespace quiz_fixture;
+using play::play_quiz;
+
+constexpr std::uint8_t highlighted = 0x4E;  // yellow on red
+constexpr int full_block = 219;
+
+std::vector<int> typed(const std::string& line) {
+    std::vector<int> steps(line.begin(), line.end());
+    steps.push_back(keys::enter);
+    return steps;
+}
+
+// Steps from the player menu to the first page: Play, the count, any key for the
+// introduction when there is one.
+void start_play(Scenario& s, const std::string& count_line, bool with_intro = false) {
+    s.input.add({keys::enter});
+    for (const int step : typed(count_line)) s.input.add({step});
+    if (with_intro) s.input.add({'x'});
+}
+
+// Bar cells filled on row 20 of a snapshot.
+int bar_cells(const Scenario& s, std::size_t snapshot) {
+    int cells = 0;
+    for (int x = 18; x <= 66; ++x) cells += s.ch(snapshot, x, 20) == full_block ? 1 : 0;
+    return cells;
+}
+
+TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
+    Scenario s;
+    s.write_quiz("PAIR", 2, {{"", "", "Match them up!"}});
+    s.input.set_policy(Scenario::all_correct);
+    start_play(s, "2", true);
+    s.input.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
+    play_quiz(s.session, "PAIR.qiz");
+
+    ASSERT_EQ(s.input.pages.size(), 1u);
+    EXPECT_EQ(s.input.pages[0].size(), 2);
+    EXPECT_EQ(s.beeps(), 2);
+    EXPECT_EQ(s.buzz_tones(), 0);
+    EXPECT_EQ(s.text(0, 19, 4, 76), screen::centre_text("band 9", 73, ' '));
+    EXPECT_EQ(s.attr(0, 40, 19), 0x31);
+    EXPECT_EQ(bar_cells(s, 0), 49);
+    EXPECT_NE(s.text(0, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
+    EXPECT_EQ(s.input.pending(), 0u);
+}
+
+TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
+    Scenario s;
+    s.write_quiz("TWENTY", 20);
+    s.input.set_policy(Scenario::all_correct);
+    start_play(s, "20");
+    s.input.add({answer_page, take_snapshot, keys::enter, answer_page, keys::enter, answer_page, keys::enter,
+                 take_snapshot, 'x', 'q'});
+    play_quiz(s.session, "TWENTY.qiz");
+
+    ASSERT_EQ(s.input.pages.size(), 3u);
+    EXPECT_EQ(s.input.pages[0].size(), 8);
+    EXPECT_EQ(s.input.pages[1].size(), 6);
+    EXPECT_EQ(s.input.pages[2].size(), 6);
+    std::vector<std::string> asked;
+    for (const PageView& page : s.input.pages) asked.insert(asked.end(), page.questions.begin(), page.questions.end());
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << "a question was asked twice";
+    EXPECT_EQ(bar_cells(s, 0), 20) << "8 of 20 is 40 %";
+    EXPECT_EQ(s.text(0, 25, 2, 27), "Press <ENTER> to Continue.");
+    EXPECT_EQ(bar_cells(s, 1), 49);
+    EXPECT_EQ(s.beeps(), 20);
+}
+
+TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
+    Scenario s;
+    s.write_quiz("PAIR", 2);
+    s.input.set_policy([](const PageView& page) {
+        std::vector<int> steps{take_snapshot, keys::up, take_snapshot, keys::mouse_down,
+                               keys::enter,   take_snapshot, keys::down, take_snapshot, keys::enter, take_snapshot};
+        PairKeys rest(page.size());
+        for (const int step : rest.pair(2, 1).take()) steps.push_back(step);
+        return steps;
+    });
+    start_play(s, "2");
+    s.input.add({answer_page, keys::enter, 'x', 'q'});
+    play_quiz(s.session, "PAIR.qiz");
+
+    // The page as it opens: question A highlighted, answers below in grey labels.
+    EXPECT_EQ(s.text(0, 3, 10, 12), " A.");
+    EXPECT_EQ(s.attr(0, 11, 3), highlighted);
+    EXPECT_EQ(s.attr(0, 11, 4), 0x07);
+    EXPECT_EQ(s.attr(0, 14, 3), 0x70);
+    EXPECT_EQ(s.text(0, 12, 10, 12), " B.");
+    EXPECT_EQ(s.attr(0, 11, 11), 0x70);
+    EXPECT_EQ(s.attr(0, 14, 11), 0x07);
+    EXPECT_EQ(s.text(0, 24, 5, 36), "Use Arrow keys or Mouse to move.");
+    // Up from the first question wraps to the last.
+    EXPECT_EQ(s.attr(1, 11, 4), highlighted);
+    EXPECT_EQ(s.attr(1, 11, 3), 0x07);
+    // Question A chosen: blinking blue on grey, its label plain, answer A highlighted.
+    EXPECT_EQ(s.attr(2, 14, 3), 0xF1);
+    EXPECT_EQ(s.attr(2, 11, 3), 0x07);
+    EXPECT_EQ(s.attr(2, 11, 11), highlighted);
+    EXPECT_EQ(s.attr(3, 11, 12), highlighted);
+    EXPECT_EQ(s.attr(3, 11, 11), 0x70);
+    // Answered: blue on grey; the question cursor stays on A.
+    EXPECT_EQ(s.attr(4, 14, 3), 0x71);
+    EXPECT_EQ(s.attr(4, 11, 12), 0x70);
+    EXPECT_EQ(s.attr(4, 11, 3), highlighted);
+}
+
+TEST(QuizPlayer, EnterOnAnAnsweredQuestionMovesDownWrappingToTheFirst) {
+    Scenario s;
+    s.write_quiz("PAIR", 2);
+    s.input.set_policy([](const PageView& page) {
+        PairKeys keys(page.size());
+        keys.pair(2, Scenario::answer_row_of(page, 2)).enter_on_answered().pair(1, Scenario::answer_row_of(page, 1));
+        return keys.take();
+    });
+    start_play(s, "2");
+    s.input.add({answer_page, keys::enter, 'x', 'q'});
+    play_quiz(s.session, "PAIR.qiz");
+    EXPECT_EQ(s.beeps(), 2);
+    EXPECT_EQ(s.buzz_tones(), 0);
+    EXPECT_EQ(s.input.pending(), 0u);
+}
+
+TEST(QuizPlayer, TheSameAnswerForTwoQuestionsScoresAtMostOne) {
+    Scenario s;
+    s.write_quiz("PAIR", 2);
+    s.input.set_policy([](const PageView& page) {
+        const int row = Scenario::answer_row_of(page, 1);
+        return PairKeys(page.size()).pair(1, row).pair(2, row).take();
+    });
+    start_play(s, "2");
+    s.input.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
+    play_quiz(s.session, "PAIR.qiz");
+    EXPECT_EQ(s.beeps(), 1);
+    EXPECT_EQ(s.buzz_tones(), 30);
+    EXPECT_EQ(bar_cells(s, 0), 25);
+    EXPECT_EQ(screen::trim_right(s.text(0, 19, 4, 76), ' '), std::string(33, ' ') + "band 4");
+}
+
+TEST(QuizPlayer, QuitAfterAPageEndsThePlayWithoutTheFinalComment) {
+    Scenario s;
+    s.write_quiz("TWENTY", 20);
+    s.input.set_policy(Scenario::all_correct);
+    start_play(s, "20");
+    s.input.add({answer_page, 'q', take_snapshot, 'q'});
+    play_quiz(s.session, "TWENTY.qiz");
+    EXPECT_EQ(s.input.pages.size(), 1u);
+    // Straight back to the player menu.
+    EXPECT_EQ(s.text(0, 24, 19, 22), "Play");
+    EXPECT_EQ(s.text(0, 10, 20, 59).find("TEST QUIZ") != std::string::npos, true);
+}
+
+struct CountCase {
+    const char* name;
+    std::vector<std::string> lines;  // typed one after another
+    std::vector<int> pages;          // sizes of the pages played; none: the play ends at once
+};
+
+class CountPrompt : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountPrompt, DecidesHowManyQuestionsArePlayed) {
+    const CountCase& c = GetParam();
+    Scenario s;
+    s.write_quiz("TWENTY", 20);
+    s.input.set_policy(Scenario::all_correct);
+    s.input.add({keys::enter});
+    for (const std::string& line : c.lines)
+        for (const int step : typed(line)) s.input.add({step});
+    for (std::size_t p = 0; p < c.pages.size(); ++p) s.input.add({answer_page, keys::enter});
+    if (!c.pages.empty()) s.input.add({'x'});
+    s.input.add({'q'});
+    play_quiz(s.session, "TWENTY.qiz");
+    std::vector<int> sizes;
+    for (const PageView& page : s.input.pages) sizes.push_back(page.size());
+    EXPECT_EQ(sizes, c.pages);
+    EXPECT_EQ(s.input.pending(), 0u);
+}
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+    return param_info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountPrompt,
+    ::testing::Values(CountCase{"EmptyEndsThePlay", {""}, {}},
+                      CountCase{"ZeroPlaysTwo", {"0"}, {2}},
+                      CountCase{"OnePlaysTwo", {"1"}, {2}},
+                      CountCase{"FortyThousandWrapsNegativeAndPlaysTwo", {"40000"}, {2}},
+                      CountCase{"HexadecimalTen", {"$10"}, {8, 8}},
+                      CountCase{"LeadingSpaceIsSkipped", {" 5"}, {5}},
+                      CountCase{"TrailingSpaceAsksAgain", {"5 ", "3"}, {3}},
+                      CountCase{"LettersAskAgainThenEmptyEnds", {"ten", ""}, {}},
+                      CountCase{"MoreThanTheSetPlaysThemAll", {"100"}, {8, 6, 6}},
+                      CountCase{"NineGivesFiveAndFour", {"9"}, {5, 4}}),
+    case_name<CountCase>);
+
+TEST(QuizPlayer, CountPromptStandsOnABlackBand) {
+    Scenario s;
+    s.write_quiz("PAIR", 2);
+    s.input.add({keys::enter, '1', take_snapshot, keys::backspace, keys::enter, 'q'});
+    play_quiz(s.session, "PAIR.qiz");
+    EXPECT_EQ(s.text(0, 24, 2, 56), "How many questions do you want to try ?  Enter Total : ");
+    EXPECT_EQ(s.ch(0, 57, 24), '1');
+    EXPECT_EQ(s.attr(0, 57, 24), 0x0F);
+    EXPECT_EQ(s.attr(0, 1, 25), 0x00);
+}
+
+TEST(QuizPlayer, AQuizOfFewerThanTwoQuestionsIsRefused) {
+    for (const int count : {0, 1}) {
+        Scenario s;
+        s.write_quiz("ONE", count);
+        s.input.add({take_snapshot, 'x'});
+        play_quiz(s.session, "ONE.qiz");
+        EXPECT_EQ(s.text(0, 13, 30, 52), "contains " + std::to_string(count) + " question(s).");
+        EXPECT_EQ(s.text(0, 24, 28, 53), "Press any key to continue.");
+        EXPECT_EQ(s.attr(0, 28, 24), 0x0F);
+        EXPECT_EQ(s.input.pending(), 0u);
+    }
+}
+
+TEST(QuizPlayer, ReviewKeepsTheListPositionAfterAnAnswerAndResetsItOnLeaving) {
+    Scenario s;
+    s.write_quiz("TWELVE", 12);
+    s.input.add({keys::right, keys::enter,                                    // Review
+                 keys::down, keys::down, keys::enter, take_snapshot, 'x',      // entry 3's answer
+                 take_snapshot, keys::esc,                                      // the list again
+                 keys::enter, take_snapshot, keys::esc,                         // Review reopened
+                 'q'});
+    play_quiz(s.session, "TWELVE.qiz");
+
+    // The answer window of "Capital 3" (9 characters) from column 33 to 46.
+    EXPECT_EQ(s.text(0, 20, 35, 43), "Capital 3");
+    EXPECT_EQ(s.attr(0, 35, 20), 0x4F);
+    EXPECT_EQ(s.ch(0, 33, 19), 201);
+    EXPECT_EQ(s.ch(0, 46, 19), 187);
+    EXPECT_EQ(s.text(0, 1, 30, 50).find("Review the Questions") != std::string::npos, true);
+    // Back in the list: entry 3 is still under the cursor.
+    EXPECT_EQ(s.text(1, 8, 12, 20), "Country 3");
+    EXPECT_EQ(s.attr(1, 12, 8), highlighted);
+    // Left and entered again: the list starts at its first entry.
+    EXPECT_EQ(s.attr(2, 12, 6), highlighted);
+    EXPECT_EQ(s.attr(2, 12, 8), 0x70);
+    EXPECT_EQ(s.input.pending(), 0u);
+}
+
+}  // namespace
