@@ -1,7 +1,64 @@
 #include "app/program.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "app/ovanter.h"
+#include "platform/audio_factory.h"
+#include "platform/run_error.h"
+#include "platform/terminal.h"
+
 namespace app {
 
-int run_program(int, char**) { return 0; }
+namespace {
+
+std::uint32_t time_of_day_seed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+std::filesystem::path running_executable() {
+    std::error_code ec;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("ovanedit") : path;
+}
+
+void report(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+
+}  // namespace
+
+int run_program(int, char**) {
+    std::unique_ptr<platform::Terminal> terminal;
+    try {
+        terminal = std::make_unique<platform::Terminal>();
+    } catch (const std::exception& e) {
+        report(std::string("ovanedit: ") + e.what());
+        return 1;
+    }
+    try {
+        platform::SteadyClock clock;
+        const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock);
+        platform::Files files(std::filesystem::current_path());
+        platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
+        screen::Session session(machine);
+        const int status = run_ovanter(session, {running_executable(), time_of_day_seed()});
+        terminal->restore();
+        return status;
+    } catch (const platform::RunError& e) {
+        terminal->restore();
+        report(e.report());
+    } catch (const platform::TerminalClosed&) {
+        terminal->restore();
+    } catch (const std::exception& e) {
+        terminal->restore();
+        report(std::string("ovanedit: ") + e.what());
+    }
+    return 1;
+}
 
 }  // namespace app

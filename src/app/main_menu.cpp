@@ -1,0 +1,118 @@
+#include "app/main_menu.h"
+
+#include <array>
+
+#include "screen/backgrounds.h"
+#include "screen/draw.h"
+#include "screen/timing.h"
+#include "sets/chooser.h"
+#include "sets/quiz_set_files.h"
+#include "play/quiz_player.h"
+
+namespace app {
+
+namespace {
+
+enum class Topic { edit_quiz = 1, view_quiz, edit_test, view_test, edit_choice, view_choice, utilities, other, quit };
+
+constexpr std::array<const char*, 9> topic_texts{
+    "Create/Edit a Quiz",       "View a Quiz",           "Create/Edit a Test",
+    "View a Test",              "Create/Edit Mult-Choice ", "View Mult-Choice Test ",
+    "Utility Programs ",        "Other Programs",        "Quit"};
+
+const char* const program_title = " O V A N T E R  Version 3.1 ";
+
+// Runs the topic's action; false for "Quit".
+bool perform(screen::Session& session, Topic topic) {
+    switch (topic) {
+        case Topic::edit_quiz: edit_set(session, sets::SetKind::quiz); break;
+        case Topic::view_quiz: view_set(session, sets::SetKind::quiz); break;
+        case Topic::edit_test: edit_set(session, sets::SetKind::test); break;
+        case Topic::view_test: view_set(session, sets::SetKind::test); break;
+        case Topic::edit_choice: edit_set(session, sets::SetKind::multiple_choice); break;
+        case Topic::view_choice: view_set(session, sets::SetKind::multiple_choice); break;
+        case Topic::utilities: break;
+        case Topic::other: show_other_programs(session.console); break;
+        case Topic::quit: return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+screen::MenuRecord main_menu_record() {
+    screen::MenuRecord menu = screen::menu_defaults();
+    menu.heading_1 = "OVANTER";
+    menu.heading_2 = "Version 3.1";
+    for (std::size_t i = 0; i < topic_texts.size(); ++i) menu.topics[i] = topic_texts[i];
+    menu.topic_count = static_cast<int>(topic_texts.size());
+    menu.columns = 2;
+    menu.prefix = 0;
+    menu.x = 0;
+    menu.y = 10;
+    menu.style = 7;
+    menu.chosen_fg = 15;
+    menu.chosen_bg = 4;
+    menu.other_fg = 0;
+    menu.other_bg = 3;
+    menu.frame_colour = 1;
+    menu.gap = 3;
+    menu.esc_allowed = 0;
+    return menu;
+}
+
+void draw_main_screen(screen::Console& con) {
+    screen::draw_banner_screen(con, "* * *  VARNESK  * * *");
+    screen::show_notice_line(con);
+}
+
+void run_main_menu(screen::Session& session) {
+    screen::Console& con = session.console;
+    const screen::MenuRecord menu = main_menu_record();
+    draw_main_screen(con);
+    int choice = 1;
+    for (;;) {
+        screen::flush_keyboard(con);
+        int code = 0;
+        screen::show_menu(con, menu, false, choice, code);
+        if (!perform(session, static_cast<Topic>(choice))) return;
+        draw_main_screen(con);
+    }
+}
+
+void view_set(screen::Session& session, sets::SetKind kind) {
+    const std::string base = sets::choose_set(session, sets::play_pattern(kind));
+    screen::flush_keyboard(session.console);
+    if (base.empty()) return;
+    const std::string file_name = sets::play_file_name(base, kind);
+    switch (kind) {
+        case sets::SetKind::quiz: play::play_quiz(session, file_name); break;
+        case sets::SetKind::test:
+        case sets::SetKind::multiple_choice: break;
+    }
+}
+
+void edit_set(screen::Session& session, sets::SetKind) {
+    screen::Console& con = session.console;
+    screen::set_colours(con, 14, 1);
+    screen::draw_title_frame(con, program_title, 1, 2);
+    screen::show_notice_line(con);
+}
+
+void show_other_programs(screen::Console& con) {
+    screen::draw_title_frame(con, program_title, 1, 1);
+    screen::draw_box(con, 10, 5, 70, 19, 15, 1, 7);
+    using screen::write_centred;
+    write_centred(con, 11, 69, 6, 14, 1, "Other Programs");
+    write_centred(con, 11, 69, 8, 15, 1, "Ovanter is free software, written anew for the");
+    write_centred(con, 11, 69, 9, 15, 1, "terminals of today: it keeps the screens, keys and");
+    write_centred(con, 11, 69, 10, 15, 1, "files of a classic text-mode quiz maker, and plays");
+    write_centred(con, 11, 69, 11, 15, 1, "its tunes and spoken words through the sound card.");
+    write_centred(con, 11, 69, 13, 15, 1, "Beside ovanedit it brings ovanvoice, which turns");
+    write_centred(con, 11, 69, 14, 15, 1, "a WAV recording into a voice file for your quizzes.");
+    write_centred(con, 11, 69, 17, 11, 1, "Press any key to return to the menu.");
+    screen::cursor_hidden(con);
+    screen::read_key(con);
+}
+
+}  // namespace app

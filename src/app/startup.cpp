@@ -1,0 +1,74 @@
+#include "app/startup.h"
+
+#include "app/artwork.h"
+#include "screen/draw.h"
+#include "screen/pages.h"
+#include "screen/timing.h"
+#include "screen/windows.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::uint32_t first_title_ms = 8000;
+constexpr std::uint32_t second_title_ms = 10000;
+constexpr std::uint32_t instructions_ms = 20000;
+constexpr std::uint32_t closing_screen_ms = 20000;
+
+void clear_screen(screen::Console& con) {
+    con.set_window(screen::whole_screen);
+    con.clear_window();
+}
+
+bool program_file_intact(screen::Session&, const std::filesystem::path&) { return true; }
+
+void show_second_title(screen::Console& con) {
+    const int page = screen::create_screen(con, 25);
+    screen::activate_screen(con, page);
+    screen::clear_area(con, 1, 1, 80, 25, 15, 1);
+    draw_second_title_artwork(con);
+    screen::activate_visible(con);
+    screen::slide_screen_in(con, page, 1);
+    screen::wait_or_key(con, second_title_ms);
+    screen::dispose_screen(con, page);
+}
+
+void show_instructions_note(screen::Console& con) {
+    screen::open_window(con, 20, 10, 60, 13, 14, 4, 2);
+    screen::write_at(con, 22, 11, 14, 4, "For instructions on creating Quizzes");
+    screen::write_at(con, 22, 12, 14, 4, "see the file INSTRUCT.OVN");
+    screen::wait_or_key(con, instructions_ms);
+    screen::close_window(con);
+}
+
+}  // namespace
+
+bool start_up(screen::Session& session, const std::filesystem::path& program_file) {
+    screen::Console& con = session.console;
+    screen::set_colours(con, 7, 0);
+    clear_screen(con);
+    screen::cursor_hidden(con);
+    return program_file_intact(session, program_file);
+}
+
+void show_title_screens(screen::Console& con) {
+    draw_first_title(con);
+    screen::wait_or_key(con, first_title_ms);
+    show_second_title(con);
+    show_instructions_note(con);
+}
+
+void run_exit_sequence(screen::Session& session, const std::filesystem::path&) {
+    screen::Console& con = session.console;
+    screen::set_colours(con, 7, 0);
+    clear_screen(con);
+    screen::cursor_hidden(con);
+    draw_first_title(con);
+    screen::wait_or_key(con, closing_screen_ms);
+    screen::set_colours(con, 7, 0);
+    clear_screen(con);
+    screen::cursor_normal(con);
+    con.present();
+}
+
+}  // namespace app

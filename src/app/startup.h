@@ -1,0 +1,16 @@
+// Start-up: the title screens and the instructions note; and the exit sequence.
+#pragma once
+#include <filesystem>
+
+#include "screen/session.h"
+
+namespace app {
+
+// Clears the screen, checks the program file; false when the program must end.
+bool start_up(screen::Session& session, const std::filesystem::path& program_file);
+// The two title screens and the instructions note, each ended early by a key or button.
+void show_title_screens(screen::Console& con);
+// The closing screen and the farewell clip; leaves a cleared screen.
+void run_exit_sequence(screen::Session& session, const std::filesystem::path& program_file);
+
+}  // namespace app

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/main_menu.h"
+#include "app/ovanter.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace testing_support;
+namespace k = keys;
+
+// Where a topic's text stands on the screen, or {0, 0}.
+std::pair<int, int> find_text(const screen::Console& con, const std::string& text) {
+    for (int y = 1; y <= screen::rows; ++y) {
+        const auto x = screen_text(con, y).find(text);
+        if (x != std::string::npos) return {static_cast<int>(x) + 1, y};
+    }
+    return {0, 0};
+}
+
+std::uint8_t topic_colour(const screen::Console& con, const std::string& topic) {
+    const auto [x, y] = find_text(con, topic);
+    EXPECT_NE(y, 0) << topic << " not on screen\n" << screen_dump(con);
+    return y ? attr_at(con, x, y) : 0;
+}
+
+constexpr std::uint8_t chosen = screen::colour(15, 4);
+constexpr std::uint8_t other = screen::colour(0, 3);
+
+class Spine : public ::testing::Test {
+protected:
+    int run() { return app::run_ovanter(m.session, {{}, 7}); }
+    // The three timed screens, each ended by a key.
+    void skip_titles() { m.keys.type({' ', ' ', ' '}); }
+    TestMachine m;
+};
+
+TEST_F(Spine, QuitFromTheMenuShowsTheClosingScreenAndEndsWithZero) {
+    skip_titles();
+    m.keys.type({k::end, k::enter, ' '});
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    // The closing screen was left standing, then the screen was cleared.
+    EXPECT_EQ(screen_text(m.con, 12), std::string(80, ' '));
+    EXPECT_EQ(m.con.cursor_shape(), screen::CursorShape::normal);
+}
+
+TEST_F(Spine, TimedScreensWaitTheirFullTimeWithoutInput) {
+    // Nothing typed: 7.9 s, then the slide and 9.9 s, then 19.9 s; then the menu waits.
+    m.keys.type_at(60'000, k::end).type({k::enter}).type_at(200'000, ' ');
+    EXPECT_EQ(run(), 0);
+    std::uint64_t waited = 0;
+    // Every wait before the menu's wait for its first key, which ends at 60 s.
+    for (const auto& w : m.clock.waits())
+        if (w.at + w.length < 60'000) waited += w.length;
+    EXPECT_GE(waited, 7'900u + 9'900u + 19'900u);
+    EXPECT_LT(waited, 7'900u + 9'900u + 19'900u + 1'500u);
+}
+
+TEST_F(Spine, TheMenuReopensOnTheTopicChosenLastAndDropsKeysTypedMeanwhile) {
+    skip_titles();
+    // Other Programs (End, Left), leave it with a key; the Home typed during the action
+    // is dropped, so Enter opens Other Programs again.
+    m.keys.type({k::end, k::left, k::enter, ' '});
+    m.keys.type_at(0, k::home);
+    m.keys.type({k::enter});
+    m.keys.type_at(0, k::home);
+    EXPECT_THROW(run(), platform::ScriptExhausted);
+    EXPECT_TRUE(find_text(m.con, "Other Programs").second != 0) << screen_dump(m.con);
+}
+
+TEST_F(Spine, HighlightStaysOnTheLastTopic) {
+    skip_titles();
+    m.keys.type({k::end, k::left, k::enter, ' '});
+    EXPECT_THROW(run(), platform::ScriptExhausted);
+    EXPECT_EQ(topic_colour(m.con, "Other Programs"), chosen);
+    EXPECT_EQ(topic_colour(m.con, "View a Quiz"), other);
+}
+
+TEST_F(Spine, FirstMenuHighlightsTheFirstTopic) {
+    skip_titles();
+    EXPECT_THROW(run(), platform::ScriptExhausted);
+    EXPECT_EQ(topic_colour(m.con, "Create/Edit a Quiz"), chosen);
+    EXPECT_EQ(topic_colour(m.con, "Quit"), other);
+    EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
+}
+
+// Timed screens in order: first title, second title, instructions note (ms of waiting).
+constexpr std::array<std::uint64_t, 3> full_waits{7'900, 9'900, 19'900};
+
+class TimedScreenEndsOnButton : public ::testing::TestWithParam<int> {};
+
+TEST_P(TimedScreenEndsOnButton, ALeftButtonEndsItWithinOneStep) {
+    TestMachine m;
+    const int screen_index = GetParam();
+    for (int i = 0; i < screen_index; ++i) m.keys.type(' ');
+    m.keys.hold_buttons_at(0, platform::left_button_bit);
+    EXPECT_THROW(app::run_ovanter(m.session, {{}, 7}), platform::ScriptExhausted);
+    std::uint64_t later_screens = 0;
+    for (std::size_t i = static_cast<std::size_t>(screen_index) + 1; i < full_waits.size(); ++i)
+        later_screens += full_waits[i];
+    // The held button ends this screen within one 100 ms step; the later screens wait
+    // their full time (the button was consumed by the mouse reset); the slide is short.
+    EXPECT_GE(m.clock.now_ms(), later_screens);
+    EXPECT_LT(m.clock.now_ms(), later_screens + 100 + 1'500);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScreen, TimedScreenEndsOnButton, ::testing::Values(0, 1, 2));
+
+}  // namespace
