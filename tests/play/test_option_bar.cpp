@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "author/option_bar.h"
+#include "platform/keys.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace play;
+using testing_support::attr_at;
+using testing_support::screen_text;
+using testing_support::TestMachine;
+
+const OptionBar three_items{{{10, "Add", "Add a question."}, {30, "Browse", "Look at the questions."},
+                             {50, "Quit", "Leave."}}};
+
+struct BarCase {
+    const char* name;
+    int start;
+    std::vector<std::uint8_t> keys;
+    int taken;
+};
+
+class OptionBarKeys : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(OptionBarKeys, TakesTheExpectedItem) {
+    const BarCase& c = GetParam();
+    TestMachine m;
+    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    int choice = c.start;
+    run_option_bar(m.con, three_items, choice);
+    EXPECT_EQ(choice, c.taken);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+    return param_info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionBarKeys,
+    ::testing::Values(BarCase{"EnterTakesTheStartingItem", 2, {keys::enter}, 2},
+                      BarCase{"LeftButtonTakesTheCurrentItem", 3, {keys::left_button}, 3},
+                      BarCase{"RightMovesOne", 1, {keys::right, keys::enter}, 2},
+                      BarCase{"RightFromTheLastGoesToTheFirst", 3, {keys::right, keys::enter}, 1},
+                      BarCase{"LeftFromTheFirstGoesToTheLast", 1, {keys::left, keys::enter}, 3},
+                      BarCase{"MouseMovesLikeArrows", 1, {keys::mouse_right, keys::mouse_right, keys::mouse_left,
+                              keys::enter}, 2},
+                      BarCase{"CapitalLetterTakesAtOnce", 1, {'Q'}, 3},
+                      BarCase{"LowerCaseLetterTakesAtOnce", 3, {'b'}, 2},
+                      BarCase{"LetterOfNoItemIsIgnored", 1, {'z', keys::enter}, 1},
+                      BarCase{"EscIsIgnored", 2, {keys::esc, keys::right_button, keys::up, keys::enter}, 2},
+                      BarCase{"ChoiceOutOfRangeStartsOnTheFirst", 7, {keys::enter}, 1}),
+    case_name<BarCase>);
+
+TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
+    TestMachine m;
+    m.keys.type({keys::right});
+    m.keys.type({keys::enter});
+    int choice = 1;
+    run_option_bar(m.con, three_items, choice);
+    EXPECT_EQ(screen_text(m.con, 24, 10, 14), " Add ");
+    EXPECT_EQ(attr_at(m.con, 10, 24), 0x0F);
+    EXPECT_EQ(screen_text(m.con, 24, 30, 37), " Browse ");
+    EXPECT_EQ(attr_at(m.con, 30, 24), 0x4F);
+    EXPECT_EQ(attr_at(m.con, 37, 24), 0x4F);
+    EXPECT_EQ(attr_at(m.con, 38, 24), 0x0F);
+    EXPECT_EQ(screen_text(m.con, 25), " Look at the questions." + std::string(57, ' '));
+    EXPECT_EQ(attr_at(m.con, 80, 25), 0x0F);
+}
+
+TEST(OptionBar, TheHelpLineOfALongerItemIsNotLeftBehind) {
+    TestMachine m;
+    m.keys.type({keys::right, keys::right, keys::enter});
+    int choice = 1;
+    run_option_bar(m.con, three_items, choice);
+    EXPECT_EQ(screen_text(m.con, 25, 1, 30), " Leave." + std::string(23, ' '));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+
+#include "platform/keys.h"
+#include "play/play_pieces.h"
+#include "quiz_fixture.h"
+#include "screen/text.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace play;
+using testing_support::attr_at;
+using testing_support::char_at;
+using testing_support::screen_text;
+using testing_support::TestMachine;
+
+TEST(ChooseQuestions, DrawsDistinctQuestionsFromTheWholeSet) {
+    TestMachine m;
+    for (const auto& [n, count] : std::array<std::pair<int, int>, 4>{{{2, 2}, {10, 20}, {20, 20}, {100, 100}}}) {
+        const std::vector<int> chosen = choose_questions(m.session, n, count);
+        ASSERT_EQ(static_cast<int>(chosen.size()), n);
+        EXPECT_EQ(std::set<int>(chosen.begin(), chosen.end()).size(), chosen.size());
+        EXPECT_GE(*std::min_element(chosen.begin(), chosen.end()), 1);
+        EXPECT_LE(*std::max_element(chosen.begin(), chosen.end()), count);
+    }
+}
+
+TEST(ChooseQuestions, OrderFollowsTheSeededGenerator) {
+    TestMachine a, b;
+    EXPECT_EQ(choose_questions(a.session, 10, 50), choose_questions(b.session, 10, 50));
+    EXPECT_NE(choose_questions(a.session, 10, 50), choose_questions(a.session, 10, 50));
+}
+
+TEST(ChooseQuestions, NeverMoreThanTheSetOrTheSelectionHolds) {
+    TestMachine m;
+    EXPECT_EQ(choose_questions(m.session, 30, 20).size(), 20u);
+    EXPECT_EQ(choose_questions(m.session, 150, 150).size(), 100u);
+    EXPECT_TRUE(choose_questions(m.session, 5, 0).empty());
+}
+
+std::array<std::string, 11> intro_with(std::initializer_list<std::pair<int, std::string>> lines) {
+    std::array<std::string, 11> intro;
+    for (const auto& [number, text] : lines) intro[static_cast<std::size_t>(number - 1)] = text;
+    return intro;
+}
+
+TEST(Introduction, AllBlankShowsNothingAndWaitsForNothing) {
+    TestMachine m;
+    const std::string before = testing_support::screen_dump(m.con);
+    show_introduction(m.session, intro_with({{2, "   "}}), " T ");
+    EXPECT_EQ(testing_support::screen_dump(m.con), before);
+}
+
+TEST(Introduction, OnlyLineThreeGivesAWindowOfThreeLines) {
+    quiz_fixture::Scenario s;
+    s.input.add({quiz_fixture::take_snapshot, 'x'});
+    show_introduction(s.session, intro_with({{3, "Hello there"}, {5, "  "}}), " Title ");
+    // last = 3, w = 11: top = 10, left = 34; the window from (32, 10) to (47, 14).
+    EXPECT_EQ(s.text(0, 13, 34, 44), "Hello there");
+    EXPECT_EQ(s.attr(0, 34, 13), 0x71);
+    EXPECT_EQ(s.ch(0, 32, 10), 201);
+    EXPECT_EQ(s.ch(0, 47, 14), 188);
+    EXPECT_EQ(s.text(0, 11, 33, 46), std::string(14, ' '));
+    EXPECT_EQ(s.text(0, 12, 33, 46), std::string(14, ' '));
+    EXPECT_EQ(s.text(0, 1, 38, 44), " Title ");
+    EXPECT_EQ(s.input.pending(), 0u);
+}
+
+TEST(Information, OpensAWhiteOnRedWindowFromRow14AndPutsTheScreenBack) {
+    quiz_fixture::Scenario s;
+    s.input.add({quiz_fixture::take_snapshot, 'x'});
+    std::array<std::string, 7> lines;
+    lines[0] = "First line";
+    lines[2] = "Third, longer line";
+    const std::string before = testing_support::screen_dump(s.session.console);
+    show_information(s.session, lines);
+    // last = 3, w = 18: left = 31; the window from (29, 14) to (51, 18).
+    EXPECT_EQ(s.text(0, 15, 31, 40), "First line");
+    EXPECT_EQ(s.text(0, 17, 31, 48), "Third, longer line");
+    EXPECT_EQ(s.attr(0, 31, 15), 0x4F);
+    EXPECT_EQ(s.ch(0, 29, 14), 201);
+    EXPECT_EQ(s.ch(0, 51, 18), 188);
+    EXPECT_NE(s.text(0, 24).find("Press any key"), std::string::npos);
+    EXPECT_EQ(s.session.console.cursor_shape(), platform::CursorShape::off);
+    EXPECT_EQ(testing_support::screen_dump(s.session.console).substr(0, 81 * 23), before.substr(0, 81 * 23))
+        << "the window is closed";
+}
+
+TEST(ContinueBar, AsksForAKeyOnACyanBand) {
+    TestMachine m;
+    show_continue_bar(m.con);
+    EXPECT_EQ(screen_text(m.con, 24, 2, 79),
+              screen::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
+    EXPECT_EQ(attr_at(m.con, 1, 25), 0x30);
+}
+
+TEST(WrongAnswerBuzz, ThirtyShortTonesOf200Hz) {
+    TestMachine m;
+    wrong_answer_buzz(m.con);
+    const auto& events = m.speaker.events();
+    ASSERT_EQ(events.size(), 60u);
+    EXPECT_EQ(events[0].kind, platform::RecordingSpeaker::Kind::tone);
+    EXPECT_EQ(events[0].hz, 200u);
+    EXPECT_EQ(events[1].kind, platform::RecordingSpeaker::Kind::off);
+    EXPECT_EQ(events[1].at_ms - events[0].at_ms, 2u);
+    EXPECT_EQ(events[2].at_ms - events[1].at_ms, 20u);
+    EXPECT_EQ(events.back().at_ms - events.front().at_ms, 29u * 22u + 2u);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "play/score.h"
+#include "screen/text.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace play;
+using testing_support::attr_at;
+using testing_support::char_at;
+using testing_support::screen_text;
+using testing_support::TestMachine;
+
+struct ScoreCase {
+    int n;
+    int correct;
+    int percent;
+    int band;
+    int bar;
+};
+
+class Score : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(Score, PercentBandAndBarLength) {
+    const ScoreCase& c = GetParam();
+    EXPECT_EQ(score_percent(c.n, c.correct), c.percent);
+    EXPECT_EQ(comment_band(c.percent), c.band);
+    EXPECT_EQ(score_bar_length(c.correct, c.n), c.bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Score,
+                         ::testing::Values(ScoreCase{10, 0, 0, 0, 0},         // nothing right: empty bar
+                                           ScoreCase{100, 1, 1, 0, 1},        // one right always shows
+                                           ScoreCase{3, 1, 33, 2, 16},        //
+                                           ScoreCase{3, 2, 67, 5, 33},        //
+                                           ScoreCase{8, 1, 13, 0, 6},         // 12.5 rounds up
+                                           ScoreCase{16, 3, 19, 0, 9},        // 18.75: less than 20 %
+                                           ScoreCase{8, 5, 63, 5, 31},        // 62.5 rounds up
+                                           ScoreCase{5, 1, 20, 1, 10},        // exactly 20 %
+                                           ScoreCase{10, 3, 30, 2, 15},       // exactly 30 %
+                                           ScoreCase{100, 90, 90, 8, 45},     //
+                                           ScoreCase{100, 92, 92, 8, 45},     // 46 - 1
+                                           ScoreCase{100, 99, 99, 8, 48},     //
+                                           ScoreCase{20, 20, 100, 9, 49}));   // full track
+
+TEST(Score, PercentOfNoQuestionsIsZero) { EXPECT_EQ(score_percent(0, 0), 0); }
+
+TEST(ScorePanel, DrawsTheTrackScaleAndBracket) {
+    TestMachine m;
+    draw_score_panel(m.con);
+    EXPECT_EQ(screen_text(m.con, 20, 8, 14), "Score :");
+    EXPECT_EQ(screen_text(m.con, 22, 17, 69), "0         20        40        60        80        100");
+    EXPECT_EQ(char_at(m.con, 17, 21), 192);
+    EXPECT_EQ(char_at(m.con, 18, 21), 196);
+    EXPECT_EQ(char_at(m.con, 66, 21), 196);
+    EXPECT_EQ(char_at(m.con, 67, 21), 217);
+    EXPECT_EQ(attr_at(m.con, 4, 19), 0x30);
+    EXPECT_EQ(attr_at(m.con, 18, 20), 0x00);
+    EXPECT_EQ(attr_at(m.con, 66, 20), 0x00);
+    EXPECT_EQ(attr_at(m.con, 67, 20), 0x30);
+}
+
+TEST(ScoreBar, GrowsInYellowOverTheTrackWithoutClearingIt) {
+    TestMachine m;
+    draw_score_panel(m.con);
+    show_score_bar(m.con, 3, 6);
+    EXPECT_EQ(char_at(m.con, 42, 20), 219);
+    EXPECT_EQ(char_at(m.con, 43, 20), ' ');
+    EXPECT_EQ(attr_at(m.con, 18, 20), 0x0E);
+    show_score_bar(m.con, 0, 6);
+    EXPECT_EQ(char_at(m.con, 42, 20), 219);
+}
+
+std::array<std::string, 10> numbered_comments() {
+    std::array<std::string, 10> comments;
+    for (std::size_t i = 0; i < comments.size(); ++i) comments[i] = "comment " + std::to_string(i);
+    return comments;
+}
+
+TEST(FinalComment, TheBandsCommentStandsCentredOnThePanel) {
+    TestMachine m;
+    show_final_comment(m.session, 10, 7, numbered_comments());
+    EXPECT_EQ(screen_text(m.con, 19, 4, 76), screen::centre_text("comment 6", 73, ' '));
+    EXPECT_EQ(attr_at(m.con, 4, 19), 0x31);
+}
+
+TEST(FinalComment, ACommandCommentWritesNothing) {
+    TestMachine m;
+    auto comments = numbered_comments();
+    comments[9] = "#VHELLO";
+    const std::string before = testing_support::screen_dump(m.con);
+    show_final_comment(m.session, 4, 4, comments);
+    EXPECT_EQ(testing_support::screen_dump(m.con), before);
+}
+
+TEST(FinalComment, ASpaceBeforeTheHashIsShownAsText) {
+    TestMachine m;
+    auto comments = numbered_comments();
+    comments[0] = " #VHELLO";
+    show_final_comment(m.session, 4, 0, comments);
+    EXPECT_EQ(screen::trim_right(screen_text(m.con, 19, 4, 76), ' '), std::string(32, ' ') + " #VHELLO");
+}
+
+}  // namespace
