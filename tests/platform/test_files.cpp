@@ -1,0 +1,83 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/test_machine.h"
+
+namespace {
+
+struct PatternCase {
+    const char* pattern;
+    const char* name;
+    bool matches;
+};
+
+class DosPatterns : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(DosPatterns, MatchWithoutRegardToCase) {
+    const PatternCase& c = GetParam();
+    EXPECT_EQ(platform::matches_dos_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DosPatterns, ::testing::Values(
+    PatternCase{"*.qiz", "CAPITALS.QIZ", true},
+    PatternCase{"*.QIZ", "capitals.qiz", true},
+    PatternCase{"*.qiz", "capitals.qrc", false},
+    PatternCase{"*.*", "README", true},
+    PatternCase{"*.*", ".hidden", true},
+    PatternCase{"?.MUS", "A.mus", true},
+    PatternCase{"?.MUS", "AB.mus", false},
+    PatternCase{"SET?.TST", "set7.tst", true},
+    PatternCase{"*", "anything.at.all", true},
+    PatternCase{"A*B*C", "AxxBxxBxxC", true},
+    PatternCase{"A*B*C", "AxxBxxBxxD", false},
+    PatternCase{"xmplvoi.lib", "XMPLVOI.LIB", true},
+    PatternCase{"", "a", false}));
+
+class FilesInDir : public ::testing::Test {
+protected:
+    FilesInDir() {
+        dir.write("CAPITALS.QIZ", "q");
+        dir.write("rivers.qiz", "r");
+        dir.write(".secret.qiz", "s");
+        std::filesystem::create_directory(dir.path() / "folder.qiz");
+    }
+    static std::vector<std::string> sorted(std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    testing_support::TempDir dir;
+    platform::Files files{dir.path()};
+};
+
+TEST_F(FilesInDir, FindListsPlainFilesOnly) {
+    EXPECT_EQ(sorted(files.find("*.QIZ")), (std::vector<std::string>{"CAPITALS.QIZ", "rivers.qiz"}));
+    EXPECT_EQ(sorted(files.find("*.qiz", true)),
+              (std::vector<std::string>{".secret.qiz", "CAPITALS.QIZ", "folder.qiz", "rivers.qiz"}));
+    EXPECT_TRUE(files.find("*.mlt").empty());
+}
+
+TEST_F(FilesInDir, ExistsSeesHiddenFilesAndDirectories) {
+    EXPECT_TRUE(files.exists("capitals.qiz"));
+    EXPECT_TRUE(files.exists(".SECRET.QIZ"));
+    EXPECT_TRUE(files.exists("FOLDER.QIZ"));
+    EXPECT_FALSE(files.exists("*.tst"));
+}
+
+TEST_F(FilesInDir, ResolvePicksTheExistingFileOfOtherCase) {
+    EXPECT_EQ(files.resolve("capitals.qiz"), dir.path() / "CAPITALS.QIZ");
+    EXPECT_EQ(files.resolve("RIVERS.QIZ"), dir.path() / "rivers.qiz");
+    EXPECT_EQ(files.resolve("new.qiz"), dir.path() / "new.qiz");
+    // Wildcards are never resolved against what exists.
+    EXPECT_EQ(files.resolve("*.QIZ"), dir.path() / "*.QIZ");
+}
+
+TEST(Files, MissingDirectoryFindsNothing) {
+    const platform::Files files("/no/such/directory/at/all");
+    EXPECT_TRUE(files.find("*.*").empty());
+    EXPECT_FALSE(files.exists("*.*"));
+}
+
+}  // namespace

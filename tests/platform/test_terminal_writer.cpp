@@ -1,0 +1,210 @@
+#include "platform/terminal_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+
+namespace {
+
+using platform::Cell;
+using platform::CellGrid;
+using platform::ColourMode;
+using platform::CursorShape;
+using platform::CursorState;
+using platform::TerminalWriter;
+using platform::WriterOptions;
+
+constexpr CursorState hidden{0, 0, CursorShape::off};
+
+Cell& at(CellGrid& cells, int column, int row) { return cells[static_cast<std::size_t>(row * 80 + column)]; }
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
+    return n;
+}
+
+int cursor_moves(const std::string& out) {
+    static const std::regex cup("\x1b\\[[0-9]+;[0-9]+H");
+    return static_cast<int>(std::distance(std::sregex_iterator(out.begin(), out.end(), cup), std::sregex_iterator()));
+}
+
+// A writer that has already shown a blank screen with the cursor hidden.
+struct Shown {
+    explicit Shown(WriterOptions options = {}) : writer(options) { writer.render(cells, hidden); }
+    TerminalWriter writer;
+    CellGrid cells{};
+};
+
+TEST(TerminalWriter, FirstRenderClearsAndDrawsEveryRow) {
+    TerminalWriter writer;
+    const CellGrid cells{};
+    const std::string out = writer.render(cells, hidden);
+    EXPECT_TRUE(out.starts_with("\x1b[0m\x1b[H\x1b[2J"));
+    EXPECT_EQ(cursor_moves(out), 25);  // one per row, none for a hidden cursor
+    EXPECT_EQ(count(out, "\x1b[0;37;40m"), 1);
+    EXPECT_EQ(count(out, " "), 2000);
+    EXPECT_NE(out.find("\x1b[?25l"), std::string::npos);
+}
+
+TEST(TerminalWriter, NothingChangedWritesNothing) {
+    Shown shown;
+    EXPECT_EQ(shown.writer.render(shown.cells, hidden), "");
+}
+
+TEST(TerminalWriter, OnlyChangedCellsWithOneMovePerRun) {
+    Shown shown;
+    CellGrid cells = shown.cells;
+    for (int c = 10; c < 13; ++c) at(cells, c, 4) = {'A', 7};
+    at(cells, 20, 4) = {'B', 7};
+    at(cells, 0, 24) = {'C', 7};
+    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[5;11HAAA\x1b[5;21HB\x1b[25;1HC");
+}
+
+TEST(TerminalWriter, ColourChangesOnlyWhereTheAttributeChanges) {
+    Shown shown;
+    CellGrid cells = shown.cells;
+    at(cells, 0, 0) = {'a', 0x1e};
+    at(cells, 1, 0) = {'b', 0x1e};
+    at(cells, 2, 0) = {'c', 0x4f};
+    at(cells, 3, 0) = {'d', 0x4f};
+    at(cells, 5, 0) = {'e', 0x4f};  // a new run keeps the colour already set
+    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[1;1H\x1b[0;93;44mab\x1b[0;97;41mcd\x1b[1;6He");
+}
+
+struct ColourCase {
+    ColourMode mode;
+    std::uint8_t attr;
+    const char* sgr;
+};
+
+class ColourModes : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourModes, MapDosColours) { EXPECT_EQ(platform::sgr_for(GetParam().attr, GetParam().mode), GetParam().sgr); }
+
+INSTANTIATE_TEST_SUITE_P(Table, ColourModes, ::testing::Values(
+    ColourCase{ColourMode::bright16, 0x07, "\x1b[0;37;40m"},
+    ColourCase{ColourMode::bright16, 0x1e, "\x1b[0;93;44m"},   // yellow on blue
+    ColourCase{ColourMode::bright16, 0x4f, "\x1b[0;97;41m"},   // white on red
+    ColourCase{ColourMode::bright16, 0x36, "\x1b[0;33;46m"},   // brown on cyan
+    ColourCase{ColourMode::bright16, 0x58, "\x1b[0;90;45m"},   // dark grey on magenta
+    ColourCase{ColourMode::bright16, 0x21, "\x1b[0;34;42m"},   // blue on green
+    ColourCase{ColourMode::bright16, 0x9c, "\x1b[0;91;44;5m"}, // blinking light red on blue
+    ColourCase{ColourMode::bold8, 0x1e, "\x1b[0;1;33;44m"},
+    ColourCase{ColourMode::bold8, 0x07, "\x1b[0;37;40m"},
+    ColourCase{ColourMode::bold8, 0xf0, "\x1b[0;30;47;5m"},
+    ColourCase{ColourMode::mono, 0x07, "\x1b[0m"},
+    ColourCase{ColourMode::mono, 0x0f, "\x1b[0;1m"},
+    ColourCase{ColourMode::mono, 0x1e, "\x1b[0;1m"},           // dark background: bold only
+    ColourCase{ColourMode::mono, 0x70, "\x1b[0;7m"},           // grey background: reverse
+    ColourCase{ColourMode::mono, 0x3f, "\x1b[0;1;7m"},
+    ColourCase{ColourMode::mono, 0xb1, "\x1b[0;7;5m"},
+    ColourCase{ColourMode::mono, 0xa1, "\x1b[0;5m"}));
+
+TEST(TerminalWriter, MonoSkipsChangesThatLookTheSame) {
+    Shown shown({ColourMode::mono});
+    CellGrid cells = shown.cells;
+    at(cells, 0, 0) = {'a', 0x07};
+    at(cells, 1, 0) = {'b', 0x01};  // blue on black looks like grey on black
+    at(cells, 2, 0) = {'c', 0x12};
+    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[1;1Habc");
+}
+
+struct ModeChoice {
+    const char* no_color;
+    const char* term;
+    std::optional<int> colours;
+    ColourMode mode;
+};
+
+class ChooseColourMode : public ::testing::TestWithParam<ModeChoice> {};
+
+TEST_P(ChooseColourMode, FromEnvironmentAndDescription) {
+    const ModeChoice& c = GetParam();
+    EXPECT_EQ(platform::choose_colour_mode(c.no_color, c.term, c.colours), c.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChooseColourMode, ::testing::Values(
+    ModeChoice{nullptr, "xterm-256color", 256, ColourMode::bright16},
+    ModeChoice{nullptr, "screen", 8, ColourMode::bright16},
+    ModeChoice{nullptr, "tmux-256color", 256, ColourMode::bright16},
+    ModeChoice{nullptr, "rxvt-unicode", 88, ColourMode::bright16},
+    ModeChoice{nullptr, "xterm", std::nullopt, ColourMode::bright16},
+    ModeChoice{nullptr, "linux", 8, ColourMode::bold8},
+    ModeChoice{nullptr, "vt220", 0, ColourMode::mono},
+    ModeChoice{nullptr, "dumb", std::nullopt, ColourMode::mono},
+    ModeChoice{"1", "xterm-256color", 256, ColourMode::mono},
+    ModeChoice{"", "xterm-256color", 256, ColourMode::bright16}));
+
+TEST(TerminalWriter, NoCellValueReachesTheTerminalAsAControlByte) {
+    for (const auto glyphs : {platform::GlyphSet::utf8, platform::GlyphSet::ascii}) {
+        TerminalWriter writer({ColourMode::bright16, glyphs});
+        CellGrid cells{};
+        for (int i = 0; i < 256; ++i) cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)};
+        const std::string out = writer.render(cells, hidden);
+        // Take out the escape sequences the writer itself makes; no control byte remains.
+        const std::string text = std::regex_replace(out, std::regex("\x1b\\[[0-9;?]*[A-Za-z]"), "");
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << int(byte);
+            if (glyphs == platform::GlyphSet::ascii) {
+                EXPECT_LT(byte, 0x80);
+            }
+        }
+    }
+}
+
+TEST(TerminalWriter, CursorMoveShapeAndVisibility) {
+    Shown shown;
+    EXPECT_EQ(shown.writer.render(shown.cells, {4, 2, CursorShape::normal}), "\x1b[3;5H\x1b[3 q\x1b[?25h");
+    EXPECT_EQ(shown.writer.render(shown.cells, {4, 2, CursorShape::normal}), "");
+    EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::normal}), "\x1b[3;6H");
+    EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::full}), "\x1b[1 q");
+    EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::half}), "\x1b[5 q");
+    EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::off}), "\x1b[?25l");
+    EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::off}), "");
+}
+
+TEST(TerminalWriter, CursorReturnsAfterCellsAreDrawn) {
+    Shown shown;
+    shown.writer.render(shown.cells, {0, 0, CursorShape::normal});
+    CellGrid cells = shown.cells;
+    at(cells, 40, 10) = {'x', 7};
+    EXPECT_EQ(shown.writer.render(cells, {0, 0, CursorShape::normal}), "\x1b[11;41Hx\x1b[1;1H");
+}
+
+TEST(TerminalWriter, LinuxConsoleCursorShapes) {
+    Shown shown({ColourMode::bold8, platform::GlyphSet::utf8, platform::CursorStyle::linux_console});
+    EXPECT_EQ(shown.writer.render(shown.cells, {0, 0, CursorShape::half}), "\x1b[1;1H\x1b[?4c\x1b[?25h");
+}
+
+TEST(TerminalWriter, InvalidateRepaintsEverything) {
+    Shown shown;
+    shown.writer.invalidate();
+    const std::string out = shown.writer.render(shown.cells, hidden);
+    EXPECT_TRUE(out.starts_with("\x1b[0m\x1b[H\x1b[2J"));
+    EXPECT_EQ(cursor_moves(out), 25);
+}
+
+TEST(TerminalWriter, WideAmbiguousGlyphsArePositionedOneByOne) {
+    Shown shown({ColourMode::bright16, platform::GlyphSet::utf8, platform::CursorStyle::decscusr, true});
+    CellGrid cells = shown.cells;
+    at(cells, 0, 0) = {205, 7};
+    at(cells, 1, 0) = {205, 7};
+    at(cells, 2, 0) = {'a', 7};
+    at(cells, 3, 0) = {'b', 7};
+    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[1;1H\xe2\x95\x90\x1b[1;2H\xe2\x95\x90\x1b[1;3Hab");
+}
+
+TEST(TerminalWriter, AsciiFallbackGlyphs) {
+    Shown shown({ColourMode::bright16, platform::GlyphSet::ascii});
+    CellGrid cells = shown.cells;
+    const std::uint8_t box[] = {201, 205, 187, 186, 178, 130, 0};
+    for (int i = 0; i < 7; ++i) at(cells, i, 0) = {box[i], 7};
+    at(cells, 7, 0) = {'z', 7};
+    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[1;1H+=+|#e z");
+}
+
+}  // namespace
