@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/read_line.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using testing_support::TestMachine;
+using testing_support::screen_text;
+using K = std::vector<std::uint8_t>;
+
+constexpr int field_column = 10;
+constexpr int field_row = 5;
+
+struct LineCase {
+    const char* name;
+    std::string text;
+    K keys;
+    std::string result;
+    std::uint8_t key;
+};
+
+class ReadLineEdits : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadLineEdits, GivesTheTextAndEndingKey) {
+    const LineCase& c = GetParam();
+    TestMachine m;
+    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    std::string text = c.text;
+    std::uint8_t key = 0;
+    read_line(m.con, text, field_column, field_row, key);
+    EXPECT_EQ(text, c.result);
+    EXPECT_EQ(key, c.key);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::normal);
+}
+
+using namespace keys;
+
+const LineCase line_cases[] = {
+    {"EscEmptiesTheText", "ABC     ", {esc}, "", esc},
+    {"RightButtonActsAsEsc", "ABC     ", {right_button}, "", esc},
+    {"EnterKeepsTrailingBlanks", "ABC     ", {enter}, "ABC     ", enter},
+    {"LeftButtonActsAsEnter", "ABC", {left_button}, "ABC", enter},
+    {"F10Ends", "ABC", {'X', f10}, "XBC", f10},
+    {"UpEndsUnchanged", "AB", {up}, "AB", up},
+    {"DownEndsUnchanged", "AB", {down}, "AB", down},
+    {"PgUpEndsUnchanged", "AB", {pgup}, "AB", pgup},
+    {"PgDnEndsUnchanged", "AB", {pgdn}, "AB", pgdn},
+    {"EditsBeforeUpAreKept", "AB", {'Z', up}, "ZB", up},
+    {"OverwriteReplaces", "ABC", {'X', 'Y', enter}, "XYC", enter},
+    {"OverwriteStaysOnTheLastPosition", "AB", {'X', 'Y', 'Z', enter}, "XZ", enter},
+    {"InsertPushesTheLastOff", "ABCDEFGH", {right, ins, 'X', enter}, "AXBCDEFG", enter},
+    {"InsertTwiceIsOverwrite", "ABC", {ins, ins, 'X', enter}, "XBC", enter},
+    {"InsertOnTheLastPosition", "ABC", {end, ins, 'X', 'Y', enter}, "ABY", enter},
+    {"DelClosesUp", "ABCDEFGH", {del, enter}, "BCDEFGH ", enter},
+    {"DelOnABlankJoinsTheWords", "AB CDEFG", {right, right, del, enter}, "ABCDEFG ", enter},
+    {"DelInTrailingBlanksChangesNothing", "AB      ", {end, del, enter}, "AB      ", enter},
+    {"DelOnTheLastPosition", "ABCD", {end, del, enter}, "ABC ", enter},
+    {"BackspaceOnPositionOneActsAsDel", "ABCDEFGH", {backspace, enter}, "BCDEFGH ", enter},
+    {"BackspaceDeletesLeftOfTheCursor", "ABCDEFGH", {right, right, backspace, enter}, "ACDEFGH ", enter},
+    {"Code127ActsAsBackspace", "ABCD", {right, del_char, enter}, "BCD ", enter},
+    {"BackspaceThenTypeFillsTheGap", "ABCD", {right, backspace, 'Z', enter}, "ZCD ", enter},
+    {"EndAfterTheLastNonBlank", "AB      ", {end, 'X', enter}, "ABX     ", enter},
+    {"EndOnAFullTextIsTheLastPosition", "ABCDEFGH", {end, 'X', enter}, "ABCDEFGX", enter},
+    {"EndOnBlanksIsPositionOne", "    ", {right, right, end, 'X', enter}, "X   ", enter},
+    {"LeftStopsAtPositionOne", "ABC", {left, left, 'X', enter}, "XBC", enter},
+    {"RightStopsAtTheWidth", "ABC", {right, right, right, right, 'X', enter}, "ABX", enter},
+    {"HomeGoesToPositionOne", "ABC", {right, right, home, 'X', enter}, "XBC", enter},
+    {"F1IsTyped", "ABC", {f1, enter}, "\xBB" "BC", enter},
+    {"MouseMovesAreTyped", "ABCD", {mouse_up, mouse_down, mouse_left, mouse_right, enter}, "\x80\x81\x82\x83", enter},
+    {"ControlCodesAreIgnored", "ABC", {1, tab, 31, 0, enter}, "ABC", enter},
+    {"OtherExtendedKeysAreTyped", "AB", {255, 212, enter}, "\xFF\xD4", enter},
+    {"EmptyFieldTakesNoCharacters", "", {'A', del, backspace, end, right, ins, 'B', enter}, "", enter},
+    {"EmptyFieldEsc", "", {esc}, "", esc},
+};
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReadLineEdits, ::testing::ValuesIn(line_cases), case_name<LineCase>);
+
+TEST(ReadLine, F10OnEntryReturnsAtOnce) {
+    TestMachine m;
+    m.keys.type({'X', enter});
+    std::string text = "ABC";
+    std::uint8_t key = keys::f10;
+    read_line(m.con, text, field_column, field_row, key);
+    EXPECT_EQ(text, "ABC");
+    EXPECT_EQ(key, keys::f10);
+    EXPECT_EQ(m.keys.pending(), 2u);
+    EXPECT_EQ(screen_text(m.con, field_row, field_column, field_column + 2), "   ");
+}
+
+TEST(ReadLine, WritesTheFieldInTheCurrentAttribute) {
+    TestMachine m;
+    set_colours(m.con, 14, 1);
+    m.keys.type({right, 'x', enter});
+    std::string text = "abc ";
+    std::uint8_t key = 0;
+    read_line(m.con, text, field_column, field_row, key);
+    EXPECT_EQ(screen_text(m.con, field_row, field_column, field_column + 3), "axc ");
+    for (int x = field_column; x < field_column + 4; ++x) EXPECT_EQ(testing_support::attr_at(m.con, x, field_row), 0x1E);
+    EXPECT_EQ(testing_support::attr_at(m.con, field_column + 4, field_row), 7);
+    EXPECT_EQ(m.con.attribute(), 0x1E);
+}
+
+TEST(ReadLine, DelRewritesTheField) {
+    TestMachine m;
+    m.keys.type({del, enter});
+    std::string text = "ABC";
+    std::uint8_t key = 0;
+    read_line(m.con, text, field_column, field_row, key);
+    EXPECT_EQ(screen_text(m.con, field_row, field_column, field_column + 2), "BC ");
+}
+
+TEST(ReadLine, FieldIsRelativeToTheTextWindow) {
+    TestMachine m;
+    m.con.set_window({21, 3, 60, 10});
+    m.keys.type({enter});
+    std::string text = "XYZ";
+    std::uint8_t key = 0;
+    read_line(m.con, text, 2, 2, key);
+    EXPECT_EQ(screen_text(m.con, 4, 22, 24), "XYZ");
+}
+
+// The state while the next key is awaited: the script runs dry there.
+struct CursorCase {
+    const char* name;
+    std::string text;
+    K keys;
+    int position;
+    platform::CursorShape shape;
+};
+
+class ReadLineCursor : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(ReadLineCursor, SitsOnThePositionWithTheModesShape) {
+    const CursorCase& c = GetParam();
+    TestMachine m;
+    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    std::string text = c.text;
+    std::uint8_t key = 0;
+    EXPECT_THROW(read_line(m.con, text, field_column, field_row, key), platform::ScriptExhausted);
+    EXPECT_EQ(m.con.cursor_x(), field_column + c.position - 1);
+    EXPECT_EQ(m.con.cursor_y(), field_row);
+    EXPECT_EQ(m.con.cursor_shape(), c.shape);
+}
+
+const CursorCase cursor_cases[] = {
+    {"StartsOnPositionOne", "ABCD", {}, 1, platform::CursorShape::normal},
+    {"MovesWithTyping", "ABCD", {'x', 'y'}, 3, platform::CursorShape::normal},
+    {"InsertIsAFullBlock", "ABCD", {ins, right}, 2, platform::CursorShape::full},
+    {"OverwriteAgainIsNormal", "ABCD", {ins, ins}, 1, platform::CursorShape::normal},
+    {"DelKeepsThePosition", "ABCD", {right, right, del}, 3, platform::CursorShape::normal},
+    {"EndAfterTheText", "AB  ", {end}, 3, platform::CursorShape::normal},
+    {"EmptyFieldStaysAtTheColumn", "", {right, 'x'}, 1, platform::CursorShape::normal},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cursor, ReadLineCursor, ::testing::ValuesIn(cursor_cases), case_name<CursorCase>);
+
+TEST(ReadLine, EveryCodeKeepsTheFieldWidth) {
+    for (int width : {0, 1, 5}) {
+        TestMachine m;
+        for (int code = 0; code < 256; ++code)
+            if (code != enter && code != esc && code != left_button && code != right_button && code != f10 &&
+                code != up && code != down && code != pgup && code != pgdn)
+                m.keys.type(static_cast<std::uint8_t>(code));
+        m.keys.type(enter);
+        std::string text(static_cast<std::size_t>(width), 'a');
+        std::uint8_t key = 0;
+        read_line(m.con, text, 78, 25, key);
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(width));
+        EXPECT_EQ(key, enter);
+    }
+}
+
+}  // namespace

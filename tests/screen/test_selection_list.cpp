@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "screen/selection_list.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using testing_support::attr_at;
+using testing_support::char_at;
+using testing_support::screen_text;
+using testing_support::TestMachine;
+using K = std::vector<std::uint8_t>;
+
+std::string entry_name(int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Entry %03d", n);
+    return name;
+}
+
+void fill_list(SelectionList& list, int count) {
+    for (int n = 1; n <= count; ++n) list.set(n, entry_name(n));
+}
+
+constexpr int width = 20;
+constexpr int left = 39 - width / 2;  // 29
+constexpr int right = left + width + 2;
+constexpr int first_row = 6;  // the inside's first row
+
+// The number of the entry shown on inside row `row`, or 0 when the row shows none.
+int entry_on_row(const Console& con, int row) {
+    const std::string shown = screen_text(con, first_row + row - 1, left + 3, left + 11);
+    for (int n = 1; n <= SelectionList::capacity; ++n)
+        if (shown == entry_name(n)) return n;
+    return 0;
+}
+
+struct MoveCase {
+    const char* name;
+    int count;
+    ListPosition start;
+    K keys;  // the list is then left with Enter
+    ListPosition end;
+};
+
+class SelectionMoves : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(SelectionMoves, EndsOnTheEntry) {
+    const MoveCase& c = GetParam();
+    TestMachine m;
+    fill_list(m.session.selection, c.count);
+    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(keys::enter);
+    ListPosition position = c.start;
+    const int chosen = run_selection_list(m.con, m.session.selection, " Pick ", width, c.count, position);
+    EXPECT_EQ(chosen, c.end.current);
+    EXPECT_EQ(position.top, c.end.top);
+    EXPECT_EQ(position.current, c.end.current);
+    // The screen shows the entries from top on, the current one marked.
+    const int rows_shown = std::min(c.count, 11);
+    for (int row = 1; row <= rows_shown; ++row) EXPECT_EQ(entry_on_row(m.con, row), c.end.top + row - 1) << row;
+    EXPECT_EQ(attr_at(m.con, left + 2, first_row + c.end.current - c.end.top), 78);
+}
+
+using namespace keys;
+
+const MoveCase move_cases[] = {
+    {"FiveDownToTheLast", 5, {1, 1}, {down, down, down, down}, {1, 5}},
+    {"FiveDownOnTheLastDoesNothing", 5, {1, 1}, {down, down, down, down, down, down}, {1, 5}},
+    {"FivePgDnGoesToTheLast", 5, {1, 1}, {pgdn}, {1, 5}},
+    {"FiveHomeGoesToTheFirst", 5, {1, 5}, {home}, {1, 1}},
+    {"FiveUpOnTheFirstDoesNothing", 5, {1, 1}, {up, mouse_up}, {1, 1}},
+    {"MouseMovesLikeArrows", 5, {1, 1}, {mouse_down, mouse_down, mouse_up}, {1, 2}},
+    {"ThirtyEnd", 30, {1, 1}, {end}, {20, 30}},
+    {"ThirtyEndThenPgUp", 30, {1, 1}, {end, pgup}, {19, 19}},
+    {"ThirtyPgDn", 30, {1, 1}, {pgdn}, {2, 12}},
+    {"ThirtyPgDnTwiceThenEnd", 30, {1, 1}, {pgdn, pgdn, pgdn}, {20, 30}},
+    {"ThirtyPgUpNearTheTop", 30, {5, 8}, {pgup}, {1, 1}},
+    {"ThirtyDownScrollsByOne", 30, {1, 11}, {down}, {2, 12}},
+    {"ThirtyUpScrollsByOne", 30, {10, 10}, {up}, {9, 9}},
+    {"ThirtyDownAtTheEnd", 30, {20, 30}, {down}, {20, 30}},
+    {"OtherKeysDoNothing", 30, {3, 4}, {'a', left, right, tab, f1, ins}, {3, 4}},
+    {"ElevenFitExactly", 11, {1, 1}, {end}, {1, 11}},
+    {"TwelveScroll", 12, {1, 1}, {end}, {2, 12}},
+    {"HundredEnd", 100, {1, 1}, {end}, {90, 100}},
+    {"AnOutOfRangePositionIsBroughtIn", 5, {40, 50}, {}, {1, 5}},
+    {"ATopPastTheCursorIsBroughtBack", 30, {25, 3}, {}, {3, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, SelectionMoves, ::testing::ValuesIn(move_cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class SelectionLeave : public ::testing::TestWithParam<std::uint8_t> {};
+
+TEST_P(SelectionLeave, ReturnsZeroWhateverTheEntry) {
+    TestMachine m;
+    fill_list(m.session.selection, 30);
+    m.keys.type({keys::down, keys::down, GetParam()});
+    ListPosition position{1, 1};
+    EXPECT_EQ(run_selection_list(m.con, m.session.selection, "", width, 30, position), 0);
+    EXPECT_EQ(position.current, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SelectionLeave, ::testing::Values(keys::esc, keys::right_button));
+
+TEST(SelectionChoose, LeftButtonChoosesTheCurrent) {
+    TestMachine m;
+    fill_list(m.session.selection, 8);
+    m.keys.type({keys::down, keys::left_button});
+    ListPosition position;
+    EXPECT_EQ(run_selection_list(m.con, m.session.selection, "", width, 8, position), 2);
+}
+
+TEST(SelectionKeep, AKeptPositionReopensTheSameWay) {
+    TestMachine m;
+    fill_list(m.session.selection, 30);
+    ListPosition position;
+    m.con.clear_window();
+    m.keys.type({keys::pgdn, keys::down, keys::down, keys::enter});
+    EXPECT_EQ(run_selection_list(m.con, m.session.selection, "", width, 30, position), 14);
+    const CellGrid first_look = m.con.visible();
+    m.con.set_attribute(7);
+    m.con.clear_window();
+    m.keys.type(keys::enter);
+    EXPECT_EQ(run_selection_list(m.con, m.session.selection, "", width, 30, position), 14);
+    EXPECT_EQ(m.con.visible(), first_look);
+    EXPECT_EQ(position.top, 4);
+    EXPECT_EQ(position.current, 14);
+}
+
+TEST(SelectionDrawing, ColoursTextsAndFrame) {
+    TestMachine m;
+    fill_list(m.session.selection, 5);
+    m.keys.type({keys::down, keys::enter});
+    ListPosition position;
+    run_selection_list(m.con, m.session.selection, " Sets ", width, 5, position);
+
+    const std::string help_1 = "Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.";
+    const std::string help_2 = "<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.";
+    EXPECT_EQ(screen_text(m.con, 24, 2, 79), std::string(9, ' ') + help_1 + std::string(9, ' '));
+    EXPECT_EQ(screen_text(m.con, 25, 2, 79), std::string(2, ' ') + help_2 + std::string(2, ' '));
+    for (int x : {1, 2, 40, 80}) {
+        EXPECT_EQ(attr_at(m.con, x, 24), 0x30);
+        EXPECT_EQ(attr_at(m.con, x, 25), 0x30);
+    }
+
+    // Frame rows 5 and 11 (5 entries), columns left..right, black on cyan.
+    EXPECT_EQ(char_at(m.con, left, 5), 201);
+    EXPECT_EQ(char_at(m.con, right, 11), 188);
+    EXPECT_EQ(attr_at(m.con, left, 8), 48);
+    EXPECT_EQ(screen_text(m.con, 5, 38, 43), " Sets ");
+    EXPECT_EQ(attr_at(m.con, 38, 5), 48);
+
+    // Unmarked entries from inside column 3, marked ones as a blank and the padded text
+    // from inside column 2, to inside column `width`.
+    EXPECT_EQ(screen_text(m.con, 6, left + 1, right - 1), "  Entry 001          ");
+    EXPECT_EQ(attr_at(m.con, left + 3, 6), 112);
+    EXPECT_EQ(attr_at(m.con, left + 1, 6), 112);
+    EXPECT_EQ(screen_text(m.con, 7, left + 1, right - 1), "  Entry 002          ");
+    for (int x = left + 2; x <= left + width; ++x) EXPECT_EQ(attr_at(m.con, x, 7), 78) << x;
+    EXPECT_EQ(attr_at(m.con, left + 1, 7), 112);
+    EXPECT_EQ(attr_at(m.con, right - 1, 7), 112);
+
+    EXPECT_EQ(m.con.window(), whole_screen);
+    EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::normal);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(m.session.selection.entry(n).mark, 0);
+}
+
+TEST(SelectionDrawing, TheCursorIsHiddenWhileTheListWaits) {
+    TestMachine m;
+    fill_list(m.session.selection, 3);
+    ListPosition position;
+    EXPECT_THROW(run_selection_list(m.con, m.session.selection, "", width, 3, position), platform::ScriptExhausted);
+    EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::off);
+    EXPECT_EQ(m.session.selection.entry(1).mark, 0);
+}
+
+struct GuardCase {
+    const char* name;
+    int width;
+    int count;
+};
+
+class SelectionGuards : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(SelectionGuards, StaysOnTheScreenAndInTheTable) {
+    const GuardCase& c = GetParam();
+    TestMachine m;
+    for (int n = 1; n <= SelectionList::capacity; ++n) m.session.selection.entry(n).text = std::string(200, 'x');
+    m.keys.type({keys::end, keys::pgdn, keys::down, keys::enter});
+    ListPosition position{-5, 1000};
+    const int chosen = run_selection_list(m.con, m.session.selection, std::string(300, 'T'), c.width, c.count, position);
+    EXPECT_GE(chosen, 1);
+    EXPECT_LE(chosen, SelectionList::capacity);
+    EXPECT_EQ(m.con.window(), whole_screen);
+}
+
+const GuardCase guard_cases[] = {
+    {"CountZero", 20, 0},
+    {"CountNegative", 20, -7},
+    {"CountPastTheTable", 20, 500},
+    {"WidthZero", 0, 5},
+    {"WidthNegative", -40, 5},
+    {"WidestThatFits", 77, 30},
+    {"WidthPastTheScreen", 300, 30},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SelectionGuards, ::testing::ValuesIn(guard_cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(SelectionGuardsWidth, TheWidestListFillsTheScreen) {
+    TestMachine m;
+    fill_list(m.session.selection, 3);
+    m.keys.type(keys::enter);
+    ListPosition position;
+    run_selection_list(m.con, m.session.selection, "", 500, 3, position);
+    EXPECT_EQ(char_at(m.con, 1, 5), 201);
+    EXPECT_EQ(char_at(m.con, 80, 5), 187);
+}
+
+}  // namespace

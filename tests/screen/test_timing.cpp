@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/keys.h"
+#include "screen/timing.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using testing_support::TestMachine;
+using Kind = platform::RecordingSpeaker::Kind;
+
+TEST(DelayMs, WaitsTheWholeMilliseconds) {
+    TestMachine m;
+    m.clock.advance(1000);
+    delay_ms(m.con, 437);
+    EXPECT_EQ(m.clock.now_ms(), 1437u);
+    ASSERT_EQ(m.clock.waits().size(), 1u);
+    EXPECT_EQ(m.clock.waits()[0].length, 437u);
+    EXPECT_GT(m.display.presents, 0);
+}
+
+TEST(DelayMs, ZeroReturnsAtOnce) {
+    TestMachine m;
+    delay_ms(m.con, 0);
+    EXPECT_EQ(m.clock.now_ms(), 0u);
+    EXPECT_TRUE(m.clock.waits().empty());
+}
+
+TEST(DelayMs, TheLongestDelay) {
+    TestMachine m;
+    delay_ms(m.con, 65535);
+    EXPECT_EQ(m.clock.now_ms(), 65535u);
+}
+
+// Work between consecutive delays (drawing a note, reading the next one) does not add
+// up: each delay counts from the previous deadline.
+TEST(DelayMs, ConsecutiveDelaysDoNotDrift) {
+    for (std::uint64_t work_ms : {0u, 1u, 2u}) {
+        TestMachine m;
+        m.clock.advance(5000);
+        for (int i = 0; i < 100; ++i) {
+            delay_ms(m.con, 437);
+            m.clock.advance(work_ms);
+        }
+        EXPECT_EQ(m.clock.now_ms(), 5000u + 100u * 437u + work_ms) << "work " << work_ms << " ms";
+    }
+}
+
+TEST(DelayMs, ADelayAfterAPauseCountsFromNow) {
+    TestMachine m;
+    m.clock.advance(100);
+    delay_ms(m.con, 50);
+    m.clock.advance(3);
+    delay_ms(m.con, 50);
+    EXPECT_EQ(m.clock.now_ms(), 203u);
+}
+
+struct WaitCase {
+    const char* name;
+    std::uint32_t ms;
+    std::optional<std::uint64_t> key_at;
+    std::optional<std::uint64_t> button_at;
+    std::uint64_t ends_at;
+};
+
+class WaitOrKey : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(WaitOrKey, EndsOnTime) {
+    const WaitCase& c = GetParam();
+    TestMachine m;
+    if (c.key_at) m.keys.type_at(*c.key_at, 'k');
+    if (c.button_at) m.keys.hold_buttons_at(*c.button_at, platform::left_button_bit);
+    wait_or_key(m.con, c.ms);
+    EXPECT_EQ(m.clock.now_ms(), c.ends_at);
+}
+
+const WaitCase wait_cases[] = {
+    {"EightSecondsWaitsSevenNine", 8000, {}, {}, 7900},
+    {"TenSecondsWaitsNineNine", 10000, {}, {}, 9900},
+    {"OddMillisecondsRoundDown", 8099, {}, {}, 7900},
+    {"TwoHundredIsOneStep", 200, {}, {}, 100},
+    {"BelowTwoHundredReturnsAtOnce", 199, {}, {}, 0},
+    {"ZeroReturnsAtOnce", 0, {}, {}, 0},
+    {"KeyEndsTheStep", 8000, 3050, {}, 3100},
+    {"ButtonEndsTheStep", 8000, {}, 3050, 3100},
+    {"KeyAfterTheWaitIsNotSeen", 1000, 5000, {}, 900},
+    {"LongestWait", 0xFFFFFFFFu, 1000, {}, 1000},
+};
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, WaitOrKey, ::testing::ValuesIn(wait_cases), case_name<WaitCase>);
+
+TEST(WaitOrKeyInput, TheKeyIsConsumed) {
+    TestMachine m;
+    m.keys.type_at(3050, 'k');
+    wait_or_key(m.con, 8000);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+TEST(WaitOrKeyInput, TheButtonIsNotConsumedAsAKey) {
+    TestMachine m;
+    m.keys.hold_buttons_at(3050, platform::left_button_bit);
+    m.keys.type_at(20000, 'k');
+    wait_or_key(m.con, 8000);
+    EXPECT_EQ(m.clock.now_ms(), 3100u);
+    EXPECT_EQ(m.keys.pending(), 1u);
+    EXPECT_EQ(read_key(m.con), 'k');
+}
+
+TEST(WaitOrKeyInput, AKeyTypedAheadEndsTheFirstStep) {
+    TestMachine m;
+    m.keys.type_ahead({'a'});
+    wait_or_key(m.con, 8000);
+    EXPECT_EQ(m.clock.now_ms(), 100u);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+TEST(WaitOrKeyInput, MouseActionsTypedAheadAreReset) {
+    TestMachine m;
+    m.keys.type_ahead({keys::mouse_up, keys::left_button});
+    wait_or_key(m.con, 500);
+    EXPECT_EQ(m.clock.now_ms(), 400u);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+TEST(Speaker, BeepIs220HzFor200Ms) {
+    TestMachine m;
+    m.clock.advance(10);
+    beep(m.con);
+    const auto& events = m.speaker.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, Kind::tone);
+    EXPECT_EQ(events[0].hz, 220u);
+    EXPECT_EQ(events[0].at_ms, 10u);
+    EXPECT_EQ(events[1].kind, Kind::off);
+    EXPECT_EQ(events[1].at_ms, 210u);
+}
+
+TEST(Speaker, TonesOf18HzOrLessAreIgnored) {
+    TestMachine m;
+    for (unsigned hz : {0u, 1u, 18u}) speaker_tone(m.con, hz);
+    EXPECT_TRUE(m.speaker.events().empty());
+    speaker_tone(m.con, 19);
+    speaker_off(m.con);
+    ASSERT_EQ(m.speaker.events().size(), 2u);
+    EXPECT_EQ(m.speaker.events()[0].hz, 19u);
+    EXPECT_EQ(m.speaker.events()[1].kind, Kind::off);
+}
+
+TEST(Keyboard, FlushDropsTypeAhead) {
+    TestMachine m;
+    m.keys.type_ahead({'a', 'b'});
+    flush_keyboard(m.con);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+TEST(Mouse, StatusReportsTheButtons) {
+    TestMachine m;
+    m.keys.hold_buttons_at(0, 0);
+    EXPECT_EQ(mouse_status(m.con), 0);
+    const std::pair<int, int> cases[] = {{platform::left_button_bit, 1},
+                                         {platform::right_button_bit, 2},
+                                         {platform::left_button_bit | platform::right_button_bit, 3}};
+    std::uint64_t t = 0;
+    for (const auto& [buttons, status] : cases) {
+        m.keys.hold_buttons_at(++t, buttons);
+        m.clock.advance(1);
+        EXPECT_EQ(mouse_status(m.con), status);
+    }
+    mouse_reset(m.con);
+    EXPECT_EQ(mouse_status(m.con), 0);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/windows.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using testing_support::attr_at;
+using testing_support::char_at;
+using testing_support::screen_text;
+using testing_support::TestMachine;
+
+// A screen where every cell differs from its neighbours, so that any misplaced restore shows.
+void fill_pattern(Console& con) {
+    for (int y = 1; y <= rows; ++y)
+        for (int x = 1; x <= columns; ++x)
+            con.put(x, y, static_cast<std::uint8_t>('A' + (x + y) % 26), static_cast<std::uint8_t>((x * 7 + y) % 128));
+}
+
+class WindowStack : public ::testing::Test {
+protected:
+    WindowStack() {
+        fill_pattern(m.con);
+        before = m.con.visible();
+    }
+    TestMachine m;
+    CellGrid before{};
+};
+
+TEST_F(WindowStack, ShadowedWindowIsPutBackWhole) {
+    m.con.cursor_to(7, 8);
+    ASSERT_TRUE(open_window(m.con, 10, 5, 30, 10, 15, 1, 7));
+    EXPECT_EQ(char_at(m.con, 10, 5), 201);
+    EXPECT_EQ(char_at(m.con, 30, 10), 188);
+    EXPECT_EQ(char_at(m.con, 20, 7), ' ');
+    EXPECT_EQ(attr_at(m.con, 20, 7), 0x1F);
+    // The shadow keeps the characters under it in dark grey on black.
+    for (const auto& [x, y] : {std::pair{31, 6}, {32, 11}, {12, 11}}) {
+        EXPECT_EQ(attr_at(m.con, x, y), 0x08) << x << "," << y;
+        EXPECT_EQ(char_at(m.con, x, y), before[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch);
+    }
+    EXPECT_EQ(open_window_count(m.con), 1);
+    m.con.cursor_to(15, 6);
+    m.con.set_cursor_shape(platform::CursorShape::off);
+    close_window(m.con);
+    EXPECT_EQ(m.con.visible(), before);
+    EXPECT_EQ(m.con.cursor_x(), 7);
+    EXPECT_EQ(m.con.cursor_y(), 8);
+    EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::normal);
+    EXPECT_EQ(open_window_count(m.con), 0);
+}
+
+TEST_F(WindowStack, NewestClosesFirst) {
+    ASSERT_TRUE(open_window(m.con, 5, 5, 40, 15, 15, 1, 2));
+    const CellGrid with_first = m.con.visible();
+    ASSERT_TRUE(open_window(m.con, 20, 10, 60, 20, 14, 4, 6));
+    close_window(m.con);
+    EXPECT_EQ(m.con.visible(), with_first);
+    close_window(m.con);
+    EXPECT_EQ(m.con.visible(), before);
+}
+
+TEST_F(WindowStack, TenAtMostAndTheEleventhDrawsNothing) {
+    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, 1 + i, 1 + i, 20 + i, 5 + i, 15, 1, 7)) << i;
+    const CellGrid with_ten = m.con.visible();
+    EXPECT_FALSE(open_window(m.con, 40, 10, 70, 20, 15, 4, 2));
+    EXPECT_EQ(m.con.visible(), with_ten);
+    EXPECT_EQ(open_window_count(m.con), 10);
+    for (int i = 0; i < max_open_windows; ++i) close_window(m.con);
+    EXPECT_EQ(m.con.visible(), before);
+    EXPECT_TRUE(open_window(m.con, 40, 10, 70, 20, 15, 4, 2));
+}
+
+TEST_F(WindowStack, ClosingWithNoneOpenDoesNothing) {
+    close_window(m.con);
+    EXPECT_EQ(m.con.visible(), before);
+}
+
+TEST_F(WindowStack, WindowsReachingOffTheScreenAreClipped) {
+    ASSERT_TRUE(open_window(m.con, 70, 22, 80, 25, 15, 1, 9));
+    ASSERT_TRUE(open_window(m.con, 75, 20, 95, 30, 15, 1, 2));
+    ASSERT_TRUE(open_window(m.con, 30, 10, 20, 5, 15, 1, 2));
+    for (int i = 0; i < 3; ++i) close_window(m.con);
+    EXPECT_EQ(m.con.visible(), before);
+}
+
+struct MessageCase {
+    const char* name;
+    int x;
+    int y;
+    int box;
+    std::string text;
+    int left;  // where the frame lands
+    int top;
+};
+
+class ShowMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(ShowMessage, WaitsForOneKeyAndRemovesItself) {
+    const MessageCase& c = GetParam();
+    TestMachine m;
+    fill_pattern(m.con);
+    const CellGrid before = m.con.visible();
+    m.keys.type({keys::mouse_up, keys::mouse_right, 'q', 'z'});
+    EXPECT_EQ(show_message(m.con, c.x, c.y, 14, 4, c.box, c.text), 'q');
+    EXPECT_EQ(m.keys.pending(), 1u);
+    EXPECT_EQ(m.con.visible(), before);
+}
+
+TEST_P(ShowMessage, DrawsTheNoteSizedToTheText) {
+    const MessageCase& c = GetParam();
+    TestMachine m;
+    fill_pattern(m.con);
+    // Nothing to read: the message is seen as drawn when it waits.
+    EXPECT_THROW(show_message(m.con, c.x, c.y, 14, 4, c.box, c.text), platform::ScriptExhausted);
+    const int right = c.left + static_cast<int>(c.text.size()) + 3;
+    EXPECT_EQ(char_at(m.con, c.left, c.top), c.box % 5 == 2 ? 201 : 218);
+    EXPECT_EQ(char_at(m.con, right, c.top + 2), c.box % 5 == 2 ? 188 : 217);
+    EXPECT_EQ(screen_text(m.con, c.top + 1, c.left + 1, right - 1), " " + c.text + " ");
+    EXPECT_EQ(attr_at(m.con, c.left + 2, c.top + 1), 0x4E);
+    EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::off);
+}
+
+const MessageCase message_cases[] = {
+    {"WhereAsked", 10, 5, 1, "Saved.", 10, 5},
+    {"ShadowedDouble", 20, 12, 7, "File not found", 20, 12},
+    {"MovedInFromTheRight", 75, 5, 2, "Too far right", 64, 5},
+    {"MovedInFromTheBottom", 10, 25, 1, "Low", 10, 23},
+    {"ShadowKeptOnScreen", 75, 25, 6, "Both", 71, 22},
+    {"LongTextIsCut", 1, 1, 1, std::string(76, 'x'), 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, ShowMessage, ::testing::ValuesIn(message_cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ShowMessageKeys, AButtonEndsIt) {
+    TestMachine m;
+    m.keys.type(keys::right_button);
+    EXPECT_EQ(show_message(m.con, 1, 1, 15, 1, 1, "Note"), keys::right_button);
+}
+
+TEST(ShowMessageKeys, NeedsNoWindowSlot) {
+    TestMachine m;
+    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, 1, 1, 10, 5, 15, 1, 1));
+    const CellGrid with_ten = m.con.visible();
+    m.keys.type(keys::enter);
+    EXPECT_EQ(show_message(m.con, 30, 10, 15, 1, 1, "Still shown"), keys::enter);
+    EXPECT_EQ(m.con.visible(), with_ten);
+}
+
+}  // namespace
