@@ -1,0 +1,12 @@
+// Changing a recording's sample rate (SDL's band-limited resampler).
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// The samples at to_hz; empty for empty input or a rate of 0.
+std::vector<float> resample(std::span<const float> samples, std::uint32_t from_hz, std::uint32_t to_hz);
+
+}  // namespace platform
