@@ -258,3 +258,26 @@ TEST(QuizPlayer, ReviewKeepsTheListPositionAfterAnAnswerAndResetsItOnLeaving) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuizPlayer, AFiftyCharacterAnswerOpensItsWindowFromColumn13To67) {
+    Scenario s;
+    s.write_quiz("LONG", 2);
+    {
+        sets::SetFile file = sets::SetFile::open(s.tm.files, "LONG.qiz", sets::SetKind::quiz,
+                                                 sets::SetFile::Access::read_write);
+        sets::QuizRecord record;
+        record.question = "Longest";
+        record.answer = std::string(50, 'x');
+        sets::write_question(file, 1, record);
+    }
+    s.input.add({'r', keys::enter, take_snapshot, 'x', keys::esc, 'q'});
+    play_quiz(s.session, "LONG.qiz");
+    EXPECT_EQ(s.ch(0, 13, 19), 201);
+    EXPECT_EQ(s.ch(0, 67, 21), 188);
+    EXPECT_EQ(s.ch(0, 14, 20), ' ');
+    EXPECT_EQ(s.text(0, 20, 15, 64), std::string(50, 'x'));
+}
+
+}  // namespace
