@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real terminal in tmux: keys and characters decoded, colours shown, the screen
+# kept to 80 x 25, the shell given the terminal and back, and the terminal restored
+# after a normal end and after SIGTERM.
+# Arguments: the ovanedit binary (terminal_probe is built beside it), the source dir.
+source "$(dirname "$0")/lib.sh"
+
+probe="$(cd "$(dirname "$1")" && pwd)/terminal_probe"
+[ -x "$probe" ] || fail "no terminal_probe beside $1"
+work="$E2E_TMP/work"
+mkdir -p "$work"
+
+expect_restored() {
+  expect_eq "alternate screen" 0 "$(pane_flag alternate_on)"
+  expect_eq "mouse tracking" 0 "$(pane_flag mouse_any_flag)"
+  expect_eq "SGR mouse reports" 0 "$(pane_flag mouse_sgr_flag)"
+  expect_eq "cursor keys mode" 0 "$(pane_flag keypad_cursor_flag)"
+  expect_eq "cursor shown" 1 "$(pane_flag cursor_flag)"
+  send_text "echo typed-after-exit"
+  send_keys Enter
+  wait_for_text "typed-after-exit" 5
+  [ "$(capture | grep -c 'typed-after-exit')" -ge 2 ] || fail "typing after exit did not echo"
+}
+
+# --- keys, colours, size -----------------------------------------------------
+e2e_start "$work" "PROBE_COMMAND='printf SHELL-RAN; read line; exit 4' '$probe'"
+wait_for_text "PROBE ══" 10
+expect_eq "alternate screen on" 1 "$(pane_flag alternate_on)"
+expect_eq "any-motion mouse on" 1 "$(pane_flag mouse_any_flag)"
+screen="$(capture)"
+grep -qF "╔══ PROBE ══╗" <<<"$screen" || fail "box drawing not shown"
+grep -qF "░░▒▒▓▓  café ☺☻ ►◄" <<<"$screen" || fail "shades and symbols not shown"
+[ "$(sed -n 25p <<<"$screen")" = "bottom-right corner$(printf '%60s' '')#" ] || fail "row 25 not drawn whole"
+
+send_keys Up Down Left Right F1 F5 F10 Home End PageUp PageDown IC DC
+wait_for_text "keys: 200 208 203 205 187 191 196 199 207 201 209 210 211" 5
+send_keys Escape
+wait_for_text "keys: 200 208 203 205 187 191 196 199 207 201 209 210 211 27" 5
+send_text "é"
+send_keys BSpace Tab C-a Enter
+wait_for_text "211 27 130 8 9 1 13" 5
+
+coloured="$(capture_colours)"
+grep -q $'\e\[[0-9;]*93[;m]' <<<"$coloured" && grep -q $'\e\[[0-9;]*44[;m]' <<<"$coloured" \
+  || fail "yellow on blue not shown"
+grep -q $'\e\[[0-9;]*5[;m]' <<<"$coloured" || fail "blink not shown"
+
+e2e_tmux resize-window -t e2e -x 60 -y 20
+wait_for_text "Please enlarge the terminal to 80 x 25 (now 60 x 20)" 5
+send_keys Up  # held back while the terminal is too small
+e2e_tmux resize-window -t e2e -x 100 -y 30
+wait_for_text "PROBE ══" 5
+wait_for_gone "Please enlarge" 5
+capture | grep -qF "211 27 130 8 9 1 13" || fail "screen not repainted after resize"
+capture | grep -qF "13 200" && fail "a key typed while too small was delivered"
+e2e_tmux resize-window -t e2e -x 80 -y 25
+
+send_keys s
+wait_for_text "SHELL-RAN" 5
+expect_eq "alternate screen left for the shell" 0 "$(pane_flag alternate_on)"
+send_keys Enter
+wait_for_text "shell: 4" 5
+expect_eq "alternate screen back" 1 "$(pane_flag alternate_on)"
+
+send_keys q
+expect_eq "exit status after q" 0 "$(wait_for_exit 5)"
+expect_restored
+e2e_stop
+
+# --- SIGTERM -----------------------------------------------------------------
+e2e_start "$work" "'$probe'"
+wait_for_text "PROBE ══" 10
+pid="$(capture | sed -n 's/.*pid: \([0-9]*\).*/\1/p' | head -1)"
+[ -n "$pid" ] || fail "no pid shown"
+kill -TERM "$pid"
+expect_eq "exit status after SIGTERM" 143 "$(wait_for_exit 5)"
+expect_restored
+e2e_stop
+
+# --- not a terminal ----------------------------------------------------------
+message="$("$probe" </dev/null 2>&1 >/dev/null)"
+status=$?
+expect_eq "exit status without a terminal" 1 "$status"
+grep -q "needs a terminal" <<<"$message" || fail "no clear message without a terminal: $message"
+
+echo "PASS"
