@@ -28,7 +28,7 @@ KeySet editor_characters();
 // The keys that end editing a field in the editors: Enter, Esc, F1, F10, Up and Down.
 KeySet editor_end_keys();
 
-// The texts a form edits, one per field, in the form's order.
+// The texts a form edits, one per field, in the form's order (none of them null).
 using FormValues = std::span<std::string* const>;
 
 // Every label (14 on 1) and a blank field area (0 on 15, one cell wider on each side).
