@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t max_pages = 8;
 constexpr int slide_rows_per_frame = 3;
-constexpr std::uint16_t slide_frame_ms = 15;
+constexpr unsigned slide_frame_ms = 15;
 constexpr int slide_from_bottom = 1;
 
 ScreenPage* page_of(Console& con, int handle) {

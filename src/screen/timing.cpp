@@ -1,5 +1,7 @@
 #include "screen/timing.h"
 
+#include <algorithm>
+
 namespace screen {
 
 namespace {
@@ -7,17 +9,19 @@ namespace {
 // How late a delay may begin after the previous deadline and still count from it: the
 // time the program takes between two delays of one run.
 constexpr std::uint64_t chain_tolerance_ms = 2;
+constexpr unsigned longest_delay_ms = 0xFFFF;
 
 constexpr std::uint32_t wait_step_ms = 100;
 constexpr unsigned lowest_tone_hz = 18;
 constexpr unsigned beep_hz = 220;
-constexpr std::uint16_t beep_ms = 200;
+constexpr unsigned beep_ms = 200;
 
 }  // namespace
 
 std::uint8_t read_key(Console& con) { return con.read_key(); }
 
-void delay_ms(Console& con, std::uint16_t n) {
+void delay_ms(Console& con, unsigned n) {
+    n = std::min(n, longest_delay_ms);
     if (n == 0) return;
     const std::uint64_t now = con.now_ms();
     const std::uint64_t previous = con.last_delay_deadline();

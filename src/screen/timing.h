@@ -9,10 +9,11 @@ namespace screen {
 
 // Shows the screen and waits for one key code.
 std::uint8_t read_key(Console& con);
-// Waits n whole milliseconds (0 returns at once). A delay that begins within a couple
+// Waits n whole milliseconds (0 returns at once); n is a 16-bit count, so longer
+// delays are held to 65535 ms. A delay that begins within a couple
 // of milliseconds of the previous delay's deadline counts from that deadline, so a run
 // of delays (a tune, a slide) keeps time without drifting.
-void delay_ms(Console& con, std::uint16_t n);
+void delay_ms(Console& con, unsigned n);
 // Waits (ms div 100 - 1) steps of 100 ms, ending early when a mouse button is down
 // (left for the caller to see) or a key is waiting (read and dropped).
 void wait_or_key(Console& con, std::uint32_t ms);

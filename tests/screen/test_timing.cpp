@@ -30,10 +30,12 @@ TEST(DelayMs, ZeroReturnsAtOnce) {
     EXPECT_TRUE(m.clock.waits().empty());
 }
 
-TEST(DelayMs, TheLongestDelay) {
-    TestMachine m;
-    delay_ms(m.con, 65535);
-    EXPECT_EQ(m.clock.now_ms(), 65535u);
+TEST(DelayMs, LongerDelaysAreHeldToTheLongest) {
+    for (unsigned n : {65535u, 65536u, 0xFFFFFFFFu}) {
+        TestMachine m;
+        delay_ms(m.con, n);
+        EXPECT_EQ(m.clock.now_ms(), 65535u) << n;
+    }
 }
 
 // Work between consecutive delays (drawing a note, reading the next one) does not add
