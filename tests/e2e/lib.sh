@@ -38,13 +38,17 @@ fail() {
 }
 
 # e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane in DIR and types
-# the command line there, followed by recording its exit status. Environment
-# assignments may lead the command line (NAME=value command ...).
+# the command line there. Environment assignments may lead the command line
+# (NAME=value command ...). The shell records the exit status of every command
+# before it shows its prompt again, also when Ctrl-C ended the command.
 e2e_start() {
   local dir="$1" command_line="$2"
-  rm -f "$E2E_EXIT_FILE"
+  cat >"$E2E_TMP/bashrc" <<RC
+PS1='\$ '
+PROMPT_COMMAND='echo "EXIT:\$?" > "$E2E_EXIT_FILE"'
+RC
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$dir" \
-    "env -i HOME=\"$E2E_TMP\" PATH=\"$PATH\" TERM=screen LANG=C.UTF-8 OVANTER_AUDIO=none PS1='$ ' bash --norc --noprofile" \
+    "env -i HOME='$E2E_TMP' PATH='$PATH' TERM=screen LANG=C.UTF-8 OVANTER_AUDIO=none bash --noprofile --rcfile '$E2E_TMP/bashrc' -i" \
     || fail "tmux would not start"
   e2e_tmux set-option -g status off >/dev/null
   e2e_tmux set-option -g escape-time 0 >/dev/null
@@ -53,7 +57,10 @@ e2e_start() {
   size="$(pane_flag pane_width)x$(pane_flag pane_height)"
   [ "$size" = "80x25" ] || fail "pane is $size, not 80x25"
   wait_for_text '$' 5
-  send_text "$command_line; echo \"EXIT:\$?\" > '$E2E_EXIT_FILE'"
+  local tries=0
+  until [ -s "$E2E_EXIT_FILE" ] || ((tries++ > 50)); do sleep 0.1; done
+  rm -f "$E2E_EXIT_FILE"
+  send_text "$command_line"
   send_keys Enter
 }
 
