@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "author/option_bar.h"
+#include "play/option_bar.h"
 #include "platform/keys.h"
 #include "support/test_machine.h"
 

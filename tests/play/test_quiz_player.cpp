@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/run_error.h"
 #include "play/quiz_player.h"
 #include "quiz_fixture.h"
 #include "screen/text.h"
@@ -278,6 +279,29 @@ TEST(QuizPlayer, AFiftyCharacterAnswerOpensItsWindowFromColumn13To67) {
     EXPECT_EQ(s.ch(0, 67, 21), 188);
     EXPECT_EQ(s.ch(0, 14, 20), ' ');
     EXPECT_EQ(s.text(0, 20, 15, 64), std::string(50, 'x'));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuizPlayer, AFileShorterThanItsHeaderStopsWithARunTimeError) {
+    Scenario s;
+    s.tm.dir.write("SHORT.qiz", std::vector<std::uint8_t>(5 * 103 + 7, 0));
+    EXPECT_THROW(play_quiz(s.session, "SHORT.qiz"), platform::RunError);
+}
+
+TEST(QuizPlayer, AMissingFileStopsWithARunTimeError) {
+    Scenario s;
+    EXPECT_THROW(play_quiz(s.session, "NOWHERE.qiz"), platform::RunError);
+}
+
+TEST(QuizPlayer, FileNamesMatchWithoutRegardToCase) {
+    Scenario s;
+    s.write_quiz("CAPS", 1);
+    s.input.add({'x'});
+    play_quiz(s.session, "caps.QIZ");
+    EXPECT_EQ(s.input.pending(), 0u);
 }
 
 }  // namespace
