@@ -28,8 +28,16 @@ std::string play_file_name(std::string_view base, SetKind kind) {
     return std::string(base) + std::string(kind_info(kind).play_write_extension);
 }
 
-std::string source_pattern(SetKind kind) { return "*" + std::string(kind_info(kind).source_extension); }
-std::string play_pattern(SetKind kind) { return "*" + std::string(kind_info(kind).play_extension); }
+namespace {
+std::string any_name_with(std::string_view extension) {
+    std::string pattern(1, '*');
+    pattern.append(extension);
+    return pattern;
+}
+}  // namespace
+
+std::string source_pattern(SetKind kind) { return any_name_with(kind_info(kind).source_extension); }
+std::string play_pattern(SetKind kind) { return any_name_with(kind_info(kind).play_extension); }
 
 SetFile open_source_file(const platform::Files& files, std::string_view name, SetKind kind) {
     if (!files.exists(name)) {
