@@ -33,15 +33,17 @@ SetFile::SetFile(int fd, SetKind kind, std::string name, std::filesystem::path p
 
 SetFile SetFile::open(const platform::Files& files, std::string_view name, SetKind kind, Access access) {
     std::filesystem::path path = files.resolve(name);
-    const int flags = (access == Access::read_write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    // Non-blocking, so that a named pipe of a set's name cannot hang the open; it changes
+    // nothing for the regular files that are read and written here.
+    const int flags = (access == Access::read_write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) platform::fail_file_operation("open", std::string(name));
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (errno == 0 || S_ISDIR(st.st_mode)) errno = EISDIR;
-        const int saved = errno;
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (!stated || !S_ISREG(st.st_mode)) {
+        const int reason = !stated ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        errno = saved;
+        errno = reason;
         platform::fail_file_operation("open", std::string(name));
     }
     return SetFile(fd, kind, std::string(name), std::move(path));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "platform/run_error.h"
@@ -237,6 +239,11 @@ TEST_F(SetsTest, WritingThroughAReadOnlyOpenStops) {
     make_source("R.QRC", SetKind::quiz, {});
     SetFile file = open_play_file(files, "R.QRC", SetKind::quiz);
     EXPECT_THROW(write_question(file, 1, sets_fixtures::quiz_question("q", "a")), platform::RunError);
+}
+
+TEST_F(SetsTest, NamedPipeOfASetsNameStopsInsteadOfHanging) {
+    ASSERT_EQ(::mkfifo((m.dir.path() / "PIPE.qiz").c_str(), 0600), 0);
+    EXPECT_THROW((void)open_play_file(files, "PIPE.qiz", SetKind::quiz), platform::RunError);
 }
 
 // --- names ----------------------------------------------------------------------------
