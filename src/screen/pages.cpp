@@ -59,7 +59,9 @@ void slide_screen_in(Console& con, int handle, int effect) {
     if (!page) return;
     const CellGrid before = con.visible();
     if (effect == slide_from_bottom) {
-        for (int first = rows - slide_rows_per_frame + 1; first > 1; first -= slide_rows_per_frame) {
+        // A key already waiting cuts the slide short; the wait after the slide reads it.
+        for (int first = rows - slide_rows_per_frame + 1; first > 1 && !con.key_waiting();
+             first -= slide_rows_per_frame) {
             show_page_from(con, before, *page, first);
             delay_ms(con, slide_frame_ms);
         }

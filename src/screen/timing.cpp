@@ -7,8 +7,9 @@ namespace screen {
 namespace {
 
 // How late a delay may begin after the previous deadline and still count from it: the
-// time the program takes between two delays of one run.
-constexpr std::uint64_t chain_tolerance_ms = 2;
+// time the program takes between two delays of one run, plus the kernel's wake-up
+// latency on a busy machine, so that a tune keeps its beat.
+constexpr std::uint64_t chain_tolerance_ms = 10;
 constexpr unsigned longest_delay_ms = 0xFFFF;
 
 constexpr std::uint32_t wait_step_ms = 100;

@@ -96,15 +96,17 @@ TEST_P(TimedScreenEndsOnButton, ALeftButtonEndsItWithinOneStep) {
     TestMachine m;
     const int screen_index = GetParam();
     for (int i = 0; i < screen_index; ++i) m.keys.type(' ');
-    m.keys.hold_buttons_at(0, platform::left_button_bit);
+    // The earlier screens and the slide are over by 1 s; the button goes down then.
+    constexpr std::uint64_t pressed_at = 1'000;
+    m.keys.hold_buttons_at(pressed_at, platform::left_button_bit);
     EXPECT_THROW(app::run_ovanter(m.session, {{}, 7}), platform::ScriptExhausted);
     std::uint64_t later_screens = 0;
     for (std::size_t i = static_cast<std::size_t>(screen_index) + 1; i < full_waits.size(); ++i)
         later_screens += full_waits[i];
-    // The held button ends this screen within one 100 ms step; the later screens wait
-    // their full time (the button was consumed by the mouse reset); the slide is short.
-    EXPECT_GE(m.clock.now_ms(), later_screens);
-    EXPECT_LT(m.clock.now_ms(), later_screens + 100 + 1'500);
+    // The button ends this screen within one 100 ms step; the later screens wait their
+    // full time (the mouse reset forgets the button); the slide is short.
+    EXPECT_GE(m.clock.now_ms(), pressed_at + later_screens);
+    EXPECT_LT(m.clock.now_ms(), pressed_at + 100 + later_screens + 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, TimedScreenEndsOnButton, ::testing::Values(0, 1, 2));

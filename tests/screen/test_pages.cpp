@@ -50,6 +50,16 @@ TEST_F(Pages, SlideFromTheBottomEndsWithThePageShown) {
     EXPECT_LT(took, 500u);
 }
 
+TEST_F(Pages, AKeyAlreadyWaitingCutsTheSlideShortAndIsLeftForTheNextRead) {
+    const int handle = make_page(25);
+    m.keys.type_ahead({'x'});
+    slide_screen_in(m.con, handle, 1);
+    EXPECT_EQ(m.clock.now_ms(), 0u);
+    EXPECT_EQ(screen_text(m.con, 1, 1, 10), "page row 1");
+    EXPECT_EQ(screen_text(m.con, 25, 1, 11), "page row 25");
+    EXPECT_EQ(m.con.read_key(), 'x');
+}
+
 TEST_F(Pages, AShortPageKeepsTheScreenBelowIt) {
     const int handle = make_page(10);
     slide_screen_in(m.con, handle, 1);

@@ -56,9 +56,9 @@ TEST(DelayMs, ADelayAfterAPauseCountsFromNow) {
     TestMachine m;
     m.clock.advance(100);
     delay_ms(m.con, 50);
-    m.clock.advance(3);
+    m.clock.advance(30);
     delay_ms(m.con, 50);
-    EXPECT_EQ(m.clock.now_ms(), 203u);
+    EXPECT_EQ(m.clock.now_ms(), 230u);
 }
 
 struct WaitCase {
