@@ -83,8 +83,11 @@ bool Files::exists(std::string_view pattern) const {
 }
 
 std::filesystem::path Files::resolve(std::string_view name) const {
+    // Every file lies in the working directory: a name that arrives with a directory
+    // part (from a set file's comment, say) is taken by its last part only.
+    if (const auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     std::string existing;
-    if (name.find_first_of("*?/") == std::string_view::npos) {
+    if (name.find_first_of("*?") == std::string_view::npos) {
         for_each_entry(root_, [&](std::string_view entry, bool) {
             if (entry.size() == name.size() && match_from(name, entry)) existing = entry;
             return existing.empty();

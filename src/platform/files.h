@@ -22,7 +22,8 @@ public:
     bool exists(std::string_view pattern) const;
     // The path to open for name: the existing entry whose name matches without regard to
     // case, else a new file of exactly that name. Writing X.MLT where x.mlt exists so
-    // replaces x.mlt instead of adding a second file.
+    // replaces x.mlt instead of adding a second file. A directory part of the name is
+    // dropped, so the path always lies in root.
     std::filesystem::path resolve(std::string_view name) const;
     const std::filesystem::path& root() const { return root_; }
 

@@ -74,6 +74,12 @@ TEST_F(FilesInDir, ResolvePicksTheExistingFileOfOtherCase) {
     EXPECT_EQ(files.resolve("*.QIZ"), dir.path() / "*.QIZ");
 }
 
+TEST_F(FilesInDir, ResolveKeepsEveryNameInTheDirectory) {
+    EXPECT_EQ(files.resolve("../../etc/passwd"), dir.path() / "passwd");
+    EXPECT_EQ(files.resolve("/tmp/x.voi"), dir.path() / "x.voi");
+    EXPECT_EQ(files.resolve("sub/CAPITALS.qiz"), dir.path() / "CAPITALS.QIZ");
+}
+
 TEST(Files, MissingDirectoryFindsNothing) {
     const platform::Files files("/no/such/directory/at/all");
     EXPECT_TRUE(files.find("*.*").empty());
