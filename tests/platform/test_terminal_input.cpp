@@ -1,0 +1,113 @@
+#include "platform/terminal_input.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string_view>
+
+#include "platform/keys.h"
+#include "platform/terminal_screen.h"
+#include "platform/terminal_signals.h"
+
+namespace {
+
+using platform::TerminalInput;
+
+// A pipe whose write end the test may close, as a terminal hangs up.
+struct Pipe {
+    Pipe() { EXPECT_EQ(pipe2(fds, O_CLOEXEC), 0); }
+    ~Pipe() {
+        close(fds[0]);
+        close_write_end();
+    }
+    void close_write_end() {
+        if (fds[1] >= 0) close(fds[1]);
+        fds[1] = -1;
+    }
+    int fds[2] = {-1, -1};
+};
+
+struct NullDevice {
+    ~NullDevice() { close(fd); }
+    int fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+};
+
+// TerminalInput reading a pipe instead of a tty; the screen writes to /dev/null,
+// whose size is unknown and so taken to fit.
+class InputOverPipe : public ::testing::Test {
+protected:
+    InputOverPipe() { screen_.set_enabled(true); }
+    void type(std::string_view bytes) {
+        ASSERT_EQ(write(pipe_.fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    Pipe pipe_;
+    NullDevice sink_;
+    termios no_modes_{};
+    platform::SignalGuard signals_{-1, no_modes_, ""};
+    platform::TerminalScreen screen_{sink_.fd, {}};
+    TerminalInput input_{pipe_.fds[0], signals_, screen_, platform::KeyDecoder()};
+};
+
+TEST_F(InputOverPipe, KeysArriveInOrder) {
+    type("a\x1b[A\r");
+    EXPECT_EQ(input_.wait_key(), 'a');
+    EXPECT_EQ(input_.wait_key(), keys::up);
+    EXPECT_EQ(input_.wait_key(), keys::enter);
+    EXPECT_FALSE(input_.key_waiting());
+}
+
+TEST_F(InputOverPipe, LoneEscArrivesAfterAShortWait) {
+    type("\x1b");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(input_.wait_key(), keys::esc);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(platform::escape_wait_ms - 2));
+}
+
+TEST_F(InputOverPipe, KeyWaitingNeverBlocks) {
+    EXPECT_FALSE(input_.key_waiting());
+    type("x");
+    EXPECT_TRUE(input_.key_waiting());
+    EXPECT_EQ(input_.wait_key(), 'x');
+}
+
+TEST_F(InputOverPipe, FlushDropsTypedAheadKeys) {
+    type("abc");
+    input_.flush();
+    EXPECT_FALSE(input_.key_waiting());
+    type("d");
+    EXPECT_EQ(input_.wait_key(), 'd');
+}
+
+TEST_F(InputOverPipe, MouseStateAndReset) {
+    type("\x1b[<0;5;5Mk");
+    EXPECT_EQ(input_.mouse_buttons(), platform::left_button_bit);
+    input_.mouse_reset();
+    EXPECT_EQ(input_.mouse_buttons(), 0);
+    EXPECT_EQ(input_.wait_key(), 'k');  // the click's code went with the reset
+}
+
+TEST_F(InputOverPipe, HangUpEndsWithTerminalClosed) {
+    type("z");
+    pipe_.close_write_end();
+    EXPECT_EQ(input_.wait_key(), 'z');
+    EXPECT_THROW(input_.wait_key(), platform::TerminalClosed);
+    EXPECT_THROW(input_.wait_key(), platform::TerminalClosed);
+}
+
+TEST_F(InputOverPipe, ClosedInputEndsTheWait) {
+    input_.close();
+    EXPECT_THROW(input_.wait_key(), platform::TerminalClosed);
+    EXPECT_FALSE(input_.key_waiting());
+}
+
+TEST(SignalGuard, OnlyOneAtATime) {
+    const termios modes{};
+    const platform::SignalGuard first(-1, modes, "");
+    EXPECT_THROW(platform::SignalGuard(-1, modes, ""), std::logic_error);
+}
+
+}  // namespace
