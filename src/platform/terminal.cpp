@@ -12,7 +12,7 @@ namespace {
 
 int checked_terminal(int fd) {
     if (isatty(fd) == 0) {
-        throw std::runtime_error("ovanedit needs a terminal: standard input and output must both be a terminal");
+        throw std::runtime_error("standard input and output must both be a terminal");
     }
     return fd;
 }

@@ -92,6 +92,6 @@ done
 message="$("$probe" </dev/null 2>&1 >/dev/null)"
 status=$?
 expect_eq "exit status without a terminal" 1 "$status"
-grep -q "needs a terminal" <<<"$message" || fail "no clear message without a terminal: $message"
+grep -q "must both be a terminal" <<<"$message" || fail "no clear message without a terminal: $message"
 
 echo "PASS"
