@@ -94,13 +94,7 @@ int run_interpreter(const std::string& interpreter, const std::string& command_l
 int TerminalShell::run(const std::string& command_line) {
     const std::string interpreter = choose_interpreter(std::getenv("COMSPEC"));
     terminal_.suspend();
-    int status = -1;
-    try {
-        status = run_interpreter(interpreter, command_line);
-    } catch (...) {
-        terminal_.resume();
-        throw;
-    }
+    const int status = run_interpreter(interpreter, command_line);
     terminal_.resume();
     return status;
 }

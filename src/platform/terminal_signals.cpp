@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -31,14 +32,13 @@ struct HandlerState {
     std::array<struct sigaction, signal_slots> previous{};
     std::array<bool, signal_slots> installed{};
     struct sigaction previous_winch{};
+    std::vector<char> alternate_stack;
+    stack_t previous_stack{};
+    bool own_stack = false;
     bool in_use = false;
 };
 
 HandlerState state;
-
-std::vector<char> alternate_stack;
-stack_t previous_stack{};
-bool own_stack = false;
 
 extern "C" void restore_and_reraise(int signal_number) {
     const int saved_errno = errno;
@@ -72,12 +72,12 @@ extern "C" void note_resize(int) {
 
 // A stack of its own for the handlers, so that a stack overflow can still restore.
 void use_alternate_stack() {
-    if (sigaltstack(nullptr, &previous_stack) == 0 && (previous_stack.ss_flags & SS_DISABLE) != 0) {
-        alternate_stack.resize(std::max<std::size_t>(SIGSTKSZ, 64 * 1024));
+    if (sigaltstack(nullptr, &state.previous_stack) == 0 && (state.previous_stack.ss_flags & SS_DISABLE) != 0) {
+        state.alternate_stack.resize(std::max<std::size_t>(SIGSTKSZ, 64 * 1024));
         stack_t stack{};
-        stack.ss_sp = alternate_stack.data();
-        stack.ss_size = alternate_stack.size();
-        own_stack = sigaltstack(&stack, nullptr) == 0;
+        stack.ss_sp = state.alternate_stack.data();
+        stack.ss_size = state.alternate_stack.size();
+        state.own_stack = sigaltstack(&stack, nullptr) == 0;
     }
 }
 
@@ -122,9 +122,9 @@ SignalGuard::~SignalGuard() {
         if (state.installed[signal_number]) sigaction(signal_number, &state.previous[signal_number], nullptr);
         state.installed[signal_number] = false;
     }
-    if (own_stack) {
-        sigaltstack(&previous_stack, nullptr);
-        own_stack = false;
+    if (state.own_stack) {
+        sigaltstack(&state.previous_stack, nullptr);
+        state.own_stack = false;
     }
     state.active = 0;
     close(state.resize_read);
