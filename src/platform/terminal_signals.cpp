@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -36,12 +37,13 @@ struct HandlerState {
     stack_t previous_stack{};
     bool own_stack = false;
     bool in_use = false;
+    bool exit_hook_registered = false;
 };
 
 HandlerState state;
 
-extern "C" void restore_and_reraise(int signal_number) {
-    const int saved_errno = errno;
+// Writes the leave sequence and puts the saved modes back, once; safe in a handler.
+void give_terminal_back() {
     if (state.active != 0) {
         state.active = 0;
         const char* bytes = state.leave.data();
@@ -55,6 +57,11 @@ extern "C" void restore_and_reraise(int signal_number) {
         }
         tcsetattr(state.tty_fd, TCSADRAIN, &state.saved);
     }
+}
+
+extern "C" void restore_and_reraise(int signal_number) {
+    const int saved_errno = errno;
+    give_terminal_back();
     if (signal_number > 0 && signal_number < signal_slots) {
         sigaction(signal_number, &state.previous[signal_number], nullptr);
     }
@@ -62,6 +69,9 @@ extern "C" void restore_and_reraise(int signal_number) {
     raise(signal_number);
     errno = saved_errno;
 }
+
+// A call of exit() from anywhere skips the destructors that would give it back.
+extern "C" void restore_at_exit() { give_terminal_back(); }
 
 extern "C" void note_resize(int) {
     const int saved_errno = errno;
@@ -105,6 +115,7 @@ SignalGuard::SignalGuard(int tty_fd, const termios& saved, std::string_view leav
     state.resize_read = pipe_fds[0];
     state.resize_write = pipe_fds[1];
     use_alternate_stack();
+    if (!state.exit_hook_registered) state.exit_hook_registered = std::atexit(restore_at_exit) == 0;
     for (const int signal_number : restoring_signals) {
         struct sigaction current{};
         sigaction(signal_number, nullptr, &current);

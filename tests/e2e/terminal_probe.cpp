@@ -1,7 +1,7 @@
 // terminal_probe: drives the real terminal for its end-to-end test. Draws a few cells
 // in colours (box, shade and accented characters), shows every key code it decodes as
 // a number, runs $PROBE_COMMAND through the shell on 's', aborts on '!' (a crash
-// stand-in) and ends on 'q'.
+// stand-in), calls exit(5) on 'x' and ends on 'q'.
 #include <unistd.h>
 
 #include <cstdint>
@@ -56,6 +56,7 @@ int run_probe() {
         const std::uint8_t code = terminal.input().wait_key();
         if (code == 'q') return 0;
         if (code == '!') std::abort();
+        if (code == 'x') std::exit(5);
         if (code == 's') {
             const char* command = std::getenv("PROBE_COMMAND");
             shell_note = "shell: " + std::to_string(terminal.shell().run(command ? command : "true"));

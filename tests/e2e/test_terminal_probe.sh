@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real terminal in tmux: keys and characters decoded, colours shown, the screen
 # kept to 80 x 25, the shell given the terminal and back, and the terminal restored
-# after a normal end, SIGTERM, Ctrl-C and an abort.
+# after a normal end, SIGTERM, Ctrl-C, an abort and a call of exit().
 # Arguments: the ovanedit binary (terminal_probe is built beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
 
@@ -77,8 +77,8 @@ expect_eq "exit status after SIGTERM" 143 "$(wait_for_exit 5)"
 expect_restored
 e2e_stop
 
-# --- Ctrl-C and a crash ---------------------------------------------------------
-for case in "C-c 130" "! 134"; do
+# --- Ctrl-C, a crash, exit() --------------------------------------------------
+for case in "C-c 130" "! 134" "x 5"; do
   read -r key expected <<<"$case"
   e2e_start "$work" "'$probe'"
   wait_for_text "PROBE ══" 10
