@@ -14,7 +14,8 @@ namespace platform {
 // SIGBUS, SIGFPE, SIGILL) the handler writes the precomputed leave sequence, puts
 // the saved terminal modes back (plain write and tcsetattr only), reinstates the
 // previous disposition and raises the signal again. Signals that were ignored when
-// the guard was made stay ignored.
+// the guard was made stay ignored. A call of exit() gives the terminal back the same
+// way.
 class SignalGuard {
 public:
     SignalGuard(int tty_fd, const termios& saved, std::string_view leave_sequence);
