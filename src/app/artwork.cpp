@@ -51,28 +51,35 @@ void draw_block_letters(screen::Console& con, int left, int top, std::uint8_t at
 
 }  // namespace
 
+void write_centred_lines(screen::Console& con, int x1, int x2, int bg, std::span<const CentredLine> lines) {
+    for (const CentredLine& line : lines) screen::write_centred(con, x1, x2, line.row, line.fg, bg, line.text);
+}
+
 void draw_first_title(screen::Console& con) {
-    using screen::write_centred;
+    static constexpr CentredLine lines[] = {
+        {9, 14, "Version 3.1"},
+        {11, 15, "Write quizzes, typed-answer tests and"},
+        {12, 15, "multiple-choice tests, then take them,"},
+        {13, 15, "with tunes and spoken words of your own."},
+        {16, 11, "Free software for the text screen"},
+        {19, 7, "Press a key or a mouse button to go on"},
+    };
     screen::fill_area(con, 1, 1, 80, 25, 1, 0, 177);
     screen::draw_box(con, 12, 4, 68, 21, 14, 1, 7);
     screen::draw_box(con, 14, 5, 66, 7, 15, 4, 2);
-    write_centred(con, 15, 65, 6, 15, 4, "O V A N T E R");
-    write_centred(con, 13, 67, 9, 14, 1, "Version 3.1");
-    write_centred(con, 13, 67, 11, 15, 1, "Write quizzes, typed-answer tests and");
-    write_centred(con, 13, 67, 12, 15, 1, "multiple-choice tests, then take them,");
-    write_centred(con, 13, 67, 13, 15, 1, "with tunes and spoken words of your own.");
-    write_centred(con, 13, 67, 16, 11, 1, "Free software for the text screen");
-    write_centred(con, 13, 67, 19, 7, 1, "Press a key or a mouse button to go on");
+    screen::write_centred(con, 15, 65, 6, 15, 4, "O V A N T E R");
+    write_centred_lines(con, 13, 67, 1, lines);
 }
 
 void draw_second_title_artwork(screen::Console& con) {
-    const std::uint8_t attr = screen::colour(15, 1);
-    draw_block_letters(con, 7, 5, attr);
-    using screen::write_centred;
-    write_centred(con, 1, 80, 15, 15, 1, "Q U E S T I O N   S E T S");
-    write_centred(con, 1, 80, 17, 15, 1, "for authors who ask and players who answer");
-    write_centred(con, 1, 80, 19, 15, 1, "Version 3.1");
-    write_centred(con, 1, 80, 21, 15, 1, "Press a key or a mouse button to go on");
+    static constexpr CentredLine lines[] = {
+        {15, 15, "Q U E S T I O N   S E T S"},
+        {17, 15, "for authors who ask and players who answer"},
+        {19, 15, "Version 3.1"},
+        {21, 15, "Press a key or a mouse button to go on"},
+    };
+    draw_block_letters(con, 7, 5, screen::colour(15, 1));
+    write_centred_lines(con, 1, 80, 1, lines);
 }
 
 }  // namespace app

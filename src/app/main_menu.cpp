@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "app/artwork.h"
+#include "play/quiz_player.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
 #include "screen/timing.h"
 #include "sets/chooser.h"
 #include "sets/quiz_set_files.h"
-#include "play/quiz_player.h"
 
 namespace app {
 
@@ -100,17 +101,19 @@ void edit_set(screen::Session& session, sets::SetKind) {
 }
 
 void show_other_programs(screen::Console& con) {
+    static constexpr CentredLine lines[] = {
+        {6, 14, "Other Programs"},
+        {8, 15, "Ovanter is free software, written anew for the"},
+        {9, 15, "terminals of today: it keeps the screens, keys and"},
+        {10, 15, "files of a classic text-mode quiz maker, and plays"},
+        {11, 15, "its tunes and spoken words through the sound card."},
+        {13, 15, "Beside ovanedit it brings ovanvoice, which turns"},
+        {14, 15, "a WAV recording into a voice file for your quizzes."},
+        {17, 11, "Press any key to return to the menu."},
+    };
     screen::draw_title_frame(con, program_title, 1, 1);
     screen::draw_box(con, 10, 5, 70, 19, 15, 1, 7);
-    using screen::write_centred;
-    write_centred(con, 11, 69, 6, 14, 1, "Other Programs");
-    write_centred(con, 11, 69, 8, 15, 1, "Ovanter is free software, written anew for the");
-    write_centred(con, 11, 69, 9, 15, 1, "terminals of today: it keeps the screens, keys and");
-    write_centred(con, 11, 69, 10, 15, 1, "files of a classic text-mode quiz maker, and plays");
-    write_centred(con, 11, 69, 11, 15, 1, "its tunes and spoken words through the sound card.");
-    write_centred(con, 11, 69, 13, 15, 1, "Beside ovanedit it brings ovanvoice, which turns");
-    write_centred(con, 11, 69, 14, 15, 1, "a WAV recording into a voice file for your quizzes.");
-    write_centred(con, 11, 69, 17, 11, 1, "Press any key to return to the menu.");
+    write_centred_lines(con, 11, 69, 1, lines);
     screen::cursor_hidden(con);
     screen::read_key(con);
 }

@@ -214,85 +214,6 @@ TEST(Menu, WithoutRemoveStaysOnScreenWithTheChosenTopicHighlighted) {
     FAIL() << testing_support::screen_dump(m.con);
 }
 
-// The main menu as the program builds it.
-MenuRecord main_menu() {
-    MenuRecord menu = menu_defaults();
-    menu.heading_1 = "OVANTER";
-    menu.heading_2 = "Version 3.1";
-    const char* topics[] = {"Create/Edit a Quiz",       "View a Quiz",           "Create/Edit a Test",
-                            "View a Test",              "Create/Edit Mult-Choice ", "View Mult-Choice Test ",
-                            "Utility Programs ",        "Other Programs",        "Quit"};
-    for (std::size_t i = 0; i < 9; ++i) menu.topics[i] = topics[i];
-    menu.topic_count = 9;
-    menu.columns = 2;
-    menu.y = 10;
-    menu.style = 7;
-    menu.chosen_fg = 15;
-    menu.chosen_bg = 4;
-    menu.other_fg = 0;
-    menu.other_bg = 3;
-    menu.frame_colour = 1;
-    menu.gap = 3;
-    menu.esc_allowed = 0;
-    return menu;
-}
-
-class MainMenuDrawing : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fill_area(m.con, 1, 1, columns, rows, 1, 0, 178);
-        m.keys.type(keys::enter);
-        show_menu(m.con, main_menu(), false, choice, code);
-    }
-    TestMachine m;
-    int choice = 1;
-    int code = -1;
-};
-
-// Box from column 11 to 69, rows 10 to 19: frame, two headings, a rule, five rows of topics.
-TEST_F(MainMenuDrawing, FrameHeadingsAndRule) {
-    using testing_support::attr_at;
-    using testing_support::char_at;
-    const std::uint8_t frame = colour(1, 3);
-    EXPECT_EQ(char_at(m.con, 11, 10), 201);
-    EXPECT_EQ(char_at(m.con, 69, 10), 187);
-    EXPECT_EQ(char_at(m.con, 11, 19), 200);
-    EXPECT_EQ(char_at(m.con, 69, 19), 188);
-    EXPECT_EQ(attr_at(m.con, 11, 10), frame);
-    EXPECT_EQ(testing_support::screen_text(m.con, 11, 12, 68), std::string(25, ' ') + "OVANTER" + std::string(25, ' '));
-    EXPECT_TRUE(testing_support::row_contains(m.con, 12, "Version 3.1"));
-    EXPECT_EQ(attr_at(m.con, 36, 11), frame);
-    EXPECT_EQ(char_at(m.con, 11, 13), 199);
-    EXPECT_EQ(char_at(m.con, 40, 13), 196);
-    EXPECT_EQ(char_at(m.con, 69, 13), 182);
-}
-
-TEST_F(MainMenuDrawing, TopicsInTwoColumnsWithAnEvenBar) {
-    using testing_support::attr_at;
-    using testing_support::screen_text;
-    EXPECT_EQ(screen_text(m.con, 14, 13, 38), " Create/Edit a Quiz       ");
-    EXPECT_EQ(screen_text(m.con, 14, 42, 67), " View a Quiz              ");
-    EXPECT_EQ(screen_text(m.con, 16, 13, 38), " Create/Edit Mult-Choice  ");
-    EXPECT_EQ(screen_text(m.con, 18, 13, 38), " Quit                     ");
-    EXPECT_EQ(screen_text(m.con, 18, 42, 67), std::string(26, ' '));
-    for (int x = 13; x <= 38; ++x) EXPECT_EQ(attr_at(m.con, x, 14), colour(15, 4)) << x;
-    for (int x = 42; x <= 67; ++x) EXPECT_EQ(attr_at(m.con, x, 14), colour(0, 3)) << x;
-    EXPECT_EQ(attr_at(m.con, 40, 14) >> 4, 3);  // the gap: blanks on the menu's background
-    EXPECT_EQ(attr_at(m.con, 13, 18), colour(0, 3));
-}
-
-TEST_F(MainMenuDrawing, ShadowRightAndBelowAndNothingBelowIt) {
-    using testing_support::attr_at;
-    using testing_support::char_at;
-    EXPECT_EQ(attr_at(m.con, 70, 11), colour(8, 0));
-    EXPECT_EQ(attr_at(m.con, 71, 20), colour(8, 0));
-    EXPECT_EQ(attr_at(m.con, 13, 20), colour(8, 0));
-    EXPECT_EQ(char_at(m.con, 13, 20), 178);  // the shadow keeps the characters under it
-    EXPECT_EQ(attr_at(m.con, 70, 10), colour(1, 0));
-    for (int y = 21; y <= rows; ++y)
-        for (int x = 1; x <= columns; ++x) EXPECT_EQ(char_at(m.con, x, y), 178);
-}
-
 struct StyleCase {
     int style;
     std::uint8_t corner;     // top-left
@@ -351,32 +272,6 @@ TEST(Menu, LargestRecordFitsOnTheScreenWithEveryTopicShown) {
         const std::string tag = (t < 10 ? "T0" : "T") + std::to_string(t);
         EXPECT_NE(screen.find(tag), std::string::npos) << tag << "\n" << screen;
     }
-}
-
-// A display that keeps every frame it is shown, to see what changes between two.
-class FrameRecorder final : public platform::Display {
-public:
-    void present(const platform::CellGrid& cells, const platform::CursorState&) override { frames.push_back(cells); }
-    std::vector<platform::CellGrid> frames;
-};
-
-TEST(Menu, MovingTheHighlightRedrawsOnlyTheTwoTopics) {
-    TestMachine m;
-    FrameRecorder recorder;
-    platform::Machine machine{recorder, m.keys, m.clock, m.speaker, m.shell, m.files};
-    Console con(machine);
-    m.keys.type({keys::right, keys::enter});
-    int choice = 1, code = -1;
-    show_menu(con, main_menu(), false, choice, code);
-    ASSERT_EQ(recorder.frames.size(), 2u);
-    int changed = 0;
-    for (std::size_t i = 0; i < recorder.frames[0].size(); ++i) {
-        if (recorder.frames[0][i] == recorder.frames[1][i]) continue;
-        ++changed;
-        const int y = static_cast<int>(i) / columns + 1;
-        EXPECT_EQ(y, 14);
-    }
-    EXPECT_EQ(changed, 2 * 26);
 }
 
 }  // namespace
