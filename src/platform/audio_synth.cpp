@@ -15,12 +15,24 @@ constexpr double low_pass_hz = 4300.0;
 
 float flush_tiny(float x) { return std::fabs(x) < 1e-20f ? 0.0f : x; }
 
+// Bilinear-transform Butterworth low-pass section.
+auto butterworth_low_pass(double hz) {
+    const double w = 2.0 * std::numbers::pi * hz / output_rate_hz;
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double c = std::cos(w);
+    const double a0 = 1.0 + alpha;
+    const double g = (1.0 - c) / 2.0 / a0;
+    return std::array<float, 5>{float(g), float(2.0 * g), float(g), float(-2.0 * c / a0), float((1.0 - alpha) / a0)};
+}
+
 }  // namespace
 
 SpeakerSynth::SpeakerSynth()
     : blep_(BlepTable::instance()),
-      high_pass_coefficient_(static_cast<float>(1.0 / (1.0 + 2.0 * std::numbers::pi * high_pass_hz / output_rate_hz))),
-      low_pass_coefficient_(static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * low_pass_hz / output_rate_hz))) {}
+      high_pass_coefficient_(static_cast<float>(1.0 / (1.0 + 2.0 * std::numbers::pi * high_pass_hz / output_rate_hz))) {
+    const auto c = butterworth_low_pass(low_pass_hz);
+    low_pass_ = {c[0], c[1], c[2], c[3], c[4]};
+}
 
 void SpeakerSynth::apply(const SpeakerEvent& event) {
     const std::uint64_t at = event.frame > position_ ? event.frame : position_;
@@ -92,12 +104,13 @@ void SpeakerSynth::cut() {
     ripple_.fill(0.0f);
     settle_.fill(0.0f);
     settled_ = 0.0f;
-    high_pass_in_ = high_pass_out_ = low_pass_out_ = 0.0f;
+    high_pass_in_ = high_pass_out_ = 0.0f;
+    low_pass_.x1 = low_pass_.x2 = low_pass_.y1 = low_pass_.y2 = 0.0f;
 }
 
 bool SpeakerSynth::at_rest() const {
     return idle() && position_ >= quiet_from_ && settled_ == 0.0f && high_pass_in_ == 0.0f && high_pass_out_ == 0.0f &&
-           low_pass_out_ == 0.0f;
+           low_pass_.x1 == 0.0f && low_pass_.x2 == 0.0f && low_pass_.y1 == 0.0f && low_pass_.y2 == 0.0f;
 }
 
 float SpeakerSynth::render_frame() {
@@ -180,8 +193,13 @@ void SpeakerSynth::add_step(std::uint64_t ceiling, double lead, float delta) {
 float SpeakerSynth::filter(float x) {
     high_pass_out_ = flush_tiny(high_pass_coefficient_ * (high_pass_out_ + x - high_pass_in_));
     high_pass_in_ = x;
-    low_pass_out_ = flush_tiny(low_pass_out_ + low_pass_coefficient_ * (high_pass_out_ - low_pass_out_));
-    return low_pass_out_;
+    auto& f = low_pass_;
+    const float y = flush_tiny(f.b0 * high_pass_out_ + f.b1 * f.x1 + f.b2 * f.x2 - f.a1 * f.y1 - f.a2 * f.y2);
+    f.x2 = f.x1;
+    f.x1 = high_pass_out_;
+    f.y2 = f.y1;
+    f.y1 = y;
+    return y;
 }
 
 }  // namespace platform

@@ -88,12 +88,15 @@ private:
     std::uint64_t bit_count_ = 0;
     std::uint64_t bit_index_ = 0;
 
-    // PC speaker: high-pass near 120 Hz, low-pass near 4.3 kHz.
+    // PC speaker: a first-order high-pass near 120 Hz and a second-order (Butterworth)
+    // low-pass near 4.3 kHz.
     float high_pass_coefficient_;
-    float low_pass_coefficient_;
     float high_pass_in_ = 0.0f;
     float high_pass_out_ = 0.0f;
-    float low_pass_out_ = 0.0f;
+    struct LowPass {
+        float b0, b1, b2, a1, a2;
+        float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    } low_pass_;
 };
 
 // Renders count frames, applying the events of `pending` (front() gives the next event or

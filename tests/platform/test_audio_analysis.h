@@ -90,6 +90,26 @@ inline void fft(std::vector<std::complex<double>>& a) {
     }
 }
 
+// The frequency of the strongest component above min_hz (a zero-padded, windowed FFT
+// with parabolic interpolation of the peak).
+inline double dominant_frequency(std::span<const float> s, double rate, double min_hz = 50.0) {
+    std::size_t n = 1;
+    while (n < 4 * s.size()) n *= 2;
+    std::vector<std::complex<double>> a(n);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double w = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * double(i) / double(s.size()));
+        a[i] = double(s[i]) * w;
+    }
+    fft(a);
+    const double bin_hz = rate / double(n);
+    std::size_t best = std::max<std::size_t>(1, static_cast<std::size_t>(min_hz / bin_hz));
+    for (std::size_t k = best; k + 1 < n / 2; ++k)
+        if (std::abs(a[k]) > std::abs(a[best])) best = k;
+    const double l = std::abs(a[best - 1]), c = std::abs(a[best]), r = std::abs(a[best + 1]);
+    const double shift = (l - r) / (2.0 * (l - 2.0 * c + r));
+    return (double(best) + (std::isfinite(shift) ? shift : 0.0)) * bin_hz;
+}
+
 // Power of everything that is not a harmonic of pitch (nor DC), relative to the power of
 // the fundamental, in dB, over the whole band up to half the rate. Uses the first 2^k
 // samples with a Blackman-Harris window.

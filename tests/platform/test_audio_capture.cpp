@@ -69,7 +69,7 @@ TEST_F(Capture, ClipTakesItsLengthOnTheClockAndInTheFile) {
     const auto s = samples();
     const auto bounds = sound_bounds(s, 0.01f);
     ASSERT_TRUE(bounds.found);
-    EXPECT_NEAR(double(bounds.first), 480.0, 2.0);
+    EXPECT_NEAR(double(bounds.first), 480.0, 4.0);  // the speaker filter delays by a few frames
     EXPECT_NEAR(double(bounds.last - bounds.first), double(platform::clip_frames(clip.size())), 300.0);
     const double pitch = measured_pitch(std::span<const float>(s).subspan(4800, 48'000), rate);
     EXPECT_NEAR(pitch, double(platform::timer_clock_hz) / platform::clip_sample_divisor / 4, 1.0);

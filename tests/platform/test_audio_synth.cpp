@@ -152,3 +152,22 @@ TEST(FrameMapper, KeepsDistancesWhileSoundingAndStartsAfreshAfterARest) {
 }
 
 }  // namespace
+
+namespace {
+
+// One-bit samples play most significant bit first, and a 1 pushes the cone out.
+TEST(SpeakerSynth, ClipBitsPlayHighBitFirstAndOneIsConeOut) {
+    for (const bool out_first : {true, false}) {
+        std::vector<std::uint8_t> clip;
+        for (int i = 0; i < 50; ++i) clip.insert(clip.end(), {0xFF, 0xFF, 0x00, 0x00});
+        if (!out_first) clip.erase(clip.begin(), clip.begin() + 2);
+        SpeakerSynth synth;
+        synth.apply({SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()});
+        const auto out = render(synth, 480);
+        const auto bounds = audio_analysis::sound_bounds(out, 0.05f);
+        ASSERT_TRUE(bounds.found);
+        EXPECT_EQ(out[bounds.first] > 0.0f, out_first);
+    }
+}
+
+}  // namespace

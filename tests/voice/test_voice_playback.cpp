@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "platform/run_error.h"
+#include "screen/draw.h"
+#include "support/test_machine.h"
+#include "voice/voice_playback.h"
+
+namespace {
+
+using Kind = platform::RecordingSpeaker::Kind;
+using testing_support::TestMachine;
+
+std::vector<std::uint8_t> pattern(std::size_t n) {
+    std::vector<std::uint8_t> bytes(n);
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    return bytes;
+}
+
+// The clips the speaker was given.
+std::vector<std::vector<std::uint8_t>> clips(const platform::RecordingSpeaker& speaker) {
+    std::vector<std::vector<std::uint8_t>> out;
+    for (const auto& e : speaker.events())
+        if (e.kind == Kind::clip) out.push_back(e.bytes);
+    return out;
+}
+
+TEST(PlayVoiceClip, HandsTheBitsToTheSpeakerAndTakesTheirTime) {
+    TestMachine m;
+    const std::vector<std::uint8_t> clip{0xAA};
+    EXPECT_EQ(voice::play_voice_clip(m.con, clip), 0);
+    EXPECT_EQ(clips(m.speaker), std::vector<std::vector<std::uint8_t>>{clip});
+    EXPECT_EQ(m.clock.now_ms(), 1u);  // 8 samples of 1/16,572 s, rounded up
+}
+
+TEST(PlayVoiceClip, EmptyClipPlaysNothing) {
+    TestMachine m;
+    EXPECT_EQ(voice::play_voice_clip(m.con, {}), 0);
+    EXPECT_TRUE(m.speaker.events().empty());
+    EXPECT_EQ(m.clock.now_ms(), 0u);
+}
+
+struct FileCase {
+    const char* name;
+    std::string command_name;
+    std::string file_on_disk;
+    std::size_t file_bytes;
+    std::size_t played_bytes;  // 0: nothing played
+};
+
+class PlayVoiceFile : public testing::TestWithParam<FileCase> {};
+
+TEST_P(PlayVoiceFile, PlaysAtMostTheBufferOfTheMatchingFile) {
+    const auto& c = GetParam();
+    TestMachine m;
+    const auto bytes = pattern(c.file_bytes);
+    m.dir.write(c.file_on_disk, bytes);
+    const auto before = testing_support::screen_dump(m.con);
+    voice::play_voice_file(m.con, c.command_name);
+    const auto played = clips(m.speaker);
+    if (c.played_bytes == 0) {
+        EXPECT_TRUE(played.empty());
+    } else {
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0], std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.played_bytes)));
+    }
+    EXPECT_EQ(testing_support::screen_dump(m.con), before);  // nothing is shown
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayVoiceFile,
+    testing::Values(FileCase{"base_name", "greeting", "greeting.voi", 500, 500},
+                    FileCase{"other_extension", "greeting.txt", "greeting.voi", 500, 500},
+                    FileCase{"upper_case_file", "greeting", "GREETING.VOI", 500, 500},
+                    FileCase{"first_dot_cuts", "greeting.a.b", "greeting.voi", 500, 500},
+                    FileCase{"missing", "farewell", "greeting.voi", 500, 0},
+                    FileCase{"empty_file", "greeting", "greeting.voi", 0, 0},
+                    FileCase{"one_byte", "greeting", "greeting.voi", 1, 1},
+                    FileCase{"exactly_the_buffer", "greeting", "greeting.voi", 10'000, 10'000},
+                    FileCase{"one_past_the_buffer", "greeting", "greeting.voi", 10'001, 10'000},
+                    FileCase{"library_sized", "greeting", "greeting.voi", 60'000, 10'000},
+                    FileCase{"wildcard_names_nothing", "*", "greeting.voi", 500, 0},
+                    FileCase{"path_names_nothing", "/tmp/greeting", "greeting.voi", 500, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Keeps the last screen shown, to see what was up while the program waited.
+struct LastScreen final : platform::Display {
+    void present(const platform::CellGrid& cells, const platform::CursorState&) override { shown = cells; }
+    platform::CellGrid shown{};
+    platform::Cell at(int x, int y) const { return shown[static_cast<std::size_t>((y - 1) * 80 + (x - 1))]; }
+};
+
+struct WindowsMachine {
+    TestMachine m;
+    LastScreen display;
+    platform::Machine machine{display, m.keys, m.clock, m.speaker, m.shell, m.files, true};
+    screen::Session session{machine, 1};
+};
+
+TEST(PlayVoiceFile, UnderWindowsShowsTheCautionAndPlaysNothing) {
+    WindowsMachine w;
+    w.m.dir.write("greeting.voi", pattern(100));
+    const auto before = testing_support::screen_dump(w.session.console);
+    w.m.keys.type_at(5000, 'x');
+    voice::play_voice_file(w.session.console, "greeting");
+    EXPECT_TRUE(w.m.speaker.events().empty());
+    EXPECT_EQ(w.m.clock.now_ms(), 5000u);  // a key ends the wait
+    // While it waited, the window stood on the screen.
+    EXPECT_EQ(w.display.at(10, 7).ch, 201);
+    EXPECT_EQ(w.display.at(10, 7).attr, screen::colour(15, 4));
+    const std::string caution = "CAUTION!!!";
+    for (std::size_t i = 0; i < caution.size(); ++i) {
+        EXPECT_EQ(w.display.at(35 + static_cast<int>(i), 8).ch, static_cast<std::uint8_t>(caution[i]));
+    }
+    EXPECT_EQ(w.display.at(35, 8).attr, screen::colour(14, 4));
+    EXPECT_EQ(w.display.at(26, 17).ch, 'P');  // "Press any key to continue."
+    // And it has gone again.
+    EXPECT_EQ(testing_support::screen_dump(w.session.console), before);
+}
+
+TEST(PlayVoiceFile, UnderWindowsTheCautionEndsAfterThirtySeconds) {
+    WindowsMachine w;
+    voice::play_voice_file(w.session.console, "absent");
+    EXPECT_EQ(w.m.clock.now_ms(), 29'900u);
+}
+
+TEST(PlayVoiceFile, ADirectoryOfThatNameIsARunTimeError) {
+    TestMachine m;
+    std::filesystem::create_directory(m.dir.path() / "greeting.voi");
+    EXPECT_THROW(voice::play_voice_file(m.con, "greeting"), platform::RunError);
+}
+
+TEST(WindowsEnhancedRunning, FollowsTheMachine) {
+    TestMachine m;
+    EXPECT_FALSE(voice::windows_enhanced_running(m.machine));
+    m.machine.windows_enhanced = true;
+    EXPECT_TRUE(voice::windows_enhanced_running(m.machine));
+}
+
+}  // namespace
