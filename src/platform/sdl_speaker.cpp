@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace platform {
@@ -14,6 +16,10 @@ constexpr std::uint32_t preferred_buffer_frames = 256;
 constexpr std::uint32_t fallback_buffer_frames = 512;
 // Longer than any card takes to ask for more; past it the card is taken to have stalled.
 constexpr std::uint64_t stall_ms = 2000;
+
+std::int64_t steady_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // Sound libraries print their complaints (ALSA: "cannot find card") on stderr, which
 // would scribble over the screen: stderr goes to /dev/null while this lives.
@@ -90,11 +96,19 @@ void SdlSpeaker::fill(void* self, std::uint8_t* stream, int length) {
     float* out = reinterpret_cast<float*>(stream);
     const auto count = static_cast<std::size_t>(length) / sizeof(float);
     render_with_events(speaker.synth_, speaker.queue_, out, count);
+    speaker.rendered_at_ns_.store(steady_ns(), std::memory_order_relaxed);
     speaker.rendered_.store(speaker.synth_.position(), std::memory_order_release);
 }
 
+std::uint64_t SdlSpeaker::start_frame() const {
+    const std::uint64_t rendered = frames_rendered();
+    const std::int64_t since_ns = steady_ns() - rendered_at_ns_.load(std::memory_order_relaxed);
+    const auto since_frames = static_cast<std::uint64_t>(std::max<std::int64_t>(since_ns, 0)) * output_rate_hz / 1'000'000'000u;
+    return rendered + std::min<std::uint64_t>(since_frames, buffer_frames_);
+}
+
 std::uint64_t SdlSpeaker::post(SpeakerEvent event) {
-    event.frame = mapper_.place(clock_.now_ms(), frames_rendered(), sounding_);
+    event.frame = mapper_.place(clock_.now_ms(), frames_rendered(), start_frame(), sounding_);
     const std::uint64_t limit = clock_.now_ms() + stall_ms;
     while (!queue_.push(event)) {
         if (clock_.now_ms() >= limit) {

@@ -32,6 +32,10 @@ public:
     // Synthesis frames rendered so far, and where the last event was placed.
     std::uint64_t frames_rendered() const { return rendered_.load(std::memory_order_acquire); }
     std::uint64_t last_event_frame() const { return last_event_frame_; }
+    // Where a new run of sound can start now: the renderer's position plus the frames
+    // the card has played since the renderer last ran (at most one buffer). What the
+    // card plays now lies one buffer before it.
+    std::uint64_t start_frame() const;
 
 private:
     SdlSpeaker(Clock& clock, std::uint32_t device, std::uint32_t buffer_frames);
@@ -49,6 +53,7 @@ private:
     SpscQueue<SpeakerEvent, 1024> queue_;
     SpeakerSynth synth_;  // touched only by the callback once the device runs
     std::atomic<std::uint64_t> rendered_{0};
+    std::atomic<std::int64_t> rendered_at_ns_{0};  // steady clock time of the last fill
     FrameMapper mapper_;
     std::vector<std::uint8_t> clip_bytes_;
     std::uint64_t last_event_frame_ = 0;

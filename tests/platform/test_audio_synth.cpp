@@ -142,13 +142,14 @@ TEST(SpscQueue, PassesEveryItemBetweenThreads) {
 
 TEST(FrameMapper, KeepsDistancesWhileSoundingAndStartsAfreshAfterARest) {
     platform::FrameMapper mapper(256);
-    EXPECT_EQ(mapper.place(1000, 5000, false), 5256u);        // first event: just ahead of the renderer
-    EXPECT_EQ(mapper.place(1437, 5000 + 20'000, true), 5256u + 437 * 48);  // exact spacing
-    EXPECT_EQ(mapper.place(1499, 5000 + 23'000, false), 5256u + 499 * 48);
+    EXPECT_EQ(mapper.place(1000, 5000, 5100, false), 5100u);  // first event: where sound can start now
+    EXPECT_EQ(mapper.place(1437, 5000 + 20'000, 0, true), 5100u + 437 * 48);  // exact spacing
+    EXPECT_EQ(mapper.place(1499, 5000 + 23'000, 0, false), 5100u + 499 * 48);
     // After a second of rest the offset is set again.
-    EXPECT_EQ(mapper.place(4000, 200'000, false), 200'256u);
-    // An event that would land behind the renderer starts again ahead of it.
-    EXPECT_EQ(mapper.place(4001, 300'000, true), 300'256u);
+    EXPECT_EQ(mapper.place(4000, 200'000, 200'100, false), 200'100u);
+    // An event that would land behind the renderer, or too far ahead of it, starts afresh.
+    EXPECT_EQ(mapper.place(4001, 300'000, 300'010, true), 300'010u);
+    EXPECT_EQ(mapper.place(4002, 100'000, 100'010, true), 100'010u);
 }
 
 }  // namespace
