@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <thread>
 
@@ -167,6 +170,33 @@ TEST(SdlSpeaker, KeepsTimeOnTheDummyDriver) {
     speaker->tone(0);
     speaker->tone(4'000'000'000u);
     speaker->off();
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the machine has (a card, a sound server, nothing at all), choosing and
+// closing the speaker prints nothing that could scribble over the screen.
+TEST(SpeakerChoice, AutoPrintsNothingOnStderr) {
+    testing_support::TempDir dir;
+    const auto capture = dir.path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = ::open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    {
+        platform::SteadyClock clock;
+        const auto speaker = platform::make_speaker(clock, "auto");
+        speaker->tone(440);
+        speaker->off();
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    EXPECT_EQ(std::filesystem::file_size(capture), 0u);
 }
 
 }  // namespace
