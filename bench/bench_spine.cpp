@@ -7,6 +7,7 @@
 #include "app/main_menu.h"
 #include "app/ovanter.h"
 #include "platform/terminal_writer.h"
+#include "support/program_file_fixture.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -58,10 +59,11 @@ void BM_StartUpToFirstMainMenu(benchmark::State& state) {
         testing_support::TestMachine m;
         MeasuringDisplay display;
         ImpatientInput input;
+        const auto program = testing_support::make_program_file(m.dir);
         platform::Machine machine{display, input, clock, m.speaker, m.shell, m.files};
         screen::Session session(machine);
         try {
-            app::run_ovanter(session, {{}, 1});
+            app::run_ovanter(session, {program, 1});
         } catch (const ImpatientInput::MenuReached&) {
         }
     }

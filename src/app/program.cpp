@@ -1,7 +1,5 @@
 #include "app/program.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -12,6 +10,7 @@
 #include "platform/audio_factory.h"
 #include "platform/run_error.h"
 #include "platform/terminal.h"
+#include "voice/program_file.h"
 
 namespace app {
 
@@ -20,12 +19,6 @@ namespace {
 std::uint32_t time_of_day_seed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-}
-
-std::filesystem::path running_executable() {
-    std::error_code ec;
-    auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path("ovanedit") : path;
 }
 
 void report(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
@@ -46,7 +39,7 @@ int run_program(int, char**) {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
         screen::Session session(machine);
-        const int status = run_ovanter(session, {running_executable(), time_of_day_seed()});
+        const int status = run_ovanter(session, {voice::running_program_file, time_of_day_seed()});
         terminal->restore();
         return status;
     } catch (const platform::RunError& e) {

@@ -5,6 +5,7 @@
 #include "screen/pages.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
+#include "voice/program_file.h"
 
 namespace app {
 
@@ -19,8 +20,6 @@ void clear_screen(screen::Console& con) {
     con.set_window(screen::whole_screen);
     con.clear_window();
 }
-
-bool program_file_intact(screen::Session&, const std::filesystem::path&) { return true; }
 
 void show_second_title(screen::Console& con) {
     const int page = screen::create_screen(con, 25);
@@ -48,7 +47,9 @@ bool start_up(screen::Session& session, const std::filesystem::path& program_fil
     screen::set_colours(con, 7, 0);
     clear_screen(con);
     screen::cursor_hidden(con);
-    return program_file_intact(session, program_file);
+    if (voice::verify_program_file(program_file)) return true;
+    voice::show_damaged_program_warning(con);
+    return false;
 }
 
 void show_title_screens(screen::Console& con) {
@@ -58,13 +59,14 @@ void show_title_screens(screen::Console& con) {
     show_instructions_note(con);
 }
 
-void run_exit_sequence(screen::Session& session, const std::filesystem::path&) {
+void run_exit_sequence(screen::Session& session, const std::filesystem::path& program_file) {
     screen::Console& con = session.console;
     screen::set_colours(con, 7, 0);
     clear_screen(con);
     screen::cursor_hidden(con);
     draw_first_title(con);
     screen::wait_or_key(con, closing_screen_ms);
+    voice::play_exit_clip(con, program_file);
     screen::set_colours(con, 7, 0);
     clear_screen(con);
     screen::cursor_normal(con);

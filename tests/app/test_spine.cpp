@@ -4,6 +4,7 @@
 
 #include "app/main_menu.h"
 #include "app/ovanter.h"
+#include "support/program_file_fixture.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -29,9 +30,11 @@ std::uint8_t topic_colour(const screen::Console& con, const std::string& topic) 
 constexpr std::uint8_t chosen = screen::colour(15, 4);
 constexpr std::uint8_t other = screen::colour(0, 3);
 
+int run_program(TestMachine& m) { return app::run_ovanter(m.session, {make_program_file(m.dir), 7}); }
+
 class Spine : public ::testing::Test {
 protected:
-    int run() { return app::run_ovanter(m.session, {{}, 7}); }
+    int run() { return run_program(m); }
     // The three timed screens, each ended by a key.
     void skip_titles() { m.keys.type({' ', ' ', ' '}); }
     TestMachine m;
@@ -45,6 +48,23 @@ TEST_F(Spine, QuitFromTheMenuShowsTheClosingScreenAndEndsWithZero) {
     // The closing screen was left standing, then the screen was cleared.
     EXPECT_EQ(screen_text(m.con, 12), std::string(80, ' '));
     EXPECT_EQ(m.con.cursor_shape(), screen::CursorShape::normal);
+    // The farewell clip from the program file is the last sound.
+    ASSERT_FALSE(m.speaker.events().empty());
+    const auto& last = m.speaker.events().back();
+    EXPECT_EQ(last.kind, platform::RecordingSpeaker::Kind::clip);
+    EXPECT_EQ(last.bytes, farewell_clip());
+}
+
+TEST_F(Spine, ADamagedProgramFileShowsAWarningAndEnds) {
+    const auto path = make_program_file(m.dir);
+    std::vector<std::uint8_t> bytes = m.dir.read("ovanedit");
+    bytes[bytes.size() - 100] ^= 0xFF;
+    m.dir.write("ovanedit", bytes);
+    m.keys.type(' ');
+    EXPECT_NE(app::run_ovanter(m.session, {path, 7}), 0);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_FALSE(row_contains(m.con, 2, "VARNESK"));
+    EXPECT_TRUE(m.speaker.events().empty());
 }
 
 TEST_F(Spine, TimedScreensWaitTheirFullTimeWithoutInput) {
@@ -99,7 +119,7 @@ TEST_P(TimedScreenEndsOnButton, ALeftButtonEndsItWithinOneStep) {
     // The earlier screens and the slide are over by 1 s; the button goes down then.
     constexpr std::uint64_t pressed_at = 1'000;
     m.keys.hold_buttons_at(pressed_at, platform::left_button_bit);
-    EXPECT_THROW(app::run_ovanter(m.session, {{}, 7}), platform::ScriptExhausted);
+    EXPECT_THROW(run_program(m), platform::ScriptExhausted);
     std::uint64_t later_screens = 0;
     for (std::size_t i = static_cast<std::size_t>(screen_index) + 1; i < full_waits.size(); ++i)
         later_screens += full_waits[i];
