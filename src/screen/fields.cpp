@@ -5,13 +5,11 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/text.h"
+#include "screen/timing.h"
 
 namespace screen {
 
 namespace {
-
-constexpr unsigned beep_hz = 220;
-constexpr std::uint64_t beep_ms = 200;
 
 // Codes of keys and mouse actions the form acts on; they are never typed into a field.
 bool is_named_key(std::uint8_t key) {
@@ -129,23 +127,16 @@ FieldForm::Step FieldForm::go_to(int id) {
     return Step::moved;
 }
 
-void FieldForm::beep() {
-    platform::Speaker& speaker = con_.machine().speaker;
-    speaker.tone(beep_hz);
-    con_.wait_until(con_.now_ms() + beep_ms);
-    speaker.off();
-}
-
 void FieldForm::type_char(std::uint8_t key) {
     const Field& f = *field(edit_.id);
     const int width = f.width();
     if (width == 0) {
-        beep();
+        beep(con_);
         return;
     }
     const std::optional<char> ch = accepted(f.picture[static_cast<std::size_t>(edit_.pos)], key);
     if (!ch) {
-        beep();
+        beep(con_);
         return;
     }
     std::string& b = edit_.buffer;

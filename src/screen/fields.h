@@ -87,7 +87,6 @@ private:
     Step act_on(std::uint8_t key);
     bool edit_key(std::uint8_t key);
     void type_char(std::uint8_t key);
-    void beep();
     void show_cursor();
 
     Console& con_;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "sets/replacing_file.h"
+#include "platform/replacing_file.h"
 
 namespace sets {
 
@@ -43,7 +43,7 @@ SetFile open_source_file(const platform::Files& files, std::string_view name, Se
     if (!files.exists(name)) {
         // A new set: the default header and an empty introduction, made whole under a
         // temporary name first so that no half-made source is ever left.
-        ReplacingFile created(files.resolve(set_base_name(name) + ".tmp"), files.resolve(name), std::string(name));
+        platform::ReplacingFile created(files.resolve(set_base_name(name) + ".tmp"), files.resolve(name), std::string(name));
         created.write(header_block_bytes(kind, default_header()));
         created.write(intro_block_bytes(kind, SetHeader{}));
         created.commit();

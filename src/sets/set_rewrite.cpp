@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "sets/quiz_set_files.h"
-#include "sets/replacing_file.h"
+#include "platform/replacing_file.h"
 
 namespace sets {
 
@@ -19,7 +19,7 @@ using RecordFilter = std::function<bool(std::span<std::uint8_t>)>;
 
 // Writes the header records of `source` unchanged, then every question record that
 // `keep` accepts, through `out`.
-void copy_set(const SetFile& source, ReplacingFile& out, const RecordFilter& keep) {
+void copy_set(const SetFile& source, platform::ReplacingFile& out, const RecordFilter& keep) {
     const SetKind kind = source.kind();
     const std::size_t size = record_size(kind);
     const std::int64_t records = source.record_count();
@@ -75,8 +75,8 @@ void normalise_matches(std::span<std::uint8_t> record) {
     }
 }
 
-ReplacingFile replacing(const platform::Files& files, std::string_view source_name, std::string_view target_name) {
-    return ReplacingFile(files.resolve(set_base_name(source_name) + ".tmp"), files.resolve(target_name),
+platform::ReplacingFile replacing(const platform::Files& files, std::string_view source_name, std::string_view target_name) {
+    return platform::ReplacingFile(files.resolve(set_base_name(source_name) + ".tmp"), files.resolve(target_name),
                          std::string(target_name));
 }
 
@@ -84,7 +84,7 @@ ReplacingFile replacing(const platform::Files& files, std::string_view source_na
 
 void compact_source_file(const platform::Files& files, std::string_view source_name, SetKind kind) {
     const SetFile source = open_play_file(files, source_name, kind);
-    ReplacingFile out = replacing(files, source_name, source_name);
+    platform::ReplacingFile out = replacing(files, source_name, source_name);
     copy_set(source, out, [kind](std::span<std::uint8_t> record) {
         if (is_deleted(kind, record) || !has_content(kind, record)) return false;
         if (kind == SetKind::multiple_choice) move_wrong_responses_up(record);
@@ -97,7 +97,7 @@ void publish_play_file(const platform::Files& files, std::string_view source_nam
     const SetFile source = open_play_file(files, source_name, kind);
     if (question_count(source) == 0) return;
     const std::string play_name = play_file_name(set_base_name(source_name), kind);
-    ReplacingFile out = replacing(files, source_name, play_name);
+    platform::ReplacingFile out = replacing(files, source_name, play_name);
     copy_set(source, out, [kind](std::span<std::uint8_t> record) {
         if (kind == SetKind::test) normalise_matches(record);
         return !is_deleted(kind, record) && is_complete(kind, record);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/file_handle.h"
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/timing.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr std::uint8_t trailer_tag[4] = {'O', 'V', 'F', 'W'};
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using platform::open_file;
 
 // The last program_tail_bytes of the file, or nothing when it is shorter or unreadable.
 std::optional<std::vector<std::uint8_t>> read_tail(std::FILE* file) {
@@ -63,7 +61,7 @@ std::vector<std::uint8_t> program_trailer(std::span<const std::uint8_t> clip) {
 }
 
 bool verify_program_file(const std::filesystem::path& program) {
-    const File file(std::fopen(program.c_str(), "rb"));
+    const platform::FileHandle file = open_file(program, "rb");
     if (!file) return false;
     const auto tail = read_tail(file.get());
     return tail && tail_is_sound(*tail);
@@ -72,12 +70,12 @@ bool verify_program_file(const std::filesystem::path& program) {
 bool attach_exit_clip(const std::filesystem::path& program, std::span<const std::uint8_t> clip) {
     if (clip.size() != exit_clip_bytes) return false;
     {
-        const File existing(std::fopen(program.c_str(), "rb"));
+        const platform::FileHandle existing = open_file(program, "rb");
         if (!existing) return false;
         const auto tail = read_tail(existing.get());
         if (tail && tail_is_sound(*tail) && std::ranges::equal(std::span(*tail).first(exit_clip_bytes), clip)) return true;
     }
-    const File file(std::fopen(program.c_str(), "ab"));
+    const platform::FileHandle file = open_file(program, "ab");
     if (!file) return false;
     const auto trailer = program_trailer(clip);
     if (std::fwrite(clip.data(), 1, clip.size(), file.get()) != clip.size()) return false;
@@ -88,7 +86,7 @@ bool attach_exit_clip(const std::filesystem::path& program, std::span<const std:
 void play_exit_clip(screen::Console& con, const std::filesystem::path& program) {
     if (windows_enhanced_running(con.machine())) return;
     const std::string name = program.filename().string();
-    const File file(std::fopen(program.c_str(), "rb"));
+    const platform::FileHandle file = open_file(program, "rb");
     if (!file) platform::fail_file_operation("open", name);
     if (std::fseek(file.get(), 0, SEEK_END) != 0) platform::fail_file_operation("seek", name);
     const long size = std::ftell(file.get());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_handle.h"
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/file_tests.h"
@@ -41,10 +42,6 @@ void show_caution_window(screen::Console& con) {
     screen::close_window(con);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // A name from a score comment that could reach beyond the working directory, or match
 // more than one file, names no voice file.
 bool is_plain_file_name(std::string_view name) { return name.find_first_of("*?/\\") == std::string_view::npos; }
@@ -67,7 +64,7 @@ void play_voice_file(screen::Console& con, std::string_view name) {
         return;
     }
     if (!is_plain_file_name(file_name) || !screen::files_exist(con, file_name)) return;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(con.machine().files.resolve(file_name).c_str(), "rb"));
+    const platform::FileHandle file = platform::open_file(con.machine().files.resolve(file_name), "rb");
     if (!file) platform::fail_file_operation("open", file_name);
     // Never more than the buffer holds, however long the file.
     std::vector<std::uint8_t> buffer(voice_file_buffer_bytes);

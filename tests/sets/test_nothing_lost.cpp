@@ -10,7 +10,7 @@
 
 #include "platform/run_error.h"
 #include "set_fixtures.h"
-#include "sets/replacing_file.h"
+#include "platform/replacing_file.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(SetsTest, FullDiskDuringPublishingKeepsTheEarlierPlayFile) {
 TEST_F(SetsTest, AbandonedReplacementLeavesTheTargetAndRemovesTheTemporary) {
     m.dir.write("T.qiz", std::string("old contents"));
     {
-        ReplacingFile out(m.dir.path() / "T.tmp", m.dir.path() / "T.qiz", "T.qiz");
+        platform::ReplacingFile out(m.dir.path() / "T.tmp", m.dir.path() / "T.qiz", "T.qiz");
         out.write(Bytes(5000, 7));
         // No commit: an error between the writes and the rename.
     }
@@ -98,7 +98,7 @@ TEST_F(SetsTest, AbandonedReplacementLeavesTheTargetAndRemovesTheTemporary) {
 TEST_F(SetsTest, CommittedReplacementTakesTheTargetsName) {
     m.dir.write("T.qiz", std::string("old contents"));
     {
-        ReplacingFile out(m.dir.path() / "T.tmp", m.dir.path() / "T.qiz", "T.qiz");
+        platform::ReplacingFile out(m.dir.path() / "T.tmp", m.dir.path() / "T.qiz", "T.qiz");
         out.write(Bytes(3, 9));
         out.commit();
     }

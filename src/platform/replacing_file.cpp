@@ -1,4 +1,4 @@
-#include "sets/replacing_file.h"
+#include "platform/replacing_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,14 +9,14 @@
 
 #include "platform/run_error.h"
 
-namespace sets {
+namespace platform {
 
 ReplacingFile::ReplacingFile(std::filesystem::path temp_path, std::filesystem::path target_path,
                              std::string target_name)
     : temp_path_(std::move(temp_path)), target_path_(std::move(target_path)), target_name_(std::move(target_name)),
       temp_name_(temp_path_.filename().string()) {
     fd_ = ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) platform::fail_file_operation("create", temp_name_);
+    if (fd_ < 0) fail_file_operation("create", temp_name_);
     // A replaced file keeps its permissions.
     struct stat old {};
     if (::stat(target_path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
@@ -35,7 +35,7 @@ void ReplacingFile::write_all(std::span<const std::uint8_t> bytes) {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             if (written == 0) errno = ENOSPC;
-            platform::fail_file_operation("write", temp_name_);
+            fail_file_operation("write", temp_name_);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
@@ -44,12 +44,12 @@ void ReplacingFile::write_all(std::span<const std::uint8_t> bytes) {
 void ReplacingFile::write(std::span<const std::uint8_t> bytes) { write_all(bytes); }
 
 void ReplacingFile::commit() {
-    if (::fsync(fd_) != 0) platform::fail_file_operation("flush", temp_name_);
+    if (::fsync(fd_) != 0) fail_file_operation("flush", temp_name_);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) platform::fail_file_operation("close", temp_name_);
+    if (::close(fd) != 0) fail_file_operation("close", temp_name_);
     if (std::rename(temp_path_.c_str(), target_path_.c_str()) != 0) {
-        platform::fail_file_operation("rename", target_name_);
+        fail_file_operation("rename", target_name_);
     }
     committed_ = true;
     sync_directory(target_path_.parent_path(), target_name_);
@@ -58,15 +58,15 @@ void ReplacingFile::commit() {
 void sync_directory(const std::filesystem::path& directory, const std::string& name_for_errors) {
     const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) platform::fail_file_operation("flush", name_for_errors);
+    if (fd < 0) fail_file_operation("flush", name_for_errors);
     // Some file systems cannot flush a directory; the rename has happened all the same.
     const bool failed = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP;
     const int saved = errno;
     ::close(fd);
     if (failed) {
         errno = saved;
-        platform::fail_file_operation("flush", name_for_errors);
+        fail_file_operation("flush", name_for_errors);
     }
 }
 
-}  // namespace sets
+}  // namespace platform

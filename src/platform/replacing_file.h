@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-namespace sets {
+namespace platform {
 
 class ReplacingFile {
 public:
@@ -38,4 +38,4 @@ private:
 // Flushes a directory's entries (a rename or a new name in it) to disk.
 void sync_directory(const std::filesystem::path& directory, const std::string& name_for_errors);
 
-}  // namespace sets
+}  // namespace platform
