@@ -103,7 +103,9 @@ wait_for_text "contains 24 question(s)." 5
 send_keys q
 wait_for_text "View a Quiz" 10
 send_keys End Enter
-status="$(wait_for_exit 20)"
+wait_for_text "Free software for the text screen" 5
+send_keys Space
+status="$(wait_for_exit 10)"
 expect_eq "exit status" 0 "$status"
 expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
 echo "PASS: demo quiz played to its final comment"
