@@ -41,18 +41,26 @@ void BM_MainMenuHighlightMoveBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MainMenuHighlightMoveBytes)->Iterations(20);
 
-// Input for a user who presses a key on every timed screen: a key is always waiting.
+// Input for a user who has pressed a key for each timed screen before it appears; the
+// first read after them (the main menu's) ends the run.
 class ImpatientInput final : public platform::Input {
 public:
-    std::uint8_t wait_key() override { throw MenuReached(); }
-    bool key_waiting() override { return true; }
+    std::uint8_t wait_key() override {
+        if (keys_left == 0) throw MenuReached();
+        --keys_left;
+        return ' ';
+    }
+    bool key_waiting() override { return keys_left > 0; }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
     void flush() override {}
     bool mouse_present() const override { return true; }
     struct MenuReached {};
+    int keys_left = 3;
 };
 
+// Wall time from start to the first drawn main menu on the real clock. Each timed screen
+// looks for a key after its first 100 ms step, so three of those steps are the floor.
 void BM_StartUpToFirstMainMenu(benchmark::State& state) {
     platform::SteadyClock clock;
     for (auto _ : state) {
@@ -69,5 +77,33 @@ void BM_StartUpToFirstMainMenu(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToFirstMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Wall time from start to the first title screen on the terminal: the self-check and
+// the first frame, before any wait.
+class FirstFrameDisplay final : public platform::Display {
+public:
+    void present(const platform::CellGrid& cells, const platform::CursorState& cursor) override {
+        benchmark::DoNotOptimize(writer.render(cells, cursor));
+        throw Shown();
+    }
+    struct Shown {};
+    platform::TerminalWriter writer;
+};
+
+void BM_StartUpToFirstTitleScreen(benchmark::State& state) {
+    platform::SteadyClock clock;
+    for (auto _ : state) {
+        testing_support::TestMachine m;
+        FirstFrameDisplay display;
+        const auto program = testing_support::make_program_file(m.dir);
+        platform::Machine machine{display, m.keys, clock, m.speaker, m.shell, m.files};
+        screen::Session session(machine);
+        try {
+            app::run_ovanter(session, {program, 1});
+        } catch (const FirstFrameDisplay::Shown&) {
+        }
+    }
+}
+BENCHMARK(BM_StartUpToFirstTitleScreen)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 }  // namespace
