@@ -52,7 +52,7 @@ void BM_DelayError(benchmark::State& state) {
     double worst_error = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         state.ResumeTiming();
         const auto start = steady::now();
         screen::delay_ms(m.con, delay_length);
