@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/text.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -28,10 +29,7 @@ int beeps(const TestMachine& m) {
     return count;
 }
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
-    return param_info.param.name;
-}
+using testing_support::case_name;
 
 void type_all(TestMachine& m, const Keys& keys) {
     for (const std::uint8_t k : keys) m.keys.type(k);
@@ -91,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                  keys::enter, 0},
         EditCase{"EscEndsWithTheTextKept", "ABC", 5, {keys::end, 'D', keys::esc}, "ABCD", keys::esc, 0},
         EditCase{"OtherKeysDoNothing", "ABC", 5, {keys::pgup, keys::f2, 'X', keys::f10}, "XABC", keys::f10, 0}),
-    case_name<EditCase>);
+    case_name);
 
 TEST(EditField, EndKeysAreComparedUpperCasedAndReturnedUpperCased) {
     TestMachine m;
@@ -190,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"UpBeforeTheFirstGoesToTheLast", {keys::up, 'X', keys::f10}, {"one", "two", "X"}, keys::f10},
         FormCase{"EscKeepsTheEditsForTheCallerToDrop", {'A', keys::enter, 'B', keys::esc}, {"A", "B", "three"},
                  keys::esc}),
-    case_name<FormCase>);
+    case_name);
 
 TEST(RunForm, F1ShowsTheFieldsHelpAndEditsTheSameFieldAgain) {
     TestMachine m;

@@ -9,6 +9,7 @@
 
 #include "platform/input.h"
 #include "platform/keys.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ const Case key_forms[] = {
     {"control_byte_aborts_csi", "\x1b[1\r", {enter}},
 };
 
-std::string case_name(const ::testing::TestParamInfo<Case>& tested) { return tested.param.name; }
+using testing_support::case_name;
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyForms, ::testing::ValuesIn(key_forms), case_name);
 

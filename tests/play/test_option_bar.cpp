@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "play/option_bar.h"
 #include "platform/keys.h"
+#include "play/option_bar.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -36,10 +37,7 @@ TEST_P(OptionBarKeys, TakesTheExpectedItem) {
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
-    return param_info.param.name;
-}
+using testing_support::case_name;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionBarKeys,
@@ -55,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"LetterOfNoItemIsIgnored", 1, {'z', keys::enter}, 1},
                       BarCase{"EscIsIgnored", 2, {keys::esc, keys::right_button, keys::up, keys::enter}, 2},
                       BarCase{"ChoiceOutOfRangeStartsOnTheFirst", 7, {keys::enter}, 1}),
-    case_name<BarCase>);
+    case_name);
 
 TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
     TestMachine m;

@@ -9,6 +9,7 @@
 #include "play/quiz_player.h"
 #include "quiz_fixture.h"
 #include "screen/text.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -190,10 +191,7 @@ TEST_P(CountPrompt, DecidesHowManyQuestionsArePlayed) {
     EXPECT_EQ(s.input.pending(), 0u);
 }
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
-    return param_info.param.name;
-}
+using testing_support::case_name;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountPrompt,
@@ -207,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"LettersAskAgainThenEmptyEnds", {"ten", ""}, {}},
                       CountCase{"MoreThanTheSetPlaysThemAll", {"100"}, {8, 6, 6}},
                       CountCase{"NineGivesFiveAndFour", {"9"}, {5, 4}}),
-    case_name<CountCase>);
+    case_name);
 
 TEST(QuizPlayer, CountPromptStandsOnABlackBand) {
     Scenario s;

@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/fields.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_P(FormKeys, StoreWhatWasTypedInEachField) {
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-std::string case_name(const ::testing::TestParamInfo<FormCase>& param_info) { return param_info.param.name; }
+using testing_support::case_name;
 
 constexpr std::uint8_t f10 = keys::f10;
 

@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/menu.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -55,10 +56,7 @@ TEST_P(MenuMoves, EndsOnTheExpectedTopic) {
 
 using K = std::vector<std::uint8_t>;
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
-    return param_info.param.name;
-}
+using testing_support::case_name;
 
 INSTANTIATE_TEST_SUITE_P(
     OneColumn, MenuMoves,
@@ -80,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"ChoicePastCountStartsAtOne", 5, 1, 6, K{}, 1},
                       MoveCase{"NegativeChoiceStartsAtOne", 5, 1, -3, K{}, 1},
                       MoveCase{"ChoiceKeptAsPassedIn", 5, 1, 4, K{}, 4}),
-    case_name<MoveCase>);
+    case_name);
 
 // Nine topics in two columns: 1 2 / 3 4 / 5 6 / 7 8 / 9.
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"MouseDownStops", 9, 2, 8, K{keys::mouse_down}, 8},
                       MoveCase{"MouseUpStops", 9, 2, 2, K{keys::mouse_up}, 2},
                       MoveCase{"MouseUpARow", 9, 2, 4, K{keys::mouse_up}, 2}),
-    case_name<MoveCase>);
+    case_name);
 
 class MenuLeaves : public ::testing::TestWithParam<std::uint8_t> {};
 
@@ -152,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrefixCase{"FunctionKey", 3, 5, keys::f5, 5}, PrefixCase{"F10", 3, 12, keys::f10, 10},
                       PrefixCase{"NoPrefixIgnoresDigits", 0, 5, '3', 0},
                       PrefixCase{"DigitsIgnoreLetters", 1, 5, 'a', 0}),
-    case_name<PrefixCase>);
+    case_name);
 
 class MenuHotLetters : public ::testing::TestWithParam<std::pair<std::uint8_t, int>> {};
 

@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/pick_list.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_P(PickListKeys, EndOnTheExpectedItem) {
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-std::string case_name(const ::testing::TestParamInfo<PickCase>& param_info) { return param_info.param.name; }
+using testing_support::case_name;
 
 const auto ten = numbered_items(10);
 

@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/read_line.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -81,12 +82,9 @@ const LineCase line_cases[] = {
     {"EmptyFieldEsc", "", {esc}, "", esc},
 };
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
+using testing_support::case_name;
 
-INSTANTIATE_TEST_SUITE_P(Keys, ReadLineEdits, ::testing::ValuesIn(line_cases), case_name<LineCase>);
+INSTANTIATE_TEST_SUITE_P(Keys, ReadLineEdits, ::testing::ValuesIn(line_cases), case_name);
 
 TEST(ReadLine, F10OnEntryReturnsAtOnce) {
     TestMachine m;
@@ -165,7 +163,7 @@ const CursorCase cursor_cases[] = {
     {"EmptyFieldStaysAtTheColumn", "", {right, 'x'}, 1, platform::CursorShape::normal},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cursor, ReadLineCursor, ::testing::ValuesIn(cursor_cases), case_name<CursorCase>);
+INSTANTIATE_TEST_SUITE_P(Cursor, ReadLineCursor, ::testing::ValuesIn(cursor_cases), case_name);
 
 TEST(ReadLine, EveryCodeKeepsTheFieldWidth) {
     for (int width : {0, 1, 5}) {

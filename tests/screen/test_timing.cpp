@@ -5,6 +5,7 @@
 
 #include "platform/keys.h"
 #include "screen/timing.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -93,12 +94,9 @@ const WaitCase wait_cases[] = {
     {"LongestWait", 0xFFFFFFFFu, 1000, {}, 1000},
 };
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
+using testing_support::case_name;
 
-INSTANTIATE_TEST_SUITE_P(Times, WaitOrKey, ::testing::ValuesIn(wait_cases), case_name<WaitCase>);
+INSTANTIATE_TEST_SUITE_P(Times, WaitOrKey, ::testing::ValuesIn(wait_cases), case_name);
 
 TEST(WaitOrKeyInput, TheKeyIsConsumed) {
     TestMachine m;
