@@ -58,7 +58,6 @@ public:
     CellGrid& visible_cells() { return visible_; }
     // Draw on `page` instead of the visible screen; nullptr returns to the visible screen.
     void draw_on(CellGrid* page) { target_ = page ? page : &visible_; }
-    bool drawing_on_visible() const { return target_ == &visible_; }
     bool drawing_on(const CellGrid* page) const { return target_ == page; }
 
     // The current text window and colour attribute of console writes and clearing.

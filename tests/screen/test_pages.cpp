@@ -35,7 +35,7 @@ TEST_F(Pages, DrawingOnAPageLeavesTheScreenAlone) {
     const int handle = make_page(25);
     EXPECT_GT(handle, 0);
     EXPECT_EQ(m.con.visible(), before);
-    EXPECT_TRUE(m.con.drawing_on_visible());
+    EXPECT_TRUE(m.con.drawing_on(&m.con.visible()));
 }
 
 TEST_F(Pages, SlideFromTheBottomEndsWithThePageShown) {
@@ -80,7 +80,7 @@ TEST_F(Pages, BadHandlesDoNothing) {
         write_at(m.con, 1, 1, 7, 0, "x");
         slide_screen_in(m.con, handle, 1);
         dispose_screen(m.con, handle);
-        EXPECT_TRUE(m.con.drawing_on_visible());
+        EXPECT_TRUE(m.con.drawing_on(&m.con.visible()));
     }
     EXPECT_EQ(screen_text(m.con, 1, 1, 2), "x.");
 }
@@ -89,7 +89,7 @@ TEST_F(Pages, DisposingTheActivePageReturnsToTheScreen) {
     const int handle = make_page(25);
     activate_screen(m.con, handle);
     dispose_screen(m.con, handle);
-    EXPECT_TRUE(m.con.drawing_on_visible());
+    EXPECT_TRUE(m.con.drawing_on(&m.con.visible()));
     slide_screen_in(m.con, handle, 1);
     EXPECT_EQ(m.con.visible(), before);
 }
