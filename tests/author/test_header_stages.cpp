@@ -36,6 +36,16 @@ Bytes old_source() {
     return bytes;
 }
 
+// Runs the stage on SET.QRC, made from old_source(), with the keys scripted so far.
+StageEnd run_stage_on_old_source(Scenario& s, Stage stage) {
+    s.write_file("SET.QRC", old_source());
+    sets::SetFile file = sets::open_source_file(s.tm.files, "SET.QRC", sets::SetKind::quiz);
+    const StageEnd end =
+        stage == Stage::header ? author::edit_header_block(s.con, file) : author::edit_intro_block(s.con, file);
+    file.close();
+    return end;
+}
+
 struct FormRunCase {
     const char* name;
     Stage stage;
@@ -49,14 +59,8 @@ class StageFormRuns : public ::testing::TestWithParam<FormRunCase> {};
 TEST_P(StageFormRuns, TheLastFormRunDecidesWhatContinueWrites) {
     const FormRunCase& c = GetParam();
     Scenario s;
-    s.write_file("SET.QRC", old_source());
     for (const std::uint8_t key : c.keys) s.keys({key});
-    sets::SetFile file = sets::open_source_file(s.tm.files, "SET.QRC", sets::SetKind::quiz);
-    const StageEnd end =
-        c.stage == Stage::header ? author::edit_header_block(s.con, file) : author::edit_intro_block(s.con, file);
-    file.close();
-
-    EXPECT_EQ(end, c.end);
+    EXPECT_EQ(run_stage_on_old_source(s, c.stage), c.end);
     EXPECT_TRUE(s.all_keys_read());
     if (c.written == nullptr) {
         EXPECT_EQ(s.file("SET.QRC"), old_source());
@@ -100,13 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                     StageEnd::quit}),
     testing_support::case_name);
 
-TEST(HeaderStages, TheCommentsScreenShowsTheFormWithTheFileValues) {
+// The stage's screen as it waits for its first key (which is Quit).
+Shot first_screen_of(Stage stage) {
     Scenario s;
-    s.write_file("SET.QRC", old_source());
     s.shot().keys({'q'});
-    sets::SetFile file = sets::open_source_file(s.tm.files, "SET.QRC", sets::SetKind::quiz);
-    author::edit_header_block(s.con, file);
-    const Shot& screen = s.shot_at(0);
+    run_stage_on_old_source(s, stage);
+    return s.shot_at(0);
+}
+
+TEST(HeaderStages, TheCommentsScreenShowsTheFormWithTheFileValues) {
+    const Shot screen = first_screen_of(Stage::header);
     EXPECT_EQ(screen.text(1, 30, 51), " Final Score Comments ");
     EXPECT_EQ(screen.text(4, 10, 28), "Screen Title :  Old");
     EXPECT_EQ(screen.text(6, 10, 28), "  created by :  Bob");
@@ -122,12 +129,7 @@ TEST(HeaderStages, TheCommentsScreenShowsTheFormWithTheFileValues) {
 }
 
 TEST(HeaderStages, TheIntroductionScreenShowsElevenLines) {
-    Scenario s;
-    s.write_file("SET.QRC", old_source());
-    s.shot().keys({'q'});
-    sets::SetFile file = sets::open_source_file(s.tm.files, "SET.QRC", sets::SetKind::quiz);
-    author::edit_intro_block(s.con, file);
-    const Shot& screen = s.shot_at(0);
+    const Shot screen = first_screen_of(Stage::intro);
     EXPECT_EQ(screen.text(1, 34, 47), " Introduction ");
     EXPECT_EQ(screen.text(6, 10, 22), "Intro :  Old ");
     EXPECT_EQ(screen.text(16, 9, 18), std::string(10, ' '));
