@@ -3,6 +3,9 @@
 #include <array>
 
 #include "app/artwork.h"
+#include "author/editor_workflow.h"
+#include "author/editors.h"
+#include "author/source_name.h"
 #include "play/quiz_player.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
@@ -93,11 +96,17 @@ void view_set(screen::Session& session, sets::SetKind kind) {
     }
 }
 
-void edit_set(screen::Session& session, sets::SetKind) {
+void edit_set(screen::Session& session, sets::SetKind kind) {
     screen::Console& con = session.console;
     screen::set_colours(con, 14, 1);
     screen::draw_title_frame(con, program_title, 1, 2);
     screen::show_notice_line(con);
+    const author::EditorKind* editor = author::editor_of(kind);
+    if (editor == nullptr) return;
+    const std::string source_name = author::ask_source_name(session, kind);
+    if (source_name.empty()) return;
+    screen::cursor_normal(con);
+    author::run_editor(session, *editor, source_name);
 }
 
 void show_other_programs(screen::Console& con) {

@@ -123,3 +123,33 @@ e2e_stop() {
 
 # expect_eq WHAT EXPECTED ACTUAL
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"; }
+
+# text_at SCREEN ROW COLUMN WIDTH: the cells of a row of a captured screen, trailing
+# blanks removed.
+text_at() {
+  local line
+  line="$(sed -n "${2}p" <<<"$1")"
+  line="${line:$(($3 - 1)):$4}"
+  printf '%s' "${line%"${line##*[! ]}"}"
+}
+
+# reach_main_menu: the title screens and the note given way to a key each, until the
+# main menu shows.
+reach_main_menu() {
+  for _ in 1 2 3 4 5; do
+    capture | grep -qF "View a Quiz" && break
+    send_keys Space
+    sleep 0.5
+  done
+  wait_for_text "View a Quiz" 10
+}
+
+# quit_program: Quit from the main menu, the closing screen left with a key; the program
+# must end with status 0 and give the shell's screen back.
+quit_program() {
+  send_keys End Enter
+  wait_for_text "Free software for the text screen" 5
+  send_keys Space
+  expect_eq "exit status" 0 "$(wait_for_exit 10)"
+  expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
+}

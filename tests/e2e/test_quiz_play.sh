@@ -22,14 +22,6 @@ declare -A capital_of=(
   [Croatia]=Zagreb [Estonia]=Tallinn [Lithuania]=Vilnius
 )
 
-# text_at SCREEN ROW COLUMN WIDTH: the cells of a row, trailing blanks removed.
-text_at() {
-  local line
-  line="$(sed -n "${2}p" <<<"$1")"
-  line="${line:$(($3 - 1)):$4}"
-  printf '%s' "${line%"${line##*[! ]}"}"
-}
-
 # Pairs every question of the page on the screen with its capital. Questions stand on
 # rows 3.. with labels " A.", " B." ... at column 10; answers on rows 11.. below them.
 # Sends Down to each question in turn, Enter, Down to its answer row, Enter. Sets
@@ -60,13 +52,7 @@ answer_page() {
 }
 
 e2e_start "$work" "'$binary'"
-# Title screens and the note give way to a key each, until the main menu.
-for _ in 1 2 3 4 5; do
-  capture | grep -qF "View a Quiz" && break
-  send_keys Space
-  sleep 0.5
-done
-wait_for_text "View a Quiz" 10
+reach_main_menu
 send_keys Right Enter
 wait_for_text "CAPITALS" 10
 send_keys Enter
@@ -102,10 +88,5 @@ send_keys Space
 wait_for_text "contains 24 question(s)." 5
 send_keys q
 wait_for_text "View a Quiz" 10
-send_keys End Enter
-wait_for_text "Free software for the text screen" 5
-send_keys Space
-status="$(wait_for_exit 10)"
-expect_eq "exit status" 0 "$status"
-expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
+quit_program
 echo "PASS: demo quiz played to its final comment"

@@ -1,0 +1,43 @@
+// "Create/Edit a Quiz" from the main menu: the file-name prompt over the program's frame,
+// then the quiz editor on the named source; the kinds without an editor return at once.
+#include <gtest/gtest.h>
+
+#include "app/main_menu.h"
+#include "platform/keys.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace testing_support;
+
+TEST(EditSet, CreateEditAQuizAsksTheNameAndRunsTheQuizEditorOnIt) {
+    TestMachine m;
+    // The first topic, a name, Quit on the first header screen; then Quit in the menu.
+    m.keys.type({keys::enter}).type_text("capitals").type({keys::enter, 'q', keys::end, keys::enter});
+    app::run_main_menu(m.session);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    const std::vector<std::uint8_t> source = m.dir.read("capitals.QRC");
+    ASSERT_EQ(source.size(), 12u * 103u);
+    EXPECT_EQ(source[1], 0) << "an empty title";
+    EXPECT_EQ(source[103], 39) << "the first default comment";
+    EXPECT_EQ(m.files.find("*", true), std::vector<std::string>{"capitals.QRC"});
+}
+
+TEST(EditSet, EscInThePromptOpensNothing) {
+    TestMachine m;
+    m.keys.type_text("capitals").type({keys::esc});
+    app::edit_set(m.session, sets::SetKind::quiz);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_TRUE(m.files.find("*", true).empty());
+    EXPECT_TRUE(row_contains(m.con, 1, " O V A N T E R  Version 3.1 ")) << "the frame the prompt stood on";
+}
+
+TEST(EditSet, KindsWithoutAnEditorReturnAtOnce) {
+    for (const sets::SetKind kind : {sets::SetKind::test, sets::SetKind::multiple_choice}) {
+        TestMachine m;
+        app::edit_set(m.session, kind);  // reads no key: the empty script would throw
+        EXPECT_TRUE(m.files.find("*", true).empty());
+    }
+}
+
+}  // namespace

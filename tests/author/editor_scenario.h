@@ -1,0 +1,104 @@
+// Editor scenarios: the real editor code on scripted keys in a temp directory, with
+// copies of the screen taken as the program waits for chosen keys, and the bytes the
+// set files should hold, built from the documented record layouts.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/scripted_input.h"
+#include "screen/session.h"
+#include "support/test_machine.h"
+
+namespace editor_scenario {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A copy of the visible screen.
+struct Shot {
+    platform::CellGrid cells;
+    std::string text(int y, int x1 = 1, int x2 = 80) const;
+    std::uint8_t attr(int x, int y) const;
+    bool shows(const std::string& text) const;  // anywhere on the screen
+    std::string dump() const;
+};
+
+// The scripted keys, copying the screen just before the program reads chosen ones.
+class WatchedInput final : public platform::Input {
+public:
+    explicit WatchedInput(platform::ScriptedInput& keys) : keys_(keys) {}
+    void attach(const screen::Console& con) { con_ = &con; }
+    // Copies the screen when the program asks for key number `index` (from 0).
+    void shot_before(std::size_t index) { marks_.push_back(index); }
+    std::vector<Shot> shots;
+
+    std::uint8_t wait_key() override;
+    bool key_waiting() override { return keys_.key_waiting(); }
+    int mouse_buttons() override { return keys_.mouse_buttons(); }
+    void mouse_reset() override { keys_.mouse_reset(); }
+    void flush() override { keys_.flush(); }
+    bool mouse_present() const override { return keys_.mouse_present(); }
+
+private:
+    platform::ScriptedInput& keys_;
+    const screen::Console* con_ = nullptr;
+    std::vector<std::size_t> marks_;
+    std::size_t reads_ = 0;
+};
+
+struct Scenario {
+    Scenario();
+
+    // Keys the author presses, in order.
+    Scenario& keys(std::initializer_list<std::uint8_t> codes);
+    Scenario& text(std::string_view typed);
+    // Copies the screen when the program asks for the next key scripted after this.
+    Scenario& shot();
+    // The steps of common moves: Continue on both header screens; one question added
+    // with F10.
+    Scenario& through_header_stages();
+    Scenario& add_question(std::string_view question, std::string_view answer);
+
+    const Shot& shot_at(std::size_t i) const { return input.shots.at(i); }
+    std::size_t shot_count() const { return input.shots.size(); }
+    Bytes file(const std::string& name) const { return tm.dir.read(name); }
+    void write_file(const std::string& name, const Bytes& bytes) const { tm.dir.write(name, bytes); }
+    // The names in the directory, sorted.
+    std::vector<std::string> names() const;
+    bool all_keys_read() const { return tm.keys.pending() == 0; }
+    int beeps() const;
+
+    testing_support::TestMachine tm;
+    WatchedInput input{tm.keys};
+    platform::Machine machine{tm.display, input, tm.clock, tm.speaker, tm.shell, tm.files};
+    screen::Session session{machine, 1};
+    screen::Console& con = session.console;
+
+private:
+    std::size_t typed_ = 0;
+};
+
+// --- Files as the documented layouts have them ------------------------------------
+
+// A quiz record: question (capacity 50) at 0, answer (capacity 50) at 51, deleted at 102.
+Bytes quiz_record(std::string_view question, std::string_view answer, std::uint8_t deleted = 0);
+
+struct QuizHeader {
+    std::string title;
+    std::string author;
+    std::array<std::string, 10> comments = default_comments();
+    std::array<std::string, 11> intro;
+    static std::array<std::string, 10> default_comments();
+};
+
+// Records 0 to 5: title and author, then the comments two by two; records 6 to 11: the
+// introduction two lines a record, the last line alone; then the questions.
+Bytes quiz_source(const QuizHeader& header, const std::vector<Bytes>& questions = {});
+// Questions "Country k" -> "Capital k", k = first .. last.
+std::vector<Bytes> numbered_questions(int first, int last);
+
+}  // namespace editor_scenario
