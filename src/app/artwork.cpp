@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/draw.h"
+#include "screen/text_window.h"
 
 namespace app {
 
@@ -51,35 +52,32 @@ void draw_block_letters(screen::Console& con, int left, int top, std::uint8_t at
 
 }  // namespace
 
-void write_centred_lines(screen::Console& con, int x1, int x2, int bg, std::span<const CentredLine> lines) {
-    for (const CentredLine& line : lines) screen::write_centred(con, x1, x2, line.row, line.fg, bg, line.text);
-}
-
 void draw_first_title(screen::Console& con) {
-    static constexpr CentredLine lines[] = {
-        {9, 14, "Version 3.1"},
-        {11, 15, "Write quizzes, typed-answer tests and"},
-        {12, 15, "multiple-choice tests, then take them,"},
-        {13, 15, "with tunes and spoken words of your own."},
-        {16, 11, "Free software for the text screen"},
-        {19, 7, "Press a key or a mouse button to go on"},
+    static constexpr screen::TextLine name_line[] = {{0, 6, "O V A N T E R"}};
+    static constexpr screen::TextLine lines[] = {
+        {0, 9, "Version 3.1", 14},
+        {0, 11, "Write quizzes, typed-answer tests and"},
+        {0, 12, "multiple-choice tests, then take them,"},
+        {0, 13, "with tunes and spoken words of your own."},
+        {0, 16, "Free software for the text screen", 11},
+        {0, 19, "Press a key or a mouse button to go on", 7},
     };
     screen::fill_area(con, 1, 1, 80, 25, 1, 0, 177);
-    screen::draw_box(con, 12, 4, 68, 21, 14, 1, 7);
-    screen::draw_box(con, 14, 5, 66, 7, 15, 4, 2);
-    screen::write_centred(con, 15, 65, 6, 15, 4, "O V A N T E R");
-    write_centred_lines(con, 13, 67, 1, lines);
+    screen::draw_text_window(con, {.left = 12, .top = 4, .right = 68, .bottom = 21, .frame_fg = 14, .bg = 1, .box = 7,
+                                   .text_fg = 15, .lines = lines});
+    screen::draw_text_window(con, {.left = 14, .top = 5, .right = 66, .bottom = 7, .frame_fg = 15, .bg = 4, .box = 2,
+                                   .text_fg = 15, .lines = name_line});
 }
 
 void draw_second_title_artwork(screen::Console& con) {
-    static constexpr CentredLine lines[] = {
-        {15, 15, "Q U E S T I O N   S E T S"},
-        {17, 15, "for authors who ask and players who answer"},
-        {19, 15, "Version 3.1"},
-        {21, 15, "Press a key or a mouse button to go on"},
+    static constexpr screen::TextLine lines[] = {
+        {0, 15, "Q U E S T I O N   S E T S"},
+        {0, 17, "for authors who ask and players who answer"},
+        {0, 19, "Version 3.1"},
+        {0, 21, "Press a key or a mouse button to go on"},
     };
     draw_block_letters(con, 7, 5, screen::colour(15, 1));
-    write_centred_lines(con, 1, 80, 1, lines);
+    screen::write_text_lines(con, lines, 1, 80, 15, 1);
 }
 
 }  // namespace app

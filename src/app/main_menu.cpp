@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "app/artwork.h"
 #include "author/editor_workflow.h"
 #include "author/editors.h"
 #include "author/source_name.h"
 #include "play/quiz_player.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
+#include "screen/text_window.h"
 #include "screen/timing.h"
 #include "sets/chooser.h"
 #include "sets/quiz_set_files.h"
@@ -110,19 +110,19 @@ void edit_set(screen::Session& session, sets::SetKind kind) {
 }
 
 void show_other_programs(screen::Console& con) {
-    static constexpr CentredLine lines[] = {
-        {6, 14, "Other Programs"},
-        {8, 15, "Ovanter is free software, written anew for the"},
-        {9, 15, "terminals of today: it keeps the screens, keys and"},
-        {10, 15, "files of a classic text-mode quiz maker, and plays"},
-        {11, 15, "its tunes and spoken words through the sound card."},
-        {13, 15, "Beside ovanedit it brings ovanvoice, which turns"},
-        {14, 15, "a WAV recording into a voice file for your quizzes."},
-        {17, 11, "Press any key to return to the menu."},
+    static constexpr screen::TextLine lines[] = {
+        {0, 6, "Other Programs", 14},
+        {0, 8, "Ovanter is free software, written anew for the"},
+        {0, 9, "terminals of today: it keeps the screens, keys and"},
+        {0, 10, "files of a classic text-mode quiz maker, and plays"},
+        {0, 11, "its tunes and spoken words through the sound card."},
+        {0, 13, "Beside ovanedit it brings ovanvoice, which turns"},
+        {0, 14, "a WAV recording into a voice file for your quizzes."},
+        {0, 17, "Press any key to return to the menu.", 11},
     };
     screen::draw_title_frame(con, program_title, 1, 1);
-    screen::draw_box(con, 10, 5, 70, 19, 15, 1, 7);
-    write_centred_lines(con, 11, 69, 1, lines);
+    screen::draw_text_window(con, {.left = 10, .top = 5, .right = 70, .bottom = 19, .frame_fg = 15, .bg = 1, .box = 7,
+                                   .text_fg = 15, .lines = lines});
     screen::cursor_hidden(con);
     screen::read_key(con);
 }

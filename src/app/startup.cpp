@@ -3,8 +3,8 @@
 #include "app/artwork.h"
 #include "screen/draw.h"
 #include "screen/pages.h"
+#include "screen/text_window.h"
 #include "screen/timing.h"
-#include "screen/windows.h"
 #include "voice/program_file.h"
 
 namespace app {
@@ -33,11 +33,13 @@ void show_second_title(screen::Console& con) {
 }
 
 void show_instructions_note(screen::Console& con) {
-    screen::open_window(con, 20, 10, 60, 13, 14, 4, 2);
-    screen::write_at(con, 22, 11, 14, 4, "For instructions on creating Quizzes");
-    screen::write_at(con, 22, 12, 14, 4, "see the file INSTRUCT.OVN");
-    screen::wait_or_key(con, instructions_ms);
-    screen::close_window(con);
+    static constexpr screen::TextLine lines[] = {
+        {22, 11, "For instructions on creating Quizzes"},
+        {22, 12, "see the file INSTRUCT.OVN"},
+    };
+    screen::show_text_window(con, {.left = 20, .top = 10, .right = 60, .bottom = 13, .frame_fg = 14, .bg = 4, .box = 2,
+                                   .text_fg = 14, .lines = lines},
+                             instructions_ms);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void run_editor_bar(screen::Console& con, const EditorKind& editor, sets::SetFil
     int choice = add_item;
     do {
         play::draw_set_home(con, editor.kind_text, header, count);
-        run_option_bar(con, editor_bar(), choice);
+        screen::run_option_bar(con, editor_bar(), choice);
         set_cursor(con, editor, 'N');
         if (choice == add_item) {
             if (count >= most_questions)
@@ -148,8 +148,8 @@ void finish(screen::Session& session, const EditorKind& editor, sets::SetFile& f
 
 }  // namespace
 
-const OptionBar& editor_bar() {
-    static const OptionBar bar{{
+const screen::OptionBar& editor_bar() {
+    static const screen::OptionBar bar{{
         {18, "Add", "Press <ENTER> to add a new question.  Arrow keys to move."},
         {36, "Edit", "Press <ENTER> to edit existing questions.  Arrow keys to move."},
         {56, "Quit", "Press <ENTER> to return to the Main Menu.  Arrow keys to move."},
@@ -157,8 +157,8 @@ const OptionBar& editor_bar() {
     return bar;
 }
 
-const OptionBar& question_bar() {
-    static const OptionBar bar{{
+const screen::OptionBar& question_bar() {
+    static const screen::OptionBar bar{{
         {2, "Update", "Press <ENTER> to change fields in this Question"},
         {12, "Next", "Press <ENTER> to retrieve the Next Question"},
         {22, "Previous", "Press <ENTER> to retrieve the Previous Question"},
@@ -210,7 +210,7 @@ void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetF
         show_form_values(con, editor.form, editor.texts(record));
         show_number(con, editor.number, editor.number.blanks_when_browsing, n);
         show_deleted_mark(con, editor.deleted_mark, sets::is_deleted(record));
-        run_option_bar(con, question_bar(), choice);
+        screen::run_option_bar(con, question_bar(), choice);
         switch (choice) {
             case update_item: update_question(con, editor, file, n, record); break;
             case next_item: n = std::min(n + 1, count); break;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "author/editor_kind.h"
-#include "author/option_bar.h"
+#include "screen/option_bar.h"
 #include "screen/session.h"
 #include "sets/quiz_set_files.h"
 
@@ -18,8 +18,8 @@ inline constexpr std::int32_t most_questions = 100;
 
 // The editor bar (Add, Edit, Quit) and the question bar of browsing (Update, Next,
 // Previous, First, Last, Question #, Delete, Exit), shared by every kind.
-const OptionBar& editor_bar();
-const OptionBar& question_bar();
+const screen::OptionBar& editor_bar();
+const screen::OptionBar& question_bar();
 
 // Runs the editor of the kind on the source file source_name (base name + source
 // extension), creating it with the default header when it is new, to its end.

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/line_buffer.h"
 #include "screen/text.h"
 #include "screen/timing.h"
 
@@ -17,8 +18,6 @@ constexpr int help_fg = 0, help_bg = 3;
 
 // Control keys of the field editor besides the cursor keys.
 constexpr std::uint8_t ctrl_a = 1, ctrl_d = 4, ctrl_f = 6, ctrl_g = 7, ctrl_s = 19;
-
-int length_of(const std::string& text) { return static_cast<int>(text.size()); }
 
 std::uint8_t upper_cased(std::uint8_t key) {
     return (key >= 'a' && key <= 'z') ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
@@ -39,18 +38,21 @@ void blank_field_area(screen::Console& con, const FieldSpec& field) {
                      std::string(static_cast<std::size_t>(std::max(field.width + 2, 0)), ' '));
 }
 
-// The single-line editor's state: the text, its field and the cursor position.
+// The field editor: a text of at most `width` characters that always inserts, drawn at
+// (x, y) by rewriting the field from the cursor after each change.
 class FieldEditor {
 public:
     FieldEditor(screen::Console& con, std::string& text, int width, int x, int y)
-        : con_(con), text_(text), width_(width), x_(x), y_(y) {}
+        : con_(con), text_(text), line_(screen::LineBuffer::growing(text, width)), width_(width), x_(x), y_(y) {
+        line_.set_inserting(true);
+    }
 
     std::uint8_t run(const KeySet& allowed, const KeySet& end_keys) {
-        put_text(con_, x_, y_, text_);
+        put_text(con_, x_, y_, line_.text());
         bool first = true;
         std::uint8_t key = 0;
         for (;;) {
-            con_.cursor_to(x_ + p_, y_);
+            con_.cursor_to(x_ + line_.position(), y_);
             key = screen::read_key(con_);
             if (end_keys.test(upper_cased(key))) break;
             if (key >= 32 && key <= 175)
@@ -59,83 +61,75 @@ public:
                 command(key);
             first = false;
         }
-        p_ = length_of(text_);
-        con_.cursor_to(x_ + p_, y_);
-        put_blanks(con_, x_ + p_, y_, width_ - p_);
+        text_ = line_.text();
+        con_.cursor_to(x_ + line_.length(), y_);
+        put_blanks(con_, x_ + line_.length(), y_, width_ - line_.length());
         return upper_cased(key);
     }
 
 private:
     void type(std::uint8_t key, bool first, const KeySet& allowed) {
-        if (p_ >= width_ || !allowed.test(key)) {
+        if (line_.position() >= width_ || !allowed.test(key)) {
             screen::beep(con_);
             return;
         }
         if (first) {
             put_blanks(con_, x_, y_, width_);
-            text_.clear();
-            p_ = 0;
+            line_.clear();
         }
-        if (length_of(text_) >= width_) text_.pop_back();
-        text_.insert(static_cast<std::size_t>(p_), 1, static_cast<char>(key));
-        rewrite_from_cursor(0);
-        ++p_;
+        const int at = line_.position();
+        line_.type(static_cast<char>(key));
+        rewrite_from(at, 0);
     }
 
     void command(std::uint8_t key) {
-        const int length = length_of(text_);
         switch (key) {
             case keys::left:
-            case ctrl_s:
-                if (p_ > 0) --p_;
-                break;
+            case ctrl_s: line_.left(); break;
             case keys::right:
-            case ctrl_d:
-                if (p_ < length) ++p_;
-                break;
+            case ctrl_d: line_.right(); break;
             case keys::home:
-            case ctrl_a: p_ = 0; break;
+            case ctrl_a: line_.home(); break;
             case keys::end:
-            case ctrl_f: p_ = length; break;
+            case ctrl_f: line_.end_of_text(); break;
             case keys::del:
             case ctrl_g:
-                if (p_ < length) {
-                    text_.erase(static_cast<std::size_t>(p_), 1);
-                    rewrite_from_cursor(1);
+                if (line_.position() < line_.length()) {
+                    line_.delete_at_cursor();
+                    rewrite_from(line_.position(), 1);
                 }
                 break;
             case keys::backspace:
-                if (p_ > 0) {
-                    --p_;
-                    text_.erase(static_cast<std::size_t>(p_), 1);
-                    rewrite_from_cursor(1);
+                if (line_.position() > 0) {
+                    line_.backspace();
+                    rewrite_from(line_.position(), 1);
                 }
                 break;
             case keys::ctrl_y:
-                text_.erase(static_cast<std::size_t>(std::min(p_, length)));
-                put_blanks(con_, x_ + p_, y_, width_ - p_);
+                line_.cut_from_cursor();
+                put_blanks(con_, x_ + line_.position(), y_, width_ - line_.position());
                 break;
             default: break;
         }
     }
 
-    // Writes the text from the cursor to the end of the field, then `blanks` blanks
+    // Writes the text from position p to the end of the field, then `blanks` blanks
     // where characters were removed; nothing is written beyond the field.
-    void rewrite_from_cursor(int blanks) {
-        const int room = width_ - p_;
+    void rewrite_from(int p, int blanks) {
+        const int room = width_ - p;
         if (room <= 0) return;
-        std::string shown = text_.substr(static_cast<std::size_t>(std::min(p_, length_of(text_))));
+        std::string shown = line_.text().substr(static_cast<std::size_t>(std::min(p, line_.length())));
         shown.append(static_cast<std::size_t>(blanks), ' ');
-        if (length_of(shown) > room) shown.resize(static_cast<std::size_t>(room));
-        put_text(con_, x_ + p_, y_, shown);
+        if (static_cast<int>(shown.size()) > room) shown.resize(static_cast<std::size_t>(room));
+        put_text(con_, x_ + p, y_, shown);
     }
 
     screen::Console& con_;
     std::string& text_;
+    screen::LineBuffer line_;
     int width_;
     int x_;
     int y_;
-    int p_ = 0;
 };
 
 KeySet key_range(int from, int to) {

@@ -131,7 +131,7 @@ StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues va
     int choice = edit_item;
     std::uint8_t last_form_end = 0;
     for (;;) {
-        run_option_bar(con, header_bar(), choice);
+        screen::run_option_bar(con, header_bar(), choice);
         if (choice == quit_item) return StageEnd::quit;
         if (choice == continue_item) break;
         last_form_end = run_form(con, stage.form, values, help);
@@ -143,8 +143,8 @@ StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues va
 
 }  // namespace
 
-const OptionBar& header_bar() {
-    static const OptionBar bar{{
+const screen::OptionBar& header_bar() {
+    static const screen::OptionBar bar{{
         {18, "Edit", "Press <ENTER> to edit screen.  Arrow keys to move."},
         {36, "Continue", "Press <ENTER> to Continue.  Arrow keys to move."},
         {56, "Quit", "Press <ENTER> to return to the Main Menu.  Arrow keys to move."},

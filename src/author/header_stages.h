@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "author/option_bar.h"
+#include "screen/option_bar.h"
 #include "screen/console.h"
 #include "sets/quiz_set_files.h"
 
@@ -15,7 +15,7 @@ namespace author {
 enum class StageEnd { go_on = 2, quit = 3 };
 
 // The bar of both header screens: Edit, Continue, Quit.
-const OptionBar& header_bar();
+const screen::OptionBar& header_bar();
 
 // " Final Score Comments ": edits title, author and comments. On Continue the header
 // block is written back, as the last form run left it (Esc drops the changes, F10 keeps

@@ -22,23 +22,23 @@ constexpr std::uint32_t final_comment_wait_ms = 60000;
 
 }  // namespace
 
-const OptionBar& player_menu_bar() {
-    static const OptionBar bar{{{18, "Play", play_help}, {36, "Review", review_help}, {56, "Quit", quit_help}}};
+const screen::OptionBar& player_menu_bar() {
+    static const screen::OptionBar bar{{{18, "Play", play_help}, {36, "Review", review_help}, {56, "Quit", quit_help}}};
     return bar;
 }
 
-const OptionBar& player_menu_without_review_bar() {
-    static const OptionBar bar{{{28, "Play", play_help}, {46, "Quit", quit_help}}};
+const screen::OptionBar& player_menu_without_review_bar() {
+    static const screen::OptionBar bar{{{28, "Play", play_help}, {46, "Quit", quit_help}}};
     return bar;
 }
 
-const OptionBar& after_page_bar() {
-    static const OptionBar bar{{{28, "Continue", continue_help}, {46, "Quit", quit_help}}};
+const screen::OptionBar& after_page_bar() {
+    static const screen::OptionBar bar{{{28, "Continue", continue_help}, {46, "Quit", quit_help}}};
     return bar;
 }
 
-const OptionBar& after_question_with_information_bar() {
-    static const OptionBar bar{
+const screen::OptionBar& after_question_with_information_bar() {
+    static const screen::OptionBar bar{
         {{18, "Continue", continue_help}, {36, "Information", information_help}, {56, "Quit", quit_help}}};
     return bar;
 }
@@ -53,19 +53,19 @@ void draw_set_home(screen::Console& con, std::string_view kind_text, const sets:
     sets::show_set_info(con, kind_text, header.title, header.author, count);
 }
 
-void run_player_menu(screen::Session& session, const OptionBar& bar, std::string_view kind_text,
+void run_player_menu(screen::Session& session, bool offer_review, std::string_view kind_text,
                      const sets::SetHeader& header, std::int32_t count, const PlayerActions& actions) {
+    const screen::OptionBar& bar = offer_review ? player_menu_bar() : player_menu_without_review_bar();
+    const int quit = offer_review ? player_menu_item::quit : short_player_menu_item::quit;
     int choice = 1;
     for (;;) {
         draw_set_home(session.console, kind_text, header, count);
-        run_option_bar(session.console, bar, choice);
-        const std::string_view label = bar.items[static_cast<std::size_t>(choice - 1)].label;
-        if (label == "Play") {
-            if (actions.play) actions.play();
-        } else if (label == "Review") {
+        const int taken = screen::run_option_bar(session.console, bar, choice);
+        if (taken == quit) return;
+        if (offer_review && taken == player_menu_item::review) {
             if (actions.review) actions.review();
-        } else {
-            return;
+        } else if (actions.play) {
+            actions.play();
         }
     }
 }

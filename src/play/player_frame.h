@@ -6,17 +6,22 @@
 #include <string_view>
 #include <vector>
 
-#include "play/option_bar.h"
+#include "screen/option_bar.h"
 #include "screen/session.h"
 #include "sets/quiz_set_files.h"
 
 namespace play {
 
-// The player menus and the bars shown after a page or a question.
-const OptionBar& player_menu_bar();                     // Play, Review, Quit
-const OptionBar& player_menu_without_review_bar();      // Play, Quit
-const OptionBar& after_page_bar();                      // Continue, Quit
-const OptionBar& after_question_with_information_bar(); // Continue, Information, Quit
+// The player menus and the bars shown after a page or a question, each with the numbers
+// of its items as run_option_bar returns them.
+const screen::OptionBar& player_menu_bar();
+namespace player_menu_item { constexpr int play = 1, review = 2, quit = 3; }
+const screen::OptionBar& player_menu_without_review_bar();
+namespace short_player_menu_item { constexpr int play = 1, quit = 2; }
+const screen::OptionBar& after_page_bar();
+namespace after_page_item { constexpr int go_on = 1, quit = 2; }
+const screen::OptionBar& after_question_with_information_bar();
+namespace after_question_item { constexpr int go_on = 1, information = 2, quit = 3; }
 
 // The title of every play screen's frame: " <title> by <author> ".
 std::string make_title_line(const sets::SetHeader& header);
@@ -31,9 +36,9 @@ struct PlayerActions {
     std::function<void()> review;
 };
 
-// Runs the player menu over the set's home screen until Quit; the menu reopens on the
-// item taken last.
-void run_player_menu(screen::Session& session, const OptionBar& bar, std::string_view kind_text,
+// Runs the player menu (with Review when offer_review, else Play and Quit) over the set's
+// home screen until Quit; the menu reopens on the item taken last.
+void run_player_menu(screen::Session& session, bool offer_review, std::string_view kind_text,
                      const sets::SetHeader& header, std::int32_t count, const PlayerActions& actions);
 
 // One play: its questions in the order they are asked, the score so far and whether the

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/timing.h"
+#include "screen/typed_line.h"
 
 namespace play {
 
 namespace {
 
 constexpr std::string_view count_question = "How many questions do you want to try ?  Enter Total : ";
-constexpr std::size_t line_capacity = 255;
+constexpr int line_capacity = 255;
+constexpr int last_echo_column = 79;
 constexpr std::int64_t largest_magnitude = 0x7FFFFFFF;
 
 int digit_value(char c, int base) {
@@ -21,33 +21,6 @@ int digit_value(char c, int base) {
     else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
     else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
     return value < base ? value : -1;
-}
-
-// Reads one line with echo from the cursor, ended by Enter. Backspace takes back the
-// last character and Esc empties the line; the echo shows the line's tail when it is
-// longer than the room up to column 79.
-std::string read_count_line(screen::Console& con) {
-    const int x = con.cursor_x();
-    const int y = con.cursor_y();
-    const int room = std::max(79 - x + 1, 1);
-    std::string line;
-    for (;;) {
-        const int shown_from = std::max(static_cast<int>(line.size()) - room + 1, 0);
-        const std::string_view shown = std::string_view(line).substr(static_cast<std::size_t>(shown_from));
-        for (int i = 0; i < room; ++i)
-            con.put(x + i, y, i < static_cast<int>(shown.size()) ? static_cast<std::uint8_t>(shown[static_cast<std::size_t>(i)]) : ' ',
-                    con.attribute());
-        con.cursor_to(x + static_cast<int>(shown.size()), y);
-        const std::uint8_t key = screen::read_key(con);
-        if (key == keys::enter) return line;
-        if (key == keys::backspace) {
-            if (!line.empty()) line.pop_back();
-        } else if (key == keys::esc) {
-            line.clear();
-        } else if (key >= 32 && key < 127 && line.size() < line_capacity) {
-            line.push_back(static_cast<char>(key));
-        }
-    }
 }
 
 }  // namespace
@@ -80,10 +53,7 @@ std::optional<int> ask_question_count(screen::Console& con) {
         screen::set_colours(con, 15, 0);
         screen::goto_xy(con, 2, 24);
         con.write(count_question);
-        const auto previous_shape = con.cursor_shape();
-        screen::set_cursor_shape(con, 'N');
-        const std::string line = read_count_line(con);
-        con.set_cursor_shape(previous_shape);
+        const std::string line = screen::read_typed_line(con, line_capacity, last_echo_column);
         if (line.empty()) return std::nullopt;
         if (const auto count = parse_count(line)) return *count;
     }

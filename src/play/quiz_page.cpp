@@ -57,8 +57,7 @@ public:
             show_score_bar(con_, play_.correct, play_.size());
         }
         int choice = 1;
-        run_option_bar(con_, after_page_bar(), choice);
-        if (after_page_bar().items[static_cast<std::size_t>(choice - 1)].label == "Quit") play_.go_on = false;
+        if (screen::run_option_bar(con_, after_page_bar(), choice) == after_page_item::quit) play_.go_on = false;
     }
 
 private:

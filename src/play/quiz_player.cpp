@@ -33,7 +33,7 @@ public:
             return;
         }
         fill_review_entries();
-        run_player_menu(session_, player_menu_bar(), kind_text, header_, count_,
+        run_player_menu(session_, true, kind_text, header_, count_,
                         {[this] { play(); }, [this] { review(); }});
     }
 

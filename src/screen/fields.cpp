@@ -82,7 +82,7 @@ void FieldForm::Add_Message(int id, int x, int y, std::string_view text) {
 void FieldForm::draw_field(int id, bool active) {
     Field* f = field(id);
     if (f == nullptr) return;
-    const std::string shown = active ? edit_.buffer : pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
+    const std::string shown = active ? edit_.line.text() : pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
     write_at(con_, f->x, f->y, active ? colours_.active_fg : colours_.field_fg,
              active ? colours_.active_bg : colours_.field_bg, shown);
 }
@@ -93,7 +93,7 @@ void FieldForm::draw_all() {
 
 void FieldForm::enter(int id) {
     Field& f = *field(id);
-    edit_ = Edit{id, pad_right(f.text ? *f.text : std::string(), f.width(), ' '), 0, false};
+    edit_ = Edit{id, LineBuffer::fixed(pad_right(f.text ? *f.text : std::string(), f.width(), ' '))};
     draw_field(id, true);
     if (f.message) {
         under_message_.emplace(con_, Rect{f.message->x, f.message->y,
@@ -111,7 +111,7 @@ void FieldForm::write_message() {
 
 void FieldForm::leave(bool store) {
     Field& f = *field(edit_.id);
-    if (store && f.text) *f.text = trim_right(edit_.buffer, ' ');
+    if (store && f.text) *f.text = trim_right(edit_.line.text(), ' ');
     const int id = edit_.id;
     edit_.id = 0;
     draw_field(id, false);
@@ -129,48 +129,30 @@ FieldForm::Step FieldForm::go_to(int id) {
 
 void FieldForm::type_char(std::uint8_t key) {
     const Field& f = *field(edit_.id);
-    const int width = f.width();
-    if (width == 0) {
-        beep(con_);
-        return;
-    }
-    const std::optional<char> ch = accepted(f.picture[static_cast<std::size_t>(edit_.pos)], key);
+    LineBuffer& line = edit_.line;
+    const std::optional<char> ch =
+        line.width() == 0 ? std::nullopt : accepted(f.picture[static_cast<std::size_t>(line.position())], key);
     if (!ch) {
         beep(con_);
         return;
     }
-    std::string& b = edit_.buffer;
-    const auto at = static_cast<std::size_t>(edit_.pos);
-    if (edit_.insert) {
-        b.insert(at, 1, *ch);
-        b.resize(static_cast<std::size_t>(width));
-    } else {
-        b[at] = *ch;
-    }
-    edit_.pos = std::min(edit_.pos + 1, width - 1);
+    line.type(*ch);
     draw_field(edit_.id, true);
 }
 
-// Moves and deletes inside the field; false when the key is not one of those.
+// Moves and deletes inside the field; false when the key is not one of those. Deleting
+// closes the field up behind the cursor, so a blank under the cursor goes rather than
+// the field's last character.
 bool FieldForm::edit_key(std::uint8_t key) {
-    std::string& b = edit_.buffer;
-    const int width = static_cast<int>(b.size());
+    LineBuffer& line = edit_.line;
     switch (key) {
-        case keys::home: edit_.pos = 0; return true;
-        case keys::end: {
-            const std::size_t last = b.find_last_not_of(' ');
-            edit_.pos = last == std::string::npos ? 0 : std::min(static_cast<int>(last) + 1, width - 1);
-            return true;
-        }
-        case keys::ins:
-            edit_.insert = !edit_.insert;
-            return true;
+        case keys::home: line.home(); return true;
+        case keys::end: line.end_of_words(); return true;
+        case keys::ins: line.toggle_insert(); return true;
         case keys::backspace: case keys::del_char: case keys::del:
-            if (width == 0) return true;
-            if (key != keys::del) edit_.pos = std::max(edit_.pos - 1, 0);
-            if (b[static_cast<std::size_t>(edit_.pos)] != ' ') b.erase(static_cast<std::size_t>(edit_.pos), 1);
-            b.resize(static_cast<std::size_t>(width - 1));
-            b.push_back(' ');
+            if (line.width() == 0) return true;
+            if (key != keys::del) line.left();
+            line.delete_at_cursor();
             draw_field(edit_.id, true);
             return true;
         default: return false;
@@ -186,11 +168,11 @@ FieldForm::Step FieldForm::act_on(std::uint8_t key) {
         case keys::up: case keys::mouse_up: return go_to(f.up);
         case keys::down: case keys::mouse_down: return go_to(f.down);
         case keys::left: case keys::mouse_left:
-            if (edit_.pos > 0) --edit_.pos;
+            if (edit_.line.position() > 0) edit_.line.left();
             else if (f.left != 0) go_to(f.left);
             return Step::stay;
         case keys::right: case keys::mouse_right:
-            if (edit_.pos < f.width() - 1) ++edit_.pos;
+            if (edit_.line.position() < edit_.line.last_position()) edit_.line.right();
             else if (f.right != 0) go_to(f.right);
             return Step::stay;
         default: break;
@@ -202,8 +184,8 @@ FieldForm::Step FieldForm::act_on(std::uint8_t key) {
 
 void FieldForm::show_cursor() {
     const Field& f = *field(edit_.id);
-    con_.cursor_to(f.x + edit_.pos, f.y);
-    set_cursor_shape(con_, edit_.insert ? 'F' : 'N');
+    con_.cursor_to(f.x + edit_.line.position(), f.y);
+    set_cursor_shape(con_, edit_.line.inserting() ? 'F' : 'N');
 }
 
 std::uint8_t FieldForm::run_fields(int first_id) {

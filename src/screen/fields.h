@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screen/console.h"
+#include "screen/line_buffer.h"
 #include "screen/saved_area.h"
 
 namespace screen {
@@ -68,12 +69,10 @@ private:
         std::optional<Message> message;
         int width() const { return static_cast<int>(picture.size()); }
     };
-    // The field being edited: its text as typed so far and the cursor in it.
+    // The field being edited: its text as typed so far, the cursor in it and the mode.
     struct Edit {
         int id = 0;
-        std::string buffer;
-        int pos = 0;  // 0-based
-        bool insert = false;
+        LineBuffer line = LineBuffer::fixed({});
     };
     enum class Step { stay, moved, end_storing, end_discarding };
 

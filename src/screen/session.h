@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "screen/console.h"
 #include "screen/selection_list.h"
@@ -19,6 +20,9 @@ struct Session {
     Console console;
     std::mt19937 random;
     SelectionList selection;
+    // The file the music and voice editors work on; the directory picker of their
+    // file-name prompt leaves its choice here.
+    std::string current_file_name;
 };
 
 }  // namespace screen

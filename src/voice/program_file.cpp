@@ -7,9 +7,8 @@
 
 #include "platform/file_handle.h"
 #include "platform/run_error.h"
-#include "screen/draw.h"
+#include "screen/text_window.h"
 #include "screen/timing.h"
-#include "screen/windows.h"
 #include "voice/checksum.h"
 #include "voice/voice_playback.h"
 
@@ -41,14 +40,12 @@ void put_le(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-constexpr const char* warning_lines[] = {
-    "WARNING",
-    "",
-    "The program file OVANEDIT has been damaged",
-    "or changed since it was built, and cannot",
-    "be run safely.  Please install it again.",
-    "",
-    "Press any key to end.",
+constexpr screen::TextLine warning_lines[] = {
+    {0, 9, "WARNING"},
+    {0, 11, "The program file OVANEDIT has been damaged"},
+    {0, 12, "or changed since it was built, and cannot"},
+    {0, 13, "be run safely.  Please install it again."},
+    {0, 15, "Press any key to end."},
 };
 
 }  // namespace
@@ -102,11 +99,9 @@ void play_exit_clip(screen::Console& con, const std::filesystem::path& program) 
 }
 
 void show_damaged_program_warning(screen::Console& con) {
-    constexpr int left = 17, top = 8, right = 63;
-    const int bottom = top + 1 + static_cast<int>(std::size(warning_lines));
-    screen::open_window(con, left, top, right, bottom, 15, 4, 7);
-    int y = top + 1;
-    for (const char* line : warning_lines) screen::write_centred(con, left + 1, right - 1, y++, 14, 4, line);
+    // The warning stays on the screen until the program ends.
+    screen::open_text_window(con, {.left = 17, .top = 8, .right = 63, .bottom = 16, .frame_fg = 15, .bg = 4, .box = 7,
+                                   .text_fg = 14, .lines = warning_lines});
     screen::read_key(con);
 }
 

@@ -10,8 +10,7 @@
 #include "screen/draw.h"
 #include "screen/file_tests.h"
 #include "screen/text.h"
-#include "screen/timing.h"
-#include "screen/windows.h"
+#include "screen/text_window.h"
 
 namespace voice {
 
@@ -19,13 +18,7 @@ namespace {
 
 constexpr std::uint32_t caution_wait_ms = 30'000;
 
-struct CautionLine {
-    int x;
-    int y;
-    const char* text;
-};
-
-constexpr CautionLine caution_lines[] = {
+constexpr screen::TextLine caution_lines[] = {
     {35, 8, "CAUTION!!!"},
     {14, 10, "The VOICE routines in this program do not function"},
     {14, 11, "correctly in WINDOWS Enhanced Mode."},
@@ -35,12 +28,8 @@ constexpr CautionLine caution_lines[] = {
     {14, 17, "            Press any key to continue."},
 };
 
-void show_caution_window(screen::Console& con) {
-    screen::open_window(con, 10, 7, 70, 18, 15, 4, 2);
-    for (const auto& line : caution_lines) screen::write_at(con, line.x, line.y, 14, 4, line.text);
-    screen::wait_or_key(con, caution_wait_ms);
-    screen::close_window(con);
-}
+constexpr screen::TextWindow caution_window{.left = 10, .top = 7, .right = 70, .bottom = 18, .frame_fg = 15, .bg = 4,
+                                            .box = 2, .text_fg = 14, .lines = caution_lines};
 
 // A name from a score comment that could reach beyond the working directory, or match
 // more than one file, names no voice file.
@@ -60,7 +49,7 @@ bool windows_enhanced_running(const platform::Machine& machine) { return machine
 void play_voice_file(screen::Console& con, std::string_view name) {
     const std::string file_name = screen::strip_extension(name) + ".voi";
     if (windows_enhanced_running(con.machine())) {
-        show_caution_window(con);
+        screen::show_text_window(con, caution_window, caution_wait_ms);
         return;
     }
     if (!is_plain_file_name(file_name) || !screen::files_exist(con, file_name)) return;

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "play/option_bar.h"
+#include "screen/option_bar.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
-using namespace play;
+using namespace screen;
 using testing_support::attr_at;
 using testing_support::screen_text;
 using testing_support::TestMachine;
@@ -32,7 +32,7 @@ TEST_P(OptionBarKeys, TakesTheExpectedItem) {
     TestMachine m;
     for (const std::uint8_t k : c.keys) m.keys.type(k);
     int choice = c.start;
-    run_option_bar(m.con, three_items, choice);
+    EXPECT_EQ(run_option_bar(m.con, three_items, choice), c.taken);
     EXPECT_EQ(choice, c.taken);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
@@ -69,6 +69,13 @@ TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
     EXPECT_EQ(attr_at(m.con, 38, 24), 0x0F);
     EXPECT_EQ(screen_text(m.con, 25), " Look at the questions." + std::string(57, ' '));
     EXPECT_EQ(attr_at(m.con, 80, 25), 0x0F);
+}
+
+TEST(OptionBar, ABarWithoutItemsTakesNothing) {
+    TestMachine m;
+    int choice = 2;
+    EXPECT_EQ(run_option_bar(m.con, OptionBar{}, choice), 0);
+    EXPECT_EQ(choice, 2);
 }
 
 TEST(OptionBar, TheHelpLineOfALongerItemIsNotLeftBehind) {

@@ -1,4 +1,4 @@
-#include "play/option_bar.h"
+#include "screen/option_bar.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "screen/draw.h"
 #include "screen/timing.h"
 
-namespace play {
+namespace screen {
 
 namespace {
 
@@ -14,18 +14,18 @@ constexpr int bar_row = 24;
 constexpr int help_row = 25;
 constexpr int bar_fg = 15, bar_bg = 0, chosen_bg = 4;
 
-void draw_item(screen::Console& con, const OptionItem& item, bool highlighted) {
+void draw_item(Console& con, const OptionItem& item, bool highlighted) {
     std::string shown = " ";
     shown.append(item.label);
     shown.push_back(' ');
-    screen::write_at(con, item.column, bar_row, bar_fg, highlighted ? chosen_bg : bar_bg, shown);
+    write_at(con, item.column, bar_row, bar_fg, highlighted ? chosen_bg : bar_bg, shown);
 }
 
-void show_help(screen::Console& con, const OptionItem& item) {
-    screen::write_at(con, 1, help_row, bar_fg, bar_bg, std::string(78, ' '));
+void show_help(Console& con, const OptionItem& item) {
+    write_at(con, 1, help_row, bar_fg, bar_bg, std::string(78, ' '));
     std::string shown = " ";
     shown.append(item.help);
-    screen::write_at(con, 1, help_row, bar_fg, bar_bg, shown);
+    write_at(con, 1, help_row, bar_fg, bar_bg, shown);
 }
 
 const OptionItem& item_at(const OptionBar& bar, int choice) { return bar.items[static_cast<std::size_t>(choice - 1)]; }
@@ -41,19 +41,19 @@ int item_of_letter(const OptionBar& bar, std::uint8_t letter) {
 
 }  // namespace
 
-void run_option_bar(screen::Console& con, const OptionBar& bar, int& choice) {
+int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
     const int count = static_cast<int>(bar.items.size());
-    if (count == 0) return;
+    if (count == 0) return 0;
     if (choice < 1 || choice > count) choice = 1;
 
-    screen::clear_area(con, 1, bar_row, 80, help_row, bar_fg, bar_bg);
-    screen::write_at(con, 1, bar_row, bar_fg, bar_bg, std::string(78, ' '));
+    clear_area(con, 1, bar_row, 80, help_row, bar_fg, bar_bg);
+    write_at(con, 1, bar_row, bar_fg, bar_bg, std::string(78, ' '));
     for (const OptionItem& item : bar.items) draw_item(con, item, false);
     draw_item(con, item_at(bar, choice), true);
     show_help(con, item_at(bar, choice));
 
     for (;;) {
-        std::uint8_t key = screen::read_key(con);
+        std::uint8_t key = read_key(con);
         if (key >= 'a' && key <= 'z') key = static_cast<std::uint8_t>(key - 'a' + 'A');
         int next = choice;
         bool taken = false;
@@ -75,8 +75,8 @@ void run_option_bar(screen::Console& con, const OptionBar& bar, int& choice) {
             draw_item(con, item_at(bar, choice), true);
             show_help(con, item_at(bar, choice));
         }
-        if (taken) return;
+        if (taken) return choice;
     }
 }
 
-}  // namespace play
+}  // namespace screen

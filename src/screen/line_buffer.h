@@ -1,0 +1,69 @@
+// The text of a one-line editor with its cursor and typing mode, and the editing
+// operations every one-line editor is made of. Each editor is a key policy over it: it
+// decides which key does which operation, and draws.
+#pragma once
+#include <string>
+
+namespace screen {
+
+class LineBuffer {
+public:
+    // A field as wide as its text: the text keeps its width, deleting closes the text up
+    // and puts a blank at the end, and the cursor stays on a character (0 .. width - 1).
+    static LineBuffer fixed(std::string text);
+    // A text of at most `width` characters that grows and shrinks; the cursor may also
+    // stand just after its last character (0 .. length).
+    static LineBuffer growing(std::string text, int width);
+
+    const std::string& text() const { return text_; }
+    int width() const { return width_; }
+    int length() const { return static_cast<int>(text_.size()); }
+    // Characters before the cursor.
+    int position() const { return position_; }
+    bool inserting() const { return inserting_; }
+    bool full() const { return length() >= width_; }
+    // The furthest the cursor goes to the right.
+    int last_position() const;
+
+    void set_inserting(bool on) { inserting_ = on; }
+    void toggle_insert() { inserting_ = !inserting_; }
+
+    // Cursor moves; none goes past either end.
+    void left();
+    void right();
+    void home() { position_ = 0; }
+    // Just after the text.
+    void end_of_text();
+    // Just after the last character that is not a blank; the start when all are blanks.
+    void end_of_words();
+    void move_to(int position);
+
+    // Puts ch at the cursor, by the mode, and moves right.
+    void type(char ch);
+    // Inserts ch at the cursor; a full text drops its last character for it.
+    void insert(char ch);
+    // Replaces the character under the cursor (adds ch after the text when there is room).
+    void overtype(char ch);
+    // Removes the character under the cursor and closes the text up behind it.
+    void delete_at_cursor();
+    // Removes the character before the cursor and moves onto its place; nothing at the start.
+    void backspace();
+    // Removes everything from the cursor on.
+    void cut_from_cursor();
+    // An empty text with the cursor at the start (the width stays).
+    void clear();
+
+private:
+    enum class Shape { fixed, growing };
+    LineBuffer(std::string text, int width, Shape shape);
+    // Where a character goes in: the cursor, or the end of a text shorter than it.
+    std::size_t insertion_index() const;
+
+    std::string text_;
+    int width_;
+    Shape shape_;
+    int position_ = 0;
+    bool inserting_ = false;
+};
+
+}  // namespace screen

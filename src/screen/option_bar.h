@@ -1,0 +1,28 @@
+// Option bars: the one-row menus on row 24 that drive the editors and players, with the
+// highlighted item's help line on row 25.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "screen/console.h"
+
+namespace screen {
+
+struct OptionItem {
+    int column = 1;          // where the item is drawn on row 24
+    std::string_view label;  // its first letter is the item's hot key
+    std::string_view help;   // shown on row 25 while the item is highlighted
+};
+
+struct OptionBar {
+    std::vector<OptionItem> items;
+};
+
+// Shows the bar with item `choice` (1-based) highlighted and returns the number of the
+// item taken (Enter, the left button, or its hot letter in either case), with choice set
+// to it; callers compare it with their own item numbers. Left and Right move with
+// wrap-around; every other key, Esc included, is ignored. Callers keep choice between
+// calls so that a bar reopens on the item taken last. A bar without items returns 0.
+int run_option_bar(Console& con, const OptionBar& bar, int& choice);
+
+}  // namespace screen

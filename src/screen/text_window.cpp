@@ -1,0 +1,45 @@
+#include "screen/text_window.h"
+
+#include "screen/draw.h"
+#include "screen/timing.h"
+#include "screen/windows.h"
+
+namespace screen {
+
+namespace {
+
+void write_window_lines(Console& con, const TextWindow& window) {
+    write_text_lines(con, window.lines, window.left + 1, window.right - 1, window.text_fg, window.bg);
+}
+
+}  // namespace
+
+void write_text_lines(Console& con, std::span<const TextLine> lines, int x1, int x2, int fg, int bg) {
+    for (const TextLine& line : lines) {
+        const int line_fg = line.fg.value_or(fg);
+        if (line.column == 0) write_centred(con, x1, x2, line.row, line_fg, bg, line.text);
+        else write_at(con, line.column, line.row, line_fg, bg, line.text);
+    }
+}
+
+void draw_text_window(Console& con, const TextWindow& window) {
+    draw_box(con, window.left, window.top, window.right, window.bottom, window.frame_fg, window.bg, window.box);
+    write_window_lines(con, window);
+}
+
+bool open_text_window(Console& con, const TextWindow& window) {
+    if (!open_window(con, window.left, window.top, window.right, window.bottom, window.frame_fg, window.bg,
+                     window.box))
+        return false;
+    write_window_lines(con, window);
+    return true;
+}
+
+void show_text_window(Console& con, const TextWindow& window, std::uint32_t wait_ms) {
+    const bool opened = open_text_window(con, window);
+    if (wait_ms == until_key) read_key(con);
+    else wait_or_key(con, wait_ms);
+    if (opened) close_window(con);
+}
+
+}  // namespace screen

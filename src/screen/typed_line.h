@@ -1,0 +1,16 @@
+// Ordinary line input at the cursor: characters echo, Backspace takes back the last one,
+// Enter ends. The prompts that ask for a number or a name read their answer with it.
+#pragma once
+#include <string>
+
+#include "screen/console.h"
+
+namespace screen {
+
+// Reads a line of at most `capacity` characters (codes 32 to 126) from the cursor, in
+// the current attribute, with the normal cursor shown meanwhile; Esc empties the line.
+// The echo keeps to the columns from the cursor to last_column and shows the line's tail
+// when it is longer. Returns the line when Enter is pressed.
+std::string read_typed_line(Console& con, int capacity, int last_column);
+
+}  // namespace screen

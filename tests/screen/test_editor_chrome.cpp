@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/editor_chrome.h"
+#include "screen/windows.h"
+#include "support/case_name.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using namespace testing_support;
+using K = std::vector<std::uint8_t>;
+
+void type_text(TestMachine& m, std::string_view text) {
+    for (const char c : text) m.keys.type(static_cast<std::uint8_t>(c));
+}
+
+// --- The file-name prompt --------------------------------------------------------------
+
+struct NameCase {
+    const char* name;
+    const char* typed;
+    bool offer_directory;
+    const char* answer;
+};
+
+class AskFileNameTyped : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AskFileNameTyped, AnswersWithTheBaseNameOfTheFirstEightCharacters) {
+    const NameCase& c = GetParam();
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4C"));
+    type_text(m, c.typed);
+    m.keys.type(keys::enter);
+    EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", c.offer_directory), c.answer);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_EQ(open_window_count(m.con), 0);
+}
+
+const NameCase typed_names[] = {
+    {"ExtensionIsDropped", "mytune.mus", true, "mytune"},
+    {"OnlyTheFirstEightCharactersCount", "c:\\music\\mytune.mus", true, "music"},
+    {"LongNamesAreCut", "LONGERNAME", false, "LONGERNA"},
+    {"SlashDirectoriesAreDropped", "a/b.c", false, "b"},
+    {"NothingTypedWithoutTheDirectoryIsEmpty", "", false, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Typed, AskFileNameTyped, ::testing::ValuesIn(typed_names), case_name);
+
+struct PickCase {
+    const char* name;
+    K picker_keys;
+    const char* answer;
+};
+
+class AskFileNamePicked : public ::testing::TestWithParam<PickCase> {};
+
+// The picker lists by name, case ignored: my.tune.mus, mylongtune.mus, TUNE.MUS.
+TEST_P(AskFileNamePicked, AnEmptyAnswerOpensTheDirectory) {
+    const PickCase& c = GetParam();
+    TestMachine m;
+    for (const char* file : {"TUNE.MUS", "mylongtune.mus", "my.tune.mus", "talk.voi"}) m.dir.write(file, std::string("x"));
+    m.session.current_file_name = "EARLIER";
+    m.keys.type(keys::enter);
+    for (const std::uint8_t k : c.picker_keys) m.keys.type(k);
+    EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", true), c.answer);
+    EXPECT_EQ(m.session.current_file_name, c.answer);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+const PickCase picks[] = {
+    {"PickedNameWithoutItsExtension", {keys::down, keys::down, keys::enter}, "TUNE"},
+    {"ALongNameIsKeptWhole", {keys::down, keys::enter}, "mylongtune"},
+    {"OnlyTheLastExtensionGoes", {keys::enter}, "my.tune"},
+    {"EscEmptiesTheName", {keys::esc}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Directory, AskFileNamePicked, ::testing::ValuesIn(picks), case_name);
+
+TEST(AskFileName, AnEmptyDirectoryAnswersWithTheCurrentNameAsItWas) {
+    TestMachine m;
+    m.session.current_file_name = "OLDTUNE.MUS";
+    m.keys.type(keys::enter);
+    EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", true), "OLDTUNE");
+    EXPECT_EQ(m.session.current_file_name, "OLDTUNE.MUS");
+}
+
+TEST(AskFileName, WithoutTheDirectoryAnEmptyAnswerOpensNothing) {
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("x"));
+    m.session.current_file_name = "EARLIER";
+    m.keys.type(keys::enter);
+    EXPECT_EQ(ask_file_name(m.session, "VOICE", "*.VOI", false), "");
+    EXPECT_EQ(m.session.current_file_name, "EARLIER");
+}
+
+TEST(AskFileName, AsksInAYellowOnBlueWindowAndPutsBackTheScreen) {
+    TestMachine m;
+    const CellGrid before = m.con.visible();
+    EXPECT_THROW(ask_file_name(m.session, "MUSIC", "*.MUS", true), platform::ScriptExhausted);
+    EXPECT_EQ(char_at(m.con, 17, 15), 201);
+    EXPECT_EQ(char_at(m.con, 63, 19), 188);
+    EXPECT_EQ(screen_text(m.con, 16, 19, 44), "Enter name of MUSIC file: ");
+    EXPECT_EQ(attr_at(m.con, 19, 16), colour(14, 1));
+    EXPECT_EQ(screen_text(m.con, 18, 27, 52), "Press Enter for Directory.");
+    EXPECT_EQ(m.con.cursor_x(), 45);
+    EXPECT_EQ(m.con.cursor_y(), 16);
+
+    TestMachine plain;
+    EXPECT_THROW(ask_file_name(plain.session, "VOICE", "*.VOI", false), platform::ScriptExhausted);
+    EXPECT_EQ(screen_text(plain.con, 17, 19, 44), "Enter name of VOICE file: ");
+    EXPECT_EQ(screen_text(plain.con, 18, 27, 52), std::string(26, ' '));
+
+    TestMachine answered;
+    type_text(answered, "name");
+    answered.keys.type(keys::enter);
+    ask_file_name(answered.session, "MUSIC", "*.MUS", true);
+    EXPECT_EQ(answered.con.visible(), before);
+}
+
+TEST(AskFileName, ALongAnswerStaysInsideTheWindow) {
+    TestMachine m;
+    type_text(m, std::string(40, 'x'));
+    EXPECT_THROW(ask_file_name(m.session, "MUSIC", "*.MUS", false), platform::ScriptExhausted);
+    EXPECT_EQ(char_at(m.con, 63, 17), 186);
+    EXPECT_EQ(char_at(m.con, 62, 17), ' ');
+}
+
+// --- The title bar ---------------------------------------------------------------------
+
+struct TitleCase {
+    const char* name;
+    std::string title;
+    std::string shown;  // columns 2 to 79 of row 2
+    std::uint8_t attr;
+};
+
+class TitleBar : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleBar, CentresTheTitleInItsColours) {
+    const TitleCase& c = GetParam();
+    TestMachine m;
+    set_colours(m.con, 14, 0);
+    draw_title_bar(m.con, c.title);
+    EXPECT_EQ(screen_text(m.con, 2, 2, 79), c.shown);
+    EXPECT_EQ(attr_at(m.con, 2, 2), c.attr);
+    EXPECT_EQ(attr_at(m.con, 79, 2), c.attr);
+    EXPECT_EQ(m.con.attribute(), colour(14, 0));
+    EXPECT_EQ(m.con.cursor_x(), 1);
+    EXPECT_EQ(m.con.cursor_y(), 4);
+}
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+const TitleCase titles[] = {
+    {"ColoursBeforeTheTitle", "15,1,ABC", blanks(38) + "ABC" + blanks(37), colour(15, 1)},
+    {"PlainTitleIsWhiteOnRed", "PLAIN", blanks(37) + "PLAIN" + blanks(36), colour(15, 4)},
+    {"EvenRoomLeftSplitsEqually", "AB", blanks(38) + "AB" + blanks(38), colour(15, 4)},
+    {"OneCommaGivesTheBackgroundAndNoTitle", "14,2", blanks(78), colour(14, 2)},
+    {"TextAfterTheSecondCommaIsAllTitle", "0,7,A,B", blanks(38) + "A,B" + blanks(37), colour(0, 7)},
+    {"ColoursThatAreNotNumbersCountAsBlack", "x,,T", blanks(39) + "T" + blanks(38), colour(0, 0)},
+    {"ALongTitleIsCut", "1,3," + std::string(90, 'L'), std::string(78, 'L'), colour(1, 3)},
+    {"TheMusicEditorsBanner", "15,1,* * *  Norwend  RARARUVUDE  * * *",
+     blanks(23) + "* * *  Norwend  RARARUVUDE  * * *" + blanks(22), colour(15, 1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleBar, ::testing::ValuesIn(titles), case_name);
+
+TEST(TitleBarFrame, IsADoubleFrameInWhiteOnBlackOverRowsOneToThree) {
+    TestMachine m;
+    draw_title_bar(m.con, "T");
+    EXPECT_EQ(char_at(m.con, 1, 1), 201);
+    EXPECT_EQ(char_at(m.con, 80, 3), 188);
+    EXPECT_EQ(char_at(m.con, 1, 2), 186);
+    EXPECT_EQ(attr_at(m.con, 40, 1), colour(15, 0));
+    EXPECT_EQ(attr_at(m.con, 80, 2), colour(15, 0));
+}
+
+// --- The form hint ---------------------------------------------------------------------
+
+TEST(FormHint, StandsOnRow25FromColumn9InYellowOnRed) {
+    TestMachine m;
+    write_at(m.con, 1, 25, 7, 0, std::string(80, '.'));
+    show_form_hint(m.con);
+    EXPECT_EQ(screen_text(m.con, 25, 1, 80),
+              "........  \x18\x19, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue..");
+    EXPECT_EQ(attr_at(m.con, 9, 25), colour(14, 4));
+    EXPECT_EQ(attr_at(m.con, 79, 25), colour(14, 4));
+    EXPECT_EQ(attr_at(m.con, 80, 25), colour(7, 0));
+}
+
+}  // namespace

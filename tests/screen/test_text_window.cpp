@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/text_window.h"
+#include "screen/windows.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using namespace testing_support;
+
+constexpr TextLine lines[] = {
+    {12, 6, "Left"},
+    {0, 8, "Mid"},
+    {0, 10, "Own colour", 11},
+};
+constexpr TextWindow window{.left = 10, .top = 5, .right = 40, .bottom = 12, .frame_fg = 15, .bg = 4, .box = 2,
+                            .text_fg = 14, .lines = lines};
+
+std::uint64_t waited_ms(const TestMachine& m) {
+    std::uint64_t total = 0;
+    for (const auto& wait : m.clock.waits()) total += wait.length;
+    return total;
+}
+
+TEST(TextWindow, DrawsTheFrameAndEveryLineInItsPlaceAndColour) {
+    TestMachine m;
+    ASSERT_TRUE(open_text_window(m.con, window));
+    EXPECT_EQ(char_at(m.con, 10, 5), 201);
+    EXPECT_EQ(attr_at(m.con, 10, 5), colour(15, 4));
+    EXPECT_EQ(screen_text(m.con, 6, 11, 16), " Left ");
+    EXPECT_EQ(attr_at(m.con, 12, 6), colour(14, 4));
+    // Centred between the sides: 29 columns from 11, so "Mid" starts 13 columns in.
+    EXPECT_EQ(screen_text(m.con, 8, 23, 27), " Mid ");
+    EXPECT_EQ(screen_text(m.con, 10, 20, 29), "Own colour");
+    EXPECT_EQ(attr_at(m.con, 20, 10), colour(11, 4));
+    EXPECT_EQ(open_window_count(m.con), 1);
+}
+
+TEST(TextWindow, DrawingWithoutAPopUpSavesNothing) {
+    TestMachine m;
+    draw_text_window(m.con, window);
+    EXPECT_EQ(screen_text(m.con, 6, 12, 15), "Left");
+    EXPECT_EQ(open_window_count(m.con), 0);
+}
+
+TEST(TextWindow, WaitsForOneKeyThenPutsBackWhatItCovered) {
+    TestMachine m;
+    write_at(m.con, 1, 6, 7, 0, std::string(80, '.'));
+    const CellGrid before = m.con.visible();
+    m.keys.type({'x', 'y'});
+    show_text_window(m.con, window, until_key);
+    EXPECT_EQ(m.keys.pending(), 1u);
+    EXPECT_EQ(m.con.visible(), before);
+    EXPECT_EQ(open_window_count(m.con), 0);
+}
+
+TEST(TextWindow, TimedWindowWaitsItsTimeWhenNothingIsTyped) {
+    TestMachine m;
+    m.keys.type_at(100'000, 'x');
+    show_text_window(m.con, window, 3000);
+    EXPECT_EQ(waited_ms(m), 2900u);
+    EXPECT_EQ(m.keys.pending(), 1u);
+    EXPECT_EQ(open_window_count(m.con), 0);
+}
+
+TEST(TextWindow, TimedWindowEndsAtAKey) {
+    TestMachine m;
+    m.keys.type_at(1000, 'x');
+    show_text_window(m.con, window, 30'000);
+    EXPECT_LT(waited_ms(m), 1200u);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+TEST(TextWindow, WithEveryWindowOpenItClosesNoneOfTheOthers) {
+    TestMachine m;
+    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, 1, 1, 5, 5, 15, 1, 2));
+    m.keys.type('x');
+    show_text_window(m.con, window, until_key);
+    EXPECT_EQ(open_window_count(m.con), max_open_windows);
+}
+
+TEST(TextLines, CentredLinesUseTheColumnsGiven) {
+    TestMachine m;
+    constexpr TextLine centred[] = {{0, 3, "ABCD"}};
+    write_text_lines(m.con, centred, 1, 80, 15, 1);
+    EXPECT_EQ(screen_text(m.con, 3, 39, 42), "ABCD");
+    EXPECT_EQ(attr_at(m.con, 39, 3), colour(15, 1));
+}
+
+}  // namespace

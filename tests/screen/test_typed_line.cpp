@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/typed_line.h"
+#include "support/case_name.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace screen;
+using testing_support::screen_text;
+using testing_support::TestMachine;
+using K = std::vector<std::uint8_t>;
+
+struct TypedCase {
+    const char* name;
+    K keys;  // ending with Enter
+    int capacity;
+    std::string line;
+};
+
+class TypedLine : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedLine, GivesTheLineTyped) {
+    const TypedCase& c = GetParam();
+    TestMachine m;
+    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    goto_xy(m.con, 10, 5);
+    EXPECT_EQ(read_typed_line(m.con, c.capacity, 79), c.line);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+using namespace keys;
+
+const TypedCase typed_cases[] = {
+    {"EnterAtOnceIsEmpty", {enter}, 255, ""},
+    {"CharactersAreAdded", {'1', '2', enter}, 255, "12"},
+    {"BackspaceTakesBackTheLast", {'1', '2', backspace, '3', enter}, 255, "13"},
+    {"BackspaceOnAnEmptyLineDoesNothing", {backspace, 'a', enter}, 255, "a"},
+    {"EscEmptiesTheLine", {'a', 'b', esc, 'c', enter}, 255, "c"},
+    {"TheCapacityStopsTyping", {'a', 'b', 'c', 'd', enter}, 3, "abc"},
+    {"KeysOutsideThePrintableRangeAreIgnored", {'x', left, f1, left_button, tab, del_char, 200, enter}, 255, "x"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, TypedLine, ::testing::ValuesIn(typed_cases), testing_support::case_name);
+
+TEST(TypedLine, EchoesInTheCurrentColoursUpToTheLastColumnShowingTheTail) {
+    TestMachine m;
+    m.con.put(21, 5, '#', 0x07);
+    set_colours(m.con, 15, 0);
+    goto_xy(m.con, 10, 5);
+    m.keys.type({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', enter});
+    EXPECT_EQ(read_typed_line(m.con, 255, 20), "abcdefghijklm");
+    EXPECT_EQ(screen_text(m.con, 5, 10, 21), "defghijklm #");
+    EXPECT_EQ(testing_support::attr_at(m.con, 10, 5), colour(15, 0));
+    EXPECT_EQ(m.con.cursor_x(), 20);
+}
+
+TEST(TypedLine, ShowsTheNormalCursorWhileTypingAndPutsTheOldShapeBack) {
+    TestMachine m;
+    cursor_hidden(m.con);
+    goto_xy(m.con, 10, 5);
+    m.keys.type('a');
+    EXPECT_THROW(read_typed_line(m.con, 255, 79), platform::ScriptExhausted);
+    EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::normal);
+    EXPECT_EQ(m.con.cursor_x(), 11);
+
+    TestMachine n;
+    cursor_hidden(n.con);
+    n.keys.type(enter);
+    read_typed_line(n.con, 255, 79);
+    EXPECT_EQ(n.con.cursor_shape(), platform::CursorShape::off);
+}
+
+}  // namespace
