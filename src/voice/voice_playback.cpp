@@ -7,7 +7,6 @@
 
 #include "platform/file_handle.h"
 #include "platform/run_error.h"
-#include "screen/draw.h"
 #include "screen/file_tests.h"
 #include "screen/text.h"
 #include "screen/text_window.h"
