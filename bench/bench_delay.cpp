@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/audio/silent_speaker.h"
 #include "platform/machine.h"
 #include "screen/console.h"
 #include "screen/timing.h"
+#include "support/null_display.h"
+#include "support/recording_shell.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/main_menu.h"
 #include "app/ovanter.h"
-#include "platform/terminal_writer.h"
+#include "platform/terminal/terminal_writer.h"
 #include "support/program_file_fixture.h"
 #include "support/test_machine.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/files/lookup.h"
 #include "platform/run_error.h"
 #include "sets/quiz_set_files.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "app/ovanter.h"
-#include "platform/audio_factory.h"
+#include "platform/audio/audio_factory.h"
+#include "platform/files/running_program.h"
 #include "platform/run_error.h"
-#include "platform/terminal.h"
-#include "voice/program_file.h"
+#include "platform/terminal/terminal.h"
 
 namespace app {
 
@@ -39,7 +39,7 @@ int run_program(int, char**) {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
         screen::Session session(machine);
-        const int status = run_ovanter(session, {voice::running_program_file, time_of_day_seed()});
+        const int status = run_ovanter(session, {platform::running_program_file(), time_of_day_seed()});
         terminal->restore();
         return status;
     } catch (const platform::RunError& e) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/replacing_file.h"
+#include "platform/files/replacing_file.h"
 
 namespace sets {
 

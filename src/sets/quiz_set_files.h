@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/lookup.h"
+#include "platform/files/record_file.h"
 #include "sets/records.h"
 
 namespace sets {
@@ -55,7 +56,7 @@ std::string play_pattern(SetKind kind);
 // A set file opened for whole-record access; closed when it goes out of scope.
 class SetFile {
 public:
-    enum class Access { read_only, read_write };
+    using Access = platform::RecordFile::Access;
 
     // Opens the existing file `name` (matched without regard to case) in the files'
     // directory; a missing or unopenable file throws RunError.
@@ -65,17 +66,11 @@ public:
     // An unnamed file in memory holding bytes, opened for reading and writing.
     static SetFile in_memory(std::span<const std::uint8_t> bytes, SetKind kind, std::string name);
 
-    SetFile(SetFile&& other) noexcept;
-    SetFile& operator=(SetFile&& other) noexcept;
-    SetFile(const SetFile&) = delete;
-    SetFile& operator=(const SetFile&) = delete;
-    ~SetFile();
-
     SetKind kind() const { return kind_; }
     // The name as the caller gave it, used in error reports.
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return file_.name(); }
     const std::filesystem::path& path() const { return path_; }
-    bool is_open() const { return fd_ >= 0; }
+    bool is_open() const { return file_.is_open(); }
 
     // Whole records in the file (a trailing partial record is not counted).
     std::int64_t record_count() const;
@@ -91,10 +86,9 @@ public:
     void close();
 
 private:
-    SetFile(int fd, SetKind kind, std::string name, std::filesystem::path path);
-    int fd_ = -1;
+    SetFile(platform::RecordFile file, SetKind kind, std::filesystem::path path);
+    platform::RecordFile file_;
     SetKind kind_ = SetKind::quiz;
-    std::string name_;
     std::filesystem::path path_;
 };
 
@@ -142,11 +136,5 @@ void compact_source_file(const platform::Files& files, std::string_view source_n
 // the live, complete questions, test matches normalised. Writes nothing when the source
 // has no questions, so an earlier play file stays.
 void publish_play_file(const platform::Files& files, std::string_view source_name, SetKind kind);
-
-// Runs every reading path (header, intro, questions, the record tests) of all three kinds
-// over arbitrary bytes taken as a set file; used by the fuzz target and the corpus test.
-// Read errors of a short file are expected and swallowed; a record that does not survive
-// being written and read back again aborts, so the fuzzer reports it.
-void exercise_set_bytes(std::span<const std::uint8_t> bytes);
 
 }  // namespace sets

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/files/replacing_file.h"
 #include "sets/quiz_set_files.h"
-#include "platform/replacing_file.h"
 
 namespace sets {
 

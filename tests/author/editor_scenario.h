@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/input.h"
-#include "platform/scripted_input.h"
+#include "support/scripted_input.h"
 #include "screen/session.h"
 #include "support/test_machine.h"
 

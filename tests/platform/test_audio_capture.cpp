@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/audio_factory.h"
-#include "platform/audio_timing.h"
-#include "platform/sdl_speaker.h"
+#include "platform/audio/audio_factory.h"
+#include "platform/audio/audio_timing.h"
+#include "platform/audio/sdl_speaker.h"
+#include "platform/audio/silent_speaker.h"
+#include "platform/audio/wav_file.h"
+#include "platform/audio/wav_speaker.h"
 #include "platform/test_audio_analysis.h"
-#include "platform/wav_file.h"
-#include "platform/wav_speaker.h"
 #include "support/test_machine.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio_queue.h"
-#include "platform/audio_synth.h"
-#include "platform/audio_timeline.h"
+#include "platform/audio/audio_queue.h"
+#include "platform/audio/audio_synth.h"
+#include "platform/audio/audio_timeline.h"
 #include "platform/test_audio_analysis.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/files/lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_writer.h"
+#include "platform/terminal/terminal_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "platform/scripted_input.h"
 #include "screen/text.h"
+#include "support/scripted_input.h"
 
 namespace quiz_fixture {
 

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/scripted_input.h"
 #include "screen/session.h"
+#include "support/null_display.h"
+#include "support/recording_shell.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_input.h"
+#include "support/virtual_clock.h"
 
 namespace testing_support {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/audio_synth.h"
+#include "platform/audio/audio_synth.h"
 #include "platform/test_audio_analysis.h"
-#include "voice/wav_to_clip.h"
+#include "voice/encoder/wav_to_clip.h"
 
 namespace {
 
