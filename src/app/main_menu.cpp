@@ -21,8 +21,6 @@ constexpr std::array<const char*, 9> topic_texts{
     "View a Test",              "Create/Edit Mult-Choice ", "View Mult-Choice Test ",
     "Utility Programs ",        "Other Programs",        "Quit"};
 
-const char* const program_title = " O V A N T E R  Version 3.1 ";
-
 // Runs the topic's action; false for "Quit".
 bool perform(screen::Session& session, Topic topic) {
     switch (topic) {
@@ -96,7 +94,7 @@ void view_set(screen::Session& session, sets::SetKind kind) {
 void edit_set(screen::Session& session, sets::SetKind) {
     screen::Console& con = session.console;
     screen::set_colours(con, 14, 1);
-    screen::draw_title_frame(con, program_title, 1, 2);
+    screen::draw_title_frame(con, screen::program_title, 1, 2);
     screen::show_notice_line(con);
 }
 
@@ -111,7 +109,7 @@ void show_other_programs(screen::Console& con) {
         {14, 15, "a WAV recording into a voice file for your quizzes."},
         {17, 11, "Press any key to return to the menu."},
     };
-    screen::draw_title_frame(con, program_title, 1, 1);
+    screen::draw_title_frame(con, screen::program_title, 1, 1);
     screen::draw_box(con, 10, 5, 70, 19, 15, 1, 7);
     write_centred_lines(con, 11, 69, 1, lines);
     screen::cursor_hidden(con);

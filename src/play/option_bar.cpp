@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/text.h"
 #include "screen/timing.h"
 
 namespace play {
@@ -54,7 +55,7 @@ void run_option_bar(screen::Console& con, const OptionBar& bar, int& choice) {
 
     for (;;) {
         std::uint8_t key = screen::read_key(con);
-        if (key >= 'a' && key <= 'z') key = static_cast<std::uint8_t>(key - 'a' + 'A');
+        key = screen::upper_case_key(key);
         int next = choice;
         bool taken = false;
         if (key == keys::left || key == keys::mouse_left) {

@@ -47,6 +47,7 @@ TEST(Text, BlankTexts) {
 
 TEST(Text, StripExtensionCutsAtTheFirstPoint) {
     EXPECT_EQ(strip_extension("SET1.QIZ"), "SET1");
+    EXPECT_EQ(strip_extension("CAPITALS.QRC"), "CAPITALS");
     EXPECT_EQ(strip_extension("A.B.C"), "A");
     EXPECT_EQ(strip_extension("NOPOINT"), "NOPOINT");
     EXPECT_EQ(strip_extension(".hidden"), "");
@@ -58,6 +59,8 @@ TEST(Text, UpperCaseChangesOnlyAsciiLetters) {
     upper_case_letters(text);
     EXPECT_EQ(text, "ABZ AZ \x82\xA0{`");
     EXPECT_EQ(upper_case("quiz"), "QUIZ");
+    EXPECT_EQ(upper_case_key('q'), 'Q');
+    EXPECT_EQ(upper_case_key(0xA0), 0xA0);
 }
 
 TEST(Text, FillText) {

@@ -248,10 +248,7 @@ TEST_F(SetsTest, NamedPipeOfASetsNameStopsInsteadOfHanging) {
 
 // --- names ----------------------------------------------------------------------------
 
-TEST(SetNames, BaseNameIsThePartBeforeTheFirstDot) {
-    EXPECT_EQ(set_base_name("CAPITALS.QRC"), "CAPITALS");
-    EXPECT_EQ(set_base_name("A.B.C"), "A");
-    EXPECT_EQ(set_base_name("NODOT"), "NODOT");
+TEST(SetNames, EachKindHasItsExtensionsAndPatterns) {
     EXPECT_EQ(play_file_name("X", SetKind::multiple_choice), "X.MLT");
     EXPECT_EQ(play_file_name("X", SetKind::quiz), "X.qiz");
     EXPECT_EQ(source_file_name("X", SetKind::test), "X.trc");
