@@ -58,7 +58,7 @@ TEST(Introduction, AllBlankShowsNothingAndWaitsForNothing) {
 
 TEST(Introduction, OnlyLineThreeGivesAWindowOfThreeLines) {
     quiz_fixture::Scenario s;
-    s.input.add({quiz_fixture::take_snapshot, 'x'});
+    s.add({quiz_fixture::take_snapshot, 'x'});
     show_introduction(s.session, intro_with({{3, "Hello there"}, {5, "  "}}), " Title ");
     // last = 3, w = 11: top = 10, left = 34; the window from (32, 10) to (47, 14).
     EXPECT_EQ(s.text(0, 13, 34, 44), "Hello there");
@@ -68,12 +68,12 @@ TEST(Introduction, OnlyLineThreeGivesAWindowOfThreeLines) {
     EXPECT_EQ(s.text(0, 11, 33, 46), std::string(14, ' '));
     EXPECT_EQ(s.text(0, 12, 33, 46), std::string(14, ' '));
     EXPECT_EQ(s.text(0, 1, 38, 44), " Title ");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(Information, OpensAWhiteOnRedWindowFromRow14AndPutsTheScreenBack) {
     quiz_fixture::Scenario s;
-    s.input.add({quiz_fixture::take_snapshot, 'x'});
+    s.add({quiz_fixture::take_snapshot, 'x'});
     std::array<std::string, 7> lines;
     lines[0] = "First line";
     lines[2] = "Third, longer line";
