@@ -30,9 +30,9 @@ constexpr char any_colour = '.';
 struct ScreenRegion {
     int left = 1;
     int top = 1;
-    std::vector<std::string> text;
-    std::vector<std::string> colours;
-    Legend legend;
+    std::vector<std::string> text{};
+    std::vector<std::string> colours{};
+    Legend legend{};
 };
 
 // Success when the cells match; otherwise a row-by-row account of what differs, the
