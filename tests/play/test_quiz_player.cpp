@@ -14,6 +14,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace quiz_fixture;
 using play::play_quiz;
 using testing_support::screen_shows;

@@ -5,11 +5,13 @@
 
 #include "play/score.h"
 #include "screen/text.h"
+#include "support/case_name.h"
 #include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace play;
 using testing_support::attr_at;
 using testing_support::char_at;
@@ -24,6 +26,8 @@ struct ScoreCase {
     int band;
     int bar;
 };
+
+std::string case_name_of(const ScoreCase& c) { return "Right" + std::to_string(c.correct) + "Of" + std::to_string(c.n); }
 
 class Score : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -47,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Score,
                                            ScoreCase{100, 90, 90, 8, 45},     //
                                            ScoreCase{100, 92, 92, 8, 45},     // 46 - 1
                                            ScoreCase{100, 99, 99, 8, 48},     //
-                                           ScoreCase{20, 20, 100, 9, 49}));   // full track
+                                           ScoreCase{20, 20, 100, 9, 49}),    // full track
+                         testing_support::case_name);
 
 TEST(Score, PercentOfNoQuestionsIsZero) { EXPECT_EQ(score_percent(0, 0), 0); }
 

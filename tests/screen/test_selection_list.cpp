@@ -6,11 +6,13 @@
 
 #include "platform/keys.h"
 #include "screen/selection_list.h"
+#include "support/case_name.h"
 #include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::attr_at;
 using testing_support::char_at;
@@ -97,7 +99,7 @@ const MoveCase move_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, SelectionMoves, ::testing::ValuesIn(move_cases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 class SelectionLeave : public ::testing::TestWithParam<std::uint8_t> {};
 
@@ -110,7 +112,8 @@ TEST_P(SelectionLeave, ReturnsZeroWhateverTheEntry) {
     EXPECT_EQ(position.current, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SelectionLeave, ::testing::Values(keys::esc, keys::right_button));
+INSTANTIATE_TEST_SUITE_P(Keys, SelectionLeave, ::testing::Values(keys::esc, keys::right_button),
+                         testing_support::key_name);
 
 TEST(SelectionChoose, LeftButtonChoosesTheCurrent) {
     TestMachine m;
@@ -220,7 +223,7 @@ const GuardCase guard_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SelectionGuards, ::testing::ValuesIn(guard_cases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 TEST(SelectionGuardsWidth, TheWidestListFillsTheScreen) {
     TestMachine m;

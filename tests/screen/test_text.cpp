@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "screen/text.h"
+#include "support/case_name.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 
 struct PadCase {
@@ -13,6 +15,11 @@ struct PadCase {
     const char* padded;
     const char* centred;
 };
+
+// "AB_Width5", "Empty_Width3"
+std::string case_name_of(const PadCase& c) {
+    return std::string(*c.text == '\0' ? "Empty" : c.text) + "_Width" + std::to_string(c.width);
+}
 
 class TextPadding : public ::testing::TestWithParam<PadCase> {};
 
@@ -29,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextPadding,
                                            PadCase{"ABC", 8, ' ', "ABC     ", "  ABC   "},
                                            PadCase{"ABCDEFGHIJ", 8, ' ', "ABCDEFGH", "ABCDEFGH"},
                                            PadCase{"", 3, '-', "---", "---"},
-                                           PadCase{"X", 0, ' ', "", ""}));
+                                           PadCase{"X", 0, ' ', "", ""}),
+                         testing_support::case_name);
 
 TEST(Text, TrimRightRemovesOnlyTheTrailingRun) {
     EXPECT_EQ(trim_right("AB  ", ' '), "AB");

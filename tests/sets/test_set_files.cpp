@@ -64,8 +64,8 @@ TEST_P(NewSource, AnExistingSourceIsOpenedNotReplaced) {
     EXPECT_EQ(names_in_dir().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NewSource,
-                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice));
+INSTANTIATE_TEST_SUITE_P(Kinds, NewSource, ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice),
+                         sets_fixtures::kind_name);
 
 // --- header and intro placement -------------------------------------------------------
 
@@ -160,7 +160,8 @@ TEST_P(HeaderPlacement, HeaderTextsReadBackCutToTheirFieldsCapacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HeaderPlacement,
-                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice));
+                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice),
+                         sets_fixtures::kind_name);
 
 // --- questions by number --------------------------------------------------------------
 
