@@ -24,8 +24,6 @@ constexpr std::array<const char*, 9> topic_texts{
     "View a Test",              "Create/Edit Mult-Choice ", "View Mult-Choice Test ",
     "Utility Programs ",        "Other Programs",        "Quit"};
 
-const char* const program_title = " O V A N T E R  Version 3.1 ";
-
 // Runs the topic's action; false for "Quit".
 bool perform(screen::Session& session, Topic topic) {
     switch (topic) {
@@ -99,7 +97,7 @@ void view_set(screen::Session& session, sets::SetKind kind) {
 void edit_set(screen::Session& session, sets::SetKind kind) {
     screen::Console& con = session.console;
     screen::set_colours(con, 14, 1);
-    screen::draw_title_frame(con, program_title, 1, 2);
+    screen::draw_title_frame(con, screen::program_title, 1, 2);
     screen::show_notice_line(con);
     const author::EditorKind* editor = author::editor_of(kind);
     if (editor == nullptr) return;
@@ -120,7 +118,7 @@ void show_other_programs(screen::Console& con) {
         {0, 14, "a WAV recording into a voice file for your quizzes."},
         {0, 17, "Press any key to return to the menu.", 11},
     };
-    screen::draw_title_frame(con, program_title, 1, 1);
+    screen::draw_title_frame(con, screen::program_title, 1, 1);
     screen::draw_text_window(con, {.left = 10, .top = 5, .right = 70, .bottom = 19, .frame_fg = 15, .bg = 1, .box = 7,
                                    .text_fg = 15, .lines = lines});
     screen::cursor_hidden(con);

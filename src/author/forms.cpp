@@ -19,14 +19,10 @@ constexpr int help_fg = 0, help_bg = 3;
 // Control keys of the field editor besides the cursor keys.
 constexpr std::uint8_t ctrl_a = 1, ctrl_d = 4, ctrl_f = 6, ctrl_g = 7, ctrl_s = 19;
 
-std::uint8_t upper_cased(std::uint8_t key) {
-    return (key >= 'a' && key <= 'z') ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
-}
 
 // Writes text at (x, y) in the current attribute, as console output does.
 void put_text(screen::Console& con, int x, int y, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), con.attribute());
+    screen::put_text(con, x, y, text, con.attribute());
 }
 
 void put_blanks(screen::Console& con, int x, int y, int count) {
@@ -54,7 +50,7 @@ public:
         for (;;) {
             con_.cursor_to(x_ + line_.position(), y_);
             key = screen::read_key(con_);
-            if (end_keys.test(upper_cased(key))) break;
+            if (end_keys.test(screen::upper_case_key(key))) break;
             if (key >= 32 && key <= 175)
                 type(key, first, allowed);
             else
@@ -64,7 +60,7 @@ public:
         text_ = line_.text();
         con_.cursor_to(x_ + line_.length(), y_);
         put_blanks(con_, x_ + line_.length(), y_, width_ - line_.length());
-        return upper_cased(key);
+        return screen::upper_case_key(key);
     }
 
 private:

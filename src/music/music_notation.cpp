@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "screen/text.h"
+
 namespace music {
 
 namespace {
@@ -43,7 +45,6 @@ std::optional<int> note_semitone(char letter) {
     }
 }
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 class MusicReader {
@@ -53,7 +54,7 @@ public:
     std::vector<MusicStep> read() {
         std::vector<MusicStep> steps;
         while (pos_ < text_.size()) {
-            const char command = upper(text_[pos_++]);
+            const char command = screen::upper_case_letter(text_[pos_++]);
             if (const auto semitone = note_semitone(command)) {
                 steps.push_back(note(command, *semitone));
             } else if (command == 'P') {
@@ -130,7 +131,7 @@ private:
     }
 
     void style_change() {
-        const char c = upper(peek());
+        const char c = screen::upper_case_letter(peek());
         if (c == 'N') style_ = normal_style;
         else if (c == 'S') style_ = staccato_style;
         else return;

@@ -27,11 +27,6 @@ constexpr std::uint8_t answered_question = screen::colour(1, 7);
 constexpr std::uint8_t chosen_question = 0x80 | screen::colour(1, 7);  // blinking
 constexpr std::uint8_t answer_text = screen::colour(7, 0);
 
-void put(screen::Console& con, int x, int y, std::string_view text, std::uint8_t attr) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
-}
-
 // " A.", " B." ... for positions 1, 2 ...
 std::string label_text(int position) {
     return std::string{' ', static_cast<char>('A' + position - 1), '.'};
@@ -92,17 +87,17 @@ private:
 
     void draw_entries() {
         for (int i = 1; i <= size_; ++i) {
-            put(con_, label_column, question_row(i), label_text(i), question_label);
-            put(con_, text_column, question_row(i), slot(i).question, open_question);
-            put(con_, label_column, answer_row(i), label_text(i), answer_label);
-            put(con_, text_column, answer_row(i), slot(answer_order(i)).answer, answer_text);
+            screen::put_text(con_, label_column, question_row(i), label_text(i), question_label);
+            screen::put_text(con_, text_column, question_row(i), slot(i).question, open_question);
+            screen::put_text(con_, label_column, answer_row(i), label_text(i), answer_label);
+            screen::put_text(con_, text_column, answer_row(i), slot(answer_order(i)).answer, answer_text);
         }
     }
 
     // Every label of a column, the one under the cursor highlighted.
     void draw_labels(int first_row, int cursor, std::uint8_t normal) {
         for (int i = 1; i <= size_; ++i)
-            put(con_, label_column, first_row + i - 1, label_text(i), i == cursor ? highlighted_label : normal);
+            screen::put_text(con_, label_column, first_row + i - 1, label_text(i), i == cursor ? highlighted_label : normal);
     }
 
     void choose_question() {
@@ -134,13 +129,13 @@ private:
     void make_pair() {
         choose_question();
         const int row = question_row(question_cursor_);
-        put(con_, text_column, row, slot(question_cursor_).question, chosen_question);
-        put(con_, label_column, row, label_text(question_cursor_), question_label);
+        screen::put_text(con_, text_column, row, slot(question_cursor_).question, chosen_question);
+        screen::put_text(con_, label_column, row, label_text(question_cursor_), question_label);
 
         const int answer = choose_answer();
-        put(con_, text_column, row, slot(question_cursor_).question, answered_question);
+        screen::put_text(con_, text_column, row, slot(question_cursor_).question, answered_question);
         answered_[static_cast<std::size_t>(question_cursor_ - 1)] = true;
-        put(con_, label_column, answer_row(answer), label_text(answer), answer_label);
+        screen::put_text(con_, label_column, answer_row(answer), label_text(answer), answer_label);
 
         if (answer_order(answer) == question_cursor_) {
             screen::beep(con_);

@@ -41,8 +41,6 @@ SetHeader default_header();
 
 // --- Names ----------------------------------------------------------------------------
 
-// The set's base name: the part of a file name before its first ".".
-std::string set_base_name(std::string_view file_name);
 // base + ".QRC" / ".trc" / ".mrc"
 std::string source_file_name(std::string_view base, SetKind kind);
 // base + ".qiz" / ".tst" / ".MLT"

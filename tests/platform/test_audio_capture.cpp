@@ -13,10 +13,12 @@
 #include "platform/audio/wav_file.h"
 #include "platform/audio/wav_speaker.h"
 #include "platform/test_audio_analysis.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using audio_analysis::measured_pitch;
 using audio_analysis::sound_bounds;
 constexpr double rate = platform::output_rate_hz;
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadWav{"no_channels", wav_bytes(1, 0, 16, {0, 0})},
                     BadWav{"header_only", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
                     BadWav{"truncated_format", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    testing_support::case_name);
 
 TEST(DecodeWav, SurvivesEveryTruncation) {
     const auto whole = wav_bytes(1, 2, 16, std::vector<std::uint8_t>(40, 0x7F));

@@ -1,9 +1,11 @@
 #include "platform/terminal/cp437.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::PrintTo;
 using platform::cp437_to_unicode;
 using platform::unicode_to_cp437;
 
@@ -29,6 +31,8 @@ struct Glyph {
     char ascii;
 };
 
+std::string case_name_of(const Glyph& g) { return "Byte" + std::to_string(g.byte); }
+
 class KnownGlyphs : public ::testing::TestWithParam<Glyph> {};
 
 TEST_P(KnownGlyphs, ShowAsThePcDid) {
@@ -42,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KnownGlyphs, ::testing::Values(
     Glyph{176, U'░', '.'}, Glyph{177, U'▒', ':'}, Glyph{178, U'▓', '#'}, Glyph{179, U'│', '|'},
     Glyph{186, U'║', '|'}, Glyph{187, U'╗', '+'}, Glyph{196, U'─', '-'}, Glyph{201, U'╔', '+'},
     Glyph{205, U'═', '='}, Glyph{218, U'┌', '+'}, Glyph{219, U'█', '#'}, Glyph{223, U'▀', '#'},
-    Glyph{225, U'ß', 'B'}, Glyph{227, U'π', 'p'}, Glyph{254, U'■', '#'}, Glyph{255, U'\u00a0', ' '}));
+    Glyph{225, U'ß', 'B'}, Glyph{227, U'π', 'p'}, Glyph{254, U'■', '#'}, Glyph{255, U'\u00a0', ' '}), testing_support::case_name);
 
 TEST(Cp437, GlyphBytesAreUtf8OrAscii) {
     EXPECT_EQ(platform::glyph_bytes(201, platform::GlyphSet::utf8), "\xe2\x95\x94");

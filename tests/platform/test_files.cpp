@@ -4,13 +4,17 @@
 
 #include <algorithm>
 
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct PatternCase {
-    const char* pattern;
     const char* name;
+    const char* pattern;
+    const char* file;
     bool matches;
 };
 
@@ -18,23 +22,23 @@ class DosPatterns : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(DosPatterns, MatchWithoutRegardToCase) {
     const PatternCase& c = GetParam();
-    EXPECT_EQ(platform::matches_dos_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+    EXPECT_EQ(platform::matches_dos_pattern(c.pattern, c.file), c.matches) << c.pattern << " " << c.file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DosPatterns, ::testing::Values(
-    PatternCase{"*.qiz", "CAPITALS.QIZ", true},
-    PatternCase{"*.QIZ", "capitals.qiz", true},
-    PatternCase{"*.qiz", "capitals.qrc", false},
-    PatternCase{"*.*", "README", true},
-    PatternCase{"*.*", ".hidden", true},
-    PatternCase{"?.MUS", "A.mus", true},
-    PatternCase{"?.MUS", "AB.mus", false},
-    PatternCase{"SET?.TST", "set7.tst", true},
-    PatternCase{"*", "anything.at.all", true},
-    PatternCase{"A*B*C", "AxxBxxBxxC", true},
-    PatternCase{"A*B*C", "AxxBxxBxxD", false},
-    PatternCase{"xmplvoi.lib", "XMPLVOI.LIB", true},
-    PatternCase{"", "a", false}));
+    PatternCase{"LowerPatternCapitalName", "*.qiz", "CAPITALS.QIZ", true},
+    PatternCase{"CapitalPatternLowerName", "*.QIZ", "capitals.qiz", true},
+    PatternCase{"OtherExtension", "*.qiz", "capitals.qrc", false},
+    PatternCase{"StarDotStarTakesANameWithoutPoint", "*.*", "README", true},
+    PatternCase{"StarDotStarTakesAHiddenName", "*.*", ".hidden", true},
+    PatternCase{"QuestionMarkIsOneCharacter", "?.MUS", "A.mus", true},
+    PatternCase{"QuestionMarkIsNotTwo", "?.MUS", "AB.mus", false},
+    PatternCase{"QuestionMarkInside", "SET?.TST", "set7.tst", true},
+    PatternCase{"StarTakesEverything", "*", "anything.at.all", true},
+    PatternCase{"StarsTryEveryPlace", "A*B*C", "AxxBxxBxxC", true},
+    PatternCase{"StarsStillNeedTheEnd", "A*B*C", "AxxBxxBxxD", false},
+    PatternCase{"ExactNameInOtherCase", "xmplvoi.lib", "XMPLVOI.LIB", true},
+    PatternCase{"EmptyPatternMatchesNothing", "", "a", false}), testing_support::case_name);
 
 class FilesInDir : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using platform::KeyDecoder;
 using Codes = std::vector<std::uint8_t>;
 

@@ -5,22 +5,9 @@
 #include "platform/keys.h"
 #include "screen/text.h"
 #include "support/scripted_input.h"
+#include "support/screen_check.h"
 
 namespace quiz_fixture {
-
-namespace {
-
-std::string cell_text(const platform::CellGrid& cells, int y, int x1, int x2) {
-    std::string out;
-    for (int x = x1; x <= x2; ++x) out.push_back(static_cast<char>(cells[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch));
-    return out;
-}
-
-const platform::Cell& cell(const platform::CellGrid& cells, int x, int y) {
-    return cells[static_cast<std::size_t>((y - 1) * 80 + x - 1)];
-}
-
-}  // namespace
 
 PairKeys& PairKeys::pair(int question, int answer_row) {
     while (cursor_ != question) {
@@ -53,53 +40,42 @@ PairKeys& PairKeys::snapshot() {
     return *this;
 }
 
-std::uint8_t PlayerInput::wait_key() {
-    for (;;) {
-        if (steps_.empty()) throw platform::ScriptExhausted();
-        const int step = steps_.front();
-        steps_.pop_front();
-        if (step == take_snapshot) {
-            snapshots.push_back(con_->visible());
-        } else if (step == answer_page) {
-            pages.push_back(read_page(*con_));
-            const std::vector<int> keys = policy_(pages.back());
-            steps_.insert(steps_.begin(), keys.begin(), keys.end());
-        } else {
-            return static_cast<std::uint8_t>(step);
-        }
-    }
-}
-
 PageView read_page(const screen::Console& con) {
+    using testing_support::row_text;
     PageView page;
     const platform::CellGrid& cells = con.visible();
     for (int i = 1; i <= 8; ++i) {
-        if (cell(cells, 11, i + 2).ch != 'A' + i - 1) break;
-        page.questions.push_back(screen::trim_right(cell_text(cells, i + 2, 14, 63), ' '));
-        page.answers.push_back(screen::trim_right(cell_text(cells, i + 10, 14, 63), ' '));
+        if (testing_support::cell_at(cells, 11, i + 2).ch != 'A' + i - 1) break;
+        page.questions.push_back(screen::trim_right(row_text(cells, i + 2, 14, 63), ' '));
+        page.answers.push_back(screen::trim_right(row_text(cells, i + 10, 14, 63), ' '));
     }
     return page;
 }
 
-Scenario::Scenario(std::uint32_t seed) : session(machine, seed) { input.attach(session.console); }
+Scenario::Scenario(std::uint32_t seed) : PlayerScenario(seed) {}
 
 void Scenario::write_quiz(const std::string& name, int count, const QuizOptions& options) {
-    sets::SetFile file = sets::open_source_file(tm.files, name + ".qiz", sets::SetKind::quiz);
     sets::SetHeader header;
     header.title = "Test Quiz";
     header.author = "Tester";
     header.comments = options.comments;
     for (std::size_t i = 0; i < options.intro.size() && i < header.intro_lines.size(); ++i)
         header.intro_lines[i] = options.intro[i];
-    sets::write_header_block(file, header);
-    sets::write_intro_block(file, header);
+    std::vector<sets::QuestionRecord> questions;
     for (int k = 1; k <= count; ++k) {
         sets::QuizRecord record;
         record.question = "Country " + std::to_string(k);
         record.answer = answer_of(record.question);
-        sets::write_question(file, k, record);
+        questions.emplace_back(record);
     }
-    file.close();
+    write_set(name + ".qiz", sets::SetKind::quiz, header, questions);
+}
+
+void Scenario::set_policy(PagePolicy policy) {
+    set_answer([this, policy = std::move(policy)](const screen::Console& con) {
+        pages.push_back(read_page(con));
+        return policy(pages.back());
+    });
 }
 
 std::string Scenario::answer_of(const std::string& question) { return "Capital" + question.substr(7); }
@@ -115,30 +91,5 @@ std::vector<int> Scenario::all_correct(const PageView& page) {
     for (int i = 1; i <= page.size(); ++i) keys.pair(i, answer_row_of(page, i));
     return keys.take();
 }
-
-std::string Scenario::text(std::size_t snapshot, int y, int x1, int x2) const {
-    return cell_text(input.snapshots.at(snapshot), y, x1, x2);
-}
-
-std::uint8_t Scenario::attr(std::size_t snapshot, int x, int y) const {
-    return cell(input.snapshots.at(snapshot), x, y).attr;
-}
-
-std::uint8_t Scenario::ch(std::size_t snapshot, int x, int y) const {
-    return cell(input.snapshots.at(snapshot), x, y).ch;
-}
-
-namespace {
-
-int tones_of(const platform::RecordingSpeaker& speaker, unsigned hz) {
-    return static_cast<int>(std::count_if(speaker.events().begin(), speaker.events().end(), [&](const auto& e) {
-        return e.kind == platform::RecordingSpeaker::Kind::tone && e.hz == hz;
-    }));
-}
-
-}  // namespace
-
-int Scenario::beeps() const { return tones_of(tm.speaker, 220); }
-int Scenario::buzz_tones() const { return tones_of(tm.speaker, 200); }
 
 }  // namespace quiz_fixture

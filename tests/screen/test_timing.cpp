@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 using Kind = platform::RecordingSpeaker::Kind;

@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "set_fixtures.h"
 #include "sets/chooser.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ TEST_P(ChooserLeaves, EscOrRightButtonReturnsNothing) {
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ChooserLeaves, ::testing::Values(keys::esc, keys::right_button));
+INSTANTIATE_TEST_SUITE_P(Keys, ChooserLeaves, ::testing::Values(keys::esc, keys::right_button),
+                         testing_support::key_name);
 
 class NoFiles : public Chooser, public ::testing::WithParamInterface<std::uint8_t> {};
 
@@ -63,7 +65,8 @@ TEST_P(NoFiles, MessageUntilOneKeyOrMouseActionThenNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NoFiles,
-                         ::testing::Values(keys::enter, std::uint8_t{'x'}, keys::left_button, keys::mouse_down));
+                         ::testing::Values(keys::enter, std::uint8_t{'x'}, keys::left_button, keys::mouse_down),
+                         testing_support::key_name);
 
 TEST_F(NoFiles, MessageIsShownAtColumnThirtyRowFiveInYellowOnRed) {
     // The message stays up while the program waits: look at it when the script runs dry.

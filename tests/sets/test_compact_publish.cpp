@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "set_fixtures.h"
+#include "support/case_name.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace sets;
 using sets_fixtures::Bytes;
 using sets_fixtures::choice_question;

@@ -64,8 +64,8 @@ TEST_P(NewSource, AnExistingSourceIsOpenedNotReplaced) {
     EXPECT_EQ(names_in_dir().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NewSource,
-                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice));
+INSTANTIATE_TEST_SUITE_P(Kinds, NewSource, ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice),
+                         sets_fixtures::kind_name);
 
 // --- header and intro placement -------------------------------------------------------
 
@@ -160,7 +160,8 @@ TEST_P(HeaderPlacement, HeaderTextsReadBackCutToTheirFieldsCapacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HeaderPlacement,
-                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice));
+                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice),
+                         sets_fixtures::kind_name);
 
 // --- questions by number --------------------------------------------------------------
 
@@ -248,10 +249,7 @@ TEST_F(SetsTest, NamedPipeOfASetsNameStopsInsteadOfHanging) {
 
 // --- names ----------------------------------------------------------------------------
 
-TEST(SetNames, BaseNameIsThePartBeforeTheFirstDot) {
-    EXPECT_EQ(set_base_name("CAPITALS.QRC"), "CAPITALS");
-    EXPECT_EQ(set_base_name("A.B.C"), "A");
-    EXPECT_EQ(set_base_name("NODOT"), "NODOT");
+TEST(SetNames, EachKindHasItsExtensionsAndPatterns) {
     EXPECT_EQ(play_file_name("X", SetKind::multiple_choice), "X.MLT");
     EXPECT_EQ(play_file_name("X", SetKind::quiz), "X.qiz");
     EXPECT_EQ(source_file_name("X", SetKind::test), "X.trc");

@@ -31,6 +31,22 @@ ScriptedInput& ScriptedInput::hold_buttons_at(std::uint64_t at_ms, int buttons) 
     return *this;
 }
 
+ScriptedInput& ScriptedInput::then(Step step) {
+    events_.push_back({0, false, 0, false, std::move(step)});
+    return *this;
+}
+
+bool ScriptedInput::run_front_step() {
+    if (events_.empty() || !events_.front().step) return false;
+    const Step step = std::move(events_.front().step);
+    events_.pop_front();
+    std::deque<Event> rest;
+    rest.swap(events_);
+    step(*this);
+    events_.insert(events_.end(), rest.begin(), rest.end());
+    return true;
+}
+
 void ScriptedInput::apply_due_buttons() {
     while (!events_.empty() && events_.front().is_buttons && events_.front().at_ms <= clock_.now_ms()) {
         buttons_ = events_.front().value;
@@ -44,14 +60,15 @@ std::uint8_t ScriptedInput::wait_key() {
         if (events_.empty()) throw ScriptExhausted();
         const Event next = events_.front();
         clock_.sleep_until_ms(next.at_ms);
-        if (next.is_buttons) continue;
+        if (next.is_buttons || run_front_step()) continue;
         events_.pop_front();
         return static_cast<std::uint8_t>(next.value);
     }
 }
 
 bool ScriptedInput::key_waiting() {
-    apply_due_buttons();
+    do apply_due_buttons();
+    while (run_front_step());
     return !events_.empty() && !events_.front().is_buttons && events_.front().at_ms <= clock_.now_ms();
 }
 

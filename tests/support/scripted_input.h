@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
@@ -33,6 +34,11 @@ public:
     ScriptedInput& type_at(std::uint64_t at_ms, std::uint8_t code);
     // Buttons held down from at_ms until changed again (0 releases them).
     ScriptedInput& hold_buttons_at(std::uint64_t at_ms, int buttons);
+    // A step run when the program, having read the keys before it, next reads or looks
+    // for a key: it may look at the screen, and what it types or adds comes next, before
+    // the rest of the script.
+    using Step = std::function<void(ScriptedInput&)>;
+    ScriptedInput& then(Step step);
 
     std::uint8_t wait_key() override;
     bool key_waiting() override;
@@ -41,7 +47,7 @@ public:
     void flush() override;
     bool mouse_present() const override { return true; }
 
-    // Keys the program has not read yet.
+    // Keys the program has not read yet, and steps it has not reached.
     std::size_t pending() const;
 
 private:
@@ -50,8 +56,11 @@ private:
         bool is_buttons;
         int value;
         bool flushable = false;
+        Step step = {};
     };
     void apply_due_buttons();
+    // Runs the step at the front of the script; false when a key or button change is next.
+    bool run_front_step();
     void drop_due_type_ahead(bool mouse_only);
 
     VirtualClock& clock_;

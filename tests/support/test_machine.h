@@ -32,7 +32,8 @@ private:
 };
 
 struct TestMachine {
-    TestMachine();
+    // The session's random generator starts from seed.
+    explicit TestMachine(std::uint32_t seed = 12345);
     TempDir dir;
     platform::VirtualClock clock;
     platform::ScriptedInput keys{clock};
@@ -41,7 +42,7 @@ struct TestMachine {
     platform::RecordingShell shell;
     platform::Files files{dir.path()};
     platform::Machine machine{display, keys, clock, speaker, shell, files};
-    screen::Session session{machine, 12345};
+    screen::Session session;
     screen::Console& con = session.console;
 };
 
