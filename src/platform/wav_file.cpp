@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
+
+#include "platform/run_error.h"
 
 namespace platform {
 
@@ -117,7 +120,8 @@ WavDecodeResult read_wav_file(const std::filesystem::path& path) {
     return decode_wav(bytes);
 }
 
-WavWriter::WavWriter(const std::filesystem::path& path, std::uint32_t rate_hz) : rate_hz_(rate_hz) {
+WavWriter::WavWriter(const std::filesystem::path& path, std::uint32_t rate_hz)
+    : name_(path.string()), rate_hz_(rate_hz) {
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) return;
     const auto h = header(rate_hz_, 0);
@@ -142,9 +146,11 @@ void WavWriter::write(std::span<const float> samples) {
             buffer[2 * i + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
         }
         if (std::fwrite(buffer.data(), 1, 2 * count, file_) != 2 * count) {
+            const int error = errno;
             std::fclose(file_);
             file_ = nullptr;
-            return;
+            errno = error;
+            fail_file_operation("write", name_);
         }
         data_bytes_ += 2 * count;
         samples = samples.subspan(count);

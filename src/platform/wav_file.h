@@ -35,13 +35,15 @@ public:
     WavWriter& operator=(const WavWriter&) = delete;
 
     bool ok() const { return file_ != nullptr; }
-    // Samples in [-1, 1]; larger values are clipped.
+    // Samples in [-1, 1]; larger values are clipped. A failed write (a full disk, the
+    // file-size limit) closes the file and throws RunError; later writes are dropped.
     void write(std::span<const float> samples);
     // Completes the header and closes the file; later writes are dropped.
     void finish();
 
 private:
     std::FILE* file_ = nullptr;
+    std::string name_;  // the path as given, for error reports
     std::uint32_t rate_hz_;
     std::uint64_t data_bytes_ = 0;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/run_error.h"
+#include "platform/visible_text.h"
+
 namespace platform {
 
 namespace {
@@ -14,9 +17,15 @@ WavSpeaker::WavSpeaker(Clock& clock, const std::filesystem::path& path)
     : clock_(clock), start_ms_(clock.now_ms()), writer_(path, output_rate_hz) {}
 
 WavSpeaker::~WavSpeaker() {
-    render_to(frame_now());
-    apply_now({SpeakerEvent::Kind::off});
-    render_to(synth_.position() + closing_frames);
+    try {
+        render_to(frame_now());
+        apply_now({SpeakerEvent::Kind::off});
+        render_to(synth_.position() + closing_frames);
+    } catch (const RunError& error) {
+        // Too late to stop the program: the capture keeps what was written, and says why
+        // it ends early.
+        print_error_line(error.report());
+    }
     writer_.finish();
 }
 

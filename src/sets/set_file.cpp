@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/run_error.h"
 #include "sets/quiz_set_files.h"
@@ -24,6 +26,30 @@ off_t offset_of(std::int64_t index, std::size_t size) {
 
 void require_whole_records(std::size_t bytes, std::size_t size) {
     if (bytes % size != 0) throw std::invalid_argument("buffer is not a whole number of records");
+}
+
+std::string_view kind_noun(SetKind kind) {
+    switch (kind) {
+        case SetKind::quiz: return "quiz";
+        case SetKind::test: return "test";
+        case SetKind::multiple_choice: return "multiple-choice test";
+    }
+    return "set";
+}
+
+// A count of bytes, 1236 as "1,236".
+std::string with_thousands(std::int64_t count) {
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    }
+    return digits;
+}
+
+std::int64_t file_size(int fd, const std::string& name) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) platform::fail_file_operation("read", name);
+    return static_cast<std::int64_t>(st.st_size);
 }
 
 }  // namespace
@@ -93,9 +119,19 @@ void SetFile::close() {
 }
 
 std::int64_t SetFile::record_count() const {
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) platform::fail_file_operation("read", name_);
-    return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(record_size(kind_));
+    return file_size(fd_, name_) / static_cast<std::int64_t>(record_size(kind_));
+}
+
+void SetFile::require_header() const {
+    const std::int64_t size = file_size(fd_, name_);
+    const std::int64_t header = std::int64_t{header_records(kind_)} * static_cast<std::int64_t>(record_size(kind_));
+    if (size >= header) return;
+    const std::string noun(kind_noun(kind_));
+    // The error number of a read past the end, with a reason that does not read like a
+    // disk fault.
+    throw platform::RunError(EIO, "read", name_,
+                             "too short to be a " + noun + " (" + with_thousands(size) + (size == 1 ? " byte" : " bytes") +
+                                 "; a " + noun + " has at least " + with_thousands(header) + ")");
 }
 
 void SetFile::read_record(std::int64_t index, std::span<std::uint8_t> bytes) const {
@@ -113,8 +149,11 @@ void SetFile::read_records(std::int64_t first, std::int64_t count, std::span<std
         const ssize_t got = ::pread(fd_, bytes.data(), bytes.size(), position);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
-            // Reading past the end of the file: the record is not there.
-            if (got == 0) errno = EIO;
+            if (got == 0) {
+                // Reading past the end of the file: the record is not there.
+                require_header();
+                errno = EIO;
+            }
             platform::fail_file_operation("read", name_);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(got));

@@ -2,7 +2,6 @@
 // farewell clip to the program file when the program is built.
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/visible_text.h"
 #include "platform/wav_file.h"
 #include "voice/program_file.h"
 #include "voice/wav_to_clip.h"
@@ -21,17 +21,18 @@ constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
 
 int usage() {
-    std::fputs("usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi\n"
-               "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice\n"
-               "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)\n"
-               "       ovanvoice --attach PROGRAM CLIP.voi\n"
-               "         append a 6020-byte clip and its check trailer to the program file\n",
-               stderr);
+    for (const char* line : {"usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi",
+                             "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice",
+                             "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)",
+                             "       ovanvoice --attach PROGRAM CLIP.voi",
+                             "         append a 6020-byte clip and its check trailer to the program file"}) {
+        platform::print_error_line(line);
+    }
     return exit_usage;
 }
 
 int fail(const std::string& what, const std::string& file, const std::string& why) {
-    std::fprintf(stderr, "ovanvoice: %s %s: %s\n", what.c_str(), file.c_str(), why.c_str());
+    platform::print_error_line("ovanvoice: " + what + " " + file + ": " + why);
     return exit_failure;
 }
 

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/audio_factory.h"
 #include "platform/audio_timing.h"
+#include "platform/run_error.h"
 #include "platform/sdl_speaker.h"
 #include "platform/test_audio_analysis.h"
 #include "platform/wav_file.h"
@@ -76,6 +79,25 @@ TEST_F(Capture, ClipTakesItsLengthOnTheClockAndInTheFile) {
     EXPECT_NEAR(double(bounds.last - bounds.first), double(platform::clip_frames(clip.size())), 300.0);
     const double pitch = measured_pitch(std::span<const float>(s).subspan(4800, 48'000), rate);
     EXPECT_NEAR(pitch, double(platform::timer_clock_hz) / platform::clip_sample_divisor / 4, 1.0);
+}
+
+// A capture that cannot be written any further (a full disk, the file-size limit) stops
+// the program with the run-time error report, as every failed write does.
+TEST(CaptureFailure, AFailedWriteIsARunTimeError) {
+    platform::VirtualClock clock;
+    std::optional<platform::WavSpeaker> speaker(std::in_place, clock, "/dev/full");
+    ASSERT_TRUE(speaker->ok());  // the header waits in the stream's buffer
+    clock.advance(1000);
+    try {
+        speaker->tone(440);
+        FAIL() << "writing a second of sound to a full disk must stop";
+    } catch (const platform::RunError& e) {
+        EXPECT_EQ(e.error_number(), ENOSPC);
+        EXPECT_EQ(e.report(), "Runtime error 28: write /dev/full: No space left on device");
+    }
+    clock.advance(1000);
+    speaker->off();  // nothing more is written, nothing more is reported
+    speaker.reset();
 }
 
 TEST(SpeakerChoice, FollowsTheSettingAndFallsBackToSilence) {

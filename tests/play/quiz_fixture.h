@@ -64,6 +64,7 @@ public:
     bool key_waiting() override { return !steps_.empty(); }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
+    void drop_pointer_motion() override {}
     void flush() override {}
     bool mouse_present() const override { return true; }
     std::size_t pending() const { return steps_.size(); }
