@@ -121,5 +121,32 @@ e2e_stop() {
   rm -f "$E2E_SOCKET"
 }
 
+# skip_title_screens: from ovanedit's start to its main menu, each timed screen ended
+# by a key.
+skip_title_screens() {
+  wait_for_text "Free software for the text screen" 10
+  send_keys Space
+  wait_for_text "Q U E S T I O N   S E T S" 5
+  send_keys Space
+  wait_for_text "see the file INSTRUCT.OVN" 5
+  send_keys Space
+  wait_for_text "* * *  VARNESK  * * *" 5
+}
+
+# expect_terminal_restored: the shell has the terminal again: every mode the program
+# turned on is off, and typing in the shell echoes at once.
+expect_terminal_restored() {
+  expect_eq "alternate screen" 0 "$(pane_flag alternate_on)"
+  expect_eq "mouse tracking" 0 "$(pane_flag mouse_any_flag)"
+  expect_eq "SGR mouse reports" 0 "$(pane_flag mouse_sgr_flag)"
+  expect_eq "cursor keys mode" 0 "$(pane_flag keypad_cursor_flag)"
+  expect_eq "cursor shown" 1 "$(pane_flag cursor_flag)"
+  local word="typed-$RANDOM"
+  send_text "echo $word"
+  send_keys Enter
+  wait_for_text "$word" 5
+  [ "$(capture | grep -c "$word")" -ge 2 ] || fail "typing in the shell did not echo"
+}
+
 # expect_eq WHAT EXPECTED ACTUAL
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"; }

@@ -14,13 +14,7 @@ head -c 37 /dev/zero >"$work/$name"
 
 e2e_start "$work" "$binary"
 title_before="$(pane_flag pane_title)"
-wait_for_text "Free software for the text screen" 10
-send_keys Space
-wait_for_text "Q U E S T I O N   S E T S" 5
-send_keys Space
-wait_for_text "see the file INSTRUCT.OVN" 5
-send_keys Space
-wait_for_text "* * *  VARNESK  * * *" 5
+skip_title_screens
 send_keys Right Enter                 # View a Quiz
 wait_for_text "?]0;PWNE" 5        # as much of it as the list shows
 send_keys Enter                       # the one file listed

@@ -12,20 +12,6 @@ probe="$(dirname "$binary")/terminal_probe"
 work="$E2E_TMP/work"
 mkdir -p "$work"
 
-# The terminal is the shell's again: modes off, and typing echoes at once.
-expect_shell_has_terminal() {
-  expect_eq "alternate screen" 0 "$(pane_flag alternate_on)"
-  expect_eq "mouse tracking" 0 "$(pane_flag mouse_any_flag)"
-  expect_eq "SGR mouse reports" 0 "$(pane_flag mouse_sgr_flag)"
-  expect_eq "cursor keys mode" 0 "$(pane_flag keypad_cursor_flag)"
-  expect_eq "cursor shown" 1 "$(pane_flag cursor_flag)"
-  local word="typed-$RANDOM"
-  send_text "echo $word"
-  send_keys Enter
-  wait_for_text "$word" 5
-  [ "$(capture | grep -c "$word")" -ge 2 ] || fail "typing in the shell did not echo"
-}
-
 # The probe has the terminal: its modes on, its screen drawn whole, and keys arriving
 # one by one without Enter.
 expect_probe_has_terminal() {
@@ -51,7 +37,7 @@ for signal in USR1 USR2 ALRM XCPU VTALRM PROF; do
   start_probe
   kill "-$signal" "$pid"
   expect_eq "exit status after SIG$signal" "$((128 + $(kill -l "$signal")))" "$(wait_for_exit 5)"
-  expect_shell_has_terminal
+  expect_terminal_restored
   e2e_stop
 done
 
@@ -68,7 +54,7 @@ e2e_stop
 start_probe
 kill -TSTP "$pid"
 wait_for_text "Stopped" 5
-expect_shell_has_terminal
+expect_terminal_restored
 send_text "fg"
 send_keys Enter
 expect_probe_has_terminal Down 208
@@ -85,24 +71,18 @@ expect_probe_has_terminal Left "208 203"
 rm -f "$E2E_EXIT_FILE"  # the shell wrote the status of each stop there
 send_keys q
 expect_eq "exit status after stops" 0 "$(wait_for_exit 5)"
-expect_shell_has_terminal
+expect_terminal_restored
 e2e_stop
 
 # --- the file-size limit while capturing sound -----------------------------------
 # 64 KiB hold well under a second of captured sound; the farewell clip alone is three.
 e2e_start "$work" "(ulimit -f 64; OVANTER_AUDIO=wav:capture.wav exec '$binary') 2>errors.txt"
-wait_for_text "Free software for the text screen" 10
-send_keys Space
-wait_for_text "Q U E S T I O N   S E T S" 5
-send_keys Space
-wait_for_text "see the file INSTRUCT.OVN" 5
-send_keys Space
-wait_for_text "* * *  VARNESK  * * *" 5
+skip_title_screens
 send_keys End Enter
 wait_for_text "Free software for the text screen" 5
 send_keys Space
 expect_eq "exit status at the file-size limit" 1 "$(wait_for_exit 10)"
-expect_shell_has_terminal
+expect_terminal_restored
 expect_eq "report" "Runtime error 27: write capture.wav: File too large" "$(cat "$work/errors.txt")"
 e2e_stop
 

@@ -59,10 +59,6 @@ TEST(Cp437, UnknownCodePointsHaveNoByte) {
     EXPECT_EQ(unicode_to_cp437(U'β'), 225);
 }
 
-}  // namespace
-
-namespace {
-
 struct NameCase {
     const char* name;
     std::string utf8;
