@@ -40,11 +40,13 @@ fail() {
 # e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane in DIR and types
 # the command line there. Environment assignments may lead the command line
 # (NAME=value command ...). The shell records the exit status of every command
-# before it shows its prompt again, also when Ctrl-C ended the command.
+# before it shows its prompt again, also when Ctrl-C ended the command. It keeps no
+# history file, which it would write into the scratch directory as that is removed.
 e2e_start() {
   local dir="$1" command_line="$2"
   cat >"$E2E_TMP/bashrc" <<RC
 PS1='\$ '
+unset HISTFILE
 PROMPT_COMMAND='echo "EXIT:\$?" > "$E2E_EXIT_FILE"'
 RC
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$dir" \
