@@ -25,6 +25,7 @@ public:
     bool key_waiting() override { return false; }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
+    void drop_pointer_motion() override {}
     void flush() override {}
     bool mouse_present() const override { return false; }
 };

@@ -53,6 +53,7 @@ public:
     bool key_waiting() override { return keys_left > 0; }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
+    void drop_pointer_motion() override {}
     void flush() override {}
     bool mouse_present() const override { return true; }
     struct MenuReached {};

@@ -3,14 +3,15 @@
 //
 //   make_demo_sets <directory>
 #include <array>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/files/lookup.h"
 #include "platform/run_error.h"
+#include "platform/visible_text.h"
 #include "sets/quiz_set_files.h"
 
 namespace {
@@ -101,16 +102,16 @@ void write_demo_quiz(const platform::Files& files) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+        platform::print_error_line(std::string("usage: ") + argv[0] + " <directory>");
         return 2;
     }
     try {
         write_demo_quiz(platform::Files(argv[1]));
     } catch (const platform::RunError& error) {
-        std::fprintf(stderr, "%s\n", error.report().c_str());
+        platform::print_error_line(error.report());
         return 1;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "make_demo_sets: %s\n", error.what());
+        platform::print_error_line(std::string("make_demo_sets: ") + error.what());
         return 1;
     }
     return 0;

@@ -83,10 +83,9 @@ void run_main_menu(screen::Session& session) {
 }
 
 void view_set(screen::Session& session, sets::SetKind kind) {
-    const std::string base = sets::choose_set(session, sets::play_pattern(kind));
+    const std::string file_name = sets::choose_set(session, sets::play_pattern(kind));
     screen::flush_keyboard(session.console);
-    if (base.empty()) return;
-    const std::string file_name = sets::play_file_name(base, kind);
+    if (file_name.empty()) return;
     switch (kind) {
         case sets::SetKind::quiz: play::play_quiz(session, file_name); break;
         case sets::SetKind::test:

@@ -1,7 +1,6 @@
 #include "app/program.h"
 
 #include <chrono>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "platform/files/running_program.h"
 #include "platform/run_error.h"
 #include "platform/terminal/terminal.h"
+#include "platform/visible_text.h"
 
 namespace app {
 
@@ -21,7 +21,9 @@ std::uint32_t time_of_day_seed() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-void report(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+// A file name in the message can hold any bytes: it is printed made visible, so that it
+// cannot act on the terminal that was just given back.
+void report(const std::string& message) { platform::print_error_line(message); }
 
 }  // namespace
 

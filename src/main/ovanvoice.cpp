@@ -2,7 +2,6 @@
 // farewell clip to the program file when the program is built.
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/files/record_file.h"
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
+#include "platform/visible_text.h"
 #include "voice/encoder/wav_to_clip.h"
 #include "voice/program_file.h"
 
@@ -22,17 +22,18 @@ constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
 
 int usage() {
-    std::fputs("usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi\n"
-               "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice\n"
-               "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)\n"
-               "       ovanvoice --attach PROGRAM CLIP.voi\n"
-               "         append a 6020-byte clip and its check trailer to the program file\n",
-               stderr);
+    for (const char* line : {"usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi",
+                             "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice",
+                             "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)",
+                             "       ovanvoice --attach PROGRAM CLIP.voi",
+                             "         append a 6020-byte clip and its check trailer to the program file"}) {
+        platform::print_error_line(line);
+    }
     return exit_usage;
 }
 
 int fail(const std::string& what, const std::string& file, const std::string& why) {
-    std::fprintf(stderr, "ovanvoice: %s %s: %s\n", what.c_str(), file.c_str(), why.c_str());
+    platform::print_error_line("ovanvoice: " + what + " " + file + ": " + why);
     return exit_failure;
 }
 

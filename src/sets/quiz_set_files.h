@@ -34,6 +34,9 @@ struct SetHeader {
     std::uint8_t review_allowed = 0;          // tests and multiple-choice tests only
 };
 
+// The most questions a set holds, deleted ones included; the editors add no more.
+constexpr std::int32_t max_set_questions = 100;
+
 // The comments of a new set, index 0 (less than 20%) to 9 (100%).
 extern const std::array<std::string_view, 10> default_comments;
 // Empty title, author and introduction, review not allowed, the default comments.
@@ -72,8 +75,12 @@ public:
 
     // Whole records in the file (a trailing partial record is not counted).
     std::int64_t record_count() const;
+    // Stops (RunError, EIO) when the file is shorter than its kind's header records, with
+    // a report that says so: "too short to be a quiz (37 bytes; a quiz has at least 1,236)".
+    void require_header() const;
     // Record `index` (0-based) into bytes (record_size(kind) long). A record that lies
-    // wholly or partly past the end of the file throws RunError.
+    // wholly or partly past the end of the file throws RunError (the report of
+    // require_header when the file is too short for its header).
     void read_record(std::int64_t index, std::span<std::uint8_t> bytes) const;
     // `count` consecutive records from `first`, in one read.
     void read_records(std::int64_t first, std::int64_t count, std::span<std::uint8_t> bytes) const;

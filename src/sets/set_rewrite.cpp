@@ -96,6 +96,8 @@ void compact_source_file(const platform::Files& files, std::string_view source_n
 
 void publish_play_file(const platform::Files& files, std::string_view source_name, SetKind kind) {
     const SetFile source = open_play_file(files, source_name, kind);
+    // A source without its whole header is not a set with no questions yet: it stops.
+    source.require_header();
     if (question_count(source) == 0) return;
     const std::string play_name = play_file_name(screen::strip_extension(source_name), kind);
     platform::ReplacingFile out = replacing(files, source_name, play_name);

@@ -41,6 +41,7 @@ public:
     int mouse_buttons() override { return keys_.mouse_buttons(); }
     void mouse_reset() override { keys_.mouse_reset(); }
     void flush() override { keys_.flush(); }
+    void drop_pointer_motion() override { keys_.drop_pointer_motion(); }
     bool mouse_present() const override { return keys_.mouse_present(); }
 
 private:

@@ -40,11 +40,13 @@ fail() {
 # e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane in DIR and types
 # the command line there. Environment assignments may lead the command line
 # (NAME=value command ...). The shell records the exit status of every command
-# before it shows its prompt again, also when Ctrl-C ended the command.
+# before it shows its prompt again, also when Ctrl-C ended the command. It keeps no
+# history file, which it would write into the scratch directory as that is removed.
 e2e_start() {
   local dir="$1" command_line="$2"
   cat >"$E2E_TMP/bashrc" <<RC
 PS1='\$ '
+unset HISTFILE
 PROMPT_COMMAND='echo "EXIT:\$?" > "$E2E_EXIT_FILE"'
 RC
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$dir" \
@@ -119,6 +121,37 @@ e2e_stop() {
   local tries=0
   while e2e_tmux has-session >/dev/null 2>&1 && ((tries++ < 50)); do sleep 0.1; done
   rm -f "$E2E_SOCKET"
+}
+
+# skip_title_screens: from ovanedit's start to its main menu, each timed screen ended
+# by a key.
+skip_title_screens() {
+  wait_for_text "Free software for the text screen" 10
+  send_keys Space
+  wait_for_text "Q U E S T I O N   S E T S" 5
+  send_keys Space
+  wait_for_text "see the file INSTRUCT.OVN" 5
+  send_keys Space
+  wait_for_text "* * *  VARNESK  * * *" 5
+}
+
+# expect_terminal_restored: the shell has the terminal again: every mode the program
+# turned on is off, and typing in the shell echoes at once.
+expect_terminal_restored() {
+  # The exit status reaches its file straight from the shell, while the program's last
+  # bytes still pass through tmux: give tmux a moment to read them.
+  local deadline=$((SECONDS + 5))
+  while [ "$(pane_flag alternate_on)" != 0 ] && ((SECONDS <= deadline)); do sleep 0.1; done
+  expect_eq "alternate screen" 0 "$(pane_flag alternate_on)"
+  expect_eq "mouse tracking" 0 "$(pane_flag mouse_any_flag)"
+  expect_eq "SGR mouse reports" 0 "$(pane_flag mouse_sgr_flag)"
+  expect_eq "cursor keys mode" 0 "$(pane_flag keypad_cursor_flag)"
+  expect_eq "cursor shown" 1 "$(pane_flag cursor_flag)"
+  local word="typed-$RANDOM"
+  send_text "echo $word"
+  send_keys Enter
+  wait_for_text "$word" 5
+  [ "$(capture | grep -c "$word")" -ge 2 ] || fail "typing in the shell did not echo"
 }
 
 # expect_eq WHAT EXPECTED ACTUAL

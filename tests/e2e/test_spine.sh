@@ -11,14 +11,8 @@ mkdir -p "$work"
 cp "$2"/data/demo/* "$work"/
 
 e2e_start "$work" "echo shell-before; $binary"
-wait_for_text "Free software for the text screen" 10
+skip_title_screens
 expect_eq "alternate screen while running" 1 "$(pane_flag alternate_on)"
-send_keys Space
-wait_for_text "Q U E S T I O N   S E T S" 5
-send_keys Space
-wait_for_text "see the file INSTRUCT.OVN" 5
-send_keys Space
-wait_for_text "* * *  VARNESK  * * *" 5
 
 screen="$(capture)"
 for topic in "Create/Edit a Quiz" "View a Quiz" "Create/Edit a Test" "View a Test" \

@@ -1,6 +1,7 @@
 #include "platform/files/lookup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -76,6 +77,28 @@ TEST_F(FilesInDir, ResolvePicksTheExistingFileOfOtherCase) {
     EXPECT_EQ(files.resolve("new.qiz"), dir.path() / "new.qiz");
     // Wildcards are never resolved against what exists.
     EXPECT_EQ(files.resolve("*.QIZ"), dir.path() / "*.QIZ");
+}
+
+TEST_F(FilesInDir, FindListsWhatOpensAsAFile) {
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.qiz").c_str(), 0600), 0);
+    std::filesystem::create_symlink("nowhere.qiz", dir.path() / "gone.qiz");
+    std::filesystem::create_symlink("rivers.qiz", dir.path() / "link.qiz");
+    std::filesystem::create_directory_symlink("folder.qiz", dir.path() / "dirlink.qiz");
+    EXPECT_EQ(sorted(files.find("*.qiz")), (std::vector<std::string>{"CAPITALS.QIZ", "link.qiz", "rivers.qiz"}));
+    // Everything that matches still counts as being there.
+    EXPECT_TRUE(files.exists("pipe.qiz"));
+    EXPECT_TRUE(files.exists("gone.qiz"));
+}
+
+// dup.qiz and DUP.qiz are two files: each name opens its own, and a name of neither
+// case opens one of them.
+TEST_F(FilesInDir, ResolvePrefersTheNameOfExactlyThatCase) {
+    dir.write("dup.qiz", "lower");
+    dir.write("DUP.qiz", "upper");
+    EXPECT_EQ(files.resolve("dup.qiz"), dir.path() / "dup.qiz");
+    EXPECT_EQ(files.resolve("DUP.qiz"), dir.path() / "DUP.qiz");
+    const auto other = files.resolve("Dup.QIZ");
+    EXPECT_TRUE(other == dir.path() / "dup.qiz" || other == dir.path() / "DUP.qiz") << other;
 }
 
 TEST_F(FilesInDir, ResolveKeepsEveryNameInTheDirectory) {

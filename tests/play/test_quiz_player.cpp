@@ -6,6 +6,7 @@
 
 #include "platform/keys.h"
 #include "platform/run_error.h"
+#include "play/quiz_page.h"
 #include "play/quiz_player.h"
 #include "quiz_fixture.h"
 #include "screen/text.h"
@@ -88,6 +89,26 @@ TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     EXPECT_EQ(s.text(0, 25, 2, 27), "Press <ENTER> to Continue.");
     EXPECT_EQ(bar_cells(s, 1), 49);
     EXPECT_EQ(s.beeps(), 20);
+}
+
+// A set holds at most 100 questions; a play file with more (not one the editor wrote) is
+// announced, played and reviewed as its first 100.
+TEST(QuizPlayer, AFileOfMoreThanAHundredQuestionsIsPlayedAsItsFirstHundred) {
+    Scenario s;
+    s.write_quiz("BIG", 101);
+    s.set_policy(Scenario::all_correct);
+    s.add({take_snapshot});
+    start_play(s, "101");
+    for (std::size_t page = 0; page < play::page_sizes(100).size(); ++page) s.add({answer_page, keys::enter});
+    s.add({'x', 'q'});
+    play_quiz(s.session, "BIG.qiz");
+
+    EXPECT_EQ(s.text(0, 13, 30, 54), "contains 100 question(s).");
+    std::vector<std::string> asked;
+    for (const PageView& page : s.pages) asked.insert(asked.end(), page.questions.begin(), page.questions.end());
+    EXPECT_EQ(asked.size(), 100u);
+    EXPECT_EQ(std::find(asked.begin(), asked.end(), "Country 101"), asked.end());
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {

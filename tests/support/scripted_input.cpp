@@ -94,6 +94,15 @@ void ScriptedInput::mouse_reset() {
     drop_due_type_ahead(true);
 }
 
+void ScriptedInput::drop_pointer_motion() {
+    // The movements due now, typed or typed ahead, up to the next key or button.
+    apply_due_buttons();
+    while (!events_.empty() && !events_.front().is_buttons && events_.front().at_ms <= clock_.now_ms() &&
+           keys::is_pointer_motion(static_cast<std::uint8_t>(events_.front().value))) {
+        events_.pop_front();
+    }
+}
+
 void ScriptedInput::flush() { drop_due_type_ahead(false); }
 
 std::size_t ScriptedInput::pending() const {

@@ -44,6 +44,7 @@ public:
     bool key_waiting() override;
     int mouse_buttons() override;
     void mouse_reset() override;
+    void drop_pointer_motion() override;
     void flush() override;
     bool mouse_present() const override { return true; }
 

@@ -150,8 +150,13 @@ void WavWriter::write(std::span<const float> samples) {
             buffer[2 * i] = static_cast<std::uint8_t>(value & 0xFF);
             buffer[2 * i + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
         }
-        put(header_bytes + data_bytes_, std::span(buffer).first(2 * count));
-        if (!file_) return;
+        try {
+            file_->write_at(header_bytes + data_bytes_, std::span(buffer).first(2 * count));
+        } catch (const RunError&) {
+            // A full disk or the file-size limit: the capture ends and the caller hears of it.
+            file_.reset();
+            throw;
+        }
         data_bytes_ += 2 * count;
         samples = samples.subspan(count);
     }

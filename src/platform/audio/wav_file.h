@@ -37,7 +37,8 @@ public:
     WavWriter& operator=(const WavWriter&) = delete;
 
     bool ok() const { return file_.has_value(); }
-    // Samples in [-1, 1]; larger values are clipped.
+    // Samples in [-1, 1]; larger values are clipped. A failed write (a full disk, the
+    // file-size limit) closes the file and throws RunError; later writes are dropped.
     void write(std::span<const float> samples);
     // Completes the header and closes the file; later writes are dropped.
     void finish();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/run_error.h"
+#include "platform/visible_text.h"
+
 namespace platform {
 
 namespace {
@@ -14,9 +17,15 @@ WavSpeaker::WavSpeaker(Clock& clock, const std::filesystem::path& path)
     : clock_(clock), start_ms_(clock.now_ms()), writer_(path, output_rate_hz) {}
 
 WavSpeaker::~WavSpeaker() {
-    render_to(frame_now());
-    apply_now({SpeakerEvent::Kind::off});
-    render_to(synth_.position() + closing_frames);
+    try {
+        render_to(frame_now());
+        apply_now({SpeakerEvent::Kind::off});
+        render_to(synth_.position() + closing_frames);
+    } catch (const RunError& error) {
+        // Too late to stop the program: the capture keeps what was written, and says why
+        // it ends early.
+        print_error_line(error.report());
+    }
     writer_.finish();
 }
 
@@ -25,6 +34,10 @@ std::uint64_t WavSpeaker::frame_now() const {
 }
 
 void WavSpeaker::render_to(std::uint64_t frame) {
+    // A capture that could not be written is over: nothing more is rendered, so a clip
+    // whose playing was cut short by the failure is never read again once its owner
+    // has let it go.
+    if (!writer_.ok()) return;
     std::array<float, 1024> buffer{};
     while (synth_.position() < frame) {
         const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), frame - synth_.position()));

@@ -20,6 +20,8 @@ public:
     ~WavSpeaker() override;
 
     bool ok() const { return writer_.ok(); }
+    // Each writes the sound up to the present first; a failed write throws RunError (the
+    // run-time error stop).
     void tone(unsigned hz) override;
     void off() override;
     void play_bits(std::span<const std::uint8_t> clip) override;

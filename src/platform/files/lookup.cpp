@@ -37,7 +37,17 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
-// Calls visit(name, is_directory) for each entry of dir in directory order.
+// Whether a directory entry is a regular file, following a symbolic link to what it
+// points at (a dangling link is not one).
+bool is_regular(const std::filesystem::path& dir, const dirent& entry) {
+    if (entry.d_type == DT_REG) return true;
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
+    struct stat st {};
+    return stat((dir / entry.d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Calls visit(name, regular) for each entry of dir in directory order; regular() tells
+// whether the entry is a regular file (asked only when needed, as it may cost a stat).
 template <typename Visit>
 void for_each_entry(const std::filesystem::path& dir, Visit visit) {
     std::unique_ptr<DIR, DirCloser> handle(opendir(dir.c_str()));
@@ -45,12 +55,7 @@ void for_each_entry(const std::filesystem::path& dir, Visit visit) {
     while (const dirent* entry = readdir(handle.get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        bool directory = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat st {};
-            directory = stat((dir / std::string(name)).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        }
-        if (!visit(name, directory)) return;
+        if (!visit(name, [&] { return is_regular(dir, *entry); })) return;
     }
 }
 
@@ -65,9 +70,9 @@ Files::Files(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::vector<std::string> Files::find(std::string_view pattern, bool any_attribute) const {
     std::vector<std::string> names;
-    for_each_entry(root_, [&](std::string_view name, bool directory) {
-        const bool plain = !directory && name.front() != '.';
-        if ((plain || any_attribute) && matches_dos_pattern(pattern, name)) names.emplace_back(name);
+    for_each_entry(root_, [&](std::string_view name, const auto& regular) {
+        if (!matches_dos_pattern(pattern, name)) return true;
+        if (any_attribute || (name.front() != '.' && regular())) names.emplace_back(name);
         return true;
     });
     return names;
@@ -75,7 +80,7 @@ std::vector<std::string> Files::find(std::string_view pattern, bool any_attribut
 
 bool Files::exists(std::string_view pattern) const {
     bool found = false;
-    for_each_entry(root_, [&](std::string_view name, bool) {
+    for_each_entry(root_, [&](std::string_view name, const auto&) {
         found = matches_dos_pattern(pattern, name);
         return !found;
     });
@@ -86,11 +91,17 @@ std::filesystem::path Files::resolve(std::string_view name) const {
     // Every file lies in the working directory: a name that arrives with a directory
     // part (from a set file's comment, say) is taken by its last part only.
     if (const auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    // A name of exactly this case wins over its case variants (dup.qiz and DUP.qiz may
+    // both be there); otherwise the first variant in directory order.
     std::string existing;
     if (name.find_first_of("*?") == std::string_view::npos) {
-        for_each_entry(root_, [&](std::string_view entry, bool) {
-            if (entry.size() == name.size() && match_from(name, entry)) existing = entry;
-            return existing.empty();
+        for_each_entry(root_, [&](std::string_view entry, const auto&) {
+            if (entry == name) {
+                existing = entry;
+                return false;
+            }
+            if (existing.empty() && entry.size() == name.size() && match_from(name, entry)) existing = entry;
+            return true;
         });
     }
     return root_ / (existing.empty() ? std::string(name) : existing);

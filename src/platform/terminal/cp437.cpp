@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -104,6 +106,17 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t code_point) {
     const auto* found = std::lower_bound(first, last, std::pair<char32_t, std::uint8_t>{code_point, 0});
     if (found == last || found->first != code_point) return std::nullopt;
     return found->second;
+}
+
+std::string utf8_to_cp437(std::string_view text, char unknown) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Step step = next_utf8(text, at);
+        const std::optional<std::uint8_t> byte = step.code_point ? unicode_to_cp437(*step.code_point) : std::nullopt;
+        out.push_back(byte ? static_cast<char>(*byte) : unknown);
+        at += step.length;
+    }
+    return out;
 }
 
 char cp437_ascii_fallback(std::uint8_t byte) {

@@ -19,6 +19,11 @@ char32_t cp437_to_unicode(std::uint8_t byte);
 // the sharp s, the ohm sign for omega) are accepted as well.
 std::optional<std::uint8_t> unicode_to_cp437(char32_t code_point);
 
+// UTF-8 text (a file name, say) as code-page-437 bytes: each character the code page
+// shows becomes its byte, any other character, control character or byte that is not
+// UTF-8 becomes `unknown`.
+std::string utf8_to_cp437(std::string_view text, char unknown = '?');
+
 // The printable ASCII character standing in for a byte: itself for 32..126, box
 // drawing as + - |, shades and blocks as #, accented letters as their base letter.
 char cp437_ascii_fallback(std::uint8_t byte);

@@ -140,6 +140,10 @@ void KeyDecoder::reset_mouse() {
     std::erase_if(keys_, [](const KeyEvent& key) { return key.from_mouse; });
 }
 
+void KeyDecoder::drop_pointer_motion() {
+    while (!keys_.empty() && keys_.front().from_mouse && keys::is_pointer_motion(keys_.front().code)) keys_.pop_front();
+}
+
 void KeyDecoder::start_escape() {
     state_ = State::escape;
     sequence_.assign(1, static_cast<char>(esc_byte));

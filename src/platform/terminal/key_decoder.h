@@ -40,6 +40,8 @@ public:
     int buttons() const { return buttons_; }
     // Forgets the held buttons and drops mouse codes not taken yet.
     void reset_mouse();
+    // Drops the pointer movements and wheel turns waiting before the next key or button.
+    void drop_pointer_motion();
     // Drops every key not taken yet; a sequence under way is still completed.
     void drop_keys() { keys_.clear(); }
 

@@ -36,7 +36,8 @@ Terminal::Terminal()
       out_fd_(checked_terminal(STDOUT_FILENO)),
       saved_(current_modes(in_fd_)),
       profile_(read_terminal_profile(out_fd_)),
-      signals_(std::make_unique<SignalGuard>(in_fd_, saved_, leave_sequence(profile_))),
+      signals_(std::make_unique<SignalGuard>(in_fd_, saved_, raw_mode(saved_), enter_sequence(profile_),
+                                             leave_sequence(profile_))),
       screen_(out_fd_, profile_.writer),
       input_(in_fd_, *signals_, screen_, decoder_for(profile_)),
       shell_(*this) {
@@ -47,11 +48,13 @@ Terminal::~Terminal() { restore(); }
 
 void Terminal::resume() {
     if (active_ || restored_) return;
+    // Owned before the modes change, so that a stop signal between the two steps gives
+    // back what was entered and takes it again on continuing.
+    signals_->set_active(true);
     const termios raw = raw_mode(saved_);
     tcsetattr(in_fd_, TCSADRAIN, &raw);
     write_all(out_fd_, enter_sequence(profile_));
     active_ = true;
-    signals_->set_active(true);
     screen_.set_enabled(true);
 }
 

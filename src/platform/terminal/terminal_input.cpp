@@ -58,6 +58,11 @@ void TerminalInput::mouse_reset() {
     decoder_.reset_mouse();
 }
 
+void TerminalInput::drop_pointer_motion() {
+    if (!closed_) take_available();
+    decoder_.drop_pointer_motion();
+}
+
 void TerminalInput::flush() {
     // Bytes already sent are decoded first, so that button state and sequences split
     // by the flush stay right; the keys they make are dropped.
