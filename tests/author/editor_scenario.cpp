@@ -68,7 +68,8 @@ std::string Shot::dump() const {
 }
 
 std::uint8_t WatchedInput::wait_key() {
-    if (std::find(marks_.begin(), marks_.end(), reads_) != marks_.end()) shots.push_back({con_->visible(), con_->cursor_shape()});
+    if (std::find(marks_.begin(), marks_.end(), reads_) != marks_.end())
+        shots.push_back({con_->visible(), con_->cursor_shape()});
     ++reads_;
     return keys_.wait_key();
 }
@@ -199,7 +200,8 @@ std::vector<Bytes> numbered_choices(int first, int last) {
     std::vector<Bytes> questions;
     for (int k = first; k <= last; ++k) {
         const std::string n = std::to_string(k);
-        questions.push_back(choice_record({.lines = {"Question " + n}, .correct = "Right " + n, .wrong = {"Wrong " + n}}));
+        questions.push_back(
+            choice_record({.lines = {"Question " + n}, .correct = "Right " + n, .wrong = {"Wrong " + n}}));
     }
     return questions;
 }

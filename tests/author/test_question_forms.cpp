@@ -110,7 +110,8 @@ TEST_P(EntryWidths, AnEntryTakesAsManyCharactersAsItShowsAndBeepsAtTheRest) {
     s.text(typed).keys({keys::f10, 'q'});
     author::run_editor(s.session, editor, source_of(editor));
     const std::vector<std::string> texts = first_question_texts(s, editor);
-    const std::size_t entry = static_cast<std::size_t>(c.moves >= 0 ? c.moves : static_cast<int>(texts.size()) + c.moves);
+    const int entry_number = c.moves >= 0 ? c.moves : static_cast<int>(texts.size()) + c.moves;
+    const std::size_t entry = static_cast<std::size_t>(entry_number);
     EXPECT_EQ(texts.at(entry), typed.substr(0, c.kept));
     EXPECT_EQ(s.beeps(), static_cast<int>(c.typed - c.kept));
     EXPECT_EQ(static_cast<std::size_t>(editor.form[entry].width), c.kept);
@@ -155,16 +156,17 @@ TEST_P(BrowsedNumber, AShorterNumberLeavesNothingOfTheLongerOne) {
     const NumberCase& c = GetParam();
     const author::EditorKind& editor = c.editor();
     Scenario s;
+    const std::string source = source_of(editor);
     switch (editor.kind) {
-        case sets::SetKind::quiz: s.write_file(source_of(editor), quiz_source({}, numbered_questions(1, c.count))); break;
-        case sets::SetKind::test: s.write_file(source_of(editor), test_source({}, numbered_tests(1, c.count))); break;
+        case sets::SetKind::quiz: s.write_file(source, quiz_source({}, numbered_questions(1, c.count))); break;
+        case sets::SetKind::test: s.write_file(source, test_source({}, numbered_tests(1, c.count))); break;
         case sets::SetKind::multiple_choice:
-            s.write_file(source_of(editor), choice_source({}, numbered_choices(1, c.count)));
+            s.write_file(source, choice_source({}, numbered_choices(1, c.count)));
             break;
     }
     pass_header_stages(s, editor);
     s.keys({'e', 'l'}).shot().keys({'p'}).shot().keys({'e', 'q'});
-    author::run_editor(s.session, editor, source_of(editor));
+    author::run_editor(s.session, editor, source);
     const int last_column = c.column + static_cast<int>(c.last.size()) - 1;
     EXPECT_EQ(s.shot_at(0).text(c.row, c.column, last_column), c.last) << s.shot_at(0).dump();
     EXPECT_EQ(s.shot_at(1).text(c.row, c.column, last_column), c.previous) << s.shot_at(1).dump();

@@ -95,7 +95,8 @@ TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
         EXPECT_EQ(form.attr(area.first, area.row), field_colours) << area.row;
         EXPECT_EQ(form.attr(area.last, area.row), field_colours) << area.row;
         EXPECT_NE(form.attr(area.last + 1, area.row), field_colours) << area.row;
-        EXPECT_EQ(form.text(area.row, area.first, area.last), std::string(static_cast<std::size_t>(area.last - area.first + 1), ' '));
+        const std::size_t width = static_cast<std::size_t>(area.last - area.first + 1);
+        EXPECT_EQ(form.text(area.row, area.first, area.last), std::string(width, ' '));
     }
     EXPECT_EQ(form.text(24, 4, 28), "F10 - Exit & save changes");
 }
