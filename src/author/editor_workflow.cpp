@@ -70,9 +70,13 @@ void draw_question_screen(screen::Console& con, const EditorKind& editor) {
     draw_form_labels(con, editor.form);
 }
 
+// The blanks reach at least as far as the longest mark, "# 100" or "Question # 100", so
+// that a shorter number never leaves a digit of a longer one standing behind it.
 void show_number(screen::Console& con, const NumberMark& mark, int blank_count, std::int32_t n) {
     const auto [column, row] = mark.place;
-    screen::write_at(con, column, row, number_fg, number_bg, blanks(static_cast<std::size_t>(blank_count)));
+    const std::size_t longest = mark.prefix.size() + std::to_string(most_questions).size();
+    screen::write_at(con, column, row, number_fg, number_bg,
+                     blanks(std::max(static_cast<std::size_t>(std::max(blank_count, 0)), longest)));
     screen::write_at(con, column, row, number_fg, number_bg, std::string(mark.prefix) + std::to_string(n));
 }
 

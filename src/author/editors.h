@@ -4,7 +4,7 @@
 
 namespace author {
 
-// The description of the kind's editor, or nullptr while that kind has none.
+// The description of the kind's editor (never nullptr for a kind there is).
 const EditorKind* editor_of(sets::SetKind kind);
 
 }  // namespace author

@@ -29,6 +29,12 @@ void put_blanks(screen::Console& con, int x, int y, int count) {
     for (int i = 0; i < count; ++i) con.put(x + i, y, ' ', con.attribute());
 }
 
+// What a field of `width` cells shows of a text: a text from a file may hold more than
+// the field shows, and the rest stays in the text but off the screen.
+std::string_view shown_part(std::string_view text, int width) {
+    return text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+}
+
 void blank_field_area(screen::Console& con, const FieldSpec& field) {
     screen::write_at(con, field.column - 1, field.row, field_fg, field_bg,
                      std::string(static_cast<std::size_t>(std::max(field.width + 2, 0)), ' '));
@@ -44,11 +50,11 @@ public:
     }
 
     std::uint8_t run(const KeySet& allowed, const KeySet& end_keys) {
-        put_text(con_, x_, y_, line_.text());
+        put_text(con_, x_, y_, shown_part(line_.text(), width_));
         bool first = true;
         std::uint8_t key = 0;
         for (;;) {
-            con_.cursor_to(x_ + line_.position(), y_);
+            con_.cursor_to(x_ + std::min(line_.position(), width_), y_);
             key = screen::read_key(con_);
             if (end_keys.test(screen::upper_case_key(key))) break;
             if (key >= 32 && key <= 175)
@@ -58,7 +64,7 @@ public:
             first = false;
         }
         text_ = line_.text();
-        con_.cursor_to(x_ + line_.length(), y_);
+        con_.cursor_to(x_ + std::min(line_.length(), width_), y_);
         put_blanks(con_, x_ + line_.length(), y_, width_ - line_.length());
         return screen::upper_case_key(key);
     }
@@ -156,7 +162,8 @@ void show_form_values(screen::Console& con, std::span<const FieldSpec> fields, F
     for (std::size_t i = 0; i < fields.size(); ++i) {
         blank_field_area(con, fields[i]);
         if (i < values.size() && values[i] != nullptr)
-            screen::write_at(con, fields[i].column, fields[i].row, field_fg, field_bg, *values[i]);
+            screen::write_at(con, fields[i].column, fields[i].row, field_fg, field_bg,
+                             shown_part(*values[i], fields[i].width));
     }
 }
 

@@ -39,20 +39,7 @@ constexpr std::array<FieldSpec, 12> header_form{{
 }};
 
 constexpr std::string_view intro_continued = "         ";
-
-constexpr std::array<FieldSpec, 11> intro_form{{
-    {19, 6, 50, "Intro : "},
-    {19, 7, 50, intro_continued},
-    {19, 8, 50, intro_continued},
-    {19, 9, 50, intro_continued},
-    {19, 10, 50, intro_continued},
-    {19, 11, 50, intro_continued},
-    {19, 12, 50, intro_continued},
-    {19, 13, 50, intro_continued},
-    {19, 14, 50, intro_continued},
-    {19, 15, 50, intro_continued},
-    {19, 16, 50, intro_continued},
-}};
+constexpr auto intro_form = stacked_entries<11>(19, 6, 50, "Intro : ", intro_continued);
 
 // --- The help windows ---------------------------------------------------------------
 

@@ -1,9 +1,10 @@
-// "Create/Edit a Quiz" from the main menu: the file-name prompt over the program's frame,
-// then the quiz editor on the named source; the kinds without an editor return at once.
+// "Create/Edit" from the main menu: the file-name prompt over the program's frame,
+// then the editor of the kind on the named source.
 #include <gtest/gtest.h>
 
 #include "app/main_menu.h"
 #include "platform/keys.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -32,12 +33,30 @@ TEST(EditSet, EscInThePromptOpensNothing) {
     EXPECT_TRUE(row_contains(m.con, 1, " O V A N T E R  Version 3.1 ")) << "the frame the prompt stood on";
 }
 
-TEST(EditSet, KindsWithoutAnEditorReturnAtOnce) {
-    for (const sets::SetKind kind : {sets::SetKind::test, sets::SetKind::multiple_choice}) {
-        TestMachine m;
-        app::edit_set(m.session, kind);  // reads no key: the empty script would throw
-        EXPECT_TRUE(m.files.find("*", true).empty());
-    }
+struct KindCase {
+    const char* name;
+    sets::SetKind kind;
+    const char* source;
+    std::size_t record_size;
+};
+
+class EditSetOfKind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(EditSetOfKind, AsksTheNameAndRunsTheKindsEditorOnIt) {
+    const KindCase& c = GetParam();
+    TestMachine m;
+    // A name, then Quit on the first header screen.
+    m.keys.type_text("world").type({keys::enter, 'q'});
+    app::edit_set(m.session, c.kind);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_EQ(m.dir.read(c.source).size(), 2u * c.record_size) << "the two header records of a new set";
+    EXPECT_EQ(m.files.find("*", true), std::vector<std::string>{c.source}) << "no questions: no play file";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EditSetOfKind,
+                         ::testing::Values(KindCase{"Test", sets::SetKind::test, "world.trc", 998},
+                                           KindCase{"MultipleChoice", sets::SetKind::multiple_choice, "world.mrc",
+                                                    1053}),
+                         case_name);
 
 }  // namespace

@@ -2,11 +2,15 @@
 // windows of every form, and the review-option question of tests.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
+#include "author/choice_editor.h"
 #include "author/editor_scenario.h"
+#include "author/editor_workflow.h"
 #include "author/header_stages.h"
 #include "author/quiz_editor.h"
+#include "author/test_editor.h"
 #include "platform/keys.h"
 #include "sets/quiz_set_files.h"
 #include "sets/set_fixtures.h"
@@ -22,8 +26,8 @@ enum class Stage { header, intro };
 
 // A source whose title and first introduction line are "Old"; the author's slot holds
 // "Bob" followed by leftovers of a longer name, which only a rewrite of the block clears.
-QuizHeader old_header() {
-    QuizHeader header;
+HeaderTexts old_header() {
+    HeaderTexts header;
     header.title = "Old";
     header.author = "Bob";
     header.intro[0] = "Old";
@@ -66,7 +70,7 @@ TEST_P(StageFormRuns, TheLastFormRunDecidesWhatContinueWrites) {
         EXPECT_EQ(s.file("SET.QRC"), old_source());
         return;
     }
-    QuizHeader expected = old_header();
+    HeaderTexts expected = old_header();
     if (c.stage == Stage::header) {
         expected.title = c.written;
         EXPECT_EQ(s.file("SET.QRC"), quiz_source(expected)) << "the header block is written whole";
@@ -141,12 +145,21 @@ TEST(HeaderStages, TheIntroductionScreenShowsElevenLines) {
 
 struct HelpCase {
     const char* name;
-    Keys to_field;  // from the start of the quiz editor to the field, editing it
+    Keys to_field;  // from the start of the editor to the field, editing it
     int left, top;  // the window's top-left corner
     int line_column, line_row;
     const char* line;      // the window's first line
     int field_column, field_row;  // where a character typed after the help lands
+    const author::EditorKind& (*editor)() = author::quiz_editor;
 };
+
+// From the start of a test or multiple-choice editor to an entry of a new question's
+// form: Down `moves` times, or Up -moves times.
+Keys to_new_question_entry(int moves) {
+    Keys path{'c', 'n', 'c', 'a'};
+    for (int i = 0; i < std::abs(moves); ++i) path.push_back(moves > 0 ? keys::down : keys::up);
+    return path;
+}
 
 class FieldHelpWindows : public ::testing::TestWithParam<HelpCase> {};
 
@@ -155,7 +168,8 @@ TEST_P(FieldHelpWindows, F1ShowsTheFieldsHelpAndTheSameFieldIsEditedAgain) {
     Scenario s;
     for (const std::uint8_t key : c.to_field) s.keys({key});
     s.keys({keys::f1}).shot().keys({' '}).text("Z").shot().keys({keys::esc, 'q'});
-    author::edit_quiz(s.session, "SET.QRC");
+    const author::EditorKind& editor = c.editor();
+    author::run_editor(s.session, editor, sets::source_file_name("SET", editor.kind));
 
     const Shot& help = s.shot_at(0);
     EXPECT_EQ(help.text(c.top, c.left, c.left), "\xC9") << help.dump();
@@ -182,7 +196,31 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Question", {'c', 'c', 'a'}, 3, 10, 5, 11,
                  "This entry will also appear in a Menu when the option to Review the", 19, 10},
         HelpCase{"Answer", {'c', 'c', 'a', keys::down}, 3, 10, 5, 12,
-                 "chosen, and the Question above is chosen at the Menu.", 19, 14}),
+                 "chosen, and the Question above is chosen at the Menu.", 19, 14},
+        HelpCase{"TestQuestionLine", to_new_question_entry(2), 9, 9, 11, 10,
+                 "The question will be presented in a Quiz or Test exactly", 14, 5, author::test_editor},
+        HelpCase{"TestAnswer", to_new_question_entry(4), 3, 10, 5, 11,
+                 "This will be presented on screen after the question has been answered.", 14, 8,
+                 author::test_editor},
+        HelpCase{"TestMatch", to_new_question_entry(9), 3, 7, 5, 15,
+                 "are converted to UPPER case before the comparison is made.", 38, 11, author::test_editor},
+        HelpCase{"TestReviewKey", to_new_question_entry(14), 4, 6, 6, 9,
+                 "information available.  This Key will be that Menu's entry.", 10, 14, author::test_editor},
+        HelpCase{"TestReviewText", to_new_question_entry(-1), 4, 4, 6, 11,
+                 "information available and the Key above will be in that Menu.", 10, 22, author::test_editor},
+        HelpCase{"ChoiceQuestionLine", to_new_question_entry(0), 9, 9, 11, 11,
+                 "as it is on this screen. No futher formatting is done.", 14, 3, author::choice_editor},
+        HelpCase{"ChoiceCorrect", to_new_question_entry(4), 4, 10, 6, 11,
+                 "Enter the correct response here. When the Choices are presented, it", 14, 8,
+                 author::choice_editor},
+        HelpCase{"ChoiceWrong", to_new_question_entry(7), 2, 10, 4, 12,
+                 "will be presented in random order together with the correct response.", 14, 11,
+                 author::choice_editor},
+        HelpCase{"ChoiceReviewKey", to_new_question_entry(9), 4, 6, 6, 7,
+                 "Ovanter offers an option of Reviewing the material contained", 10, 14, author::choice_editor},
+        HelpCase{"ChoiceReviewText", to_new_question_entry(-5), 4, 4, 6, 12,
+                 "If no Text is entered here, the Key will not appear on the Menu.", 10, 18,
+                 author::choice_editor}),
     testing_support::case_name);
 
 // --- The review option of a test ----------------------------------------------------

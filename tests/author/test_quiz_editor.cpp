@@ -34,7 +34,7 @@ TEST(QuizEditor, QuitOnTheIntroductionScreenKeepsTheHeaderBlockJustWritten) {
     Scenario s;
     s.keys({'e'}).text("Capitals").keys({keys::f10, 'c', 'e'}).text("Hello").keys({keys::f10, 'q'});
     edit(s);
-    QuizHeader header;
+    HeaderTexts header;
     header.title = "Capitals";
     EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source(header));
     EXPECT_EQ(s.names(), Names{"CAPITALS.QRC"});
@@ -47,7 +47,7 @@ TEST(QuizEditor, TheTypicalRoadWritesTheSourceAndThePlayFile) {
     s.add_question("France", "Paris").shot().add_question("Spain", "Madrid").shot().keys({'q'});
     edit(s);
 
-    QuizHeader header;
+    HeaderTexts header;
     header.title = "Capitals of Europe";
     header.author = "Ann";
     header.intro[0] = "Match each country with its capital.";

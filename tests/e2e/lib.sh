@@ -46,6 +46,7 @@ e2e_start() {
   local dir="$1" command_line="$2"
   cat >"$E2E_TMP/bashrc" <<RC
 PS1='\$ '
+# No history file: the shell would write it into the scratch directory as it is removed.
 unset HISTFILE
 PROMPT_COMMAND='echo "EXIT:\$?" > "$E2E_EXIT_FILE"'
 RC
@@ -185,4 +186,39 @@ quit_program() {
   send_keys Space
   expect_eq "exit status" 0 "$(wait_for_exit 10)"
   expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
+}
+
+# slot_text FILE OFFSET: the text of the length-prefixed field at OFFSET of a set file.
+slot_text() {
+  local length
+  length="$(od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' ')"
+  [ -n "$length" ] || fail "no byte at $2 of $1"
+  dd if="$1" bs=1 skip=$(($2 + 1)) count="$length" 2>/dev/null
+}
+
+# byte_at FILE OFFSET: one byte of a file, as a decimal number.
+byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
+
+# pass_test_header_stages TITLE AUTHOR REVIEW_KEY: the header stages of a new test or
+# multiple-choice test: the title and the author on the comments screen (F10, Continue),
+# the review question answered with REVIEW_KEY (y or n), Continue on the introduction.
+pass_test_header_stages() {
+  wait_for_text "Final Score Comments" 5
+  send_keys e
+  send_text "$1"
+  send_keys Down
+  send_text "$2"
+  send_keys F10
+  wait_for_text "Press <ENTER> to edit screen." 5
+  send_keys c
+  wait_for_text "Do you want to allow a Review Option ( y/n) ?" 5
+  send_keys "$3"
+  wait_for_text "Introduction" 5
+  send_keys c
+}
+
+# down_keys N: N presses of Down.
+down_keys() {
+  local i
+  for ((i = 0; i < $1; i++)); do send_keys Down; done
 }
