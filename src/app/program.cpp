@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/audio_factory.h"
 #include "platform/run_error.h"
 #include "platform/terminal.h"
+#include "play/comment_command.h"
 #include "voice/program_file.h"
 
 namespace app {
@@ -38,6 +40,7 @@ int run_program(int, char**) {
         const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock);
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
+        machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
         screen::Session session(machine);
         const int status = run_ovanter(session, {voice::running_program_file, time_of_day_seed()});
         terminal->restore();
