@@ -72,6 +72,9 @@ void Terminal::prompt_for_key(std::string_view prompt) {
     tcsetattr(in_fd_, TCSAFLUSH, &modes);
     write_all(out_fd_, prompt);
     wait_for_any_key(in_fd_, escape_wait_ms);
+    // What that screen shows next (another command, the shell after the program) begins
+    // on a line of its own.
+    write_all(out_fd_, "\r\n");
     tcsetattr(in_fd_, TCSADRAIN, &saved_);
 }
 

@@ -50,6 +50,8 @@ void run_command(screen::Console& con, std::string_view command_line) {
         return;
     }
     if (is_blank_line(command_line)) return;
+    // The screen to come back to is the one drawn so far.
+    con.present();
     con.machine().shell.run(std::string(command_line));
 }
 

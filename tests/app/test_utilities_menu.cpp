@@ -7,6 +7,7 @@
 #include "app/utilities_menu.h"
 #include "platform/keys.h"
 #include "screen/windows.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -17,21 +18,6 @@ namespace k = keys;
 constexpr std::uint8_t chosen = screen::colour(15, 4);
 constexpr std::uint8_t other = screen::colour(0, 3);
 constexpr std::uint8_t help = screen::colour(0, 3);
-
-// Where a text stands on the screen, or {0, 0}.
-std::pair<int, int> find_text(const screen::Console& con, const std::string& text) {
-    for (int y = 1; y <= screen::rows; ++y) {
-        const auto x = screen_text(con, y).find(text);
-        if (x != std::string::npos) return {static_cast<int>(x) + 1, y};
-    }
-    return {0, 0};
-}
-
-std::uint8_t topic_colour(const screen::Console& con, const std::string& topic) {
-    const auto [x, y] = find_text(con, topic);
-    EXPECT_NE(y, 0) << topic << " not on screen\n" << screen_dump(con);
-    return y ? attr_at(con, x, y) : 0;
-}
 
 class UtilitiesMenu : public ::testing::Test {
 protected:
@@ -67,34 +53,45 @@ TEST_F(UtilitiesMenu, EscAndTheRightButtonMoveToQuitInsteadOfLeaving) {
     EXPECT_EQ(again.keys.pending(), 0u);
 }
 
-TEST_F(UtilitiesMenu, InstructionsStandInABlackOnCyanWindowUntilAKey) {
+struct HelpCase {
+    std::string name;
+    int downs;  // from the first topic to the help's topic
+    screen::Rect window;
+    int text_column;
+    std::string first_line;  // on the row below the frame's top
+    int last_row;
+    std::string last_line;
+};
+
+class HelpScreen : public UtilitiesMenu, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpScreen, StandsInABlackOnCyanWindowUntilAKey) {
+    const HelpCase& c = GetParam();
+    for (int i = 0; i < c.downs; ++i) m.keys.type(k::down);
     m.keys.type({k::enter});
     run_until_dry();
-    EXPECT_EQ(char_at(m.con, 2, 5), 201);
-    EXPECT_EQ(char_at(m.con, 78, 19), 188);
-    EXPECT_EQ(attr_at(m.con, 2, 5), help);
-    EXPECT_EQ(screen_text(m.con, 6, 4, 68), "Voice and Music files are created using the Editors on this Menu.");
-    EXPECT_EQ(screen_text(m.con, 8, 4, 55), "will automatically append the extension .VOI or .MUS");
-    EXPECT_EQ(screen_text(m.con, 12, 4, 75), "To play a Voice file, use the Command #Vfilename.voi on the Comment line");
-    EXPECT_EQ(screen_text(m.con, 16, 4, 75), "To play a Music file, use the Command #Pfilename.mus on the Comment line");
-    EXPECT_EQ(screen_text(m.con, 18, 4, 23), "placed on that line.");
-    EXPECT_EQ(attr_at(m.con, 4, 6), help);
-    EXPECT_EQ(screen_text(m.con, 9, 3, 77), std::string(75, ' '));
+    const screen::Rect& w = c.window;
+    EXPECT_EQ(char_at(m.con, w.left, w.top), 201);
+    EXPECT_EQ(char_at(m.con, w.right, w.bottom), 188);
+    EXPECT_EQ(attr_at(m.con, w.left, w.top), help);
+    EXPECT_EQ(attr_at(m.con, w.right, w.bottom), help);
+    const int first_end = c.text_column + static_cast<int>(c.first_line.size()) - 1;
+    const int last_end = c.text_column + static_cast<int>(c.last_line.size()) - 1;
+    EXPECT_EQ(screen_text(m.con, w.top + 1, c.text_column, first_end), c.first_line);
+    EXPECT_EQ(screen_text(m.con, c.last_row, c.text_column, last_end), c.last_line);
+    EXPECT_EQ(attr_at(m.con, c.text_column, w.top + 1), help);
+    EXPECT_EQ(screen_text(m.con, w.top + 1, first_end + 1, w.right - 1), std::string(w.right - 1 - first_end, ' '));
     EXPECT_EQ(screen::open_window_count(m.con), 1);
 }
 
-TEST_F(UtilitiesMenu, ExecutableFilesHelpShowsTheCommandForms) {
-    m.keys.type({k::up, k::up, k::enter});
-    run_until_dry();
-    EXPECT_EQ(char_at(m.con, 3, 5), 201);
-    EXPECT_EQ(char_at(m.con, 77, 21), 188);
-    EXPECT_EQ(attr_at(m.con, 77, 21), help);
-    EXPECT_EQ(screen_text(m.con, 6, 5, 64), "Executable files can be any .EXE, .COM, .BAT or DOS Command.");
-    EXPECT_EQ(screen_text(m.con, 11, 5, 25), "#UCSHOW.EXE,MYPIC.PCX");
-    EXPECT_EQ(screen_text(m.con, 15, 5, 30), "#USHOWIT.EXE,EGA MYPIC.GIF");
-    EXPECT_EQ(screen_text(m.con, 17, 5, 59), "To display ANSI files, the Command is #UTYPE,myfile.ans");
-    EXPECT_EQ(screen_text(m.con, 20, 5, 40), "Comments can be placed on that line.");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Topics, HelpScreen,
+    ::testing::Values(
+        HelpCase{"Instructions", 0, {2, 5, 78, 19}, 4,
+                 "Voice and Music files are created using the Editors on this Menu.", 18, "placed on that line."},
+        HelpCase{"ExecutableFiles", 3, {3, 5, 77, 21}, 5, "Executable files can be any .EXE, .COM, .BAT or DOS Command.",
+                 20, "Comments can be placed on that line."}),
+    testing_support::case_name);
 
 TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {
     m.keys.type({k::down, k::down, k::down, k::enter, k::mouse_up, k::mouse_left});

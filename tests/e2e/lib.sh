@@ -4,6 +4,7 @@
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start "$work_dir" "NO_COLOR=1 $binary"   # runs in a plain bash in the pane
 #   wait_for_text "Main menu" 10
+#   skip_to_main_menu                             # past the title screens of ovanedit
 #   send_keys Down Enter                          # tmux key names
 #   send_text "CAPITALS"                          # literal text
 #   screen="$(capture)"; coloured="$(capture_colours)"
@@ -45,6 +46,7 @@ e2e_start() {
   local dir="$1" command_line="$2"
   cat >"$E2E_TMP/bashrc" <<RC
 PS1='\$ '
+unset HISTFILE
 PROMPT_COMMAND='echo "EXIT:\$?" > "$E2E_EXIT_FILE"'
 RC
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$dir" \
@@ -119,6 +121,18 @@ e2e_stop() {
   local tries=0
   while e2e_tmux has-session >/dev/null 2>&1 && ((tries++ < 50)); do sleep 0.1; done
   rm -f "$E2E_SOCKET"
+}
+
+# skip_to_main_menu: gives the title screens and the note a key each until the main menu
+# stands on the screen.
+skip_to_main_menu() {
+  local _
+  for _ in 1 2 3 4 5; do
+    capture | grep -qF "View a Quiz" && break
+    send_keys Space
+    sleep 0.5
+  done
+  wait_for_text "View a Quiz" 10
 }
 
 # expect_eq WHAT EXPECTED ACTUAL

@@ -60,13 +60,7 @@ answer_page() {
 }
 
 e2e_start "$work" "'$binary'"
-# Title screens and the note give way to a key each, until the main menu.
-for _ in 1 2 3 4 5; do
-  capture | grep -qF "View a Quiz" && break
-  send_keys Space
-  sleep 0.5
-done
-wait_for_text "View a Quiz" 10
+skip_to_main_menu
 send_keys Right Enter
 wait_for_text "CAPITALS" 10
 send_keys Enter
