@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -87,19 +88,14 @@ std::string working_directory() {
 
 std::vector<std::string> command_environment(const char* const* environment, std::string_view directory) {
     std::vector<std::string> entries;
-    bool path_found = false;
-    const bool can_append = !directory.empty() && directory.find(':') == std::string_view::npos;
-    for (; environment != nullptr && *environment != nullptr; ++environment) {
-        std::string entry = *environment;
-        if (can_append && !path_found && entry.starts_with(path_prefix)) {
-            path_found = true;
-            if (entry.size() == path_prefix.size()) entry += default_search_path();
-            entry += ':';
-            entry += directory;
-        }
-        entries.push_back(std::move(entry));
-    }
-    if (can_append && !path_found) entries.push_back(std::string(path_prefix) + default_search_path() + ':' + std::string(directory));
+    for (; environment != nullptr && *environment != nullptr; ++environment) entries.emplace_back(*environment);
+    if (directory.empty() || directory.find(':') != std::string_view::npos) return entries;
+    auto path = std::find_if(entries.begin(), entries.end(),
+                             [](const std::string& entry) { return entry.starts_with(path_prefix); });
+    if (path == entries.end()) path = entries.insert(entries.end(), std::string(path_prefix));
+    if (path->size() == path_prefix.size()) *path += default_search_path();
+    *path += ':';
+    *path += directory;
     return entries;
 }
 

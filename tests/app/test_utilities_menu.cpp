@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HelpCase{"Instructions", 0, {2, 5, 78, 19}, 4,
                  "Voice and Music files are created using the Editors on this Menu.", 18, "placed on that line."},
-        HelpCase{"ExecutableFiles", 3, {3, 5, 77, 21}, 5, "Executable files can be any .EXE, .COM, .BAT or DOS Command.",
-                 20, "Comments can be placed on that line."}),
+        HelpCase{"ExecutableFiles", 3, {3, 5, 77, 21}, 5,
+                 "Executable files can be any .EXE, .COM, .BAT or DOS Command.", 20,
+                 "Comments can be placed on that line."}),
     testing_support::case_name);
 
 TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {

@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EnvironmentCase{"after_the_system_path", {"HOME=/h", "PATH=/usr/bin:/bin", "X=1"}, "/sets",
                         {"HOME=/h", "PATH=/usr/bin:/bin:/sets", "X=1"}},
-        EnvironmentCase{"no_path_gets_the_system_default", {"HOME=/h"}, "/sets", {"HOME=/h", "PATH=" + system_path + ":/sets"}},
+        EnvironmentCase{"no_path_gets_the_system_default", {"HOME=/h"}, "/sets",
+                        {"HOME=/h", "PATH=" + system_path + ":/sets"}},
         EnvironmentCase{"empty_path_gets_the_system_default", {"PATH="}, "/sets", {"PATH=" + system_path + ":/sets"}},
         EnvironmentCase{"only_the_first_path_entry", {"PATH=/a", "PATH=/b"}, "/sets", {"PATH=/a:/sets", "PATH=/b"}},
         EnvironmentCase{"a_similar_name_is_not_the_path", {"PATHS=/a", "MYPATH=/b"}, "/sets",
@@ -135,7 +136,8 @@ protected:
     std::filesystem::path file(const char* name) const { return dir.path() / name; }
     // Runs the line in this process's environment with the temp directory on the path.
     int run(const std::string& line, const std::string& interpreter = "/bin/sh") const {
-        return platform::run_interpreter(interpreter, line, platform::command_environment(environ, dir.path().string()));
+        const auto environment = platform::command_environment(environ, dir.path().string());
+        return platform::run_interpreter(interpreter, line, environment);
     }
     void write_script(const char* name, const std::string& body) const {
         dir.write(name, "#!/bin/sh\n" + body + "\n");
