@@ -1,10 +1,12 @@
 #include "app/main_menu.h"
 
+#include <algorithm>
 #include <array>
 
 #include "author/editor_workflow.h"
 #include "author/editors.h"
 #include "author/source_name.h"
+#include "app/utilities_menu.h"
 #include "play/quiz_player.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
@@ -33,7 +35,7 @@ bool perform(screen::Session& session, Topic topic) {
         case Topic::view_test: view_set(session, sets::SetKind::test); break;
         case Topic::edit_choice: edit_set(session, sets::SetKind::multiple_choice); break;
         case Topic::view_choice: view_set(session, sets::SetKind::multiple_choice); break;
-        case Topic::utilities: break;
+        case Topic::utilities: run_utilities_menu(session); break;
         case Topic::other: show_other_programs(session.console); break;
         case Topic::quit: return false;
     }
@@ -42,13 +44,15 @@ bool perform(screen::Session& session, Topic topic) {
 
 }  // namespace
 
-screen::MenuRecord main_menu_record() {
+screen::MenuRecord main_menu_record() { return program_menu_record("Version 3.1", topic_texts, 2); }
+
+screen::MenuRecord program_menu_record(std::string_view heading_2, std::span<const char* const> topics, int columns) {
     screen::MenuRecord menu = screen::menu_defaults();
     menu.heading_1 = "OVANTER";
-    menu.heading_2 = "Version 3.1";
-    for (std::size_t i = 0; i < topic_texts.size(); ++i) menu.topics[i] = topic_texts[i];
-    menu.topic_count = static_cast<int>(topic_texts.size());
-    menu.columns = 2;
+    menu.heading_2 = heading_2;
+    for (std::size_t i = 0; i < topics.size() && i < menu.topics.size(); ++i) menu.topics[i] = topics[i];
+    menu.topic_count = static_cast<int>(std::min(topics.size(), menu.topics.size()));
+    menu.columns = columns;
     menu.prefix = 0;
     menu.x = 0;
     menu.y = 10;
@@ -68,18 +72,23 @@ void draw_main_screen(screen::Console& con) {
     screen::show_notice_line(con);
 }
 
-void run_main_menu(screen::Session& session) {
+void run_menu_over_main_screen(screen::Session& session, const screen::MenuRecord& menu,
+                               const std::function<bool(int topic)>& perform) {
     screen::Console& con = session.console;
-    const screen::MenuRecord menu = main_menu_record();
     draw_main_screen(con);
     int choice = 1;
     for (;;) {
         screen::flush_keyboard(con);
         int code = 0;
         screen::show_menu(con, menu, false, choice, code);
-        if (!perform(session, static_cast<Topic>(choice))) return;
+        if (!perform(choice)) return;
         draw_main_screen(con);
     }
+}
+
+void run_main_menu(screen::Session& session) {
+    run_menu_over_main_screen(session, main_menu_record(),
+                              [&session](int topic) { return perform(session, static_cast<Topic>(topic)); });
 }
 
 void view_set(screen::Session& session, sets::SetKind kind) {

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/run_error.h"
 #include "platform/terminal/terminal.h"
 #include "platform/visible_text.h"
+#include "play/comment_command.h"
 
 namespace app {
 
@@ -40,6 +42,7 @@ int run_program(int, char**) {
         const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock);
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
+        machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
         screen::Session session(machine);
         const int status = run_ovanter(session, {platform::running_program_file(), time_of_day_seed()});
         terminal->restore();

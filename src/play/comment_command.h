@@ -10,9 +10,19 @@ namespace play {
 // True when a final comment is a command rather than a text to show.
 constexpr bool is_comment_command(std::string_view comment) { return !comment.empty() && comment.front() == '#'; }
 
-// Carries out the command in a "#" comment; writes nothing on the screen. Returns
-// whether a command was run. No command forms are carried out yet: every comment is
-// left alone and false is returned.
+// Carries out the command in a "#" comment and writes nothing on the screen itself:
+// "#V" plays a voice file, "#P" the tune of a music file, "#U" runs a program through
+// run_command, unless the machine has commands switched off. Returns whether a command
+// was carried out; a missing file is no error and still counts.
 bool run_comment_command(screen::Session& session, std::string_view comment);
+
+// Plays the first line of the music file of that name (found without regard to case); a
+// file that is not there plays nothing. A file that is there but cannot be read stops the
+// program with a run-time error.
+void play_music_file(screen::Console& con, std::string_view name);
+
+// Whether the OVANTER_COMMANDS setting (nullptr when unset) lets comments start programs:
+// only "off", in any case, forbids it.
+bool commands_allowed_by(const char* setting);
 
 }  // namespace play

@@ -37,7 +37,7 @@ bool open_text_window(Console& con, const TextWindow& window) {
 
 void show_text_window(Console& con, const TextWindow& window, std::uint32_t wait_ms) {
     const bool opened = open_text_window(con, window);
-    if (wait_ms == until_key) read_key(con);
+    if (wait_ms == until_key) read_key_or_button(con);
     else wait_or_key(con, wait_ms);
     if (opened) close_window(con);
 }

@@ -30,7 +30,7 @@ struct TextWindow {
     std::span<const TextLine> lines;
 };
 
-// Waiting for one key with read_key, rather than for a time.
+// Waiting for one key or mouse button (not a movement of the pointer), rather than for a time.
 constexpr std::uint32_t until_key = 0;
 
 // Writes the lines in fg (or their own colour) on bg; centred ones between x1 and x2.
@@ -40,7 +40,7 @@ void draw_text_window(Console& con, const TextWindow& window);
 // Opens the window as a pop-up (close_window puts back what it covered) with its lines;
 // false, drawing nothing, when as many windows as can be are open already.
 bool open_text_window(Console& con, const TextWindow& window);
-// Opens the window, waits for one key (until_key) or up to wait_ms (wait_or_key: a key or
+// Opens the window, waits for one key or button (until_key) or up to wait_ms (wait_or_key: a key or
 // a mouse button cuts it short), and closes it.
 void show_text_window(Console& con, const TextWindow& window, std::uint32_t wait_ms);
 

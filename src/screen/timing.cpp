@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/keys.h"
+
 namespace screen {
 
 namespace {
@@ -20,6 +22,13 @@ constexpr unsigned beep_ms = 200;
 }  // namespace
 
 std::uint8_t read_key(Console& con) { return con.read_key(); }
+
+std::uint8_t read_key_or_button(Console& con) {
+    for (;;) {
+        const std::uint8_t code = con.read_key();
+        if (code < keys::mouse_up || code > keys::mouse_right) return code;
+    }
+}
 
 void delay_ms(Console& con, unsigned n) {
     n = std::min(n, longest_delay_ms);

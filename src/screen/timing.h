@@ -9,6 +9,8 @@ namespace screen {
 
 // Shows the screen and waits for one key code.
 std::uint8_t read_key(Console& con);
+// Waits for a key or a mouse button; the pointer's movements are passed over.
+std::uint8_t read_key_or_button(Console& con);
 // Waits n whole milliseconds (0 returns at once); n is a 16-bit count, so longer
 // delays are held to 65535 ms. A delay that begins within a couple
 // of milliseconds of the previous delay's deadline counts from that deadline, so a run

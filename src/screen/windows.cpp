@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/timing.h"
 
 namespace screen {
 
@@ -22,14 +22,6 @@ platform::CursorState cursor_of(const Console& con) {
 void put_cursor_back(Console& con, const platform::CursorState& cursor) {
     con.cursor_to(cursor.column + 1, cursor.row + 1);
     con.set_cursor_shape(cursor.shape);
-}
-
-// A key that ends a message: any but the mouse's movements.
-std::uint8_t read_key_or_button(Console& con) {
-    for (;;) {
-        const std::uint8_t code = con.read_key();
-        if (code < keys::mouse_up || code > keys::mouse_right) return code;
-    }
 }
 
 }  // namespace

@@ -13,21 +13,6 @@ namespace {
 using namespace testing_support;
 namespace k = keys;
 
-// Where a topic's text stands on the screen, or {0, 0}.
-std::pair<int, int> find_text(const screen::Console& con, const std::string& text) {
-    for (int y = 1; y <= screen::rows; ++y) {
-        const auto x = screen_text(con, y).find(text);
-        if (x != std::string::npos) return {static_cast<int>(x) + 1, y};
-    }
-    return {0, 0};
-}
-
-std::uint8_t topic_colour(const screen::Console& con, const std::string& topic) {
-    const auto [x, y] = find_text(con, topic);
-    EXPECT_NE(y, 0) << topic << " not on screen\n" << screen_dump(con);
-    return y ? attr_at(con, x, y) : 0;
-}
-
 constexpr std::uint8_t chosen = screen::colour(15, 4);
 constexpr std::uint8_t other = screen::colour(0, 3);
 

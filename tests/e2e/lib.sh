@@ -4,6 +4,7 @@
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start "$work_dir" "NO_COLOR=1 $binary"   # runs in a plain bash in the pane
 #   wait_for_text "Main menu" 10
+#   reach_main_menu                             # past the title screens of ovanedit
 #   send_keys Down Enter                          # tmux key names
 #   send_text "CAPITALS"                          # literal text
 #   screen="$(capture)"; coloured="$(capture_colours)"

@@ -10,6 +10,16 @@ probe="$(cd "$(dirname "$1")" && pwd)/terminal_probe"
 work="$E2E_TMP/work"
 mkdir -p "$work"
 
+# wait_for_lines TEXT N: waits until at least N whole lines of the pane read TEXT.
+wait_for_lines() {
+  local text="$1" count="$2" deadline=$((SECONDS + 5))
+  while ((SECONDS <= deadline)); do
+    (($(capture | grep -cxF -- "$text") >= count)) && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for $count lines of: $text"
+}
+
 # --- keys, colours, size -----------------------------------------------------
 e2e_start "$work" "PROBE_COMMAND='printf SHELL-RAN; read line; exit 4' '$probe'"
 wait_for_text "PROBE ══" 10
@@ -46,9 +56,26 @@ e2e_tmux resize-window -t e2e -x 80 -y 25
 send_keys s
 wait_for_text "SHELL-RAN" 5
 expect_eq "alternate screen left for the shell" 0 "$(pane_flag alternate_on)"
+expect_eq "mouse reporting off for the shell" 0 "$(pane_flag mouse_any_flag)"
+expect_eq "cursor shown for the shell" 1 "$(pane_flag cursor_flag)"
 send_keys Enter
+wait_for_lines "Press any key to return." 1
+expect_eq "the shell's screen kept until a key" 0 "$(pane_flag alternate_on)"
+send_keys Up  # the whole key is taken: nothing of it reaches the probe
 wait_for_text "shell: 4" 5
 expect_eq "alternate screen back" 1 "$(pane_flag alternate_on)"
+expect_eq "mouse reporting back" 1 "$(pane_flag mouse_any_flag)"
+capture | grep -qF "211 27 130 8 9 1 13" || fail "keys line changed by the shell"
+capture | grep -qF "1 13 200" && fail "the key that returned from the shell was delivered"
+
+# Ctrl-C ends the command, not the probe; at the prompt it is just a key. The shell's
+# screen still holds the first run.
+send_keys s
+wait_for_lines "SHELL-RAN" 2
+send_keys C-c
+wait_for_lines "Press any key to return." 2
+send_keys C-c
+wait_for_text "shell: 130" 5
 
 send_keys q
 expect_eq "exit status after q" 0 "$(wait_for_exit 5)"

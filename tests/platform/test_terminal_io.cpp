@@ -1,14 +1,21 @@
 #include "platform/terminal/terminal_io.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/terminal/terminal_profile.h"
 #include "platform/terminal/terminal_shell.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
+
+extern char** environ;
 
 namespace {
 
@@ -73,10 +80,69 @@ TEST(TerminalProfile, CjkLocales) {
     EXPECT_FALSE(platform::locale_is_cjk(""));
 }
 
+TEST(TerminalIo, WaitingForAKeyTakesItsWholeSequence) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "\x1b[A", 3), 3);
+    platform::wait_for_any_key(fds[0], 25);
+    pollfd left{fds[0], POLLIN, 0};
+    EXPECT_EQ(poll(&left, 1, 0), 0) << "bytes of the key were left behind";
+    // A terminal that has gone away ends the wait at once.
+    close(fds[1]);
+    platform::wait_for_any_key(fds[0], 25);
+    close(fds[0]);
+}
+
+struct EnvironmentCase {
+    std::string name;
+    std::vector<const char*> environment;
+    std::string directory;
+    std::vector<std::string> expected;
+};
+
+class CommandEnvironment : public ::testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(CommandEnvironment, AppendsTheDirectoryToThePath) {
+    std::vector<const char*> environment = GetParam().environment;
+    environment.push_back(nullptr);
+    EXPECT_EQ(platform::command_environment(environment.data(), GetParam().directory), GetParam().expected);
+}
+
+const std::string system_path = [] {
+    std::string path(confstr(_CS_PATH, nullptr, 0), '\0');
+    confstr(_CS_PATH, path.data(), path.size());
+    path.pop_back();
+    return path;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandEnvironment,
+    ::testing::Values(
+        EnvironmentCase{"after_the_system_path", {"HOME=/h", "PATH=/usr/bin:/bin", "X=1"}, "/sets",
+                        {"HOME=/h", "PATH=/usr/bin:/bin:/sets", "X=1"}},
+        EnvironmentCase{"no_path_gets_the_system_default", {"HOME=/h"}, "/sets",
+                        {"HOME=/h", "PATH=" + system_path + ":/sets"}},
+        EnvironmentCase{"empty_path_gets_the_system_default", {"PATH="}, "/sets", {"PATH=" + system_path + ":/sets"}},
+        EnvironmentCase{"only_the_first_path_entry", {"PATH=/a", "PATH=/b"}, "/sets", {"PATH=/a:/sets", "PATH=/b"}},
+        EnvironmentCase{"a_similar_name_is_not_the_path", {"PATHS=/a", "MYPATH=/b"}, "/sets",
+                        {"PATHS=/a", "MYPATH=/b", "PATH=" + system_path + ":/sets"}},
+        EnvironmentCase{"a_directory_with_a_colon_is_left_out", {"PATH=/bin"}, "/my:sets", {"PATH=/bin"}},
+        EnvironmentCase{"no_directory", {"PATH=/bin"}, "", {"PATH=/bin"}}),
+    testing_support::case_name);
+
 class Interpreter : public ::testing::Test {
 protected:
     testing_support::TempDir dir;
     std::filesystem::path file(const char* name) const { return dir.path() / name; }
+    // Runs the line in this process's environment with the temp directory on the path.
+    int run(const std::string& line, const std::string& interpreter = "/bin/sh") const {
+        const auto environment = platform::command_environment(environ, dir.path().string());
+        return platform::run_interpreter(interpreter, line, environment);
+    }
+    void write_script(const char* name, const std::string& body) const {
+        dir.write(name, "#!/bin/sh\n" + body + "\n");
+        std::filesystem::permissions(file(name), std::filesystem::perms::owner_all);
+    }
 };
 
 TEST_F(Interpreter, ComspecIsUsedOnlyWhenItIsAnExecutableFile) {
@@ -92,7 +158,7 @@ TEST_F(Interpreter, ComspecIsUsedOnlyWhenItIsAnExecutableFile) {
 TEST_F(Interpreter, CommandLineIsPassedWholeAndStatusReturned) {
     const std::string out = file("out").string();
     const std::string line = "printf '%s|' \"a  b\" 'c;d' > '" + out + "'; exit 3";
-    EXPECT_EQ(platform::run_interpreter("/bin/sh", line), 3);
+    EXPECT_EQ(run(line), 3);
     std::ifstream written(out);
     std::string text;
     std::getline(written, text);
@@ -100,8 +166,29 @@ TEST_F(Interpreter, CommandLineIsPassedWholeAndStatusReturned) {
 }
 
 TEST_F(Interpreter, KilledCommandAndMissingInterpreter) {
-    EXPECT_EQ(platform::run_interpreter("/bin/sh", "kill -TERM $$"), 128 + SIGTERM);
-    EXPECT_EQ(platform::run_interpreter(file("missing").string(), "true"), -1);
+    EXPECT_EQ(run("kill -TERM $$"), 128 + SIGTERM);
+    EXPECT_EQ(run("true", file("missing").string()), -1);
+}
+
+TEST_F(Interpreter, AProgramBesideTheSetsIsFoundAfterTheSystemsCommands) {
+    write_script("beside-sets", "echo \"$1\" > left-behind");
+    write_script("ls", "exit 42");
+    EXPECT_EQ(run("cd '" + dir.path().string() + "' && beside-sets hello"), 0);
+    EXPECT_EQ(dir.read("left-behind"), (std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o', '\n'}));
+    EXPECT_EQ(run("ls / > /dev/null"), 0);
+}
+
+TEST_F(Interpreter, AMissingCommandIsTheInterpretersToReport) {
+    EXPECT_EQ(run("no-such-command-anywhere 2> '" + file("err").string() + "'"), 127);
+    const std::vector<std::uint8_t> message = dir.read("err");
+    EXPECT_NE(std::string(message.begin(), message.end()).find("not found"), std::string::npos);
+}
+
+TEST_F(Interpreter, CtrlCEndsTheCommandAndNotTheProgram) {
+    // An interrupt meant for the program while it waits is ignored...
+    EXPECT_EQ(run("kill -INT $PPID; exit 7"), 7);
+    // ...and the command is interrupted as usual.
+    EXPECT_EQ(run("kill -INT $$; exit 0"), 128 + SIGINT);
 }
 
 }  // namespace

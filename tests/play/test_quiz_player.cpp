@@ -68,6 +68,23 @@ TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+TEST(QuizPlayer, ACommandInTheBandsCommentRunsInsteadOfBeingShown) {
+    Scenario s;
+    QuizOptions options;
+    options.comments[9] = "#UCSHOW.EXE,MYPIC.PCX";
+    s.write_quiz("PAIR", 2, options);
+    s.set_policy(Scenario::all_correct);
+    start_play(s, "2");
+    s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
+    play_quiz(s.session, "PAIR.qiz");
+
+    EXPECT_EQ(s.tm.shell.commands, std::vector<std::string>{"CSHOW.EXE MYPIC.PCX"});
+    EXPECT_EQ(s.text(0, 19, 4, 77), std::string(74, ' '));
+    EXPECT_EQ(bar_cells(s, 0), 49);
+    EXPECT_NE(s.text(0, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     Scenario s;
     s.write_quiz("TWENTY", 20);

@@ -5,6 +5,7 @@
 
 #include "screen/ansi_art.h"
 #include "support/case_name.h"
+#include "support/fuzz_corpus.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -219,6 +220,20 @@ TEST(AnsiArt, DrawsOverTheWholeConsoleAndPlacesTheCursor) {
     EXPECT_EQ(testing_support::attr_at(m.con, 80, 25), grey_on_black);
     EXPECT_EQ(m.con.cursor_x(), 5);
     EXPECT_EQ(m.con.cursor_y(), 2);
+}
+
+// Every input kept in the fuzz corpus goes through the interpreter as the fuzzer sends it.
+TEST(AnsiArt, EveryInputOfTheFuzzCorpusRendersWithTheCursorOnTheScreen) {
+    const auto corpus = testing_support::fuzz_corpus("corpus_ansi_art");
+    EXPECT_GE(corpus.size(), 3u);
+    for (const auto& input : corpus) {
+        SCOPED_TRACE(input.name);
+        const AnsiArtScreen art = screen::render_ansi_art(input.bytes);
+        EXPECT_GE(art.cursor_x, 1);
+        EXPECT_LE(art.cursor_x, screen::columns);
+        EXPECT_GE(art.cursor_y, 1);
+        EXPECT_LE(art.cursor_y, screen::rows);
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ const NameCase typed_names[] = {
     {"OnlyTheFirstEightCharactersCount", "c:\\music\\mytune.mus", true, "music"},
     {"LongNamesAreCut", "LONGERNAME", false, "LONGERNA"},
     {"SlashDirectoriesAreDropped", "a/b.c", false, "b"},
+    {"ADirectoryCountsInTheEightCharacters", "music/mytune.mus", false, "my"},
     {"NothingTypedWithoutTheDirectoryIsEmpty", "", false, ""},
 };
 

@@ -59,6 +59,13 @@ TEST(TextWindow, WaitsForOneKeyThenPutsBackWhatItCovered) {
     EXPECT_EQ(open_window_count(m.con), 0);
 }
 
+TEST(TextWindow, ThePointerMovingDoesNotCloseIt) {
+    TestMachine m;
+    m.keys.type({keys::mouse_up, keys::mouse_left, keys::left_button, 'y'});
+    show_text_window(m.con, window, until_key);
+    EXPECT_EQ(m.keys.pending(), 1u);
+}
+
 TEST(TextWindow, TimedWindowWaitsItsTimeWhenNothingIsTyped) {
     TestMachine m;
     m.keys.type_at(100'000, 'x');

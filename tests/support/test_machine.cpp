@@ -1,5 +1,7 @@
 #include "support/test_machine.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -49,6 +51,20 @@ std::uint8_t char_at(const screen::Console& con, int x, int y) { return cell_at(
 
 bool row_contains(const screen::Console& con, int y, const std::string& text) {
     return screen_text(con, y).find(text) != std::string::npos;
+}
+
+std::pair<int, int> find_text(const screen::Console& con, const std::string& text) {
+    for (int y = 1; y <= screen::rows; ++y) {
+        const auto x = screen_text(con, y).find(text);
+        if (x != std::string::npos) return {static_cast<int>(x) + 1, y};
+    }
+    return {0, 0};
+}
+
+std::uint8_t topic_colour(const screen::Console& con, const std::string& topic) {
+    const auto [x, y] = find_text(con, topic);
+    EXPECT_NE(y, 0) << topic << " not on screen\n" << screen_dump(con);
+    return y ? attr_at(con, x, y) : 0;
 }
 
 }  // namespace testing_support

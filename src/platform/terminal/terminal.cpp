@@ -67,6 +67,20 @@ void Terminal::suspend() {
     tcsetattr(in_fd_, TCSADRAIN, &saved_);
 }
 
+void Terminal::prompt_for_key(std::string_view prompt) {
+    if (active_ || restored_) return;
+    termios modes = raw_mode(saved_);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    // TCSAFLUSH: keys typed while the command ran, and not read by it, do not count.
+    tcsetattr(in_fd_, TCSAFLUSH, &modes);
+    write_all(out_fd_, prompt);
+    wait_for_any_key(in_fd_, escape_wait_ms);
+    // What that screen shows next (another command, the shell after the program) begins
+    // on a line of its own.
+    write_all(out_fd_, "\r\n");
+    tcsetattr(in_fd_, TCSADRAIN, &saved_);
+}
+
 void Terminal::restore() {
     if (restored_) return;
     suspend();

@@ -4,6 +4,7 @@
 #include <termios.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/display.h"
 #include "platform/input.h"
@@ -38,6 +39,9 @@ public:
     // resume repaints the whole screen.
     void suspend();
     void resume();
+    // While suspended: writes the prompt on the terminal's own screen, drops what was typed
+    // ahead and waits for one key; Ctrl-C is a key like any other here.
+    void prompt_for_key(std::string_view prompt);
 
 private:
     int in_fd_;

@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_io.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -41,6 +42,28 @@ termios raw_mode(const termios& saved) {
     raw.c_cc[VDSUSP] = _POSIX_VDISABLE;
 #endif
     return raw;
+}
+
+namespace {
+
+// Waits up to timeout_ms (-1: no limit) for fd to become readable, interruptions aside.
+bool readable_within(int fd, int timeout_ms) {
+    pollfd wanted{fd, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&wanted, 1, timeout_ms);
+        if (ready >= 0) return ready > 0;
+        if (errno != EINTR) return false;
+    }
+}
+
+}  // namespace
+
+void wait_for_any_key(int fd, int sequence_wait_ms) {
+    char bytes[64];
+    if (!readable_within(fd, -1) || ::read(fd, bytes, sizeof bytes) <= 0) return;
+    while (readable_within(fd, sequence_wait_ms)) {
+        if (::read(fd, bytes, sizeof bytes) <= 0) return;
+    }
 }
 
 std::string enlarge_request(TerminalSize size) {

@@ -28,6 +28,11 @@ bool fits_screen(TerminalSize size);
 // (no flow control, no CR translation, no Ctrl-Z suspend), Ctrl-C still interrupts.
 termios raw_mode(const termios& saved);
 
+// Waits for one key on fd and takes it whole: its first byte, then whatever follows within
+// sequence_wait_ms (the rest of an escape sequence). Returns at once when the terminal is
+// gone.
+void wait_for_any_key(int fd, int sequence_wait_ms);
+
 // Clears the terminal and asks, centred, for a terminal of at least 80 x 25.
 std::string enlarge_request(TerminalSize size);
 

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/terminal/terminal.h"
 
@@ -45,7 +47,8 @@ public:
         posix_spawnattr_init(&attributes_);
         sigset_t defaults;
         sigemptyset(&defaults);
-        for (const int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGPIPE, SIGXFSZ}) {
+        for (const int signal_number :
+             {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGPIPE, SIGXFSZ, SIGTSTP, SIGTTIN, SIGTTOU}) {
             sigaddset(&defaults, signal_number);
         }
         sigset_t none;
@@ -63,7 +66,38 @@ private:
     posix_spawnattr_t attributes_{};
 };
 
+constexpr std::string_view path_prefix = "PATH=";
+
+// The search path of the system when the environment names none.
+std::string default_search_path() {
+    const std::size_t size = confstr(_CS_PATH, nullptr, 0);
+    if (size == 0) return "/bin:/usr/bin";
+    std::string path(size, '\0');
+    confstr(_CS_PATH, path.data(), size);
+    path.resize(size - 1);
+    return path;
+}
+
+std::string working_directory() {
+    std::error_code error;
+    const std::filesystem::path directory = std::filesystem::current_path(error);
+    return error ? std::string() : directory.string();
+}
+
 }  // namespace
+
+std::vector<std::string> command_environment(const char* const* environment, std::string_view directory) {
+    std::vector<std::string> entries;
+    for (; environment != nullptr && *environment != nullptr; ++environment) entries.emplace_back(*environment);
+    if (directory.empty() || directory.find(':') != std::string_view::npos) return entries;
+    auto path = std::find_if(entries.begin(), entries.end(),
+                             [](const std::string& entry) { return entry.starts_with(path_prefix); });
+    if (path == entries.end()) path = entries.insert(entries.end(), std::string(path_prefix));
+    if (path->size() == path_prefix.size()) *path += default_search_path();
+    *path += ':';
+    *path += directory;
+    return entries;
+}
 
 std::string choose_interpreter(const char* comspec) {
     if (comspec != nullptr && *comspec != '\0') {
@@ -73,15 +107,22 @@ std::string choose_interpreter(const char* comspec) {
     return "/bin/sh";
 }
 
-int run_interpreter(const std::string& interpreter, const std::string& command_line) {
+int run_interpreter(const std::string& interpreter, const std::string& command_line,
+                    const std::vector<std::string>& environment) {
     std::string program = interpreter;
     std::string flag = "-c";
     std::string line = command_line;
     char* arguments[] = {program.data(), flag.data(), line.data(), nullptr};
+    std::vector<std::string> entries = environment;
+    std::vector<char*> entry_pointers;
+    for (std::string& entry : entries) entry_pointers.push_back(entry.data());
+    entry_pointers.push_back(nullptr);
     const InterruptsIgnored interrupts;
     const SpawnAttributes attributes;
     pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, attributes.get(), arguments, environ) != 0) return -1;
+    if (posix_spawn(&child, program.c_str(), nullptr, attributes.get(), arguments, entry_pointers.data()) != 0) {
+        return -1;
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return -1;
@@ -93,8 +134,13 @@ int run_interpreter(const std::string& interpreter, const std::string& command_l
 
 int TerminalShell::run(const std::string& command_line) {
     const std::string interpreter = choose_interpreter(std::getenv("COMSPEC"));
+    const std::vector<std::string> environment = command_environment(environ, working_directory());
     terminal_.suspend();
-    const int status = run_interpreter(interpreter, command_line);
+    const int status = run_interpreter(interpreter, command_line, environment);
+    std::string prompt = "\r\n";
+    if (status == -1) prompt += interpreter + " could not be started.\r\n";
+    prompt += "Press any key to return.";
+    terminal_.prompt_for_key(prompt);
     terminal_.resume();
     return status;
 }

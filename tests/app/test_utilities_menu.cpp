@@ -1,0 +1,142 @@
+// The utilities menu over the main screen and its two help screens, driven with keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/main_menu.h"
+#include "app/utilities_menu.h"
+#include "platform/keys.h"
+#include "screen/windows.h"
+#include "support/case_name.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace testing_support;
+namespace k = keys;
+
+constexpr std::uint8_t chosen = screen::colour(15, 4);
+constexpr std::uint8_t other = screen::colour(0, 3);
+constexpr std::uint8_t help = screen::colour(0, 3);
+
+class UtilitiesMenu : public ::testing::Test {
+protected:
+    // Runs the menu on the keys typed so far; it ends by running dry at its next wait.
+    void run_until_dry() { EXPECT_THROW(app::run_utilities_menu(m.session), platform::ScriptExhausted); }
+    TestMachine m;
+};
+
+TEST_F(UtilitiesMenu, StandsOverTheMainScreenOnItsFirstTopic) {
+    run_until_dry();
+    EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
+    EXPECT_EQ(char_at(m.con, 1, 20), 178);
+    const auto [x, y] = find_text(m.con, "OVANTER");
+    EXPECT_EQ(y, 11);
+    EXPECT_EQ(find_text(m.con, "Utilities").second, 12);
+    EXPECT_EQ(char_at(m.con, 40 - 1, 10), 205);  // the double frame's top edge on row 10
+    const char* topics[] = {"Instructions", "Adding a Voice File", "Adding a Music File", "Executable Files", "Quit"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(find_text(m.con, topics[i]).second, 14 + i) << topics[i];
+    EXPECT_EQ(topic_colour(m.con, "Instructions"), chosen);
+    EXPECT_EQ(topic_colour(m.con, "Quit"), other);
+    EXPECT_EQ(attr_at(m.con, x - 1, 10) & 0x0F, 1);  // blue frame
+}
+
+TEST_F(UtilitiesMenu, EscAndTheRightButtonMoveToQuitInsteadOfLeaving) {
+    m.keys.type({k::esc});
+    run_until_dry();
+    EXPECT_EQ(topic_colour(m.con, "Quit"), chosen);
+    EXPECT_EQ(topic_colour(m.con, "Instructions"), other);
+
+    TestMachine again;
+    again.keys.type({k::down, k::right_button, k::enter});
+    app::run_utilities_menu(again.session);
+    EXPECT_EQ(again.keys.pending(), 0u);
+}
+
+struct HelpCase {
+    std::string name;
+    int downs;  // from the first topic to the help's topic
+    screen::Rect window;
+    int text_column;
+    std::string first_line;  // on the row below the frame's top
+    int last_row;
+    std::string last_line;
+};
+
+class HelpScreen : public UtilitiesMenu, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpScreen, StandsInABlackOnCyanWindowUntilAKey) {
+    const HelpCase& c = GetParam();
+    for (int i = 0; i < c.downs; ++i) m.keys.type(k::down);
+    m.keys.type({k::enter});
+    run_until_dry();
+    const screen::Rect& w = c.window;
+    EXPECT_EQ(char_at(m.con, w.left, w.top), 201);
+    EXPECT_EQ(char_at(m.con, w.right, w.bottom), 188);
+    EXPECT_EQ(attr_at(m.con, w.left, w.top), help);
+    EXPECT_EQ(attr_at(m.con, w.right, w.bottom), help);
+    const int first_end = c.text_column + static_cast<int>(c.first_line.size()) - 1;
+    const int last_end = c.text_column + static_cast<int>(c.last_line.size()) - 1;
+    EXPECT_EQ(screen_text(m.con, w.top + 1, c.text_column, first_end), c.first_line);
+    EXPECT_EQ(screen_text(m.con, c.last_row, c.text_column, last_end), c.last_line);
+    EXPECT_EQ(attr_at(m.con, c.text_column, w.top + 1), help);
+    EXPECT_EQ(screen_text(m.con, w.top + 1, first_end + 1, w.right - 1), std::string(w.right - 1 - first_end, ' '));
+    EXPECT_EQ(screen::open_window_count(m.con), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Topics, HelpScreen,
+    ::testing::Values(
+        HelpCase{"Instructions", 0, {2, 5, 78, 19}, 4,
+                 "Voice and Music files are created using the Editors on this Menu.", 18, "placed on that line."},
+        HelpCase{"ExecutableFiles", 3, {3, 5, 77, 21}, 5,
+                 "Executable files can be any .EXE, .COM, .BAT or DOS Command.", 20,
+                 "Comments can be placed on that line."}),
+    testing_support::case_name);
+
+TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {
+    m.keys.type({k::down, k::down, k::down, k::enter, k::mouse_up, k::mouse_left});
+    run_until_dry();
+    EXPECT_TRUE(row_contains(m.con, 17, "To display ANSI files")) << screen_dump(m.con);
+
+    TestMachine after;
+    after.keys.type({k::down, k::down, k::down, k::enter, k::left_button});
+    EXPECT_THROW(app::run_utilities_menu(after.session), platform::ScriptExhausted);
+    EXPECT_EQ(screen::open_window_count(after.con), 0);
+    EXPECT_FALSE(row_contains(after.con, 17, "To display ANSI files"));
+    EXPECT_EQ(topic_colour(after.con, "Executable Files"), chosen);
+    EXPECT_EQ(topic_colour(after.con, "Instructions"), other);
+}
+
+class EditorTopic : public UtilitiesMenu, public ::testing::WithParamInterface<int> {};
+
+// Until the editors are built, their topics come straight back to the menu.
+TEST_P(EditorTopic, ComesBackToTheMenuOnThatTopic) {
+    for (int i = 1; i < GetParam(); ++i) m.keys.type(k::down);
+    m.keys.type({k::enter});
+    run_until_dry();
+    EXPECT_EQ(topic_colour(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File"), chosen);
+    EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, EditorTopic, ::testing::Values(2, 3));
+
+TEST(UtilityPrograms, TheMainMenuEntryOpensTheUtilitiesMenuAndItsQuitComesBack) {
+    TestMachine m;
+    // "Utility Programs " is the left topic of the fourth row; Quit in the utilities menu
+    // returns to the main menu on that topic.
+    m.keys.type({k::down, k::down, k::down, k::enter, k::end, k::enter});
+    EXPECT_THROW(app::run_main_menu(m.session), platform::ScriptExhausted);
+    EXPECT_EQ(find_text(m.con, "Utilities").second, 0);
+    EXPECT_EQ(topic_colour(m.con, "Utility Programs"), chosen);
+}
+
+TEST(UtilityPrograms, TheUtilitiesMenuOpensOnItsFirstTopicEachTime) {
+    TestMachine m;
+    m.keys.type({k::down, k::down, k::down, k::enter, k::end, k::enter, k::enter});
+    EXPECT_THROW(app::run_main_menu(m.session), platform::ScriptExhausted);
+    EXPECT_EQ(topic_colour(m.con, "Instructions"), chosen);
+    EXPECT_EQ(topic_colour(m.con, "Quit"), other);
+}
+
+}  // namespace

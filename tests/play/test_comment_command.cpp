@@ -1,0 +1,234 @@
+// Score comments that act: voice and music files played, programs handed to the shell,
+// "TYPE name" shown on the program's own screen, and the switch that turns programs off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "play/comment_command.h"
+#include "play/program_launcher.h"
+#include "screen/draw.h"
+#include "support/case_name.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using testing_support::attr_at;
+using testing_support::screen_dump;
+using testing_support::screen_text;
+using testing_support::TestMachine;
+using Kind = platform::RecordingSpeaker::Kind;
+
+// The tones played, as (hz, sounding ms) pairs.
+std::vector<std::pair<unsigned, std::uint64_t>> tones(const platform::RecordingSpeaker& speaker) {
+    std::vector<std::pair<unsigned, std::uint64_t>> out;
+    const auto& events = speaker.events();
+    for (std::size_t i = 0; i + 1 < events.size(); ++i)
+        if (events[i].kind == Kind::tone) out.emplace_back(events[i].hz, events[i + 1].at_ms - events[i].at_ms);
+    return out;
+}
+
+// --- Programs ----------------------------------------------------------------------------
+
+struct ProgramCase {
+    std::string name;
+    std::string comment;
+    std::vector<std::string> command_lines;
+};
+
+class ProgramComment : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramComment, HandsTheCommandLineToTheShellAndDrawsNothing) {
+    TestMachine m;
+    const std::string before = screen_dump(m.con);
+    play::run_comment_command(m.session, GetParam().comment);
+    EXPECT_EQ(m.shell.commands, GetParam().command_lines);
+    EXPECT_EQ(screen_dump(m.con), before);
+    EXPECT_TRUE(m.speaker.events().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramComment,
+    testing::Values(
+        ProgramCase{"name_alone_gets_a_trailing_blank", "#Ufoo", {"foo "}},
+        ProgramCase{"viewer_and_picture", "#UCSHOW.EXE,MYPIC.PCX", {"CSHOW.EXE MYPIC.PCX"}},
+        ProgramCase{"lower_case_letter_and_two_parameters", "#uSHOWIT.EXE,EGA MYPIC.GIF", {"SHOWIT.EXE EGA MYPIC.GIF"}},
+        ProgramCase{"further_commas_stay_in_the_parameters", "#Uecho,a,b", {"echo a,b"}},
+        ProgramCase{"program_and_parameters_cut_to_40_each",
+                    "#U" + std::string(45, 'p') + "," + std::string(41, 'q') + "!",
+                    {std::string(40, 'p') + " " + std::string(40, 'q')}},
+        ProgramCase{"blank_after_the_letter_kept", "#U ls", {" ls "}},
+        ProgramCase{"nothing_named_runs_nothing", "#U", {}},
+        ProgramCase{"blanks_only_run_nothing", "#U   ,  ", {}},
+        ProgramCase{"hash_alone", "#", {}},
+        ProgramCase{"other_letter", "#Xecho,hello", {}},
+        ProgramCase{"type_is_not_handed_on", "#UTYPE,missing.ans", {}}),
+    testing_support::case_name);
+
+TEST(ProgramComment, SwitchedOffRunsNothingButVoiceAndMusicStillPlay) {
+    TestMachine m;
+    m.machine.commands_allowed = false;
+    m.dir.write("TUNE.MUS", std::string("C\r\n"));
+    m.dir.write("hello.voi", std::vector<std::uint8_t>{0xAA});
+    EXPECT_FALSE(play::run_comment_command(m.session, "#Urm,-rf data"));
+    EXPECT_FALSE(play::run_comment_command(m.session, "#UTYPE,art.ans"));
+    EXPECT_TRUE(m.shell.commands.empty());
+    EXPECT_TRUE(play::run_comment_command(m.session, "#Ptune"));
+    EXPECT_TRUE(play::run_comment_command(m.session, "#Vhello"));
+    EXPECT_EQ(tones(m.speaker).size(), 1u);
+    EXPECT_EQ(m.speaker.events().back().kind, Kind::clip);
+}
+
+TEST(ProgramComment, AFailingCommandDoesNotStopThePlay) {
+    TestMachine m;
+    m.shell.status = -1;
+    EXPECT_TRUE(play::run_comment_command(m.session, "#Unosuchprogram"));
+    EXPECT_EQ(m.shell.commands, std::vector<std::string>{"nosuchprogram "});
+}
+
+struct SwitchCase {
+    std::string name;
+    const char* setting;
+    bool allowed;
+};
+
+class CommandsSwitch : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(CommandsSwitch, OnlyOffForbidsPrograms) {
+    EXPECT_EQ(play::commands_allowed_by(GetParam().setting), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandsSwitch,
+                         testing::Values(SwitchCase{"unset", nullptr, true}, SwitchCase{"empty", "", true},
+                                         SwitchCase{"off", "off", false}, SwitchCase{"off_in_capitals", "OFF", false},
+                                         SwitchCase{"on", "on", true}, SwitchCase{"anything_else", "offish", true}),
+                         testing_support::case_name);
+
+// --- Voice and music files ---------------------------------------------------------------
+
+TEST(MusicComment, PlaysTheFirstLineOfTheFileFoundWithoutRegardToCase) {
+    TestMachine m;
+    m.dir.write("FanFare.mus", std::string("T120SNO4CD\r\nEFG\r\n"));
+    EXPECT_TRUE(play::run_comment_command(m.session, "#pfanfare.txt"));
+    using Tone = std::pair<unsigned, std::uint64_t>;
+    EXPECT_EQ(tones(m.speaker), (std::vector<Tone>{{262, 437}, {294, 437}}));
+    EXPECT_TRUE(m.shell.commands.empty());
+}
+
+TEST(MusicComment, AMissingFilePlaysNothing) {
+    TestMachine m;
+    m.dir.write("fanfare.voi", std::string("CDE"));
+    play::run_comment_command(m.session, "#Pfanfare");
+    play::run_comment_command(m.session, "#P fanfare");
+    EXPECT_TRUE(m.speaker.events().empty());
+}
+
+TEST(MusicComment, ADirectoryOfThatNameIsNoMusicFile) {
+    TestMachine m;
+    std::filesystem::create_directory(m.dir.path() / "fanfare.MUS");
+    play::run_comment_command(m.session, "#Pfanfare");
+    EXPECT_TRUE(m.speaker.events().empty());
+}
+
+TEST(MusicComment, ANameNeverLeavesTheWorkingDirectory) {
+    TestMachine m;
+    m.dir.write("tune.MUS", std::string("A"));
+    play::run_comment_command(m.session, "#P../../tune");
+    ASSERT_EQ(tones(m.speaker).size(), 1u);
+    EXPECT_EQ(tones(m.speaker)[0].first, 440u);
+}
+
+class VoiceComment : public testing::TestWithParam<std::string> {};
+
+TEST_P(VoiceComment, PlaysTheVoiceFile) {
+    TestMachine m;
+    m.dir.write("BRAVO.VOI", std::vector<std::uint8_t>{0xAA, 0x0F});
+    EXPECT_TRUE(play::run_comment_command(m.session, GetParam()));
+    ASSERT_EQ(m.speaker.events().size(), 1u);
+    EXPECT_EQ(m.speaker.events()[0].bytes, (std::vector<std::uint8_t>{0xAA, 0x0F}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoiceComment, testing::Values("#Vbravo.voi", "#vbravo", "#VBravo.wav"));
+
+TEST(VoiceComment, AMissingFilePlaysNothing) {
+    TestMachine m;
+    play::run_comment_command(m.session, "#Vbravo");
+    EXPECT_TRUE(m.speaker.events().empty());
+}
+
+// --- TYPE: ANSI pictures on the program's own screen ------------------------------------
+
+class TypeCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        // The screen of a play: something to come back to, and the cursor hidden at 5, 6.
+        screen::fill_area(m.con, 1, 1, screen::columns, screen::rows, 1, 0, 178);
+        screen::write_at(m.con, 4, 19, 1, 3, "Well played");
+        m.con.cursor_to(5, 6);
+        m.con.set_cursor_shape(screen::CursorShape::off);
+        before = m.con.visible();
+    }
+    TestMachine m;
+    screen::CellGrid before{};
+};
+
+TEST_F(TypeCommand, DrawsTheFileWithItsColoursUntilAKey) {
+    m.dir.write("ART.ANS", std::string("\x1b[2J\x1b[1;31mRED\x1b[0m\r\n\x1b[44mblue\x1b[5;10Hhere\x1a\x1b[2Jgone"));
+    EXPECT_THROW(play::run_comment_command(m.session, "#Utype,art.ans"), platform::ScriptExhausted);
+    EXPECT_EQ(screen_text(m.con, 1, 1, 4), "RED ");
+    EXPECT_EQ(attr_at(m.con, 1, 1), screen::colour(12, 0));
+    EXPECT_EQ(screen_text(m.con, 2, 1, 4), "blue");
+    EXPECT_EQ(attr_at(m.con, 1, 2), screen::colour(7, 1));
+    EXPECT_EQ(screen_text(m.con, 5, 10, 13), "here");
+    EXPECT_EQ(screen_text(m.con, 12), std::string(80, ' '));
+    EXPECT_TRUE(m.shell.commands.empty());
+}
+
+TEST_F(TypeCommand, AKeyPutsBackTheScreenAndTheCursor) {
+    m.dir.write("art.ans", std::string("\x1b[1;1H\x1b[32mgreen"));
+    // Pointer movements do not end the picture; the key does.
+    m.keys.type({keys::mouse_up, keys::mouse_right, 'x', 'y'});
+    EXPECT_TRUE(play::run_comment_command(m.session, "#UTYPE,ART.ans"));
+    EXPECT_EQ(m.keys.pending(), 1u);
+    EXPECT_EQ(m.con.visible(), before);
+    EXPECT_EQ(m.con.cursor_x(), 5);
+    EXPECT_EQ(m.con.cursor_y(), 6);
+    EXPECT_EQ(m.con.cursor_shape(), screen::CursorShape::off);
+}
+
+TEST_F(TypeCommand, ControlBytesOfTheFileAreDrawnAsGlyphsNeverSent) {
+    m.dir.write("art.ans", std::vector<std::uint8_t>{0x01, 0x07, 0x9B, 'A', 0x1B, '[', '3'});
+    EXPECT_THROW(play::run_comment_command(m.session, "#Utype,art.ans"), platform::ScriptExhausted);
+    // SOH as its glyph, BEL ignored, 0x9B (a C1 introducer elsewhere) as the glyph of 155,
+    // and the sequence cut off by the end of the file draws nothing.
+    EXPECT_EQ(screen_text(m.con, 1, 1, 4), std::string("\x01\x9B") + "A ");
+}
+
+struct MissingTypeCase {
+    std::string name;
+    std::string comment;
+};
+
+class TypeCommandShowsNothing : public TypeCommand, public testing::WithParamInterface<MissingTypeCase> {};
+
+TEST_P(TypeCommandShowsNothing, AndWaitsForNoKey) {
+    m.dir.write("empty.ans", std::string());
+    std::filesystem::create_directory(m.dir.path() / "folder.ans");
+    std::filesystem::create_directories(m.dir.path() / "sub");
+    m.dir.write("sub/deep.ans", std::string("deep"));
+    play::run_comment_command(m.session, GetParam().comment);
+    EXPECT_EQ(m.con.visible(), before);
+    EXPECT_TRUE(m.shell.commands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypeCommandShowsNothing,
+                         testing::Values(MissingTypeCase{"missing_file", "#UTYPE,missing.ans"},
+                                         MissingTypeCase{"no_file_named", "#UTYPE"},
+                                         MissingTypeCase{"empty_file", "#UTYPE,empty.ans"},
+                                         MissingTypeCase{"a_directory", "#UTYPE,folder.ans"},
+                                         MissingTypeCase{"only_the_working_directory", "#UTYPE,sub/deep.ans"},
+                                         MissingTypeCase{"wildcard", "#UTYPE,*.ans"}),
+                         testing_support::case_name);
+
+}  // namespace
