@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/ovanter.h"
 #include "platform/audio_factory.h"
 #include "platform/run_error.h"
@@ -25,7 +26,8 @@ void report(const std::string& message) { std::fprintf(stderr, "%s\n", message.c
 
 }  // namespace
 
-int run_program(int, char**) {
+int run_program(int argc, char** argv) {
+    if (const auto status = take_command_line(argc, argv)) return *status;
     std::unique_ptr<platform::Terminal> terminal;
     try {
         terminal = std::make_unique<platform::Terminal>();
@@ -39,7 +41,7 @@ int run_program(int, char**) {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
         screen::Session session(machine);
-        const int status = run_ovanter(session, {voice::running_program_file, time_of_day_seed()});
+        const int status = run_ovanter(session, {voice::running_farewell_section(), time_of_day_seed()});
         terminal->restore();
         return status;
     } catch (const platform::RunError& e) {

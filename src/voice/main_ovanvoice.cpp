@@ -1,5 +1,4 @@
-// ovanvoice: makes voice clips for Ovanter from WAV recordings, and attaches the
-// farewell clip to the program file when the program is built.
+// ovanvoice: makes voice clips for Ovanter from WAV recordings.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -20,14 +19,12 @@ namespace {
 constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
 
-int usage() {
+int usage(std::FILE* out = stderr, int status = exit_usage) {
     std::fputs("usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi\n"
                "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice\n"
-               "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)\n"
-               "       ovanvoice --attach PROGRAM CLIP.voi\n"
-               "         append a 6020-byte clip and its check trailer to the program file\n",
-               stderr);
-    return exit_usage;
+               "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)\n",
+               out);
+    return status;
 }
 
 int fail(const std::string& what, const std::string& file, const std::string& why) {
@@ -40,24 +37,6 @@ std::optional<std::size_t> parse_count(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > 100'000'000) return std::nullopt;
     return value;
-}
-
-std::optional<std::vector<std::uint8_t>> read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-int attach(const std::string& program, const std::string& clip_path) {
-    const auto clip = read_bytes(clip_path);
-    if (!clip) return fail("cannot read", clip_path, std::strerror(errno));
-    if (clip->size() != voice::exit_clip_bytes) {
-        return fail("cannot use", clip_path, "the clip must be exactly " + std::to_string(voice::exit_clip_bytes) + " bytes");
-    }
-    if (!voice::attach_exit_clip(program, *clip)) return fail("cannot append to", program, std::strerror(errno));
-    return 0;
 }
 
 int convert(const std::string& recording, const std::string& clip_path, std::optional<std::size_t> bytes) {
@@ -75,7 +54,7 @@ int convert(const std::string& recording, const std::string& clip_path, std::opt
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "--attach") return attach(args[1], args[2]);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return usage(stdout, 0);
     if (args.size() == 2 && !args[0].starts_with("--")) return convert(args[0], args[1], std::nullopt);
     if (args.size() == 4 && args[0] == "--bytes") {
         const auto bytes = parse_count(args[1]);

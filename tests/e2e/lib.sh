@@ -46,6 +46,7 @@ e2e_start() {
   cat >"$E2E_TMP/bashrc" <<RC
 PS1='\$ '
 PROMPT_COMMAND='echo "EXIT:\$?" > "$E2E_EXIT_FILE"'
+unset HISTFILE
 RC
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$dir" \
     "env -i HOME='$E2E_TMP' PATH='$PATH' TERM=screen LANG=C.UTF-8 OVANTER_AUDIO=none bash --noprofile --rcfile '$E2E_TMP/bashrc' -i" \

@@ -4,6 +4,7 @@
 # status 0 and the shell's screen back as it was.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$E2E_TMP/work"
@@ -11,14 +12,8 @@ mkdir -p "$work"
 cp "$2"/data/demo/* "$work"/
 
 e2e_start "$work" "echo shell-before; $binary"
-wait_for_text "Free software for the text screen" 10
+skip_to_main_menu
 expect_eq "alternate screen while running" 1 "$(pane_flag alternate_on)"
-send_keys Space
-wait_for_text "Q U E S T I O N   S E T S" 5
-send_keys Space
-wait_for_text "see the file INSTRUCT.OVN" 5
-send_keys Space
-wait_for_text "* * *  VARNESK  * * *" 5
 
 screen="$(capture)"
 for topic in "Create/Edit a Quiz" "View a Quiz" "Create/Edit a Test" "View a Test" \
