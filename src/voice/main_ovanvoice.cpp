@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/wav_file.h"
-#include "voice/program_file.h"
 #include "voice/wav_to_clip.h"
 
 namespace {
@@ -22,7 +20,8 @@ constexpr int exit_failure = 1;
 int usage(std::FILE* out = stderr, int status = exit_usage) {
     std::fputs("usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi\n"
                "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice\n"
-               "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)\n",
+               "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)\n"
+               "       ovanvoice --help\n",
                out);
     return status;
 }
