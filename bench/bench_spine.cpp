@@ -68,11 +68,11 @@ void BM_StartUpToFirstMainMenu(benchmark::State& state) {
         testing_support::TestMachine m;
         MeasuringDisplay display;
         ImpatientInput input;
-        const auto program = testing_support::make_program_file(m.dir);
+        const auto section = testing_support::sealed_farewell();
         platform::Machine machine{display, input, clock, m.speaker, m.shell, m.files};
         screen::Session session(machine);
         try {
-            app::run_ovanter(session, {program, 1});
+            app::run_ovanter(session, {section, 1});
         } catch (const ImpatientInput::MenuReached&) {
         }
     }
@@ -96,11 +96,11 @@ void BM_StartUpToFirstTitleScreen(benchmark::State& state) {
     for (auto _ : state) {
         testing_support::TestMachine m;
         FirstFrameDisplay display;
-        const auto program = testing_support::make_program_file(m.dir);
+        const auto section = testing_support::sealed_farewell();
         platform::Machine machine{display, m.keys, clock, m.speaker, m.shell, m.files};
         screen::Session session(machine);
         try {
-            app::run_ovanter(session, {program, 1});
+            app::run_ovanter(session, {section, 1});
         } catch (const FirstFrameDisplay::Shown&) {
         }
     }

@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build and test the program.
+# Installs what a fresh Debian machine lacks, in two sizes:
+#   tools/setup.sh run    what building and running the program need
+#   tools/setup.sh test   that and everything the tests, benchmarks, fuzzing and the
+#                         package build need (the default)
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libncurses-dev libsdl2-dev
-          googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev)
+mode="${1:-test}"
+run_packages=(build-essential cmake pkg-config libncurses-dev libsdl2-dev libsamplerate0-dev)
+# dpkg-dev and file: cpack works out the package's library dependencies with them;
+# man-db: the package test reads the manual pages.
+test_packages=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev
+               dpkg-dev file man-db)
+case "$mode" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: tools/setup.sh [run|test]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

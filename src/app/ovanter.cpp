@@ -6,11 +6,11 @@
 namespace app {
 
 int run_ovanter(screen::Session& session, const StartOptions& options) {
-    if (!start_up(session, options.program_file)) return 1;
+    if (!start_up(session, options.farewell_section)) return 1;
     session.random.seed(options.seed);
     show_title_screens(session.console);
     run_main_menu(session);
-    run_exit_sequence(session, options.program_file);
+    run_exit_sequence(session, options.farewell_section);
     return 0;
 }
 

@@ -1,15 +1,16 @@
 // The program's spine: start-up, the main menu loop and the exit sequence.
 #pragma once
 #include <cstdint>
-#include <filesystem>
+#include <span>
 
 #include "screen/session.h"
 
 namespace app {
 
 struct StartOptions {
-    // The program's own file, whose end carries the farewell clip.
-    std::filesystem::path program_file;
+    // The sealed farewell clip that the program carries (the running program's own
+    // section when run for real); the start-up self-check verifies it.
+    std::span<const std::uint8_t> farewell_section;
     // Seeds the session's random generator (the time of day when run for real).
     std::uint32_t seed = 1;
 };

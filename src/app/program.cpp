@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/ovanter.h"
 #include "platform/audio/audio_factory.h"
-#include "platform/files/running_program.h"
 #include "platform/run_error.h"
 #include "platform/terminal/terminal.h"
 #include "platform/visible_text.h"
 #include "play/comment_command.h"
+#include "voice/program_file.h"
 
 namespace app {
 
@@ -29,7 +30,8 @@ void report(const std::string& message) { platform::print_error_line(message); }
 
 }  // namespace
 
-int run_program(int, char**) {
+int run_program(int argc, char** argv) {
+    if (const auto status = take_command_line(argc, argv)) return *status;
     std::unique_ptr<platform::Terminal> terminal;
     try {
         terminal = std::make_unique<platform::Terminal>();
@@ -44,7 +46,7 @@ int run_program(int, char**) {
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
         machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
         screen::Session session(machine);
-        const int status = run_ovanter(session, {platform::running_program_file(), time_of_day_seed()});
+        const int status = run_ovanter(session, {voice::running_farewell_section(), time_of_day_seed()});
         terminal->restore();
         return status;
     } catch (const platform::RunError& e) {

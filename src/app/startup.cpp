@@ -44,12 +44,12 @@ void show_instructions_note(screen::Console& con) {
 
 }  // namespace
 
-bool start_up(screen::Session& session, const std::filesystem::path& program_file) {
+bool start_up(screen::Session& session, std::span<const std::uint8_t> farewell_section) {
     screen::Console& con = session.console;
     screen::set_colours(con, 7, 0);
     clear_screen(con);
     screen::cursor_hidden(con);
-    if (voice::verify_program_file(program_file)) return true;
+    if (voice::verify_farewell_section(farewell_section)) return true;
     voice::show_damaged_program_warning(con);
     return false;
 }
@@ -61,14 +61,14 @@ void show_title_screens(screen::Console& con) {
     show_instructions_note(con);
 }
 
-void run_exit_sequence(screen::Session& session, const std::filesystem::path& program_file) {
+void run_exit_sequence(screen::Session& session, std::span<const std::uint8_t> farewell_section) {
     screen::Console& con = session.console;
     screen::set_colours(con, 7, 0);
     clear_screen(con);
     screen::cursor_hidden(con);
     draw_first_title(con);
     screen::wait_or_key(con, closing_screen_ms);
-    voice::play_exit_clip(con, program_file);
+    voice::play_exit_clip(con, farewell_section);
     screen::set_colours(con, 7, 0);
     clear_screen(con);
     screen::cursor_normal(con);

@@ -1,8 +1,8 @@
-// ovanvoice: makes voice clips for Ovanter from WAV recordings, and attaches the
-// farewell clip to the program file when the program is built.
+// ovanvoice: makes voice clips for Ovanter from WAV recordings.
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,22 +14,19 @@
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
 #include "voice/encoder/wav_to_clip.h"
-#include "voice/program_file.h"
 
 namespace {
 
 constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
 
-int usage() {
-    for (const char* line : {"usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi",
-                             "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice",
-                             "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)",
-                             "       ovanvoice --attach PROGRAM CLIP.voi",
-                             "         append a 6020-byte clip and its check trailer to the program file"}) {
-        platform::print_error_line(line);
-    }
-    return exit_usage;
+int usage(std::FILE* out = stderr, int status = exit_usage) {
+    std::fputs("usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi\n"
+               "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice\n"
+               "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)\n"
+               "       ovanvoice --help\n",
+               out);
+    return status;
 }
 
 int fail(const std::string& what, const std::string& file, const std::string& why) {
@@ -42,20 +39,6 @@ std::optional<std::size_t> parse_count(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > 100'000'000) return std::nullopt;
     return value;
-}
-
-int attach(const std::string& program, const std::string& clip_path) {
-    std::vector<std::uint8_t> clip;
-    try {
-        clip = platform::read_whole_file(clip_path, clip_path);
-    } catch (const platform::RunError& e) {
-        return fail("cannot read", clip_path, std::strerror(e.error_number()));
-    }
-    if (clip.size() != voice::exit_clip_bytes) {
-        return fail("cannot use", clip_path, "the clip must be exactly " + std::to_string(voice::exit_clip_bytes) + " bytes");
-    }
-    if (!voice::attach_exit_clip(program, clip)) return fail("cannot append to", program, std::strerror(errno));
-    return 0;
 }
 
 int convert(const std::string& recording, const std::string& clip_path, std::optional<std::size_t> bytes) {
@@ -76,7 +59,7 @@ int convert(const std::string& recording, const std::string& clip_path, std::opt
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "--attach") return attach(args[1], args[2]);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return usage(stdout, 0);
     if (args.size() == 2 && !args[0].starts_with("--")) return convert(args[0], args[1], std::nullopt);
     if (args.size() == 4 && args[0] == "--bytes") {
         const auto bytes = parse_count(args[1]);

@@ -1,35 +1,27 @@
-// The program file's tail: the farewell clip and a 10-byte trailer appended to the
-// executable when it is built. The trailer ("OVFW", the clip's CRC-32 and its length,
-// both little-endian) lets the program check at start-up that its file is whole; the
-// exit sequence plays the clip from the running executable.
+// The farewell clip inside the program. The build seals the clip (see farewell_seal.h)
+// into the executable's own section ".ovanter.farewell". That section is part of the
+// loaded image, so strip and the packaging tools keep it, and the program reads it from
+// memory: the self-check and the exit clip never need to open the program's own file,
+// which may be unreadable (an execute-only file, no free file descriptors) while the
+// program itself is whole.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
-#include <vector>
 
-#include "platform/files/running_program.h"
 #include "screen/console.h"
+#include "voice/farewell_seal.h"
 
 namespace voice {
 
-constexpr std::size_t exit_clip_bytes = 6'020;
-constexpr std::size_t program_trailer_bytes = 10;
-constexpr std::size_t program_tail_bytes = exit_clip_bytes + program_trailer_bytes;
+// The sealed farewell clip of the running program, as the loader mapped it.
+std::span<const std::uint8_t> running_farewell_section();
 
-// The trailer that follows a clip.
-std::vector<std::uint8_t> program_trailer(std::span<const std::uint8_t> clip);
-// True when the file ends with a clip of exit_clip_bytes and its matching trailer.
-bool verify_program_file(const std::filesystem::path& program);
-// Appends clip and trailer to the program file, unless it already ends with exactly
-// them. The clip must be exit_clip_bytes long. Returns false (errno set) on failure.
-bool attach_exit_clip(const std::filesystem::path& program, std::span<const std::uint8_t> clip);
+// The start-up self-check: true when the section holds a clip and its matching trailer.
+bool verify_farewell_section(std::span<const std::uint8_t> section);
 
-// Plays the clip stored in the program file's last 6,030 bytes (nothing under Windows'
-// enhanced mode, nor from a file too short to hold it). A file that cannot be opened or
-// read is a run-time error.
-void play_exit_clip(screen::Console& con, const std::filesystem::path& program = platform::running_program_file());
+// Plays the clip of the farewell section (nothing under Windows' enhanced mode, nor
+// from a section that fails the self-check).
+void play_exit_clip(screen::Console& con, std::span<const std::uint8_t> section);
 
 // A red window saying that the program file is damaged; waits for a key or a mouse
 // button and leaves the window on the screen for the caller to end the program.

@@ -16,7 +16,10 @@ namespace k = keys;
 constexpr std::uint8_t chosen = screen::colour(15, 4);
 constexpr std::uint8_t other = screen::colour(0, 3);
 
-int run_program(TestMachine& m) { return app::run_ovanter(m.session, {make_program_file(m.dir), 7}); }
+int run_program(TestMachine& m) {
+    const auto section = sealed_farewell();
+    return app::run_ovanter(m.session, {section, 7});
+}
 
 class Spine : public ::testing::Test {
 protected:
@@ -34,20 +37,18 @@ TEST_F(Spine, QuitFromTheMenuShowsTheClosingScreenAndEndsWithZero) {
     // The closing screen was left standing, then the screen was cleared.
     EXPECT_EQ(screen_text(m.con, 12), std::string(80, ' '));
     EXPECT_EQ(m.con.cursor_shape(), screen::CursorShape::normal);
-    // The farewell clip from the program file is the last sound.
+    // The farewell clip the program carries is the last sound.
     ASSERT_FALSE(m.speaker.events().empty());
     const auto& last = m.speaker.events().back();
     EXPECT_EQ(last.kind, platform::RecordingSpeaker::Kind::clip);
     EXPECT_EQ(last.bytes, farewell_clip());
 }
 
-TEST_F(Spine, ADamagedProgramFileShowsAWarningAndEnds) {
-    const auto path = make_program_file(m.dir);
-    std::vector<std::uint8_t> bytes = m.dir.read("ovanedit");
-    bytes[bytes.size() - 100] ^= 0xFF;
-    m.dir.write("ovanedit", bytes);
+TEST_F(Spine, ADamagedProgramShowsAWarningAndEnds) {
+    auto section = sealed_farewell();
+    section[section.size() - 100] ^= 0xFF;
     m.keys.type(' ');
-    EXPECT_NE(app::run_ovanter(m.session, {path, 7}), 0);
+    EXPECT_NE(app::run_ovanter(m.session, {section, 7}), 0);
     EXPECT_EQ(m.keys.pending(), 0u);
     EXPECT_FALSE(row_contains(m.con, 2, "VARNESK"));
     EXPECT_TRUE(m.speaker.events().empty());

@@ -5,6 +5,7 @@
 # score bar and the top band's comment; then back through the menus and out.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -12,44 +13,6 @@ source_dir="$2"
 work="$E2E_TMP/work"
 mkdir -p "$work"
 cp "$source_dir"/data/demo/* "$work"/
-
-declare -A capital_of=(
-  [France]=Paris [Spain]=Madrid [Portugal]=Lisbon [Italy]=Rome [Germany]=Berlin
-  [Austria]=Vienna [Switzerland]=Bern [Belgium]=Brussels [The Netherlands]=Amsterdam
-  [Denmark]=Copenhagen [Norway]=Oslo [Sweden]=Stockholm [Finland]=Helsinki
-  [Iceland]=Reykjavik [Ireland]=Dublin [Poland]=Warsaw [Czechia]=Prague
-  [Hungary]=Budapest [Greece]=Athens [Romania]=Bucharest [Bulgaria]=Sofia
-  [Croatia]=Zagreb [Estonia]=Tallinn [Lithuania]=Vilnius
-)
-
-# Pairs every question of the page on the screen with its capital. Questions stand on
-# rows 3.. with labels " A.", " B." ... at column 10; answers on rows 11.. below them.
-# Sends Down to each question in turn, Enter, Down to its answer row, Enter. Sets
-# page_size.
-page_size=0
-answer_page() {
-  local screen size=0 i j question wanted keys=()
-  screen="$(capture)"
-  while ((size < 8)) && [ "$(text_at "$screen" $((size + 3)) 11 1)" = "$(printf "\\x$(printf %x $((65 + size)))")" ]; do
-    size=$((size + 1))
-  done
-  ((size >= 2)) || fail "no page of questions on the screen"
-  for ((i = 1; i <= size; i++)); do
-    question="$(text_at "$screen" $((i + 2)) 14 50)"
-    wanted="${capital_of[$question]:-}"
-    [ -n "$wanted" ] || fail "unknown question '$question'"
-    ((i > 1)) && keys+=(Down)
-    keys+=(Enter)
-    for ((j = 1; j <= size; j++)); do
-      [ "$(text_at "$screen" $((j + 10)) 14 50)" = "$wanted" ] && break
-      keys+=(Down)
-    done
-    ((j <= size)) || fail "answer '$wanted' of '$question' not on the page"
-    keys+=(Enter)
-  done
-  send_keys "${keys[@]}"
-  page_size=$size
-}
 
 e2e_start "$work" "'$binary'"
 reach_main_menu

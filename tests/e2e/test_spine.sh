@@ -4,6 +4,7 @@
 # status 0 and the shell's screen back as it was.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$E2E_TMP/work"

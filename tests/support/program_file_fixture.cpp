@@ -1,9 +1,6 @@
 #include "support/program_file_fixture.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "voice/program_file.h"
+#include "voice/farewell_seal.h"
 
 namespace testing_support {
 
@@ -13,11 +10,6 @@ std::vector<std::uint8_t> farewell_clip() {
     return clip;
 }
 
-std::filesystem::path make_program_file(const TempDir& dir) {
-    dir.write("ovanedit", std::string(1000, 'x'));
-    const auto path = dir.path() / "ovanedit";
-    if (!voice::attach_exit_clip(path, farewell_clip())) throw std::runtime_error("cannot write " + path.string());
-    return path;
-}
+std::vector<std::uint8_t> sealed_farewell() { return voice::seal_farewell_clip(farewell_clip()); }
 
 }  // namespace testing_support

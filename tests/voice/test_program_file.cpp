@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/run_error.h"
 #include "support/case_name.h"
+#include "support/program_file_fixture.h"
 #include "support/test_machine.h"
 #include "voice/checksum.h"
 #include "voice/program_file.h"
@@ -11,89 +11,88 @@ namespace {
 using testing_support::PrintTo;
 using testing_support::TestMachine;
 
-std::vector<std::uint8_t> clip_of(std::uint8_t seed) {
-    std::vector<std::uint8_t> clip(voice::exit_clip_bytes);
-    for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = static_cast<std::uint8_t>(seed + i * 13);
-    return clip;
-}
-
-class ProgramFile : public testing::Test {
-protected:
-    std::filesystem::path program() const { return m.dir.path() / "ovanedit"; }
-    // An executable image followed by the clip and its trailer.
-    void build(const std::vector<std::uint8_t>& clip) {
-        m.dir.write("ovanedit", std::vector<std::uint8_t>(5000, 0x90));
-        ASSERT_TRUE(voice::attach_exit_clip(program(), clip));
-    }
-    TestMachine m;
-};
-
 TEST(Checksum, IsTheUsualCrc32) {
     const std::string text = "123456789";
     EXPECT_EQ(voice::crc32(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())), 0xCBF43926u);
 }
 
-TEST_F(ProgramFile, AttachedClipPassesTheSelfCheckAndPlaysAtExit) {
-    const auto clip = clip_of(3);
-    build(clip);
-    EXPECT_EQ(std::filesystem::file_size(program()), 5000u + voice::program_tail_bytes);
-    EXPECT_TRUE(voice::verify_program_file(program()));
-    // Attaching the same clip again changes nothing.
-    ASSERT_TRUE(voice::attach_exit_clip(program(), clip));
-    EXPECT_EQ(std::filesystem::file_size(program()), 5000u + voice::program_tail_bytes);
-    voice::play_exit_clip(m.con, program());
+TEST(FarewellSeal, IsTheClipThenTagChecksumAndLength) {
+    const auto clip = testing_support::farewell_clip();
+    const auto sealed = voice::seal_farewell_clip(clip);
+    ASSERT_EQ(sealed.size(), voice::farewell_section_bytes);
+    EXPECT_TRUE(std::equal(clip.begin(), clip.end(), sealed.begin()));
+    const std::uint32_t crc = voice::crc32(clip);
+    const auto byte = [crc](int n) { return static_cast<std::uint8_t>(crc >> (8 * n)); };
+    // The clip's length, 6,020 = 0x1784, ends the trailer.
+    const std::vector<std::uint8_t> trailer{'O', 'V', 'F', 'W', byte(0), byte(1), byte(2), byte(3), 0x84, 0x17};
+    EXPECT_EQ(std::vector<std::uint8_t>(sealed.begin() + voice::exit_clip_bytes, sealed.end()), trailer);
+}
+
+TEST(FarewellSection, RunningProgramCarriesASoundOne) {
+    EXPECT_TRUE(voice::verify_farewell_section(voice::running_farewell_section()));
+}
+
+class FarewellSectionPlay : public testing::Test {
+protected:
+    TestMachine m;
+};
+
+TEST_F(FarewellSectionPlay, SoundSectionPassesTheSelfCheckAndPlaysItsClipAtExit) {
+    const auto section = testing_support::sealed_farewell();
+    EXPECT_TRUE(voice::verify_farewell_section(section));
+    voice::play_exit_clip(m.con, section);
     ASSERT_EQ(m.speaker.events().size(), 1u);
-    EXPECT_EQ(m.speaker.events()[0].bytes, clip);
+    EXPECT_EQ(m.speaker.events()[0].bytes, testing_support::farewell_clip());
 }
 
 struct Damage {
     const char* name;
     std::size_t offset_from_end;  // the byte flipped, counted from the end (1 = last)
 };
-class DamagedProgramFile : public ProgramFile, public testing::WithParamInterface<Damage> {};
+class DamagedFarewellSection : public FarewellSectionPlay, public testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedProgramFile, FailsTheSelfCheck) {
-    build(clip_of(9));
-    auto bytes = m.dir.read("ovanedit");
-    bytes[bytes.size() - GetParam().offset_from_end] ^= 0x01;
-    m.dir.write("ovanedit", bytes);
-    EXPECT_FALSE(voice::verify_program_file(program()));
+TEST_P(DamagedFarewellSection, FailsTheSelfCheckAndPlaysNothing) {
+    auto section = testing_support::sealed_farewell();
+    section[section.size() - GetParam().offset_from_end] ^= 0x01;
+    EXPECT_FALSE(voice::verify_farewell_section(section));
+    voice::play_exit_clip(m.con, section);
+    EXPECT_TRUE(m.speaker.events().empty());
 }
-INSTANTIATE_TEST_SUITE_P(Bytes, DamagedProgramFile,
+INSTANTIATE_TEST_SUITE_P(Bytes, DamagedFarewellSection,
                          testing::Values(Damage{"length", 1}, Damage{"checksum", 3}, Damage{"tag", 10},
-                                         Damage{"last_clip_byte", 11}, Damage{"first_clip_byte", voice::program_tail_bytes}),
+                                         Damage{"last_clip_byte", 11},
+                                         Damage{"first_clip_byte", voice::farewell_section_bytes}),
                          testing_support::case_name);
 
-TEST_F(ProgramFile, MissingShortOrPlainFilesFailTheSelfCheck) {
-    EXPECT_FALSE(voice::verify_program_file(program()));
-    m.dir.write("ovanedit", std::vector<std::uint8_t>(100, 0));
-    EXPECT_FALSE(voice::verify_program_file(program()));
-    m.dir.write("ovanedit", std::vector<std::uint8_t>(20'000, 0));
-    EXPECT_FALSE(voice::verify_program_file(program()));
+struct WrongSize {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+};
+class WrongSizeFarewellSection : public testing::TestWithParam<WrongSize> {};
+
+TEST_P(WrongSizeFarewellSection, FailsTheSelfCheck) { EXPECT_FALSE(voice::verify_farewell_section(GetParam().bytes)); }
+
+std::vector<std::uint8_t> sealed_with_extra_byte() {
+    auto bytes = testing_support::sealed_farewell();
+    bytes.push_back(0);
+    return bytes;
 }
 
-TEST_F(ProgramFile, AttachRefusesAClipOfTheWrongSize) {
-    m.dir.write("ovanedit", std::vector<std::uint8_t>(100, 0));
-    EXPECT_FALSE(voice::attach_exit_clip(program(), std::vector<std::uint8_t>(6019, 0)));
-    EXPECT_EQ(std::filesystem::file_size(program()), 100u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sections, WrongSizeFarewellSection,
+    testing::Values(WrongSize{"empty", {}}, WrongSize{"trailer_only", voice::farewell_trailer({})},
+                    WrongSize{"zeros", std::vector<std::uint8_t>(voice::farewell_section_bytes, 0)},
+                    WrongSize{"one_byte_more", sealed_with_extra_byte()},
+                    WrongSize{"short_clip", voice::seal_farewell_clip(std::vector<std::uint8_t>(6019, 0x55))}),
+    testing_support::case_name);
 
-TEST_F(ProgramFile, ExitClipIsSilentUnderWindowsAndOnAShortFile) {
-    build(clip_of(1));
+TEST_F(FarewellSectionPlay, ExitClipIsSilentUnderWindows) {
     m.machine.windows_enhanced = true;
-    voice::play_exit_clip(m.con, program());
-    EXPECT_TRUE(m.speaker.events().empty());
-    m.machine.windows_enhanced = false;
-    m.dir.write("ovanedit", std::vector<std::uint8_t>(100, 0));
-    voice::play_exit_clip(m.con, program());
+    voice::play_exit_clip(m.con, testing_support::sealed_farewell());
     EXPECT_TRUE(m.speaker.events().empty());
 }
 
-TEST_F(ProgramFile, ExitClipFromAMissingFileIsARunTimeError) {
-    EXPECT_THROW(voice::play_exit_clip(m.con, program()), platform::RunError);
-}
-
-TEST_F(ProgramFile, DamageWarningStandsInRedUntilAKey) {
+TEST_F(FarewellSectionPlay, DamageWarningStandsInRedUntilAKey) {
     m.keys.type(13);
     voice::show_damaged_program_warning(m.con);
     EXPECT_EQ(m.keys.pending(), 0u);

@@ -1,0 +1,59 @@
+# Steps through ovanedit that several end-to-end tests share, on top of lib.sh.
+#
+#   source "$(dirname "$0")/lib.sh"; source "$(dirname "$0")/ovanter_steps.sh"
+#   answer_page                  # pairs every country of a CAPITALS page correctly
+
+declare -A capital_of=(
+  [France]=Paris [Spain]=Madrid [Portugal]=Lisbon [Italy]=Rome [Germany]=Berlin
+  [Austria]=Vienna [Switzerland]=Bern [Belgium]=Brussels [The Netherlands]=Amsterdam
+  [Denmark]=Copenhagen [Norway]=Oslo [Sweden]=Stockholm [Finland]=Helsinki
+  [Iceland]=Reykjavik [Ireland]=Dublin [Poland]=Warsaw [Czechia]=Prague
+  [Hungary]=Budapest [Greece]=Athens [Romania]=Bucharest [Bulgaria]=Sofia
+  [Croatia]=Zagreb [Estonia]=Tallinn [Lithuania]=Vilnius
+)
+
+# Pairs every question of the CAPITALS page on the screen with its capital. Questions
+# stand on rows 3.. with labels " A.", " B." ... at column 10; answers on rows 11.. below
+# them. Sends Down to each question in turn, Enter, Down to its answer row, Enter. Sets
+# page_size.
+page_size=0
+answer_page() {
+  local screen size=0 i j question wanted keys=()
+  screen="$(capture)"
+  while ((size < 8)) && [ "$(text_at "$screen" $((size + 3)) 11 1)" = "$(printf "\\x$(printf %x $((65 + size)))")" ]; do
+    size=$((size + 1))
+  done
+  ((size >= 2)) || fail "no page of questions on the screen"
+  for ((i = 1; i <= size; i++)); do
+    question="$(text_at "$screen" $((i + 2)) 14 50)"
+    wanted="${capital_of[$question]:-}"
+    [ -n "$wanted" ] || fail "unknown question '$question'"
+    ((i > 1)) && keys+=(Down)
+    keys+=(Enter)
+    for ((j = 1; j <= size; j++)); do
+      [ "$(text_at "$screen" $((j + 10)) 14 50)" = "$wanted" ] && break
+      keys+=(Down)
+    done
+    ((j <= size)) || fail "answer '$wanted' of '$question' not on the page"
+    keys+=(Enter)
+  done
+  send_keys "${keys[@]}"
+  page_size=$size
+}
+
+# sound_at_end WAV SECONDS: how many samples of the last SECONDS of a 16-bit mono WAV
+# capture stand clearly above silence (a tenth of full scale or more).
+sound_at_end() {
+  perl -e '
+    my ($path, $seconds) = @ARGV;
+    open my $in, "<:raw", $path or die "cannot open $path\n";
+    local $/; my $bytes = <$in>;
+    my $rate = unpack("V", substr($bytes, 24, 4));
+    my $at = index($bytes, "data");
+    die "no data chunk in $path\n" if $at < 0;
+    my @samples = unpack("s<*", substr($bytes, $at + 8, unpack("V", substr($bytes, $at + 4, 4))));
+    my $from = @samples - int($rate * $seconds);
+    $from = 0 if $from < 0;
+    print scalar(grep { abs($_) >= 3277 } @samples[$from .. $#samples]), "\n";
+  ' "$1" "$2"
+}

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The Debian package: cpack builds it from the build the test is given, its library
+# dependencies come from dpkg-shlibdeps, and it holds the stripped programs, the data and
+# the manual pages. Unpacked into a scratch root, the installed ovanedit answers --help
+# and --version without a terminal, finds its instructions in its own data folder, and
+# plays a quiz from a copy of the installed demo sets, named on its command line.
+# Arguments: the ovanedit binary (in the build to package), the source dir.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
+export LC_ALL=C.UTF-8
+
+build_dir="$(cd "$(dirname "$1")" && pwd)"
+[ -f "$build_dir/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build_dir"
+
+# Build the package.
+package_dir="$E2E_TMP/package"
+if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$package_dir" >"$E2E_TMP/cpack.log" 2>&1; then
+  cat "$E2E_TMP/cpack.log" >&2
+  fail "cpack failed"
+fi
+debs=("$package_dir"/*.deb)
+expect_eq "packages made" 1 "${#debs[@]}"
+deb="${debs[0]}"
+[ -f "$deb" ] || fail "no package in $package_dir"
+
+depends="$(dpkg-deb -f "$deb" Depends)"
+depended_on="$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')"
+for library in libc6 libncursesw6 libsdl2-2.0-0 libstdc++6; do
+  grep -qxF "$library" <<<"$depended_on" || fail "Depends lacks $library: $depends"
+done
+
+# Unpack it and look at what it holds.
+root="$E2E_TMP/root"
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
+root="$(cd "$root" && pwd -P)"
+for path in usr/bin/ovanedit usr/bin/ovanvoice usr/share/ovanter/INSTRUCT.OVN \
+            usr/share/ovanter/demo/CAPITALS.qiz usr/share/ovanter/demo/CAPITALS.QRC \
+            usr/share/man/man6/ovanedit.6.gz usr/share/man/man1/ovanvoice.1.gz \
+            usr/share/doc/ovanter/copyright; do
+  [ -f "$root/$path" ] || fail "the package lacks $path"
+done
+ovanedit="$root/usr/bin/ovanedit"
+sections="$(readelf -SW "$ovanedit")"
+grep -qF ".symtab" <<<"$sections" && fail "the packaged ovanedit is not stripped"
+grep -qF ".ovanter.farewell" <<<"$sections" || fail "the packaged ovanedit lacks its farewell section"
+if command -v man >/dev/null; then
+  for page in man6/ovanedit.6.gz man1/ovanvoice.1.gz; do
+    warnings="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/$page" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || fail "man $page warns: $warnings"
+  done
+fi
+
+# The command line, without a terminal, from a folder without instructions.
+cd "$E2E_TMP" || fail "cannot enter $E2E_TMP"
+help="$("$ovanedit" --help </dev/null)" || fail "--help did not exit 0"
+grep -qF "usage: ovanedit [FOLDER]" <<<"$help" || fail "--help shows no usage: $help"
+grep -qF "Instructions: $root/usr/share/ovanter/INSTRUCT.OVN" <<<"$help" \
+  || fail "--help does not find the installed instructions: $help"
+version="$("$ovanedit" --version </dev/null)" || fail "--version did not exit 0"
+grep -qF "GPL-3.0-or-later" <<<"$version" || fail "--version names no licence: $version"
+"$ovanedit" --no-such-option </dev/null >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+expect_eq "exit status of an unknown option" 2 "$?"
+[ -s "$E2E_TMP/out" ] && fail "an unknown option printed on stdout"
+grep -qF "usage: ovanedit" "$E2E_TMP/err" || fail "an unknown option printed no usage on stderr"
+"$root/usr/bin/ovanvoice" --help </dev/null >/dev/null || fail "ovanvoice --help did not exit 0"
+
+# A quiz from a copy of the installed demo sets, the folder given on the command line.
+work="$E2E_TMP/my sets"
+cp -r "$root/usr/share/ovanter/demo" "$work"
+e2e_start "$E2E_TMP" "'$ovanedit' '$work'"
+skip_title_screens
+send_keys Right Enter
+wait_for_text "CAPITALS" 10
+send_keys Enter
+wait_for_text "contains 24 question(s)." 5
+send_keys Enter
+wait_for_text "How many questions do you want to try ?" 5
+send_text "2"
+send_keys Enter
+wait_for_text "Welcome to the Capitals of Europe quiz!" 5
+send_keys Space
+wait_for_text "Use Arrow keys or Mouse to move." 5
+answer_page
+expect_eq "page size" 2 "$page_size"
+wait_for_text "Press <ENTER> to Continue." 15
+send_keys Enter
+wait_for_text "Perfect! Every capital in its place!" 10
+send_keys Space
+wait_for_text "contains 24 question(s)." 5
+send_keys q
+wait_for_text "View a Quiz" 10
+quit_program
+echo "PASS: the package builds, unpacks and runs"
