@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "play/choice_player.h"
 #include "play/quiz_player.h"
+#include "play/test_player.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
 #include "screen/text_window.h"
@@ -88,8 +90,8 @@ void view_set(screen::Session& session, sets::SetKind kind) {
     const std::string file_name = sets::play_file_name(base, kind);
     switch (kind) {
         case sets::SetKind::quiz: play::play_quiz(session, file_name); break;
-        case sets::SetKind::test:
-        case sets::SetKind::multiple_choice: break;
+        case sets::SetKind::test: play::play_test(session, file_name); break;
+        case sets::SetKind::multiple_choice: play::play_multiple_choice(session, file_name); break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "play/play_pieces.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "play/score.h"
 #include "screen/backgrounds.h"
@@ -60,6 +61,15 @@ std::vector<int> choose_questions(screen::Session& session, int n, int count) {
         if (std::find(selection.begin(), selection.end(), r) == selection.end()) selection.push_back(r);
     }
     return selection;
+}
+
+std::vector<int> random_arrangement(screen::Session& session, int m) {
+    std::vector<int> order(static_cast<std::size_t>(std::max(m, 0)));
+    std::iota(order.begin(), order.end(), 1);
+    // Fisher-Yates: each place from the last down takes one of the numbers not yet placed.
+    for (int i = m - 1; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(session.random_below(i + 1))]);
+    return order;
 }
 
 void show_introduction(screen::Session& session, std::span<const std::string> intro_lines,

@@ -17,6 +17,9 @@ constexpr int max_play_questions = 100;
 // n distinct question numbers drawn at random from 1..count, in the order they are to
 // be asked (n is cut to count and to max_play_questions).
 std::vector<int> choose_questions(screen::Session& session, int n, int count);
+// The numbers 1..m in a random order (entry k - 1 is the number placed at position k),
+// drawn from the session's generator so that each of the m! orders is equally likely.
+std::vector<int> random_arrangement(screen::Session& session, int m);
 
 // The introduction in a window over the title frame, until a key (or 60 seconds);
 // nothing at all when every line is blank.

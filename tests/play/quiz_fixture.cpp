@@ -60,6 +60,10 @@ std::uint8_t PlayerInput::wait_key() {
         steps_.pop_front();
         if (step == take_snapshot) {
             snapshots.push_back(con_->visible());
+            cursors.push_back({con_->cursor_x(), con_->cursor_y(), con_->cursor_shape()});
+        } else if (step == answer_screen) {
+            const std::vector<int> keys = screen_policy_(*con_);
+            steps_.insert(steps_.begin(), keys.begin(), keys.end());
         } else if (step == answer_page) {
             pages.push_back(read_page(*con_));
             const std::vector<int> keys = policy_(pages.back());
@@ -68,6 +72,10 @@ std::uint8_t PlayerInput::wait_key() {
             return static_cast<std::uint8_t>(step);
         }
     }
+}
+
+void PlayerInput::add_text(const std::string& text) {
+    for (const char c : text) steps_.push_back(static_cast<unsigned char>(c));
 }
 
 PageView read_page(const screen::Console& con) {
@@ -83,23 +91,29 @@ PageView read_page(const screen::Console& con) {
 
 Scenario::Scenario(std::uint32_t seed) : session(machine, seed) { input.attach(session.console); }
 
+void Scenario::write_set(const std::string& file_name, sets::SetKind kind, const sets::SetHeader& header,
+                         const std::vector<sets::QuestionRecord>& questions) {
+    sets::SetFile file = sets::open_source_file(tm.files, file_name, kind);
+    sets::write_header_block(file, header);
+    sets::write_intro_block(file, header);
+    std::int32_t n = 0;
+    for (const sets::QuestionRecord& question : questions) sets::write_question(file, ++n, question);
+    file.close();
+}
+
 void Scenario::write_quiz(const std::string& name, int count, const QuizOptions& options) {
-    sets::SetFile file = sets::open_source_file(tm.files, name + ".qiz", sets::SetKind::quiz);
     sets::SetHeader header;
     header.title = "Test Quiz";
     header.author = "Tester";
     header.comments = options.comments;
     for (std::size_t i = 0; i < options.intro.size() && i < header.intro_lines.size(); ++i)
         header.intro_lines[i] = options.intro[i];
-    sets::write_header_block(file, header);
-    sets::write_intro_block(file, header);
+    std::vector<sets::QuestionRecord> questions;
     for (int k = 1; k <= count; ++k) {
-        sets::QuizRecord record;
-        record.question = "Country " + std::to_string(k);
-        record.answer = answer_of(record.question);
-        sets::write_question(file, k, record);
+        const std::string question = "Country " + std::to_string(k);
+        questions.emplace_back(sets::QuizRecord{question, answer_of(question), 0});
     }
-    file.close();
+    write_set(name + ".qiz", sets::SetKind::quiz, header, questions);
 }
 
 std::string Scenario::answer_of(const std::string& question) { return "Capital" + question.substr(7); }
@@ -114,6 +128,20 @@ std::vector<int> Scenario::all_correct(const PageView& page) {
     PairKeys keys(page.size());
     for (int i = 1; i <= page.size(); ++i) keys.pair(i, answer_row_of(page, i));
     return keys.take();
+}
+
+void Scenario::start_play(const std::string& count_line, bool with_intro) {
+    input.add({keys::enter});
+    input.add_text(count_line);
+    input.add({keys::enter});
+    if (with_intro) input.add({'x'});
+}
+
+int Scenario::bar_cells(std::size_t snapshot) const {
+    constexpr std::uint8_t full_block = 219;
+    int cells = 0;
+    for (int x = 18; x <= 66; ++x) cells += ch(snapshot, x, 20) == full_block ? 1 : 0;
+    return cells;
 }
 
 std::string Scenario::text(std::size_t snapshot, int y, int x1, int x2) const {

@@ -44,20 +44,35 @@ private:
     std::vector<int> steps_;
 };
 
-// Steps of a script: a key code, take_snapshot, or answer_page (expanded by a policy).
+// Steps of a script: a key code, take_snapshot, or answer_page / answer_screen (each
+// expanded by its policy).
 constexpr int take_snapshot = 1000;
 constexpr int answer_page = 1001;
+constexpr int answer_screen = 1002;
 
 using PagePolicy = std::function<std::vector<int>(const PageView&)>;
+using ScreenPolicy = std::function<std::vector<int>(const screen::Console&)>;
 
 class PlayerInput final : public platform::Input {
 public:
     void attach(const screen::Console& con) { con_ = &con; }
     void add(std::initializer_list<int> steps) { steps_.insert(steps_.end(), steps); }
+    void add(const std::vector<int>& steps) { steps_.insert(steps_.end(), steps.begin(), steps.end()); }
+    // The characters of text, typed one by one.
+    void add_text(const std::string& text);
     // Each answer_page step asks the policy for the page on the screen.
     void set_policy(PagePolicy policy) { policy_ = std::move(policy); }
-    // Screens copied at each take_snapshot step, and the pages answered, in order.
+    // Each answer_screen step asks this policy, which reads the screen as it stands.
+    void set_screen_policy(ScreenPolicy policy) { screen_policy_ = std::move(policy); }
+    // Screens copied at each take_snapshot step with the cursor then, and the pages
+    // answered, in order.
     std::vector<platform::CellGrid> snapshots;
+    struct Cursor {
+        int x = 0;
+        int y = 0;
+        platform::CursorShape shape{};
+    };
+    std::vector<Cursor> cursors;
     std::vector<PageView> pages;
 
     std::uint8_t wait_key() override;
@@ -72,6 +87,7 @@ private:
     const screen::Console* con_ = nullptr;
     std::deque<int> steps_;
     PagePolicy policy_;
+    ScreenPolicy screen_policy_;
 };
 
 // The page on a screen.
@@ -86,6 +102,9 @@ struct QuizOptions {
 struct Scenario {
     explicit Scenario(std::uint32_t seed = 4242);
 
+    // Writes the set file `file_name` of the kind with the header and questions.
+    void write_set(const std::string& file_name, sets::SetKind kind, const sets::SetHeader& header,
+                   const std::vector<sets::QuestionRecord>& questions);
     // Writes "<name>.qiz" with questions "Country k" -> "Capital k", k = 1..count.
     void write_quiz(const std::string& name, int count, const QuizOptions& options = {});
     // The answer of a question text.
@@ -95,10 +114,16 @@ struct Scenario {
     // Pairs every question with its answer, in order.
     static std::vector<int> all_correct(const PageView& page);
 
+    // Steps from the player menu to the first question or page: Play, the count line and
+    // Enter, and a key for the introduction when there is one.
+    void start_play(const std::string& count_line, bool with_intro = false);
+
     // Screen helpers over a snapshot.
     std::string text(std::size_t snapshot, int y, int x1 = 1, int x2 = 80) const;
     std::uint8_t attr(std::size_t snapshot, int x, int y) const;
     std::uint8_t ch(std::size_t snapshot, int x, int y) const;
+    // Cells of the score bar's track (row 20) that are filled.
+    int bar_cells(std::size_t snapshot) const;
     int beeps() const;         // 220 Hz tones
     int buzz_tones() const;    // 200 Hz tones
 
