@@ -88,6 +88,11 @@ void draw_question_screen(screen::Console& con, std::string_view title_line) {
     screen::draw_box(con, 4, 10, 77, 18, 14, 1, 2);
 }
 
+bool has_information(std::span<const std::string> review_text) {
+    return std::any_of(review_text.begin(), review_text.end(),
+                       [](const std::string& line) { return !screen::is_blank(line); });
+}
+
 void show_information(screen::Session& session, std::span<const std::string> review_text) {
     const LinesShape shape = shape_of(review_text);
     if (shape.last == 0) return;

@@ -27,6 +27,8 @@ void show_introduction(screen::Session& session, std::span<const std::string> in
                        std::string_view title_line);
 // The screen of a test or multiple-choice question.
 void draw_question_screen(screen::Console& con, std::string_view title_line);
+// True when some line of a question's additional information is not blank.
+bool has_information(std::span<const std::string> review_text);
 // A question's additional information in a window, until a key (or 60 seconds); the
 // screen under it comes back. Nothing when every line is blank.
 void show_information(screen::Session& session, std::span<const std::string> review_text);

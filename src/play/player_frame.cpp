@@ -1,13 +1,10 @@
 #include "play/player_frame.h"
 
-#include <algorithm>
-
 #include "play/play_pieces.h"
 #include "play/question_count.h"
 #include "play/score.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "screen/timing.h"
 #include "sets/chooser.h"
 
@@ -108,10 +105,8 @@ void run_review(screen::Session& session, int width, int count, const std::funct
 }
 
 bool run_after_question_bar(screen::Session& session, std::span<const std::string> review_text) {
-    const bool has_information =
-        std::any_of(review_text.begin(), review_text.end(), [](const std::string& line) { return !screen::is_blank(line); });
     int choice = 1;
-    if (!has_information) return screen::run_option_bar(session.console, after_page_bar(), choice) != after_page_item::quit;
+    if (!has_information(review_text)) return screen::run_option_bar(session.console, after_page_bar(), choice) != after_page_item::quit;
     for (;;) {
         const int taken = screen::run_option_bar(session.console, after_question_with_information_bar(), choice);
         if (taken != after_question_item::information) return taken != after_question_item::quit;

@@ -1,6 +1,6 @@
 #include "play/question_player.h"
 
-#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,9 +17,7 @@ namespace {
 
 template <typename Record>
 bool has_review_entry(const Record& record) {
-    return !screen::is_blank(record.review_key) &&
-           std::any_of(record.review_text.begin(), record.review_text.end(),
-                       [](const std::string& line) { return !screen::is_blank(line); });
+    return !screen::is_blank(record.review_key) && has_information(record.review_text);
 }
 
 // "Question #i of N." at (10,3) and the question's four lines on the grey area, over the

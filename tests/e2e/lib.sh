@@ -123,3 +123,49 @@ e2e_stop() {
 
 # expect_eq WHAT EXPECTED ACTUAL
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"; }
+
+# --- The program -----------------------------------------------------------------------
+
+# text_at SCREEN ROW COLUMN WIDTH: the cells of a row of a captured screen, trailing
+# blanks removed (counted in characters: run with a UTF-8 LC_ALL).
+text_at() {
+  local line
+  line="$(sed -n "${2}p" <<<"$1")"
+  line="${line:$(($3 - 1)):$4}"
+  printf '%s' "${line%"${line##*[! ]}"}"
+}
+
+# score_bar_cells: the filled cells of a player's score bar (row 20, columns 18 to 66).
+score_bar_cells() {
+  local bar
+  bar="$(text_at "$(capture)" 20 18 49)"
+  bar="${bar//[^█]/}"
+  printf '%s' "${#bar}"
+}
+
+# start_at_main_menu BINARY SOURCE_DIR: starts the program in a scratch copy of the demo
+# sets and gets past the title screens and the note with a key each, to the main menu.
+start_at_main_menu() {
+  local binary work="$E2E_TMP/work"
+  binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+  mkdir -p "$work"
+  cp "$2"/data/demo/* "$work"/
+  e2e_start "$work" "'$binary'"
+  for _ in 1 2 3 4 5; do
+    capture | grep -qF "* * *  VARNESK  * * *" && break
+    send_keys Space
+    sleep 0.5
+  done
+  wait_for_text "* * *  VARNESK  * * *" 10
+}
+
+# quit_from_main_menu: Quit, the closing screen left with a key; the program must end
+# with status 0 and give the terminal back (no alternate screen, no mouse tracking).
+quit_from_main_menu() {
+  send_keys End Enter
+  wait_for_text "Free software for the text screen" 5
+  send_keys Space
+  expect_eq "exit status" 0 "$(wait_for_exit 10)"
+  expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
+  expect_eq "mouse tracking after exit" 0 "$(pane_flag mouse_any_flag)"
+}

@@ -7,12 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 
-binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-source_dir="$2"
-work="$E2E_TMP/work"
-mkdir -p "$work"
-cp "$source_dir"/data/demo/* "$work"/
-
 declare -A capital_of=(
   [France]=Paris [Spain]=Madrid [Portugal]=Lisbon [Italy]=Rome [Germany]=Berlin
   [Austria]=Vienna [Switzerland]=Bern [Belgium]=Brussels [The Netherlands]=Amsterdam
@@ -21,14 +15,6 @@ declare -A capital_of=(
   [Hungary]=Budapest [Greece]=Athens [Romania]=Bucharest [Bulgaria]=Sofia
   [Croatia]=Zagreb [Estonia]=Tallinn [Lithuania]=Vilnius
 )
-
-# text_at SCREEN ROW COLUMN WIDTH: the cells of a row, trailing blanks removed.
-text_at() {
-  local line
-  line="$(sed -n "${2}p" <<<"$1")"
-  line="${line:$(($3 - 1)):$4}"
-  printf '%s' "${line%"${line##*[! ]}"}"
-}
 
 # Pairs every question of the page on the screen with its capital. Questions stand on
 # rows 3.. with labels " A.", " B." ... at column 10; answers on rows 11.. below them.
@@ -59,14 +45,7 @@ answer_page() {
   page_size=$size
 }
 
-e2e_start "$work" "'$binary'"
-# Title screens and the note give way to a key each, until the main menu.
-for _ in 1 2 3 4 5; do
-  capture | grep -qF "View a Quiz" && break
-  send_keys Space
-  sleep 0.5
-done
-wait_for_text "View a Quiz" 10
+start_at_main_menu "$1" "$2"
 send_keys Right Enter
 wait_for_text "CAPITALS" 10
 send_keys Enter
@@ -93,19 +72,12 @@ done
 expect_eq "page sizes" "8 6 6" "${sizes[*]}"
 
 wait_for_text "Perfect! Every capital in its place!" 10
-bar="$(sed -n 20p <<<"$(capture)")"
-bar="${bar:17:49}"
-expect_eq "score bar" "$(printf '█%.0s' {1..49})" "$bar"
+expect_eq "score bar" 49 "$(score_bar_cells)"
 wait_for_text "Press any key or Mouse Right Button to continue" 2
 
 send_keys Space
 wait_for_text "contains 24 question(s)." 5
 send_keys q
 wait_for_text "View a Quiz" 10
-send_keys End Enter
-wait_for_text "Free software for the text screen" 5
-send_keys Space
-status="$(wait_for_exit 10)"
-expect_eq "exit status" 0 "$status"
-expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
+quit_from_main_menu
 echo "PASS: demo quiz played to its final comment"

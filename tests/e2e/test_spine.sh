@@ -54,12 +54,6 @@ sleep 0.3
 expect_eq "highlight after Right" "97;41" "$(colour_at "View a Quiz")"
 expect_eq "first topic after Right" "30;46" "$(colour_at "Create/Edit a Quiz")"
 
-send_keys End Enter
-wait_for_text "Free software for the text screen" 5
-send_keys Space
-status="$(wait_for_exit 10)"
-expect_eq "exit status" 0 "$status"
-expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
-expect_eq "mouse tracking after exit" 0 "$(pane_flag mouse_any_flag)"
+quit_from_main_menu
 wait_for_text "shell-before" 2
 echo "PASS"

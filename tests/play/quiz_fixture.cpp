@@ -137,6 +137,12 @@ void Scenario::start_play(const std::string& count_line, bool with_intro) {
     if (with_intro) input.add({'x'});
 }
 
+std::string Scenario::final_comment(std::size_t snapshot) const {
+    const std::string row = text(snapshot, 19, 4, 76);
+    const std::size_t first = row.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : screen::trim_right(row.substr(first), ' ');
+}
+
 int Scenario::bar_cells(std::size_t snapshot) const {
     constexpr std::uint8_t full_block = 219;
     int cells = 0;

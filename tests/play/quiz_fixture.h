@@ -122,6 +122,8 @@ struct Scenario {
     std::string text(std::size_t snapshot, int y, int x1 = 1, int x2 = 80) const;
     std::uint8_t attr(std::size_t snapshot, int x, int y) const;
     std::uint8_t ch(std::size_t snapshot, int x, int y) const;
+    // The final comment on the score panel's top row, without the blanks around it.
+    std::string final_comment(std::size_t snapshot) const;
     // Cells of the score bar's track (row 20) that are filled.
     int bar_cells(std::size_t snapshot) const;
     int beeps() const;         // 220 Hz tones

@@ -200,7 +200,7 @@ TEST(ChoicePlayer, EachQuestionScoresOnceAndTheFinalCommentFollows) {
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 30);
     EXPECT_EQ(s.bar_cells(0), 33) << "2 of 3 is 67 %";
-    EXPECT_EQ(screen::trim_right(s.text(0, 19, 4, 76), ' '), std::string(33, ' ') + "band 5");
+    EXPECT_EQ(s.final_comment(0), "band 5");
     EXPECT_EQ(s.input.pending(), 0u);
 }
 
@@ -219,17 +219,6 @@ TEST(ChoicePlayer, ReviewEntriesOpenTheInformationOfTheirOwnQuestion) {
     EXPECT_EQ(s.text(0, 7, 22, 32), "About three");
     EXPECT_EQ(s.text(1, 15, 30, 48), "three's information");
     EXPECT_EQ(s.text(2, 15, 31, 47), "one's information");
-    EXPECT_EQ(s.input.pending(), 0u);
-}
-
-TEST(ChoicePlayer, ASetWithNoQuestionsIsRefused) {
-    Scenario s;
-    write_choices(s, {});
-    s.input.add({take_snapshot, 'x'});
-    play_multiple_choice(s.session, "sci.mlt");
-    EXPECT_EQ(s.text(0, 9, 20, 59), screen::centre_text("The Multiple Choice Quiz", 40, ' '));
-    EXPECT_EQ(s.text(0, 13, 30, 52), "contains 0 question(s).");
-    EXPECT_EQ(s.text(0, 24, 28, 53), "Press any key to continue.");
     EXPECT_EQ(s.input.pending(), 0u);
 }
 

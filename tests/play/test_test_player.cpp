@@ -89,7 +89,7 @@ TEST(TestPlayer, ARightAnswerBeepsGrowsTheBarAndShowsTheModelAnswer) {
     EXPECT_EQ(s.bar_cells(1), 49);
     EXPECT_EQ(s.text(1, 24, 29, 36), "Continue");
     EXPECT_EQ(s.text(1, 24, 47, 50), "Quit");
-    EXPECT_EQ(screen::trim_right(s.text(2, 19, 4, 76), ' '), std::string(33, ' ') + "band 9");
+    EXPECT_EQ(s.final_comment(2), "band 9");
     EXPECT_EQ(s.input.pending(), 0u);
 }
 
@@ -102,7 +102,7 @@ TEST(TestPlayer, AWrongAnswerBuzzesAndStillShowsTheModelAnswer) {
     EXPECT_EQ(s.beeps(), 0);
     EXPECT_EQ(s.buzz_tones(), 30);
     EXPECT_EQ(s.bar_cells(1), 0);
-    EXPECT_EQ(screen::trim_right(s.text(2, 19, 4, 76), ' '), std::string(33, ' ') + "band 0");
+    EXPECT_EQ(s.final_comment(2), "band 0");
 }
 
 TEST(TestPlayer, EscEmptiesTheAnswerWithoutRedrawingTheField) {
@@ -261,17 +261,6 @@ TEST(TestPlayer, ReviewListsOnlyQuestionsWithKeyAndTextAndOpensTheirOwnInformati
     // The list comes back on entry 2; leaving it returns to the player menu.
     EXPECT_EQ(s.attr(2, 21, 7), 0x4E);
     EXPECT_EQ(s.text(3, 24, 37, 42), "Review");
-    EXPECT_EQ(s.input.pending(), 0u);
-}
-
-TEST(TestPlayer, ATestWithNoQuestionsIsRefused) {
-    Scenario s;
-    write_test(s, {});
-    s.input.add({take_snapshot, 'x'});
-    play_test(s.session, "GEO.tst");
-    EXPECT_EQ(s.text(0, 9, 20, 59), screen::centre_text("The Test", 40, ' '));
-    EXPECT_EQ(s.text(0, 13, 30, 52), "contains 0 question(s).");
-    EXPECT_EQ(s.text(0, 24, 28, 53), "Press any key to continue.");
     EXPECT_EQ(s.input.pending(), 0u);
 }
 

@@ -6,25 +6,7 @@ namespace demo {
 
 namespace {
 
-struct Question {
-    std::initializer_list<std::string_view> lines;
-    std::string_view answer;
-    std::initializer_list<std::string_view> matches;
-    std::string_view review_key;
-    std::initializer_list<std::string_view> review;
-};
-
-sets::TestRecord record_of(const Question& q) {
-    sets::TestRecord record;
-    record.question_lines = lines_of<4>(q.lines);
-    record.answer = std::string(q.answer);
-    record.matches = lines_of<9>(q.matches);
-    record.review_key = std::string(q.review_key);
-    record.review_text = lines_of<7>(q.review);
-    return record;
-}
-
-const Question questions[] = {
+const DemoQuestion questions[] = {
     {{"What is the highest mountain on Earth, measured from", "sea level?"},
      "Mount Everest",
      {"Everest", "Chomolungma", "Sagarmatha"},
@@ -206,7 +188,7 @@ DemoSet geography_test() {
         "Good luck!",
     };
     header.review_allowed = 1;
-    for (const Question& q : questions) set.questions.emplace_back(record_of(q));
+    for (const DemoQuestion& q : questions) set.questions.emplace_back(test_record(q));
     return set;
 }
 

@@ -6,25 +6,7 @@ namespace demo {
 
 namespace {
 
-struct Question {
-    std::initializer_list<std::string_view> lines;
-    std::string_view correct;
-    std::initializer_list<std::string_view> wrong;
-    std::string_view review_key;
-    std::initializer_list<std::string_view> review;
-};
-
-sets::ChoiceRecord record_of(const Question& q) {
-    sets::ChoiceRecord record;
-    record.question_lines = lines_of<4>(q.lines);
-    record.correct = std::string(q.correct);
-    record.wrong = lines_of<4>(q.wrong);
-    record.review_key = std::string(q.review_key);
-    record.review_text = lines_of<7>(q.review);
-    return record;
-}
-
-const Question questions[] = {
+const DemoQuestion questions[] = {
     {{"Which gas do green plants take in from the air to make", "their food?"},
      "Carbon dioxide",
      {"Oxygen", "Nitrogen", "Helium"},
@@ -188,7 +170,7 @@ DemoSet science_choice_test() {
         "Good luck!",
     };
     header.review_allowed = 1;
-    for (const Question& q : questions) set.questions.emplace_back(record_of(q));
+    for (const DemoQuestion& q : questions) set.questions.emplace_back(choice_record(q));
     return set;
 }
 
