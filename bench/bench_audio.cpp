@@ -14,11 +14,11 @@
 #include <thread>
 
 #include "music/music_player.h"
-#include "platform/audio_synth.h"
-#include "platform/sdl_speaker.h"
+#include "platform/audio/audio_synth.h"
+#include "platform/audio/sdl_speaker.h"
+#include "platform/audio/wav_file.h"
+#include "platform/audio/wav_speaker.h"
 #include "platform/test_audio_analysis.h"
-#include "platform/wav_file.h"
-#include "platform/wav_speaker.h"
 #include "support/test_machine.h"
 
 namespace {

@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/audio/silent_speaker.h"
 #include "platform/machine.h"
 #include "screen/console.h"
 #include "screen/timing.h"
+#include "support/null_display.h"
+#include "support/recording_shell.h"
 
 namespace {
 
@@ -22,6 +25,7 @@ public:
     bool key_waiting() override { return false; }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
+    void drop_pointer_motion() override {}
     void flush() override {}
     bool mouse_present() const override { return false; }
 };

@@ -6,7 +6,7 @@
 
 #include "app/main_menu.h"
 #include "app/ovanter.h"
-#include "platform/terminal_writer.h"
+#include "platform/terminal/terminal_writer.h"
 #include "support/program_file_fixture.h"
 #include "support/test_machine.h"
 
@@ -53,6 +53,7 @@ public:
     bool key_waiting() override { return keys_left > 0; }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
+    void drop_pointer_motion() override {}
     void flush() override {}
     bool mouse_present() const override { return true; }
     struct MenuReached {};

@@ -2,7 +2,7 @@
 // time to render a whole screen.
 #include <benchmark/benchmark.h>
 
-#include "platform/terminal_writer.h"
+#include "platform/terminal/terminal_writer.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
-#include "sets/quiz_set_files.h"
+#include "support/exercise_set_bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    sets::exercise_set_bytes(std::span<const std::uint8_t>(data, size));
+    testing_support::exercise_set_bytes(std::span<const std::uint8_t>(data, size));
     return 0;
 }

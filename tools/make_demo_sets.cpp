@@ -4,13 +4,14 @@
 // published from it.
 //
 //   make_demo_sets <directory>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "demo_sets/demo_sets.h"
-#include "platform/files.h"
+#include "platform/files/lookup.h"
 #include "platform/run_error.h"
+#include "platform/visible_text.h"
 #include "sets/quiz_set_files.h"
 
 namespace {
@@ -34,7 +35,7 @@ void write_demo_set(const platform::Files& files, const demo::DemoSet& set) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+        platform::print_error_line(std::string("usage: ") + argv[0] + " <directory>");
         return 2;
     }
     try {
@@ -42,10 +43,10 @@ int main(int argc, char** argv) {
         for (const demo::DemoSet& set : {demo::capitals_quiz(), demo::geography_test(), demo::science_choice_test()})
             write_demo_set(files, set);
     } catch (const platform::RunError& error) {
-        std::fprintf(stderr, "%s\n", error.report().c_str());
+        platform::print_error_line(error.report());
         return 1;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "make_demo_sets: %s\n", error.what());
+        platform::print_error_line(std::string("make_demo_sets: ") + error.what());
         return 1;
     }
     return 0;

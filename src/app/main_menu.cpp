@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "author/editor_workflow.h"
+#include "author/editors.h"
+#include "author/source_name.h"
 #include "play/choice_player.h"
 #include "play/quiz_player.h"
 #include "play/test_player.h"
@@ -22,8 +25,6 @@ constexpr std::array<const char*, 9> topic_texts{
     "Create/Edit a Quiz",       "View a Quiz",           "Create/Edit a Test",
     "View a Test",              "Create/Edit Mult-Choice ", "View Mult-Choice Test ",
     "Utility Programs ",        "Other Programs",        "Quit"};
-
-const char* const program_title = " O V A N T E R  Version 3.1 ";
 
 // Runs the topic's action; false for "Quit".
 bool perform(screen::Session& session, Topic topic) {
@@ -84,10 +85,9 @@ void run_main_menu(screen::Session& session) {
 }
 
 void view_set(screen::Session& session, sets::SetKind kind) {
-    const std::string base = sets::choose_set(session, sets::play_pattern(kind));
+    const std::string file_name = sets::choose_set(session, sets::play_pattern(kind));
     screen::flush_keyboard(session.console);
-    if (base.empty()) return;
-    const std::string file_name = sets::play_file_name(base, kind);
+    if (file_name.empty()) return;
     switch (kind) {
         case sets::SetKind::quiz: play::play_quiz(session, file_name); break;
         case sets::SetKind::test: play::play_test(session, file_name); break;
@@ -95,11 +95,17 @@ void view_set(screen::Session& session, sets::SetKind kind) {
     }
 }
 
-void edit_set(screen::Session& session, sets::SetKind) {
+void edit_set(screen::Session& session, sets::SetKind kind) {
     screen::Console& con = session.console;
     screen::set_colours(con, 14, 1);
-    screen::draw_title_frame(con, program_title, 1, 2);
+    screen::draw_title_frame(con, screen::program_title, 1, 2);
     screen::show_notice_line(con);
+    const author::EditorKind* editor = author::editor_of(kind);
+    if (editor == nullptr) return;
+    const std::string source_name = author::ask_source_name(session, kind);
+    if (source_name.empty()) return;
+    screen::cursor_normal(con);
+    author::run_editor(session, *editor, source_name);
 }
 
 void show_other_programs(screen::Console& con) {
@@ -113,7 +119,7 @@ void show_other_programs(screen::Console& con) {
         {0, 14, "a WAV recording into a voice file for your quizzes."},
         {0, 17, "Press any key to return to the menu.", 11},
     };
-    screen::draw_title_frame(con, program_title, 1, 1);
+    screen::draw_title_frame(con, screen::program_title, 1, 1);
     screen::draw_text_window(con, {.left = 10, .top = 5, .right = 70, .bottom = 19, .frame_fg = 15, .bg = 1, .box = 7,
                                    .text_fg = 15, .lines = lines});
     screen::cursor_hidden(con);

@@ -1,16 +1,16 @@
 #include "app/program.h"
 
 #include <chrono>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
 
 #include "app/ovanter.h"
-#include "platform/audio_factory.h"
+#include "platform/audio/audio_factory.h"
+#include "platform/files/running_program.h"
 #include "platform/run_error.h"
-#include "platform/terminal.h"
-#include "voice/program_file.h"
+#include "platform/terminal/terminal.h"
+#include "platform/visible_text.h"
 
 namespace app {
 
@@ -21,7 +21,9 @@ std::uint32_t time_of_day_seed() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-void report(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+// A file name in the message can hold any bytes: it is printed made visible, so that it
+// cannot act on the terminal that was just given back.
+void report(const std::string& message) { platform::print_error_line(message); }
 
 }  // namespace
 
@@ -39,7 +41,7 @@ int run_program(int, char**) {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
         screen::Session session(machine);
-        const int status = run_ovanter(session, {voice::running_program_file, time_of_day_seed()});
+        const int status = run_ovanter(session, {platform::running_program_file(), time_of_day_seed()});
         terminal->restore();
         return status;
     } catch (const platform::RunError& e) {

@@ -19,18 +19,20 @@ constexpr int help_fg = 0, help_bg = 3;
 // Control keys of the field editor besides the cursor keys.
 constexpr std::uint8_t ctrl_a = 1, ctrl_d = 4, ctrl_f = 6, ctrl_g = 7, ctrl_s = 19;
 
-std::uint8_t upper_cased(std::uint8_t key) {
-    return (key >= 'a' && key <= 'z') ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
-}
 
 // Writes text at (x, y) in the current attribute, as console output does.
 void put_text(screen::Console& con, int x, int y, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), con.attribute());
+    screen::put_text(con, x, y, text, con.attribute());
 }
 
 void put_blanks(screen::Console& con, int x, int y, int count) {
     for (int i = 0; i < count; ++i) con.put(x + i, y, ' ', con.attribute());
+}
+
+// What a field of `width` cells shows of a text: a text from a file may hold more than
+// the field shows, and the rest stays in the text but off the screen.
+std::string_view shown_part(std::string_view text, int width) {
+    return text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
 }
 
 void blank_field_area(screen::Console& con, const FieldSpec& field) {
@@ -48,13 +50,13 @@ public:
     }
 
     std::uint8_t run(const KeySet& allowed, const KeySet& end_keys) {
-        put_text(con_, x_, y_, line_.text());
+        put_text(con_, x_, y_, shown_part(line_.text(), width_));
         bool first = true;
         std::uint8_t key = 0;
         for (;;) {
-            con_.cursor_to(x_ + line_.position(), y_);
+            con_.cursor_to(x_ + std::min(line_.position(), width_), y_);
             key = screen::read_key(con_);
-            if (end_keys.test(upper_cased(key))) break;
+            if (end_keys.test(screen::upper_case_key(key))) break;
             if (key >= 32 && key <= 175)
                 type(key, first, allowed);
             else
@@ -62,9 +64,9 @@ public:
             first = false;
         }
         text_ = line_.text();
-        con_.cursor_to(x_ + line_.length(), y_);
+        con_.cursor_to(x_ + std::min(line_.length(), width_), y_);
         put_blanks(con_, x_ + line_.length(), y_, width_ - line_.length());
-        return upper_cased(key);
+        return screen::upper_case_key(key);
     }
 
 private:
@@ -160,7 +162,8 @@ void show_form_values(screen::Console& con, std::span<const FieldSpec> fields, F
     for (std::size_t i = 0; i < fields.size(); ++i) {
         blank_field_area(con, fields[i]);
         if (i < values.size() && values[i] != nullptr)
-            screen::write_at(con, fields[i].column, fields[i].row, field_fg, field_bg, *values[i]);
+            screen::write_at(con, fields[i].column, fields[i].row, field_fg, field_bg,
+                             shown_part(*values[i], fields[i].width));
     }
 }
 

@@ -1,6 +1,8 @@
 // Forms: a fixed table of labelled one-line fields on a framed screen, edited one field
 // at a time by a single-line editor that always inserts.
 #pragma once
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,26 @@ struct FieldSpec {
     int width = 1;           // characters the field shows and accepts
     std::string_view label;  // written to the left of the field (at most 40 characters)
 };
+
+// `Count` entries one under another from (column, row), all `width` wide: the first
+// labelled `label`, the others `continued` (blanks, so the lines read as one text).
+template <std::size_t Count>
+constexpr std::array<FieldSpec, Count> stacked_entries(int column, int row, int width, std::string_view label,
+                                                      std::string_view continued) {
+    std::array<FieldSpec, Count> entries{};
+    for (std::size_t i = 0; i < Count; ++i)
+        entries[i] = {column, row + static_cast<int>(i), width, i == 0 ? label : continued};
+    return entries;
+}
+
+// The entries of the parts, in order, as one form.
+template <std::size_t... Counts>
+constexpr std::array<FieldSpec, (Counts + ...)> joined_entries(const std::array<FieldSpec, Counts>&... parts) {
+    std::array<FieldSpec, (Counts + ...)> form{};
+    auto next = form.begin();
+    ((next = std::copy(parts.begin(), parts.end(), next)), ...);
+    return form;
+}
 
 // A set of key codes or characters.
 using KeySet = std::bitset<256>;

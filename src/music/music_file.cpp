@@ -1,25 +1,18 @@
 #include "music/music_file.h"
 
-#include <cstdio>
-#include <memory>
 #include <span>
+#include <vector>
 
 #include "music/music_notation.h"
-#include "platform/file_handle.h"
-#include "platform/replacing_file.h"
-#include "platform/run_error.h"
+#include "platform/files/replacing_file.h"
+#include "platform/files/whole_file.h"
 
 namespace music {
 
 std::string read_music_file(const platform::Files& files, std::string_view name) {
-    const std::string file_name(name);
-    const platform::FileHandle file = platform::open_file(files.resolve(name), "rb");
-    if (!file) platform::fail_file_operation("open", file_name);
     // Only the first line counts, and of it only the first 255 characters.
-    char buffer[max_music_length];
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-    if (std::ferror(file.get())) platform::fail_file_operation("read", file_name);
-    const std::string_view read(buffer, got);
+    const std::vector<std::uint8_t> bytes = platform::read_whole_file(files.resolve(name), std::string(name), max_music_length);
+    const std::string_view read(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return std::string(read.substr(0, read.find_first_of("\r\n")));
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+
+#include "screen/text.h"
 
 namespace music {
 
@@ -43,7 +46,11 @@ std::optional<int> note_semitone(char letter) {
     }
 }
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+// Milliseconds as a delay takes them: truncated to whole ones and held to its 16-bit limit.
+std::uint16_t delay_length(double ms) {
+    return static_cast<std::uint16_t>(std::min(ms, double{std::numeric_limits<std::uint16_t>::max()}));
+}
+
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 class MusicReader {
@@ -53,11 +60,11 @@ public:
     std::vector<MusicStep> read() {
         std::vector<MusicStep> steps;
         while (pos_ < text_.size()) {
-            const char command = upper(text_[pos_++]);
+            const char command = screen::upper_case_letter(text_[pos_++]);
             if (const auto semitone = note_semitone(command)) {
                 steps.push_back(note(command, *semitone));
             } else if (command == 'P') {
-                steps.push_back({0, static_cast<std::uint32_t>(sound_ms() * beat_value()), 0});
+                steps.push_back({0, delay_length(sound_ms() * beat_value()), 0});
             } else if (command == 'O') {
                 octave_change();
             } else if (command == 'T') {
@@ -89,7 +96,7 @@ private:
         }
         const double sounding = sound_ms() * beat_value();
         const double silence = (1.0 - style_) * (sounding / style_);
-        return {note_frequency(octave_, semitone), static_cast<std::uint32_t>(sounding), static_cast<std::uint32_t>(silence)};
+        return {note_frequency(octave_, semitone), delay_length(sounding), delay_length(silence)};
     }
 
     // A run of duration characters: a digit sets the beats, "*" adds a half, "@" a
@@ -130,7 +137,7 @@ private:
     }
 
     void style_change() {
-        const char c = upper(peek());
+        const char c = screen::upper_case_letter(peek());
         if (c == 'N') style_ = normal_style;
         else if (c == 'S') style_ = staccato_style;
         else return;

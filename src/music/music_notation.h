@@ -12,10 +12,14 @@ constexpr std::size_t max_music_length = 255;
 
 // One note or pause: a tone of hz hertz (0 for a pause) for sound_ms, then silence_ms
 // of silence. A pause waits sound_ms in silence.
+//
+// Times are whole milliseconds as the 16-bit delay takes them. The slowest tempos make
+// longer notes than that (T001C9 would sound 472,500 ms and then rest 67,500 ms): the
+// sounding time and the silence are each held to 65,535 ms.
 struct MusicStep {
     unsigned hz = 0;
-    std::uint32_t sound_ms = 0;
-    std::uint32_t silence_ms = 0;
+    std::uint16_t sound_ms = 0;
+    std::uint16_t silence_ms = 0;
     friend bool operator==(const MusicStep&, const MusicStep&) = default;
 };
 

@@ -26,10 +26,4 @@ void SteadyClock::sleep_until_ms(std::uint64_t deadline) {
     }
 }
 
-void VirtualClock::sleep_until_ms(std::uint64_t deadline) {
-    if (deadline <= now_) return;
-    waits_.push_back({now_, deadline - now_});
-    now_ = deadline;
-}
-
 }  // namespace platform

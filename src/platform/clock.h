@@ -1,7 +1,6 @@
 // Monotonic milliseconds and waits to absolute deadlines.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 namespace platform {
 
@@ -23,24 +22,6 @@ public:
 
 private:
     std::uint64_t origin_ns_;
-};
-
-// A clock for tests: time moves only when something sleeps or the test advances it.
-class VirtualClock final : public Clock {
-public:
-    std::uint64_t now_ms() const override { return now_; }
-    void sleep_until_ms(std::uint64_t deadline) override;
-    void advance(std::uint64_t ms) { now_ += ms; }
-    // Every sleep that moved the clock, as (start, length) in ms.
-    struct Wait {
-        std::uint64_t at;
-        std::uint64_t length;
-    };
-    const std::vector<Wait>& waits() const { return waits_; }
-
-private:
-    std::uint64_t now_ = 0;
-    std::vector<Wait> waits_;
 };
 
 }  // namespace platform

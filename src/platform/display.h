@@ -35,11 +35,4 @@ public:
     virtual void present(const CellGrid& cells, const CursorState& cursor) = 0;
 };
 
-// For tests and headless runs: remembers only how often it was asked to show.
-class NullDisplay final : public Display {
-public:
-    void present(const CellGrid&, const CursorState&) override { ++presents; }
-    int presents = 0;
-};
-
 }  // namespace platform

@@ -19,6 +19,9 @@ public:
     virtual int mouse_buttons() = 0;
     // Forgets button state and drops mouse codes not read yet.
     virtual void mouse_reset() = 0;
+    // Drops the pointer movements and wheel turns waiting before the next key or button
+    // press, which stay. A wait that only a key or a button ends looks past them this way.
+    virtual void drop_pointer_motion() = 0;
     // Drops every code typed ahead.
     virtual void flush() = 0;
     virtual bool mouse_present() const = 0;

@@ -43,5 +43,7 @@ constexpr std::uint8_t right_button = 132;
 constexpr std::uint8_t left_button = 133;
 
 constexpr bool is_mouse_code(std::uint8_t code) { return code >= mouse_up && code <= left_button; }
+// The pointer moved a cell or the wheel turned (the same four codes).
+constexpr bool is_pointer_motion(std::uint8_t code) { return code >= mouse_up && code <= mouse_right; }
 
 }  // namespace keys

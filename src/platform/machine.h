@@ -2,7 +2,7 @@
 #pragma once
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/files.h"
+#include "platform/files/lookup.h"
 #include "platform/input.h"
 #include "platform/shell.h"
 #include "platform/speaker.h"

@@ -7,17 +7,21 @@ namespace platform {
 
 class RunError : public std::runtime_error {
 public:
-    RunError(int error_number, std::string operation, std::string file);
+    // reason: what is wrong, where the error number's own text would mislead (a set file
+    // too short to be one reads like a disk fault as "Input/output error").
+    RunError(int error_number, std::string operation, std::string file, std::string reason = {});
     int error_number() const { return error_number_; }
     const std::string& operation() const { return operation_; }
     const std::string& file() const { return file_; }
-    // "Runtime error <number>: <operation> <file>: <reason>"
+    // "Runtime error <number>: <operation> <file>: <reason>", the reason being the error
+    // number's text unless one was given.
     std::string report() const;
 
 private:
     int error_number_;
     std::string operation_;
     std::string file_;
+    std::string reason_;
 };
 
 // Throws RunError with the current errno.

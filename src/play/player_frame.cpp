@@ -12,7 +12,6 @@ namespace play {
 
 namespace {
 
-constexpr std::string_view program_title = " O V A N T E R  Version 3.1 ";
 constexpr std::string_view play_help = "Press <ENTER> to Play.  Arrow keys to move.";
 constexpr std::string_view review_help = "Press <ENTER> to review the Questions.  Arrow keys to move.";
 constexpr std::string_view quit_help = "Press <ENTER> to return to the Main Menu.  Arrow keys to move.";
@@ -51,7 +50,7 @@ std::string make_title_line(const sets::SetHeader& header) {
 
 void draw_set_home(screen::Console& con, std::string_view kind_text, const sets::SetHeader& header,
                    std::int32_t count) {
-    screen::draw_title_frame(con, program_title, 1, 2);
+    screen::draw_title_frame(con, screen::program_title, 1, 2);
     sets::show_set_info(con, kind_text, header.title, header.author, count);
 }
 

@@ -27,11 +27,6 @@ constexpr std::uint8_t answered_question = screen::colour(1, 7);
 constexpr std::uint8_t chosen_question = 0x80 | screen::colour(1, 7);  // blinking
 constexpr std::uint8_t answer_text = screen::colour(7, 0);
 
-void put(screen::Console& con, int x, int y, std::string_view text, std::uint8_t attr) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
-}
-
 class QuizPage {
 public:
     QuizPage(screen::Session& session, std::string_view title_line, std::vector<sets::QuizRecord> slots, Play& play)
@@ -77,9 +72,9 @@ private:
     void draw_entries() {
         for (int i = 1; i <= size_; ++i) {
             draw_letter_label(con_, question_letters(), i, question_label);
-            put(con_, text_column, question_row(i), slot(i).question, open_question);
+            screen::put_text(con_, text_column, question_row(i), slot(i).question, open_question);
             draw_letter_label(con_, answer_letters(), i, answer_label);
-            put(con_, text_column, answer_row(i), slot(answer_order(i)).answer, answer_text);
+            screen::put_text(con_, text_column, answer_row(i), slot(answer_order(i)).answer, answer_text);
         }
     }
 
@@ -101,11 +96,11 @@ private:
     void make_pair() {
         choose_question();
         const int row = question_row(question_cursor_);
-        put(con_, text_column, row, slot(question_cursor_).question, chosen_question);
+        screen::put_text(con_, text_column, row, slot(question_cursor_).question, chosen_question);
         draw_letter_label(con_, question_letters(), question_cursor_, question_label);
 
         const int answer = choose_letter(con_, answer_letters(), 1);
-        put(con_, text_column, row, slot(question_cursor_).question, answered_question);
+        screen::put_text(con_, text_column, row, slot(question_cursor_).question, answered_question);
         answered_[static_cast<std::size_t>(question_cursor_ - 1)] = true;
         draw_letter_label(con_, answer_letters(), answer, answer_label);
 

@@ -8,6 +8,9 @@
 
 namespace screen {
 
+// The program's name and version, as it stands in the top edge of the title frame.
+constexpr std::string_view program_title = " O V A N T E R  Version 3.1 ";
+
 // Clears the screen and frames it in white on blue with the title centred in the top
 // edge (cut to 79 characters); the inside is yellow on blue. bottom_flag 1: the frame
 // covers rows 1-23, otherwise rows 1-24. shading_flag 2: the inside is shaded. Ends with

@@ -18,10 +18,13 @@ bool box_has_shadow(int box) { return box >= 5 && box <= 9; }
 
 void set_colours(Console& con, int foreground, int background) { con.set_attribute(colour(foreground, background)); }
 
-void write_at(Console& con, int x, int y, int fg, int bg, std::string_view text) {
-    const std::uint8_t attr = colour(fg, bg);
+void put_text(Console& con, int x, int y, std::string_view text, std::uint8_t attr) {
     for (std::size_t i = 0; i < text.size(); ++i)
         con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
+}
+
+void write_at(Console& con, int x, int y, int fg, int bg, std::string_view text) {
+    put_text(con, x, y, text, colour(fg, bg));
 }
 
 void write_centred(Console& con, int x1, int x2, int y, int fg, int bg, std::string_view text) {

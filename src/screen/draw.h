@@ -24,6 +24,8 @@ bool box_has_shadow(int box);
 
 void set_colours(Console& con, int foreground, int background);
 void write_at(Console& con, int x, int y, int fg, int bg, std::string_view text);
+// The text from (x, y) rightwards in attr; what falls off the screen is dropped.
+void put_text(Console& con, int x, int y, std::string_view text, std::uint8_t attr);
 void write_centred(Console& con, int x1, int x2, int y, int fg, int bg, std::string_view text);
 void clear_area(Console& con, int x1, int y1, int x2, int y2, int fg, int bg);
 void fill_area(Console& con, int x1, int y1, int x2, int y2, int fg, int bg, std::uint8_t ch);

@@ -31,7 +31,7 @@ std::optional<char> accepted(char picture, std::uint8_t key) {
             if ((key >= '0' && key <= '9') || key == '-' || key == '.' || key == 'E' || key == 'e') return ch;
             return std::nullopt;
         case '!':
-            return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : ch;
+            return upper_case_letter(ch);
         default:
             return ch;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/text.h"
 #include "screen/timing.h"
 
 namespace screen {
@@ -53,8 +54,7 @@ int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
     show_help(con, item_at(bar, choice));
 
     for (;;) {
-        std::uint8_t key = read_key(con);
-        if (key >= 'a' && key <= 'z') key = static_cast<std::uint8_t>(key - 'a' + 'A');
+        std::uint8_t key = upper_case_key(read_key(con));
         int next = choice;
         bool taken = false;
         if (key == keys::left || key == keys::mouse_left) {

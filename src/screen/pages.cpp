@@ -60,7 +60,7 @@ void slide_screen_in(Console& con, int handle, int effect) {
     const CellGrid before = con.visible();
     if (effect == slide_from_bottom) {
         // A key already waiting cuts the slide short; the wait after the slide reads it.
-        for (int first = rows - slide_rows_per_frame + 1; first > 1 && !con.key_waiting();
+        for (int first = rows - slide_rows_per_frame + 1; first > 1 && !key_or_button_waiting(con);
              first -= slide_rows_per_frame) {
             show_page_from(con, before, *page, first);
             delay_ms(con, slide_frame_ms);

@@ -40,8 +40,7 @@ std::string centre_text(std::string_view text, int width, char ch) {
 std::string pad_centre(std::string_view text, int width, char ch) { return centre_text(text, width, ch); }
 
 void upper_case_letters(std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : text) c = upper_case_letter(c);
 }
 
 std::string upper_case(std::string_view text) {
@@ -62,8 +61,7 @@ std::size_t hot_letter_index(std::string_view text) {
 
 bool is_hot_letter(std::string_view text, unsigned char key) {
     const std::size_t hot = hot_letter_index(text);
-    const int upper = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-    return hot != std::string_view::npos && text[hot] == upper;
+    return hot != std::string_view::npos && static_cast<std::uint8_t>(text[hot]) == upper_case_key(key);
 }
 
 }  // namespace screen

@@ -1,5 +1,6 @@
 // Text helpers over code page 437 byte strings.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ std::string pad_right(std::string_view text, int width, char ch);
 std::string centre_text(std::string_view text, int width, char ch);
 // The toolkit's centring: the same placement as centre_text.
 std::string pad_centre(std::string_view text, int width, char ch);
+// a..z to A..Z; every other byte unchanged.
+constexpr char upper_case_letter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr std::uint8_t upper_case_key(std::uint8_t key) {
+    return static_cast<std::uint8_t>(upper_case_letter(static_cast<char>(key)));
+}
 // a..z to A..Z in place; every other byte unchanged.
 void upper_case_letters(std::string& text);
 std::string upper_case(std::string_view text);

@@ -32,6 +32,11 @@ void delay_ms(Console& con, unsigned n) {
     con.set_last_delay_deadline(deadline);
 }
 
+bool key_or_button_waiting(Console& con) {
+    con.machine().input.drop_pointer_motion();
+    return con.key_waiting();
+}
+
 void wait_or_key(Console& con, std::uint32_t ms) {
     mouse_reset(con);
     const std::uint32_t limit = ms / wait_step_ms;
@@ -43,7 +48,7 @@ void wait_or_key(Console& con, std::uint32_t ms) {
             counter = limit;
             mouse_reset(con);
         }
-        if (con.key_waiting()) {
+        if (key_or_button_waiting(con)) {
             counter = limit;
             con.read_key();
         }

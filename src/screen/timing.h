@@ -14,8 +14,12 @@ std::uint8_t read_key(Console& con);
 // of milliseconds of the previous delay's deadline counts from that deadline, so a run
 // of delays (a tune, a slide) keeps time without drifting.
 void delay_ms(Console& con, unsigned n);
+// True when a key or a button press is waiting; pointer movements and wheel turns that
+// wait before it are dropped, since they never end a timed screen.
+bool key_or_button_waiting(Console& con);
 // Waits (ms div 100 - 1) steps of 100 ms, ending early when a mouse button is down
-// (left for the caller to see) or a key is waiting (read and dropped).
+// (left for the caller to see) or a key is waiting (read and dropped). Pointer movements
+// and wheel turns do not end it.
 void wait_or_key(Console& con, std::uint32_t ms);
 // A 220 Hz tone for 200 ms.
 void beep(Console& con);

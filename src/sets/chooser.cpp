@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/terminal/cp437.h"
 #include "screen/draw.h"
 #include "screen/backgrounds.h"
 #include "screen/file_tests.h"
@@ -43,13 +44,18 @@ std::string choose_set(screen::Session& session, std::string_view pattern) {
     }
     screen::draw_title_frame(con, "", 1, 2);
     const int count = static_cast<int>(std::min<std::size_t>(names.size(), screen::SelectionList::capacity));
-    for (int k = 1; k <= count; ++k) {
-        session.selection.set(k, screen::strip_extension(names[static_cast<std::size_t>(k - 1)]));
-    }
+    for (int k = 1; k <= count; ++k) session.selection.set(k, listed_name(names[static_cast<std::size_t>(k - 1)]));
     screen::ListPosition position{1, 1};
     const int chosen = screen::run_selection_list(con, session.selection, "Files", 10, count, position);
     if (chosen < 1 || chosen > count) return {};
-    return session.selection.entry(chosen).text;
+    // The entry's text is only what is shown: two files can be listed alike, and a long
+    // name is cut. The file is the one that was listed at that place.
+    return names[static_cast<std::size_t>(chosen - 1)];
+}
+
+std::string listed_name(std::string_view file_name) {
+    const std::size_t dot = file_name.rfind('.');
+    return platform::utf8_to_cp437(file_name.substr(0, dot));
 }
 
 void show_set_info(screen::Console& con, std::string_view kind_text, std::string_view title,

@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/lookup.h"
+#include "platform/files/record_file.h"
 #include "sets/records.h"
 
 namespace sets {
@@ -33,6 +34,9 @@ struct SetHeader {
     std::uint8_t review_allowed = 0;          // tests and multiple-choice tests only
 };
 
+// The most questions a set holds, deleted ones included; the editors add no more.
+constexpr std::int32_t max_set_questions = 100;
+
 // The comments of a new set, index 0 (less than 20%) to 9 (100%).
 extern const std::array<std::string_view, 10> default_comments;
 // Empty title, author and introduction, review not allowed, the default comments.
@@ -40,8 +44,6 @@ SetHeader default_header();
 
 // --- Names ----------------------------------------------------------------------------
 
-// The set's base name: the part of a file name before its first ".".
-std::string set_base_name(std::string_view file_name);
 // base + ".QRC" / ".trc" / ".mrc"
 std::string source_file_name(std::string_view base, SetKind kind);
 // base + ".qiz" / ".tst" / ".MLT"
@@ -55,7 +57,7 @@ std::string play_pattern(SetKind kind);
 // A set file opened for whole-record access; closed when it goes out of scope.
 class SetFile {
 public:
-    enum class Access { read_only, read_write };
+    using Access = platform::RecordFile::Access;
 
     // Opens the existing file `name` (matched without regard to case) in the files'
     // directory; a missing or unopenable file throws RunError.
@@ -65,22 +67,20 @@ public:
     // An unnamed file in memory holding bytes, opened for reading and writing.
     static SetFile in_memory(std::span<const std::uint8_t> bytes, SetKind kind, std::string name);
 
-    SetFile(SetFile&& other) noexcept;
-    SetFile& operator=(SetFile&& other) noexcept;
-    SetFile(const SetFile&) = delete;
-    SetFile& operator=(const SetFile&) = delete;
-    ~SetFile();
-
     SetKind kind() const { return kind_; }
     // The name as the caller gave it, used in error reports.
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return file_.name(); }
     const std::filesystem::path& path() const { return path_; }
-    bool is_open() const { return fd_ >= 0; }
+    bool is_open() const { return file_.is_open(); }
 
     // Whole records in the file (a trailing partial record is not counted).
     std::int64_t record_count() const;
+    // Stops (RunError, EIO) when the file is shorter than its kind's header records, with
+    // a report that says so: "too short to be a quiz (37 bytes; a quiz has at least 1,236)".
+    void require_header() const;
     // Record `index` (0-based) into bytes (record_size(kind) long). A record that lies
-    // wholly or partly past the end of the file throws RunError.
+    // wholly or partly past the end of the file throws RunError (the report of
+    // require_header when the file is too short for its header).
     void read_record(std::int64_t index, std::span<std::uint8_t> bytes) const;
     // `count` consecutive records from `first`, in one read.
     void read_records(std::int64_t first, std::int64_t count, std::span<std::uint8_t> bytes) const;
@@ -91,10 +91,9 @@ public:
     void close();
 
 private:
-    SetFile(int fd, SetKind kind, std::string name, std::filesystem::path path);
-    int fd_ = -1;
+    SetFile(platform::RecordFile file, SetKind kind, std::filesystem::path path);
+    platform::RecordFile file_;
     SetKind kind_ = SetKind::quiz;
-    std::string name_;
     std::filesystem::path path_;
 };
 
@@ -142,11 +141,5 @@ void compact_source_file(const platform::Files& files, std::string_view source_n
 // the live, complete questions, test matches normalised. Writes nothing when the source
 // has no questions, so an earlier play file stays.
 void publish_play_file(const platform::Files& files, std::string_view source_name, SetKind kind);
-
-// Runs every reading path (header, intro, questions, the record tests) of all three kinds
-// over arbitrary bytes taken as a set file; used by the fuzz target and the corpus test.
-// Read errors of a short file are expected and swallowed; a record that does not survive
-// being written and read back again aborts, so the fuzzer reports it.
-void exercise_set_bytes(std::span<const std::uint8_t> bytes);
 
 }  // namespace sets

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "screen/text.h"
+
 namespace sets {
 
 namespace {
@@ -74,13 +76,13 @@ Record deserialise_record(std::span<const std::uint8_t> bytes) {
 
 template <typename Lines>
 bool any_non_blank(const Lines& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& t) { return !is_blank_text(t); });
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& t) { return !screen::is_blank(t); });
 }
 
 template <typename Record>
 bool record_has_content(const Record& record) {
     bool found = false;
-    visit_texts(record, [&](TextSlot, const std::string& text) { found = found || !is_blank_text(text); });
+    visit_texts(record, [&](TextSlot, const std::string& text) { found = found || !screen::is_blank(text); });
     return found;
 }
 
@@ -102,10 +104,6 @@ void write_text(std::span<std::uint8_t> record, TextSlot slot, std::string_view 
     const std::size_t length = std::min(text.size(), slot.capacity);
     record[slot.offset] = static_cast<std::uint8_t>(length);
     std::copy_n(text.begin(), length, record.begin() + static_cast<std::ptrdiff_t>(slot.offset + 1));
-}
-
-bool is_blank_text(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 namespace test_slots {
@@ -142,10 +140,10 @@ QuestionRecord deserialise(SetKind kind, std::span<const std::uint8_t> bytes) {
     throw std::invalid_argument("unknown set kind");
 }
 
-bool is_complete(const QuizRecord& r) { return !is_blank_text(r.question) && !is_blank_text(r.answer); }
+bool is_complete(const QuizRecord& r) { return !screen::is_blank(r.question) && !screen::is_blank(r.answer); }
 bool is_complete(const TestRecord& r) { return any_non_blank(r.question_lines) && any_non_blank(r.matches); }
 bool is_complete(const ChoiceRecord& r) {
-    return any_non_blank(r.question_lines) && !is_blank_text(r.correct) && any_non_blank(r.wrong);
+    return any_non_blank(r.question_lines) && !screen::is_blank(r.correct) && any_non_blank(r.wrong);
 }
 bool is_complete(const QuestionRecord& record) {
     return std::visit([](const auto& r) { return is_complete(r); }, record);
@@ -166,13 +164,7 @@ bool is_deleted(SetKind kind, std::span<const std::uint8_t> bytes) {
 }
 
 std::string normalise_match(std::string_view match) {
-    std::string result;
-    result.reserve(match.size());
-    for (const char c : match) {
-        if (c == ' ') continue;
-        result.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-    }
-    return result;
+    return screen::upper_case(screen::remove_blanks(match));
 }
 
 }  // namespace sets

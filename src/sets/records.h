@@ -38,8 +38,6 @@ struct TextSlot {
 std::string read_text(std::span<const std::uint8_t> record, TextSlot slot);
 // Stores text in the slot (cut to its capacity); the bytes after it are left as they are.
 void write_text(std::span<std::uint8_t> record, TextSlot slot, std::string_view text);
-// True when the text is empty or holds only spaces.
-bool is_blank_text(std::string_view text);
 
 struct QuizRecord {
     static constexpr SetKind kind = SetKind::quiz;

@@ -5,8 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/files/replacing_file.h"
 #include "sets/quiz_set_files.h"
-#include "platform/replacing_file.h"
+#include "screen/text.h"
 
 namespace sets {
 
@@ -51,7 +52,7 @@ void copy_set(const SetFile& source, platform::ReplacingFile& out, const RecordF
 void move_wrong_responses_up(std::span<std::uint8_t> record) {
     std::size_t next = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-        if (is_blank_text(read_text(record, choice_slots::wrong(i)))) continue;
+        if (screen::is_blank(read_text(record, choice_slots::wrong(i)))) continue;
         if (i != next) {
             const TextSlot from = choice_slots::wrong(i);
             const TextSlot to = choice_slots::wrong(next);
@@ -71,12 +72,12 @@ void normalise_matches(std::span<std::uint8_t> record) {
     for (std::size_t k = 0; k < 9; ++k) {
         const TextSlot slot = test_slots::match(k);
         const std::string match = read_text(record, slot);
-        if (!is_blank_text(match)) write_text(record, slot, normalise_match(match));
+        if (!screen::is_blank(match)) write_text(record, slot, normalise_match(match));
     }
 }
 
 platform::ReplacingFile replacing(const platform::Files& files, std::string_view source_name, std::string_view target_name) {
-    return platform::ReplacingFile(files.resolve(set_base_name(source_name) + ".tmp"), files.resolve(target_name),
+    return platform::ReplacingFile(files.resolve(screen::strip_extension(source_name) + ".tmp"), files.resolve(target_name),
                          std::string(target_name));
 }
 
@@ -95,8 +96,10 @@ void compact_source_file(const platform::Files& files, std::string_view source_n
 
 void publish_play_file(const platform::Files& files, std::string_view source_name, SetKind kind) {
     const SetFile source = open_play_file(files, source_name, kind);
+    // A source without its whole header is not a set with no questions yet: it stops.
+    source.require_header();
     if (question_count(source) == 0) return;
-    const std::string play_name = play_file_name(set_base_name(source_name), kind);
+    const std::string play_name = play_file_name(screen::strip_extension(source_name), kind);
     platform::ReplacingFile out = replacing(files, source_name, play_name);
     copy_set(source, out, [kind](std::span<std::uint8_t> record) {
         if (kind == SetKind::test) normalise_matches(record);

@@ -1,11 +1,10 @@
 #include "voice/program_file.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
 #include <optional>
 
-#include "platform/file_handle.h"
+#include "platform/files/record_file.h"
 #include "platform/run_error.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
@@ -18,22 +17,27 @@ namespace {
 
 constexpr std::uint8_t trailer_tag[4] = {'O', 'V', 'F', 'W'};
 
-using platform::open_file;
+using platform::RecordFile;
 
-// The last program_tail_bytes of the file, or nothing when it is shorter or unreadable.
-std::optional<std::vector<std::uint8_t>> read_tail(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
-    const long size = std::ftell(file);
-    if (size < static_cast<long>(program_tail_bytes)) return std::nullopt;
-    if (std::fseek(file, size - static_cast<long>(program_tail_bytes), SEEK_SET) != 0) return std::nullopt;
+RecordFile open_program(const std::filesystem::path& program, RecordFile::Access access) {
+    return RecordFile::open(program, access, program.filename().string());
+}
+
+// The last program_tail_bytes of the file, or nothing when it is shorter.
+std::optional<std::vector<std::uint8_t>> read_tail(const RecordFile& file) {
+    const std::uint64_t size = file.size();
+    if (size < program_tail_bytes) return std::nullopt;
     std::vector<std::uint8_t> tail(program_tail_bytes);
-    if (std::fread(tail.data(), 1, tail.size(), file) != tail.size()) return std::nullopt;
+    file.read_at(size - program_tail_bytes, tail);
     return tail;
 }
 
-bool tail_is_sound(std::span<const std::uint8_t> tail) {
-    const auto clip = tail.first(exit_clip_bytes);
-    return std::ranges::equal(tail.subspan(exit_clip_bytes), program_trailer(clip));
+// True when the tail is a clip followed by its trailer (and, given a clip, that clip).
+bool tail_holds(const std::optional<std::vector<std::uint8_t>>& tail, std::span<const std::uint8_t> wanted = {}) {
+    if (!tail) return false;
+    const auto clip = std::span(*tail).first(exit_clip_bytes);
+    if (!std::ranges::equal(std::span(*tail).subspan(exit_clip_bytes), program_trailer(clip))) return false;
+    return wanted.empty() || std::ranges::equal(clip, wanted);
 }
 
 void put_le(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
@@ -58,44 +62,38 @@ std::vector<std::uint8_t> program_trailer(std::span<const std::uint8_t> clip) {
 }
 
 bool verify_program_file(const std::filesystem::path& program) {
-    const platform::FileHandle file = open_file(program, "rb");
-    if (!file) return false;
-    const auto tail = read_tail(file.get());
-    return tail && tail_is_sound(*tail);
+    try {
+        return tail_holds(read_tail(open_program(program, RecordFile::Access::read_only)));
+    } catch (const platform::RunError&) {
+        return false;  // a file that cannot be read is no sound program file
+    }
 }
 
 bool attach_exit_clip(const std::filesystem::path& program, std::span<const std::uint8_t> clip) {
     if (clip.size() != exit_clip_bytes) return false;
-    {
-        const platform::FileHandle existing = open_file(program, "rb");
-        if (!existing) return false;
-        const auto tail = read_tail(existing.get());
-        if (tail && tail_is_sound(*tail) && std::ranges::equal(std::span(*tail).first(exit_clip_bytes), clip)) return true;
+    try {
+        // A program that already carries the clip is left alone, even where it may not be written.
+        if (tail_holds(read_tail(open_program(program, RecordFile::Access::read_only)), clip)) return true;
+        RecordFile file = open_program(program, RecordFile::Access::read_write);
+        const std::uint64_t end = file.size();
+        file.write_at(end, clip);
+        file.write_at(end + clip.size(), program_trailer(clip));
+        file.close();
+        return true;
+    } catch (const platform::RunError& e) {
+        errno = e.error_number();
+        return false;
     }
-    const platform::FileHandle file = open_file(program, "ab");
-    if (!file) return false;
-    const auto trailer = program_trailer(clip);
-    if (std::fwrite(clip.data(), 1, clip.size(), file.get()) != clip.size()) return false;
-    if (std::fwrite(trailer.data(), 1, trailer.size(), file.get()) != trailer.size()) return false;
-    return std::fflush(file.get()) == 0;
 }
 
 void play_exit_clip(screen::Console& con, const std::filesystem::path& program) {
     if (windows_enhanced_running(con.machine())) return;
-    const std::string name = program.filename().string();
-    const platform::FileHandle file = open_file(program, "rb");
-    if (!file) platform::fail_file_operation("open", name);
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) platform::fail_file_operation("seek", name);
-    const long size = std::ftell(file.get());
-    if (size < 0) platform::fail_file_operation("seek", name);
-    if (size < static_cast<long>(program_tail_bytes)) return;  // no clip there to play
-    if (std::fseek(file.get(), size - static_cast<long>(program_tail_bytes), SEEK_SET) != 0) {
-        platform::fail_file_operation("seek", name);
-    }
+    const RecordFile file = open_program(program, RecordFile::Access::read_only);
+    const std::uint64_t size = file.size();
+    if (size < program_tail_bytes) return;  // no clip there to play
     std::vector<std::uint8_t> clip(exit_clip_bytes);
-    const std::size_t got = std::fread(clip.data(), 1, clip.size(), file.get());
-    if (std::ferror(file.get())) platform::fail_file_operation("read", name);
-    play_voice_clip(con, std::span(clip).first(got));
+    clip.resize(file.read_up_to(size - program_tail_bytes, clip));
+    play_voice_clip(con, clip);
 }
 
 void show_damaged_program_warning(screen::Console& con) {

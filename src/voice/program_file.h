@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/files/running_program.h"
 #include "screen/console.h"
 
 namespace voice {
@@ -16,8 +17,6 @@ namespace voice {
 constexpr std::size_t exit_clip_bytes = 6'020;
 constexpr std::size_t program_trailer_bytes = 10;
 constexpr std::size_t program_tail_bytes = exit_clip_bytes + program_trailer_bytes;
-// The executable that is running, wherever it was started from.
-inline const std::filesystem::path running_program_file{"/proc/self/exe"};
 
 // The trailer that follows a clip.
 std::vector<std::uint8_t> program_trailer(std::span<const std::uint8_t> clip);
@@ -30,7 +29,7 @@ bool attach_exit_clip(const std::filesystem::path& program, std::span<const std:
 // Plays the clip stored in the program file's last 6,030 bytes (nothing under Windows'
 // enhanced mode, nor from a file too short to hold it). A file that cannot be opened or
 // read is a run-time error.
-void play_exit_clip(screen::Console& con, const std::filesystem::path& program = running_program_file);
+void play_exit_clip(screen::Console& con, const std::filesystem::path& program = platform::running_program_file());
 
 // A red window saying that the program file is damaged; waits for a key or a mouse
 // button and leaves the window on the screen for the caller to end the program.

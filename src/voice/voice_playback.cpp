@@ -1,13 +1,9 @@
 #include "voice/voice_playback.h"
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/file_handle.h"
-#include "platform/run_error.h"
-#include "screen/draw.h"
+#include "platform/files/whole_file.h"
 #include "screen/file_tests.h"
 #include "screen/text.h"
 #include "screen/text_window.h"
@@ -53,13 +49,10 @@ void play_voice_file(screen::Console& con, std::string_view name) {
         return;
     }
     if (!is_plain_file_name(file_name) || !screen::files_exist(con, file_name)) return;
-    const platform::FileHandle file = platform::open_file(con.machine().files.resolve(file_name), "rb");
-    if (!file) platform::fail_file_operation("open", file_name);
     // Never more than the buffer holds, however long the file.
-    std::vector<std::uint8_t> buffer(voice_file_buffer_bytes);
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
-    if (std::ferror(file.get())) platform::fail_file_operation("read", file_name);
-    play_voice_clip(con, std::span(buffer).first(got));
+    const std::vector<std::uint8_t> clip =
+        platform::read_whole_file(con.machine().files.resolve(file_name), file_name, voice_file_buffer_bytes);
+    play_voice_clip(con, clip);
 }
 
 }  // namespace voice

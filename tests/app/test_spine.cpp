@@ -4,6 +4,7 @@
 
 #include "app/main_menu.h"
 #include "app/ovanter.h"
+#include "support/case_name.h"
 #include "support/program_file_fixture.h"
 #include "support/test_machine.h"
 
@@ -109,6 +110,7 @@ TEST_F(Spine, FirstMenuHighlightsTheFirstTopic) {
 
 // Timed screens in order: first title, second title, instructions note (ms of waiting).
 constexpr std::array<std::uint64_t, 3> full_waits{7'900, 9'900, 19'900};
+constexpr std::array<const char*, 3> screen_names{"FirstTitle", "SecondTitle", "InstructionsNote"};
 
 class TimedScreenEndsOnButton : public ::testing::TestWithParam<int> {};
 
@@ -129,6 +131,8 @@ TEST_P(TimedScreenEndsOnButton, ALeftButtonEndsItWithinOneStep) {
     EXPECT_LT(m.clock.now_ms(), pressed_at + 100 + later_screens + 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachScreen, TimedScreenEndsOnButton, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(EachScreen, TimedScreenEndsOnButton, ::testing::Values(0, 1, 2), [](const auto& test) {
+    return std::string(screen_names[static_cast<std::size_t>(test.param)]);
+});
 
 }  // namespace

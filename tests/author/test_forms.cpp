@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace author;
 using testing_support::attr_at;
 using testing_support::char_at;

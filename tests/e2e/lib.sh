@@ -40,11 +40,14 @@ fail() {
 # e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane in DIR and types
 # the command line there. Environment assignments may lead the command line
 # (NAME=value command ...). The shell records the exit status of every command
-# before it shows its prompt again, also when Ctrl-C ended the command.
+# before it shows its prompt again, also when Ctrl-C ended the command. It keeps no
+# history file, which it would write into the scratch directory as that is removed.
 e2e_start() {
   local dir="$1" command_line="$2"
   cat >"$E2E_TMP/bashrc" <<RC
 PS1='\$ '
+# No history file: the shell would write it into the scratch directory as it is removed.
+unset HISTFILE
 PROMPT_COMMAND='echo "EXIT:\$?" > "$E2E_EXIT_FILE"'
 RC
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$dir" \
@@ -121,6 +124,37 @@ e2e_stop() {
   rm -f "$E2E_SOCKET"
 }
 
+# skip_title_screens: from ovanedit's start to its main menu, each timed screen ended
+# by a key.
+skip_title_screens() {
+  wait_for_text "Free software for the text screen" 10
+  send_keys Space
+  wait_for_text "Q U E S T I O N   S E T S" 5
+  send_keys Space
+  wait_for_text "see the file INSTRUCT.OVN" 5
+  send_keys Space
+  wait_for_text "* * *  VARNESK  * * *" 5
+}
+
+# expect_terminal_restored: the shell has the terminal again: every mode the program
+# turned on is off, and typing in the shell echoes at once.
+expect_terminal_restored() {
+  # The exit status reaches its file straight from the shell, while the program's last
+  # bytes still pass through tmux: give tmux a moment to read them.
+  local deadline=$((SECONDS + 5))
+  while [ "$(pane_flag alternate_on)" != 0 ] && ((SECONDS <= deadline)); do sleep 0.1; done
+  expect_eq "alternate screen" 0 "$(pane_flag alternate_on)"
+  expect_eq "mouse tracking" 0 "$(pane_flag mouse_any_flag)"
+  expect_eq "SGR mouse reports" 0 "$(pane_flag mouse_sgr_flag)"
+  expect_eq "cursor keys mode" 0 "$(pane_flag keypad_cursor_flag)"
+  expect_eq "cursor shown" 1 "$(pane_flag cursor_flag)"
+  local word="typed-$RANDOM"
+  send_text "echo $word"
+  send_keys Enter
+  wait_for_text "$word" 5
+  [ "$(capture | grep -c "$word")" -ge 2 ] || fail "typing in the shell did not echo"
+}
+
 # expect_eq WHAT EXPECTED ACTUAL
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"; }
 
@@ -135,6 +169,17 @@ text_at() {
   printf '%s' "${line%"${line##*[! ]}"}"
 }
 
+# reach_main_menu: the title screens and the note given way to a key each, until the
+# main menu shows.
+reach_main_menu() {
+  for _ in 1 2 3 4 5; do
+    capture | grep -qF "View a Quiz" && break
+    send_keys Space
+    sleep 0.5
+  done
+  wait_for_text "View a Quiz" 10
+}
+
 # score_bar_cells: the filled cells of a player's score bar (row 20, columns 18 to 66).
 score_bar_cells() {
   local bar
@@ -143,29 +188,77 @@ score_bar_cells() {
   printf '%s' "${#bar}"
 }
 
+# start_play COUNT: from a player's menu with Play highlighted, Play, and COUNT given
+# at the count prompt.
+start_play() {
+  send_keys Enter
+  wait_for_text "How many questions do you want to try ?" 5
+  send_text "$1"
+  send_keys Enter
+}
+
+# leave_play SET_SIZE: from the final comment back to the player's menu of a set of
+# SET_SIZE questions, and Quit from it.
+leave_play() {
+  wait_for_text "Press any key or Mouse Right Button to continue" 5
+  send_keys Space
+  wait_for_text "contains $1 question(s)." 5
+  send_keys q
+}
+
 # start_at_main_menu BINARY SOURCE_DIR: starts the program in a scratch copy of the demo
-# sets and gets past the title screens and the note with a key each, to the main menu.
+# sets and gets past the title screens and the note, to the main menu.
 start_at_main_menu() {
   local binary work="$E2E_TMP/work"
   binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
   mkdir -p "$work"
   cp "$2"/data/demo/* "$work"/
   e2e_start "$work" "'$binary'"
-  for _ in 1 2 3 4 5; do
-    capture | grep -qF "* * *  VARNESK  * * *" && break
-    send_keys Space
-    sleep 0.5
-  done
-  wait_for_text "* * *  VARNESK  * * *" 10
+  reach_main_menu
 }
 
-# quit_from_main_menu: Quit, the closing screen left with a key; the program must end
-# with status 0 and give the terminal back (no alternate screen, no mouse tracking).
-quit_from_main_menu() {
+# quit_program: Quit from the main menu, the closing screen left with a key; the program
+# must end with status 0 and give the terminal back (no alternate screen, no mouse tracking).
+quit_program() {
   send_keys End Enter
   wait_for_text "Free software for the text screen" 5
   send_keys Space
   expect_eq "exit status" 0 "$(wait_for_exit 10)"
   expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
   expect_eq "mouse tracking after exit" 0 "$(pane_flag mouse_any_flag)"
+}
+
+# slot_text FILE OFFSET: the text of the length-prefixed field at OFFSET of a set file.
+slot_text() {
+  local length
+  length="$(od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' ')"
+  [ -n "$length" ] || fail "no byte at $2 of $1"
+  dd if="$1" bs=1 skip=$(($2 + 1)) count="$length" 2>/dev/null
+}
+
+# byte_at FILE OFFSET: one byte of a file, as a decimal number.
+byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
+
+# pass_test_header_stages TITLE AUTHOR REVIEW_KEY: the header stages of a new test or
+# multiple-choice test: the title and the author on the comments screen (F10, Continue),
+# the review question answered with REVIEW_KEY (y or n), Continue on the introduction.
+pass_test_header_stages() {
+  wait_for_text "Final Score Comments" 5
+  send_keys e
+  send_text "$1"
+  send_keys Down
+  send_text "$2"
+  send_keys F10
+  wait_for_text "Press <ENTER> to edit screen." 5
+  send_keys c
+  wait_for_text "Do you want to allow a Review Option ( y/n) ?" 5
+  send_keys "$3"
+  wait_for_text "Introduction" 5
+  send_keys c
+}
+
+# down_keys N: N presses of Down.
+down_keys() {
+  local i
+  for ((i = 0; i < $1; i++)); do send_keys Down; done
 }

@@ -58,10 +58,7 @@ wait_for_text "SCIENCE" 10
 send_keys Enter
 wait_for_text "The Multiple Choice Quiz" 10
 wait_for_text "contains 22 question(s)." 5
-send_keys Enter
-wait_for_text "How many questions do you want to try ?" 5
-send_text "2"
-send_keys Enter
+start_play 2
 wait_for_text "Welcome to the General Science test!" 5
 send_keys Space
 
@@ -89,10 +86,7 @@ expect_eq "bar after the second right response" 49 "$(score_bar_cells)"
 send_keys c
 
 wait_for_text "Perfect! A Nobel Prize is waiting!" 5
-wait_for_text "Press any key or Mouse Right Button to continue" 2
-send_keys Space
-wait_for_text "contains 22 question(s)." 5
-send_keys q
+leave_play 22
 wait_for_text "View Mult-Choice Test" 10
-quit_from_main_menu
+quit_program
 echo "PASS: demo multiple-choice test played with the keys and the mouse"

@@ -51,10 +51,7 @@ wait_for_text "CAPITALS" 10
 send_keys Enter
 wait_for_text "CAPITALS OF EUROPE" 10
 wait_for_text "contains 24 question(s)." 5
-send_keys Enter
-wait_for_text "How many questions do you want to try ?" 5
-send_text "20"
-send_keys Enter
+start_play 20
 wait_for_text "Welcome to the Capitals of Europe quiz!" 5
 send_keys Space
 wait_for_text "Use Arrow keys or Mouse to move." 5
@@ -73,11 +70,7 @@ expect_eq "page sizes" "8 6 6" "${sizes[*]}"
 
 wait_for_text "Perfect! Every capital in its place!" 10
 expect_eq "score bar" 49 "$(score_bar_cells)"
-wait_for_text "Press any key or Mouse Right Button to continue" 2
-
-send_keys Space
-wait_for_text "contains 24 question(s)." 5
-send_keys q
+leave_play 24
 wait_for_text "View a Quiz" 10
-quit_from_main_menu
+quit_program
 echo "PASS: demo quiz played to its final comment"

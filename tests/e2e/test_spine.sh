@@ -11,14 +11,8 @@ mkdir -p "$work"
 cp "$2"/data/demo/* "$work"/
 
 e2e_start "$work" "echo shell-before; $binary"
-wait_for_text "Free software for the text screen" 10
+skip_title_screens
 expect_eq "alternate screen while running" 1 "$(pane_flag alternate_on)"
-send_keys Space
-wait_for_text "Q U E S T I O N   S E T S" 5
-send_keys Space
-wait_for_text "see the file INSTRUCT.OVN" 5
-send_keys Space
-wait_for_text "* * *  VARNESK  * * *" 5
 
 screen="$(capture)"
 for topic in "Create/Edit a Quiz" "View a Quiz" "Create/Edit a Test" "View a Test" \
@@ -54,6 +48,6 @@ sleep 0.3
 expect_eq "highlight after Right" "97;41" "$(colour_at "View a Quiz")"
 expect_eq "first topic after Right" "30;46" "$(colour_at "Create/Edit a Quiz")"
 
-quit_from_main_menu
+quit_program
 wait_for_text "shell-before" 2
 echo "PASS"

@@ -10,18 +10,6 @@ probe="$(cd "$(dirname "$1")" && pwd)/terminal_probe"
 work="$E2E_TMP/work"
 mkdir -p "$work"
 
-expect_restored() {
-  expect_eq "alternate screen" 0 "$(pane_flag alternate_on)"
-  expect_eq "mouse tracking" 0 "$(pane_flag mouse_any_flag)"
-  expect_eq "SGR mouse reports" 0 "$(pane_flag mouse_sgr_flag)"
-  expect_eq "cursor keys mode" 0 "$(pane_flag keypad_cursor_flag)"
-  expect_eq "cursor shown" 1 "$(pane_flag cursor_flag)"
-  send_text "echo typed-after-exit"
-  send_keys Enter
-  wait_for_text "typed-after-exit" 5
-  [ "$(capture | grep -c 'typed-after-exit')" -ge 2 ] || fail "typing after exit did not echo"
-}
-
 # --- keys, colours, size -----------------------------------------------------
 e2e_start "$work" "PROBE_COMMAND='printf SHELL-RAN; read line; exit 4' '$probe'"
 wait_for_text "PROBE ══" 10
@@ -64,7 +52,7 @@ expect_eq "alternate screen back" 1 "$(pane_flag alternate_on)"
 
 send_keys q
 expect_eq "exit status after q" 0 "$(wait_for_exit 5)"
-expect_restored
+expect_terminal_restored
 e2e_stop
 
 # --- SIGTERM -----------------------------------------------------------------
@@ -74,7 +62,7 @@ pid="$(capture | sed -n 's/.*pid: \([0-9]*\).*/\1/p' | head -1)"
 [ -n "$pid" ] || fail "no pid shown"
 kill -TERM "$pid"
 expect_eq "exit status after SIGTERM" 143 "$(wait_for_exit 5)"
-expect_restored
+expect_terminal_restored
 e2e_stop
 
 # --- Ctrl-C, a crash, exit() --------------------------------------------------
@@ -84,7 +72,7 @@ for case in "C-c 130" "! 134" "x 5"; do
   wait_for_text "PROBE ══" 10
   send_keys "$key"
   expect_eq "exit status after $key" "$expected" "$(wait_for_exit 5)"
-  expect_restored
+  expect_terminal_restored
   e2e_stop
 done
 

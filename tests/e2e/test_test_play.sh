@@ -41,10 +41,7 @@ wait_for_text "WORLD" 10
 send_keys Enter
 wait_for_text "WORLD GEOGRAPHY" 10
 wait_for_text "contains 24 question(s)." 5
-send_keys Enter
-wait_for_text "How many questions do you want to try ?" 5
-send_text "2"
-send_keys Enter
+start_play 2
 wait_for_text "Welcome to the World Geography test!" 5
 send_keys Space
 
@@ -79,10 +76,7 @@ expect_eq "bar after a wrong answer" 25 "$(score_bar_cells)"
 send_keys c
 
 wait_for_text "Over half way around the world!" 5
-wait_for_text "Press any key or Mouse Right Button to continue" 2
-send_keys Space
-wait_for_text "contains 24 question(s)." 5
-send_keys q
+leave_play 24
 wait_for_text "View a Test" 10
-quit_from_main_menu
+quit_program
 echo "PASS: demo test played with a right and a wrong answer"

@@ -2,9 +2,12 @@
 
 #include "music/music_file.h"
 #include "platform/run_error.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
@@ -47,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadMusicFile,
                                          ReadCase{"no_line_end", "CDE", "CDE"}, ReadCase{"empty", "", ""},
                                          ReadCase{"overlong", std::string(400, 'D') + "\r\n", std::string(255, 'D')},
                                          ReadCase{"binary", std::string("C\0D\xff", 4), std::string("C\0D\xff", 4)}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 TEST(MusicFile, MissingFileIsARunTimeError) {
     testing_support::TempDir dir;

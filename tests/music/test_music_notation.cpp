@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "music/music_notation.h"
+#include "support/case_name.h"
 
 namespace music {
 void PrintTo(const MusicStep& s, std::ostream* os) { *os << "{" << s.hz << ", " << s.sound_ms << ", " << s.silence_ms << "}"; }
@@ -11,6 +12,7 @@ void PrintTo(const MusicStep& s, std::ostream* os) { *os << "{" << s.hz << ", " 
 
 namespace {
 
+using testing_support::PrintTo;
 using music::MusicStep;
 
 struct NotationCase {
@@ -61,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"two_digit_tempo_floor", "T20C", {{262, 1640, 234}}},
         NotationCase{"three_digit_tempo_no_floor", "T020C", {{262, 2625, 375}}},
         NotationCase{"tempo_zero_counts_as_32", "T000C", {{262, 1640, 234}}},
+        NotationCase{"slowest_note_sounds_below_the_delay_limit", "T001C", {{262, 52500, 7500}}},
+        NotationCase{"longest_note_and_its_silence_held_to_the_delay_limit", "T001C9", {{262, 65535, 65535}}},
+        NotationCase{"longest_pause_held_to_the_delay_limit", "T001P9", {{0, 65535, 0}}},
         NotationCase{"tempo_letter_skipped", "TC", {c4}},
         NotationCase{"tempo_one_digit_ends_at_digit", "T5C", {}},
         NotationCase{"fourth_tempo_digit_ends", "T1200C", {}},
@@ -72,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"tempo_at_end", "CT", {c4}},
         NotationCase{"style_at_end", "CS", {c4}},
         NotationCase{"file_prefix", "T120SNO4C", {c4}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    testing_support::case_name);
 
 TEST(Notation, PlaysA255CharacterStringToItsLastCharacterAndNoFurther) {
     std::string text;
@@ -98,6 +103,9 @@ struct PitchCase {
     int semitone;
     unsigned hz;
 };
+std::string case_name_of(const PitchCase& c) {
+    return "Octave" + std::to_string(c.octave) + "Semitone" + std::to_string(c.semitone);
+}
 class Pitch : public testing::TestWithParam<PitchCase> {};
 TEST_P(Pitch, IsRoundedEqualTemperament) {
     EXPECT_EQ(music::note_frequency(GetParam().octave, GetParam().semitone), GetParam().hz);
@@ -105,6 +113,7 @@ TEST_P(Pitch, IsRoundedEqualTemperament) {
 INSTANTIATE_TEST_SUITE_P(Notes, Pitch,
                          testing::Values(PitchCase{1, 0, 33}, PitchCase{4, 0, 262}, PitchCase{4, 2, 294}, PitchCase{4, 4, 330},
                                          PitchCase{4, 9, 440}, PitchCase{5, 0, 523}, PitchCase{8, 0, 4186},
-                                         PitchCase{8, 11, 7902}));
+                                         PitchCase{8, 11, 7902}),
+                         testing_support::case_name);
 
 }  // namespace

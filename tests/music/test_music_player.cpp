@@ -37,6 +37,14 @@ TEST(PlayMusic, StaccatoAndPausesKeepTheirTimes) {
     EXPECT_EQ(m.clock.now_ms(), 375u + 125u + 375u);
 }
 
+TEST(PlayMusic, ANoteLongerThanTheDelayLimitIsHeldToItTwice) {
+    testing_support::TestMachine m;
+    music::play_music(m.con, "T001C9");
+    const std::vector<Heard> expected{{0, Kind::tone, 262}, {65535, Kind::off, 0}};
+    EXPECT_EQ(heard(m.speaker), expected);
+    EXPECT_EQ(m.clock.now_ms(), 2u * 65535u);
+}
+
 TEST(PlayMusic, EmptyStringPlaysNothingAndReturnsAtOnce) {
     testing_support::TestMachine m;
     music::play_music(m.con, "");

@@ -1,21 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
-#include "platform/audio_factory.h"
-#include "platform/audio_timing.h"
-#include "platform/sdl_speaker.h"
+#include "platform/audio/audio_factory.h"
+#include "platform/audio/audio_timing.h"
+#include "platform/audio/sdl_speaker.h"
+#include "platform/audio/silent_speaker.h"
+#include "platform/audio/wav_file.h"
+#include "platform/audio/wav_speaker.h"
+#include "platform/run_error.h"
 #include "platform/test_audio_analysis.h"
-#include "platform/wav_file.h"
-#include "platform/wav_speaker.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using audio_analysis::measured_pitch;
 using audio_analysis::sound_bounds;
 constexpr double rate = platform::output_rate_hz;
@@ -76,6 +84,47 @@ TEST_F(Capture, ClipTakesItsLengthOnTheClockAndInTheFile) {
     EXPECT_NEAR(double(bounds.last - bounds.first), double(platform::clip_frames(clip.size())), 300.0);
     const double pitch = measured_pitch(std::span<const float>(s).subspan(4800, 48'000), rate);
     EXPECT_NEAR(pitch, double(platform::timer_clock_hz) / platform::clip_sample_divisor / 4, 1.0);
+}
+
+// A capture that cannot be written any further (a full disk, the file-size limit) stops
+// the program with the run-time error report, as every failed write does.
+// The file-size limit stands in for a full disk: the header fits, a second of sound does not.
+TEST(CaptureFailure, AFailedWriteIsARunTimeError) {
+    testing_support::TempDir dir;
+    const std::string path = (dir.path() / "capture.wav").string();
+    platform::VirtualClock clock;
+    std::optional<platform::WavSpeaker> speaker(std::in_place, clock, path);
+    ASSERT_TRUE(speaker->ok());
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto saved_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::optional<platform::RunError> stop;
+    clock.advance(1000);
+    try {
+        speaker->tone(440);
+    } catch (const platform::RunError& e) {
+        stop = e;
+    }
+    clock.advance(1000);
+    speaker->off();  // nothing more is written, nothing more is reported
+    speaker.reset();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, saved_handler);
+
+    ASSERT_TRUE(stop.has_value()) << "writing a second of sound past the limit must stop";
+    EXPECT_EQ(stop->error_number(), EFBIG);
+    EXPECT_EQ(stop->report(), "Runtime error 27: write " + path + ": File too large");
+}
+
+// A capture that cannot be written at all (a full device) is known at once.
+TEST(CaptureFailure, AnUnwritableCaptureIsNotOk) {
+    platform::VirtualClock clock;
+    platform::WavSpeaker speaker(clock, "/dev/full");
+    EXPECT_FALSE(speaker.ok());
 }
 
 TEST(SpeakerChoice, FollowsTheSettingAndFallsBackToSilence) {
@@ -139,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadWav{"no_channels", wav_bytes(1, 0, 16, {0, 0})},
                     BadWav{"header_only", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
                     BadWav{"truncated_format", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    testing_support::case_name);
 
 TEST(DecodeWav, SurvivesEveryTruncation) {
     const auto whole = wav_bytes(1, 2, 16, std::vector<std::uint8_t>(40, 0x7F));

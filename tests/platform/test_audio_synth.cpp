@@ -4,13 +4,15 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio_queue.h"
-#include "platform/audio_synth.h"
-#include "platform/audio_timeline.h"
+#include "platform/audio/audio_queue.h"
+#include "platform/audio/audio_synth.h"
+#include "platform/audio/audio_timeline.h"
 #include "platform/test_audio_analysis.h"
+#include "support/case_name.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using platform::SpeakerEvent;
 using platform::SpeakerSynth;
 
@@ -37,12 +39,14 @@ struct DivisorCase {
     unsigned hz;
     std::uint32_t divisor;
 };
+std::string case_name_of(const DivisorCase& c) { return "Hz" + std::to_string(c.hz); }
 class ToneDivisor : public testing::TestWithParam<DivisorCase> {};
 TEST_P(ToneDivisor, IsTheTimerDivisorAndNeverZero) { EXPECT_EQ(platform::tone_divisor(GetParam().hz), GetParam().divisor); }
 INSTANTIATE_TEST_SUITE_P(Hz, ToneDivisor,
                          testing::Values(DivisorCase{262, 4554}, DivisorCase{7902, 150}, DivisorCase{19, 62799},
                                          DivisorCase{18, 65536}, DivisorCase{0, 65536}, DivisorCase{1, 65536},
-                                         DivisorCase{1'193'181, 1}, DivisorCase{4'000'000'000u, 1}));
+                                         DivisorCase{1'193'181, 1}, DivisorCase{4'000'000'000u, 1}),
+                         testing_support::case_name);
 
 class TonePitch : public testing::TestWithParam<unsigned> {};
 TEST_P(TonePitch, IsTheTimerClockOverTheDivisor) {
@@ -53,7 +57,8 @@ TEST_P(TonePitch, IsTheTimerClockOverTheDivisor) {
     const double pitch = audio_analysis::measured_pitch(part(out, 4800, out.size()), platform::output_rate_hz);
     EXPECT_NEAR(pitch / platform::tone_pitch_hz(divisor), 1.0, 1e-4);
 }
-INSTANTIATE_TEST_SUITE_P(Hz, TonePitch, testing::Values(33u, 262u, 440u, 1000u, 4186u, 7902u));
+INSTANTIATE_TEST_SUITE_P(Hz, TonePitch, testing::Values(33u, 262u, 440u, 1000u, 4186u, 7902u),
+                         testing_support::value_name("Hz"));
 
 TEST(SpeakerSynth, StopsWithinAFadeAndFallsSilent) {
     SpeakerSynth playing;

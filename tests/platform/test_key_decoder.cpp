@@ -1,4 +1,4 @@
-#include "platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using platform::KeyDecoder;
 using Codes = std::vector<std::uint8_t>;
 
@@ -175,6 +176,23 @@ TEST(KeyDecoder, MouseResetDropsOnlyMouseCodes) {
     EXPECT_EQ(typed.code, 130);
     EXPECT_FALSE(typed.from_mouse);
     EXPECT_FALSE(decoder.has_key());
+}
+
+TEST(KeyDecoder, DroppingPointerMotionKeepsTypedKeysAndButtons) {
+    KeyDecoder decoder;
+    // Motion (the pointer known from a first report, then one cell right and down), a
+    // wheel turn, a typed é (130, the code of "mouse left"), a click, motion again.
+    decoder.feed("\x1b[<35;4;4M\x1b[<35;5;5M\x1b[<64;5;5M\xc3\xa9\x1b[<0;5;5M\x1b[<35;6;5M");
+    decoder.drop_pointer_motion();
+    ASSERT_TRUE(decoder.has_key());
+    const platform::KeyEvent typed = decoder.take();
+    EXPECT_EQ(typed.code, 130);
+    EXPECT_FALSE(typed.from_mouse);
+    decoder.drop_pointer_motion();
+    EXPECT_EQ(decoder.take().code, keys::left_button);
+    decoder.drop_pointer_motion();
+    EXPECT_FALSE(decoder.has_key());
+    EXPECT_EQ(decoder.buttons(), platform::left_button_bit);
 }
 
 TEST(KeyDecoder, DropKeysKeepsASequenceUnderWay) {

@@ -1,15 +1,17 @@
-#include "platform/terminal_input.h"
+#include "platform/terminal/terminal_input.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <string_view>
 
 #include "platform/keys.h"
-#include "platform/terminal_screen.h"
-#include "platform/terminal_signals.h"
+#include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ protected:
     Pipe pipe_;
     NullDevice sink_;
     termios no_modes_{};
-    platform::SignalGuard signals_{-1, no_modes_, ""};
+    platform::SignalGuard signals_{-1, no_modes_, no_modes_, "", ""};
     platform::TerminalScreen screen_{sink_.fd, {}};
     TerminalInput input_{pipe_.fds[0], signals_, screen_, platform::KeyDecoder()};
 };
@@ -106,8 +108,34 @@ TEST_F(InputOverPipe, ClosedInputEndsTheWait) {
 
 TEST(SignalGuard, OnlyOneAtATime) {
     const termios modes{};
-    const platform::SignalGuard first(-1, modes, "");
-    EXPECT_THROW(platform::SignalGuard(-1, modes, ""), std::logic_error);
+    const platform::SignalGuard first(-1, modes, modes, "", "");
+    EXPECT_THROW(platform::SignalGuard(-1, modes, modes, "", ""), std::logic_error);
+}
+
+// A write to a closed pipe or beyond the file-size limit fails with its error while
+// the guard lives, instead of killing the program; the dispositions come back after.
+TEST(SignalGuard, PipeAndFileSizeSignalsAreIgnoredWhileItLives) {
+    const auto disposition = [](int signal_number) {
+        struct sigaction current{};
+        sigaction(signal_number, nullptr, &current);
+        return current.sa_handler;
+    };
+    const auto pipe_before = disposition(SIGPIPE);
+    const auto size_before = disposition(SIGXFSZ);
+    {
+        const termios modes{};
+        const platform::SignalGuard guard(-1, modes, modes, "", "");
+        EXPECT_EQ(disposition(SIGPIPE), SIG_IGN);
+        EXPECT_EQ(disposition(SIGXFSZ), SIG_IGN);
+        Pipe pipe;
+        close(pipe.fds[0]);
+        pipe.fds[0] = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(write(pipe.fds[1], "x", 1), -1);
+        EXPECT_EQ(errno, EPIPE);
+        EXPECT_EQ(raise(SIGXFSZ), 0);  // still here
+    }
+    EXPECT_EQ(disposition(SIGPIPE), pipe_before);
+    EXPECT_EQ(disposition(SIGXFSZ), size_before);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/terminal_io.h"
+#include "platform/terminal/terminal_io.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/terminal_profile.h"
-#include "platform/terminal_shell.h"
+#include "platform/terminal/terminal_profile.h"
+#include "platform/terminal/terminal_shell.h"
 #include "support/test_machine.h"
 
 namespace {

@@ -1,10 +1,13 @@
-#include "platform/terminal_writer.h"
+#include "platform/terminal/terminal_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <regex>
 #include <string>
+
+#include "support/case_name.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ using platform::CursorShape;
 using platform::CursorState;
 using platform::TerminalWriter;
 using platform::WriterOptions;
+using testing_support::PrintTo;
 
 constexpr CursorState hidden{0, 0, CursorShape::off};
 
@@ -80,6 +84,22 @@ struct ColourCase {
     const char* sgr;
 };
 
+const char* mode_name(ColourMode mode) {
+    switch (mode) {
+        case ColourMode::bright16: return "Bright16";
+        case ColourMode::bold8: return "Bold8";
+        case ColourMode::mono: return "Mono";
+    }
+    return "Unknown";
+}
+
+// "Bright16Attr1E"
+std::string case_name_of(const ColourCase& c) {
+    char attr[8];
+    std::snprintf(attr, sizeof attr, "%02X", c.attr);
+    return std::string(mode_name(c.mode)) + "Attr" + attr;
+}
+
 class ColourModes : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourModes, MapDosColours) { EXPECT_EQ(platform::sgr_for(GetParam().attr, GetParam().mode), GetParam().sgr); }
@@ -101,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ColourModes, ::testing::Values(
     ColourCase{ColourMode::mono, 0x70, "\x1b[0;7m"},           // grey background: reverse
     ColourCase{ColourMode::mono, 0x3f, "\x1b[0;1;7m"},
     ColourCase{ColourMode::mono, 0xb1, "\x1b[0;7;5m"},
-    ColourCase{ColourMode::mono, 0xa1, "\x1b[0;5m"}));
+    ColourCase{ColourMode::mono, 0xa1, "\x1b[0;5m"}), testing_support::case_name);
 
 TEST(TerminalWriter, MonoSkipsChangesThatLookTheSame) {
     Shown shown({ColourMode::mono});
@@ -118,6 +138,14 @@ struct ModeChoice {
     std::optional<int> colours;
     ColourMode mode;
 };
+
+// The terminal's name, "NoColor" or "EmptyNoColor" behind it when NO_COLOR is set.
+std::string case_name_of(const ModeChoice& c) {
+    std::string name = c.term;
+    std::replace(name.begin(), name.end(), '-', '_');
+    if (c.no_color) name += *c.no_color ? "_NoColor" : "_EmptyNoColor";
+    return name;
+}
 
 class ChooseColourMode : public ::testing::TestWithParam<ModeChoice> {};
 
@@ -136,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ChooseColourMode, ::testing::Values(
     ModeChoice{nullptr, "vt220", 0, ColourMode::mono},
     ModeChoice{nullptr, "dumb", std::nullopt, ColourMode::mono},
     ModeChoice{"1", "xterm-256color", 256, ColourMode::mono},
-    ModeChoice{"", "xterm-256color", 256, ColourMode::bright16}));
+    ModeChoice{"", "xterm-256color", 256, ColourMode::bright16}), testing_support::case_name);
 
 TEST(TerminalWriter, NoCellValueReachesTheTerminalAsAControlByte) {
     for (const auto glyphs : {platform::GlyphSet::utf8, platform::GlyphSet::ascii}) {

@@ -7,14 +7,16 @@
 
 #include "platform/keys.h"
 #include "play/choice_player.h"
-#include "quiz_fixture.h"
 #include "screen/text.h"
 #include "support/case_name.h"
+#include "support/player_scenario.h"
 #include "support/test_machine.h"
 
 namespace {
 
-using namespace quiz_fixture;
+using Scenario = testing_support::PlayerScenario;
+using testing_support::answer_screen;
+using testing_support::take_snapshot;
 using play::play_multiple_choice;
 
 constexpr std::uint8_t highlighted = 0x4E;  // yellow on red
@@ -81,7 +83,7 @@ TEST(ChoicePlayer, QuestionScreenShowsLettersResponsesAndTheHighlightOnA) {
     Scenario s;
     write_choices(s, {choice("Which gas do plants take in?", "Carbon dioxide", {"Oxygen", "", "Helium", ""})});
     s.start_play("1");
-    s.input.add({take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.add({take_snapshot, keys::enter, 'c', 'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     EXPECT_EQ(s.text(0, 3, 10, 26), "Question #1 of 1.");
@@ -97,7 +99,7 @@ TEST(ChoicePlayer, QuestionScreenShowsLettersResponsesAndTheHighlightOnA) {
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"Carbon dioxide", "Helium", "Oxygen"}));
     EXPECT_EQ(s.text(0, 24, 5, 36), "Use Arrow keys or Mouse to move.");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 struct MoveCase {
@@ -116,8 +118,8 @@ TEST_P(ChoiceHighlight, MovesWithWrapAround) {
     Scenario s;
     write_choices(s, {choice("Q?", "right", wrong)});
     s.start_play("1");
-    s.input.add(c.keys);
-    s.input.add({take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.add(c.keys);
+    s.add({take_snapshot, keys::enter, 'c', 'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     for (int letter = 1; letter <= c.wrong_count + 1; ++letter)
@@ -145,15 +147,15 @@ TEST_P(ChoicePick, ScoresOnlyTheRightLetter) {
     const PickCase& c = GetParam();
     Scenario s;
     write_choices(s, {choice("Q?", "right", {"first", "", "third", ""})});
-    s.input.set_screen_policy([&c](const screen::Console& con) { return pick(con, c.right, c.with_mouse); });
+    s.set_answer([&c](const screen::Console& con) { return pick(con, c.right, c.with_mouse); });
     s.start_play("1");
-    s.input.add({answer_screen, take_snapshot, 'c', 'x', 'q'});
+    s.add({answer_screen, take_snapshot, 'c', 'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     EXPECT_EQ(s.beeps(), c.right ? 1 : 0);
     EXPECT_EQ(s.buzz_tones(), c.right ? 0 : 30);
     EXPECT_EQ(s.bar_cells(0), c.right ? 49 : 0);
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChoicePick,
@@ -166,7 +168,7 @@ TEST(ChoicePlayer, WithOneWrongResponseTheRightOneStandsAtAOrBEquallyOften) {
     Scenario s;
     write_choices(s, {choice("Q?", "right", {"", "", "wrong", ""})});
     int at_a = 0;
-    s.input.set_screen_policy([&at_a](const screen::Console& con) {
+    s.set_answer([&at_a](const screen::Console& con) {
         const std::vector<std::string> shown = shown_responses(con);
         EXPECT_EQ(shown.size(), 2u);
         at_a += shown.at(0) == "right" ? 1 : 0;
@@ -175,14 +177,14 @@ TEST(ChoicePlayer, WithOneWrongResponseTheRightOneStandsAtAOrBEquallyOften) {
     constexpr int plays = 400;
     for (int i = 0; i < plays; ++i) {
         s.start_play("1");
-        s.input.add({answer_screen, 'c', 'x'});
+        s.add({answer_screen, 'c', 'x'});
     }
-    s.input.add({'q'});
+    s.add({'q'});
     play_multiple_choice(s.session, "SCI.MLT");
     // Binomial(400, 1/2): 200 with a standard deviation of 10; five of them either way.
     EXPECT_GT(at_a, 150);
     EXPECT_LT(at_a, 250);
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(ChoicePlayer, EachQuestionScoresOnceAndTheFinalCommentFollows) {
@@ -190,18 +192,18 @@ TEST(ChoicePlayer, EachQuestionScoresOnceAndTheFinalCommentFollows) {
     write_choices(s, {choice("One?", "right", {"wrong", "", "", ""}), choice("Two?", "right", {"", "", "", "wrong"}),
                       choice("Three?", "right", {"wrong", "wrong", "wrong", "wrong"})});
     // Right everywhere but on question Two.
-    s.input.set_screen_policy([](const screen::Console& con) {
+    s.set_answer([](const screen::Console& con) {
         return pick(con, testing_support::screen_text(con, 5, 10, 13) != "Two?");
     });
     s.start_play("3");
-    s.input.add({answer_screen, 'c', answer_screen, 'c', answer_screen, 'c', take_snapshot, 'x', 'q'});
+    s.add({answer_screen, 'c', answer_screen, 'c', answer_screen, 'c', take_snapshot, 'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 30);
     EXPECT_EQ(s.bar_cells(0), 33) << "2 of 3 is 67 %";
     EXPECT_EQ(s.final_comment(0), "band 5");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(ChoicePlayer, ReviewEntriesOpenTheInformationOfTheirOwnQuestion) {
@@ -209,7 +211,7 @@ TEST(ChoicePlayer, ReviewEntriesOpenTheInformationOfTheirOwnQuestion) {
     write_choices(s, {choice("One?", "right", {"wrong", "", "", ""}, "About one", "one's information"),
                       choice("Two?", "right", {"wrong", "", "", ""}, "", "not listed"),
                       choice("Three?", "right", {"wrong", "", "", ""}, "About three", "three's information")});
-    s.input.add({'r', take_snapshot, keys::down, keys::enter, take_snapshot, 'x', keys::up, keys::enter,
+    s.add({'r', take_snapshot, keys::down, keys::enter, take_snapshot, 'x', keys::up, keys::enter,
                  take_snapshot, 'x', keys::esc, 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
@@ -219,7 +221,7 @@ TEST(ChoicePlayer, ReviewEntriesOpenTheInformationOfTheirOwnQuestion) {
     EXPECT_EQ(s.text(0, 7, 22, 32), "About three");
     EXPECT_EQ(s.text(1, 15, 30, 48), "three's information");
     EXPECT_EQ(s.text(2, 15, 31, 47), "one's information");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace

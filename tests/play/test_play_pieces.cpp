@@ -11,8 +11,9 @@
 
 #include "platform/keys.h"
 #include "play/play_pieces.h"
-#include "quiz_fixture.h"
 #include "screen/text.h"
+#include "support/player_scenario.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -20,7 +21,10 @@ namespace {
 using namespace play;
 using testing_support::attr_at;
 using testing_support::char_at;
+using testing_support::PlayerScenario;
+using testing_support::screen_shows;
 using testing_support::screen_text;
+using testing_support::take_snapshot;
 using testing_support::TestMachine;
 
 TEST(ChooseQuestions, DrawsDistinctQuestionsFromTheWholeSet) {
@@ -92,34 +96,45 @@ TEST(Introduction, AllBlankShowsNothingAndWaitsForNothing) {
 }
 
 TEST(Introduction, OnlyLineThreeGivesAWindowOfThreeLines) {
-    quiz_fixture::Scenario s;
-    s.input.add({quiz_fixture::take_snapshot, 'x'});
+    PlayerScenario s;
+    s.add({take_snapshot, 'x'});
     show_introduction(s.session, intro_with({{3, "Hello there"}, {5, "  "}}), " Title ");
     // last = 3, w = 11: top = 10, left = 34; the window from (32, 10) to (47, 14).
-    EXPECT_EQ(s.text(0, 13, 34, 44), "Hello there");
-    EXPECT_EQ(s.attr(0, 34, 13), 0x71);
-    EXPECT_EQ(s.ch(0, 32, 10), 201);
-    EXPECT_EQ(s.ch(0, 47, 14), 188);
-    EXPECT_EQ(s.text(0, 11, 33, 46), std::string(14, ' '));
-    EXPECT_EQ(s.text(0, 12, 33, 46), std::string(14, ' '));
+    EXPECT_TRUE(screen_shows(s.snapshot(0), {.left = 32,
+                                             .top = 10,
+                                             .text = {"╔══════════════╗",
+                                                      "║              ║",
+                                                      "║              ║",
+                                                      "║ Hello there  ║",
+                                                      "╚══════════════╝"},
+                                             .colours = {std::string(16, 'b'), std::string(16, 'b'),
+                                                         std::string(16, 'b'), std::string(16, 'b'),
+                                                         std::string(16, 'b')},
+                                             .legend = {{'b', 0x71}}}));
     EXPECT_EQ(s.text(0, 1, 38, 44), " Title ");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(Information, OpensAWhiteOnRedWindowFromRow14AndPutsTheScreenBack) {
-    quiz_fixture::Scenario s;
-    s.input.add({quiz_fixture::take_snapshot, 'x'});
+    PlayerScenario s;
+    s.add({take_snapshot, 'x'});
     std::array<std::string, 7> lines;
     lines[0] = "First line";
     lines[2] = "Third, longer line";
     const std::string before = testing_support::screen_dump(s.session.console);
     show_information(s.session, lines);
     // last = 3, w = 18: left = 31; the window from (29, 14) to (51, 18).
-    EXPECT_EQ(s.text(0, 15, 31, 40), "First line");
-    EXPECT_EQ(s.text(0, 17, 31, 48), "Third, longer line");
-    EXPECT_EQ(s.attr(0, 31, 15), 0x4F);
-    EXPECT_EQ(s.ch(0, 29, 14), 201);
-    EXPECT_EQ(s.ch(0, 51, 18), 188);
+    EXPECT_TRUE(screen_shows(s.snapshot(0), {.left = 29,
+                                             .top = 14,
+                                             .text = {"╔═════════════════════╗",
+                                                      "║ First line          ║",
+                                                      "║                     ║",
+                                                      "║ Third, longer line  ║",
+                                                      "╚═════════════════════╝"},
+                                             .colours = {std::string(23, 'r'), std::string(23, 'r'),
+                                                         std::string(23, 'r'), std::string(23, 'r'),
+                                                         std::string(23, 'r')},
+                                             .legend = {{'r', 0x4F}}}));
     EXPECT_NE(s.text(0, 24).find("Press any key"), std::string::npos);
     EXPECT_EQ(s.session.console.cursor_shape(), platform::CursorShape::off);
     EXPECT_EQ(testing_support::screen_dump(s.session.console).substr(0, 81 * 23), before.substr(0, 81 * 23))

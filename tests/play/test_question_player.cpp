@@ -6,13 +6,14 @@
 
 #include "play/choice_player.h"
 #include "play/test_player.h"
-#include "quiz_fixture.h"
 #include "screen/text.h"
 #include "support/case_name.h"
+#include "support/player_scenario.h"
 
 namespace {
 
-using namespace quiz_fixture;
+using Scenario = testing_support::PlayerScenario;
+using testing_support::take_snapshot;
 
 struct KindCase {
     const char* name;
@@ -31,7 +32,7 @@ TEST_P(QuestionPlayerEntry, ASetWithNoQuestionsIsRefusedWithItsInformationBox) {
     sets::SetHeader header;
     header.title = "Empty";
     s.write_set(c.written, c.kind, header, {});
-    s.input.add({take_snapshot, 'x'});
+    s.add({take_snapshot, 'x'});
     c.play(s.session, c.opened);
 
     EXPECT_EQ(s.text(0, 9, 20, 59), screen::centre_text(c.kind_text, 40, ' '));
@@ -39,7 +40,7 @@ TEST_P(QuestionPlayerEntry, ASetWithNoQuestionsIsRefusedWithItsInformationBox) {
     EXPECT_EQ(s.text(0, 13, 30, 52), "contains 0 question(s).");
     EXPECT_EQ(s.text(0, 24, 28, 53), "Press any key to continue.");
     EXPECT_EQ(s.attr(0, 28, 24), 0x0F);
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

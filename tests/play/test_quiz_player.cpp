@@ -6,52 +6,61 @@
 
 #include "platform/keys.h"
 #include "platform/run_error.h"
+#include "play/quiz_page.h"
 #include "play/quiz_player.h"
 #include "quiz_fixture.h"
 #include "screen/text.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace quiz_fixture;
 using play::play_quiz;
+using testing_support::screen_shows;
+using testing_support::ScreenRegion;
 
 constexpr std::uint8_t highlighted = 0x4E;  // yellow on red
+// The quiz page's colours: H highlighted, g grey on black, w white on black, G black on
+// grey, b blue on grey, B blinking blue on grey.
+const testing_support::Legend page_colours{{'H', highlighted}, {'g', 0x07}, {'w', 0x0F},
+                                           {'G', 0x70},        {'b', 0x71}, {'B', 0xF1}};
 
 TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     Scenario s;
     s.write_quiz("PAIR", 2, {{"", "", "Match them up!"}});
-    s.input.set_policy(Scenario::all_correct);
+    s.set_policy(Scenario::all_correct);
     s.start_play("2", true);
-    s.input.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
+    s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
-    ASSERT_EQ(s.input.pages.size(), 1u);
-    EXPECT_EQ(s.input.pages[0].size(), 2);
+    ASSERT_EQ(s.pages.size(), 1u);
+    EXPECT_EQ(s.pages[0].size(), 2);
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 0);
     EXPECT_EQ(s.text(0, 19, 4, 76), screen::centre_text("band 9", 73, ' '));
     EXPECT_EQ(s.attr(0, 40, 19), 0x31);
     EXPECT_EQ(s.bar_cells(0), 49);
     EXPECT_NE(s.text(0, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     Scenario s;
     s.write_quiz("TWENTY", 20);
-    s.input.set_policy(Scenario::all_correct);
+    s.set_policy(Scenario::all_correct);
     s.start_play("20");
-    s.input.add({answer_page, take_snapshot, keys::enter, answer_page, keys::enter, answer_page, keys::enter,
+    s.add({answer_page, take_snapshot, keys::enter, answer_page, keys::enter, answer_page, keys::enter,
                  take_snapshot, 'x', 'q'});
     play_quiz(s.session, "TWENTY.qiz");
 
-    ASSERT_EQ(s.input.pages.size(), 3u);
-    EXPECT_EQ(s.input.pages[0].size(), 8);
-    EXPECT_EQ(s.input.pages[1].size(), 6);
-    EXPECT_EQ(s.input.pages[2].size(), 6);
+    ASSERT_EQ(s.pages.size(), 3u);
+    EXPECT_EQ(s.pages[0].size(), 8);
+    EXPECT_EQ(s.pages[1].size(), 6);
+    EXPECT_EQ(s.pages[2].size(), 6);
     std::vector<std::string> asked;
-    for (const PageView& page : s.input.pages) asked.insert(asked.end(), page.questions.begin(), page.questions.end());
+    for (const PageView& page : s.pages) asked.insert(asked.end(), page.questions.begin(), page.questions.end());
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << "a question was asked twice";
     EXPECT_EQ(s.bar_cells(0), 20) << "8 of 20 is 40 %";
@@ -60,10 +69,30 @@ TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     EXPECT_EQ(s.beeps(), 20);
 }
 
+// A set holds at most 100 questions; a play file with more (not one the editor wrote) is
+// announced, played and reviewed as its first 100.
+TEST(QuizPlayer, AFileOfMoreThanAHundredQuestionsIsPlayedAsItsFirstHundred) {
+    Scenario s;
+    s.write_quiz("BIG", 101);
+    s.set_policy(Scenario::all_correct);
+    s.add({take_snapshot});
+    s.start_play("101");
+    for (std::size_t page = 0; page < play::page_sizes(100).size(); ++page) s.add({answer_page, keys::enter});
+    s.add({'x', 'q'});
+    play_quiz(s.session, "BIG.qiz");
+
+    EXPECT_EQ(s.text(0, 13, 30, 54), "contains 100 question(s).");
+    std::vector<std::string> asked;
+    for (const PageView& page : s.pages) asked.insert(asked.end(), page.questions.begin(), page.questions.end());
+    EXPECT_EQ(asked.size(), 100u);
+    EXPECT_EQ(std::find(asked.begin(), asked.end(), "Country 101"), asked.end());
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.input.set_policy([](const PageView& page) {
+    s.set_policy([](const PageView& page) {
         std::vector<int> steps{take_snapshot, keys::up, take_snapshot, keys::mouse_down,
                                keys::enter,   take_snapshot, keys::down, take_snapshot, keys::enter, take_snapshot};
         PairKeys rest(page.size());
@@ -71,58 +100,70 @@ TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
         return steps;
     });
     s.start_play("2");
-    s.input.add({answer_page, keys::enter, 'x', 'q'});
+    s.add({answer_page, keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
+    // Labels (columns 10-12) and the first cells of the texts (from column 14): the
+    // questions on rows 3-4, the answers on rows 11-12.
+    const auto page = [](std::vector<std::string> questions, std::vector<std::string> answers) {
+        return ScreenRegion{.left = 10,
+                            .top = 3,
+                            .text = {" A.", " B.", "", "", "", "", "", "", " A.", " B."},
+                            .colours = {questions[0], questions[1], "", "", "", "", "", "", answers[0], answers[1]},
+                            .legend = page_colours};
+    };
     // The page as it opens: question A highlighted, answers below in grey labels.
-    EXPECT_EQ(s.text(0, 3, 10, 12), " A.");
-    EXPECT_EQ(s.attr(0, 11, 3), highlighted);
-    EXPECT_EQ(s.attr(0, 11, 4), 0x07);
-    EXPECT_EQ(s.attr(0, 14, 3), 0x70);
-    EXPECT_EQ(s.text(0, 12, 10, 12), " B.");
-    EXPECT_EQ(s.attr(0, 11, 11), 0x70);
-    EXPECT_EQ(s.attr(0, 14, 11), 0x07);
+    EXPECT_TRUE(screen_shows(s.snapshot(0), page({"HHHGGGGG",
+                                                  "gggGGGGG"},
+                                                 {"GGGwgggg",
+                                                  "GGGwgggg"})));
     EXPECT_EQ(s.text(0, 24, 5, 36), "Use Arrow keys or Mouse to move.");
     // Up from the first question wraps to the last.
-    EXPECT_EQ(s.attr(1, 11, 4), highlighted);
-    EXPECT_EQ(s.attr(1, 11, 3), 0x07);
+    EXPECT_TRUE(screen_shows(s.snapshot(1), page({"gggGGGGG",
+                                                  "HHHGGGGG"},
+                                                 {"GGGwgggg",
+                                                  "GGGwgggg"})));
     // Question A chosen: blinking blue on grey, its label plain, answer A highlighted.
-    EXPECT_EQ(s.attr(2, 14, 3), 0xF1);
-    EXPECT_EQ(s.attr(2, 11, 3), 0x07);
-    EXPECT_EQ(s.attr(2, 11, 11), highlighted);
-    EXPECT_EQ(s.attr(3, 11, 12), highlighted);
-    EXPECT_EQ(s.attr(3, 11, 11), 0x70);
+    EXPECT_TRUE(screen_shows(s.snapshot(2), page({"gggGBBBB",
+                                                  "gggGGGGG"},
+                                                 {"HHHwgggg",
+                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.snapshot(3), page({"gggGBBBB",
+                                                  "gggGGGGG"},
+                                                 {"GGGwgggg",
+                                                  "HHHwgggg"})));
     // Answered: blue on grey; the question cursor stays on A.
-    EXPECT_EQ(s.attr(4, 14, 3), 0x71);
-    EXPECT_EQ(s.attr(4, 11, 12), 0x70);
-    EXPECT_EQ(s.attr(4, 11, 3), highlighted);
+    EXPECT_TRUE(screen_shows(s.snapshot(4), page({"HHHGbbbb",
+                                                  "gggGGGGG"},
+                                                 {"GGGwgggg",
+                                                  "GGGwgggg"})));
 }
 
 TEST(QuizPlayer, EnterOnAnAnsweredQuestionMovesDownWrappingToTheFirst) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.input.set_policy([](const PageView& page) {
+    s.set_policy([](const PageView& page) {
         PairKeys keys(page.size());
         keys.pair(2, Scenario::answer_row_of(page, 2)).enter_on_answered().pair(1, Scenario::answer_row_of(page, 1));
         return keys.take();
     });
     s.start_play("2");
-    s.input.add({answer_page, keys::enter, 'x', 'q'});
+    s.add({answer_page, keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 0);
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(QuizPlayer, TheSameAnswerForTwoQuestionsScoresAtMostOne) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.input.set_policy([](const PageView& page) {
+    s.set_policy([](const PageView& page) {
         const int row = Scenario::answer_row_of(page, 1);
         return PairKeys(page.size()).pair(1, row).pair(2, row).take();
     });
     s.start_play("2");
-    s.input.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
+    s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 30);
@@ -133,11 +174,11 @@ TEST(QuizPlayer, TheSameAnswerForTwoQuestionsScoresAtMostOne) {
 TEST(QuizPlayer, QuitAfterAPageEndsThePlayWithoutTheFinalComment) {
     Scenario s;
     s.write_quiz("TWENTY", 20);
-    s.input.set_policy(Scenario::all_correct);
+    s.set_policy(Scenario::all_correct);
     s.start_play("20");
-    s.input.add({answer_page, 'q', take_snapshot, 'q'});
+    s.add({answer_page, 'q', take_snapshot, 'q'});
     play_quiz(s.session, "TWENTY.qiz");
-    EXPECT_EQ(s.input.pages.size(), 1u);
+    EXPECT_EQ(s.pages.size(), 1u);
     // Straight back to the player menu.
     EXPECT_EQ(s.text(0, 24, 19, 22), "Play");
     EXPECT_EQ(s.text(0, 10, 20, 59).find("TEST QUIZ") != std::string::npos, true);
@@ -155,20 +196,17 @@ TEST_P(CountPrompt, DecidesHowManyQuestionsArePlayed) {
     const CountCase& c = GetParam();
     Scenario s;
     s.write_quiz("TWENTY", 20);
-    s.input.set_policy(Scenario::all_correct);
-    s.input.add({keys::enter});
-    for (const std::string& line : c.lines) {
-        s.input.add_text(line);
-        s.input.add({keys::enter});
-    }
-    for (std::size_t p = 0; p < c.pages.size(); ++p) s.input.add({answer_page, keys::enter});
-    if (!c.pages.empty()) s.input.add({'x'});
-    s.input.add({'q'});
+    s.set_policy(Scenario::all_correct);
+    s.add({keys::enter});
+    for (const std::string& line : c.lines) s.add_line(line);
+    for (std::size_t p = 0; p < c.pages.size(); ++p) s.add({answer_page, keys::enter});
+    if (!c.pages.empty()) s.add({'x'});
+    s.add({'q'});
     play_quiz(s.session, "TWENTY.qiz");
     std::vector<int> sizes;
-    for (const PageView& page : s.input.pages) sizes.push_back(page.size());
+    for (const PageView& page : s.pages) sizes.push_back(page.size());
     EXPECT_EQ(sizes, c.pages);
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 using testing_support::case_name;
@@ -190,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QuizPlayer, CountPromptStandsOnABlackBand) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.input.add({keys::enter, '1', take_snapshot, keys::backspace, keys::enter, 'q'});
+    s.add({keys::enter, '1', take_snapshot, keys::backspace, keys::enter, 'q'});
     play_quiz(s.session, "PAIR.qiz");
     EXPECT_EQ(s.text(0, 24, 2, 56), "How many questions do you want to try ?  Enter Total : ");
     EXPECT_EQ(s.ch(0, 57, 24), '1');
@@ -202,19 +240,19 @@ TEST(QuizPlayer, AQuizOfFewerThanTwoQuestionsIsRefused) {
     for (const int count : {0, 1}) {
         Scenario s;
         s.write_quiz("ONE", count);
-        s.input.add({take_snapshot, 'x'});
+        s.add({take_snapshot, 'x'});
         play_quiz(s.session, "ONE.qiz");
         EXPECT_EQ(s.text(0, 13, 30, 52), "contains " + std::to_string(count) + " question(s).");
         EXPECT_EQ(s.text(0, 24, 28, 53), "Press any key to continue.");
         EXPECT_EQ(s.attr(0, 28, 24), 0x0F);
-        EXPECT_EQ(s.input.pending(), 0u);
+        EXPECT_EQ(s.pending(), 0u);
     }
 }
 
 TEST(QuizPlayer, ReviewKeepsTheListPositionAfterAnAnswerAndResetsItOnLeaving) {
     Scenario s;
     s.write_quiz("TWELVE", 12);
-    s.input.add({keys::right, keys::enter,                                    // Review
+    s.add({keys::right, keys::enter,                                    // Review
                  keys::down, keys::down, keys::enter, take_snapshot, 'x',      // entry 3's answer
                  take_snapshot, keys::esc,                                      // the list again
                  keys::enter, take_snapshot, keys::esc,                         // Review reopened
@@ -233,7 +271,7 @@ TEST(QuizPlayer, ReviewKeepsTheListPositionAfterAnAnswerAndResetsItOnLeaving) {
     // Left and entered again: the list starts at its first entry.
     EXPECT_EQ(s.attr(2, 12, 6), highlighted);
     EXPECT_EQ(s.attr(2, 12, 8), 0x70);
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace
@@ -251,7 +289,7 @@ TEST(QuizPlayer, AFiftyCharacterAnswerOpensItsWindowFromColumn13To67) {
         record.answer = std::string(50, 'x');
         sets::write_question(file, 1, record);
     }
-    s.input.add({'r', keys::enter, take_snapshot, 'x', keys::esc, 'q'});
+    s.add({'r', keys::enter, take_snapshot, 'x', keys::esc, 'q'});
     play_quiz(s.session, "LONG.qiz");
     EXPECT_EQ(s.ch(0, 13, 19), 201);
     EXPECT_EQ(s.ch(0, 67, 21), 188);
@@ -277,9 +315,9 @@ TEST(QuizPlayer, AMissingFileStopsWithARunTimeError) {
 TEST(QuizPlayer, FileNamesMatchWithoutRegardToCase) {
     Scenario s;
     s.write_quiz("CAPS", 1);
-    s.input.add({'x'});
+    s.add({'x'});
     play_quiz(s.session, "caps.QIZ");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 
 #include "play/score.h"
 #include "screen/text.h"
+#include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace play;
 using testing_support::attr_at;
 using testing_support::char_at;
+using testing_support::screen_shows;
 using testing_support::screen_text;
 using testing_support::TestMachine;
 
@@ -22,6 +26,8 @@ struct ScoreCase {
     int band;
     int bar;
 };
+
+std::string case_name_of(const ScoreCase& c) { return "Right" + std::to_string(c.correct) + "Of" + std::to_string(c.n); }
 
 class Score : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -45,23 +51,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, Score,
                                            ScoreCase{100, 90, 90, 8, 45},     //
                                            ScoreCase{100, 92, 92, 8, 45},     // 46 - 1
                                            ScoreCase{100, 99, 99, 8, 48},     //
-                                           ScoreCase{20, 20, 100, 9, 49}));   // full track
+                                           ScoreCase{20, 20, 100, 9, 49}),    // full track
+                         testing_support::case_name);
 
 TEST(Score, PercentOfNoQuestionsIsZero) { EXPECT_EQ(score_percent(0, 0), 0); }
 
 TEST(ScorePanel, DrawsTheTrackScaleAndBracket) {
     TestMachine m;
     draw_score_panel(m.con);
-    EXPECT_EQ(screen_text(m.con, 20, 8, 14), "Score :");
-    EXPECT_EQ(screen_text(m.con, 22, 17, 69), "0         20        40        60        80        100");
-    EXPECT_EQ(char_at(m.con, 17, 21), 192);
-    EXPECT_EQ(char_at(m.con, 18, 21), 196);
-    EXPECT_EQ(char_at(m.con, 66, 21), 196);
-    EXPECT_EQ(char_at(m.con, 67, 21), 217);
-    EXPECT_EQ(attr_at(m.con, 4, 19), 0x30);
-    EXPECT_EQ(attr_at(m.con, 18, 20), 0x00);
-    EXPECT_EQ(attr_at(m.con, 66, 20), 0x00);
-    EXPECT_EQ(attr_at(m.con, 67, 20), 0x30);
+    // Black on cyan from column 4 to 77, rows 19 to 22; the track black on black from
+    // column 18 to 66.
+    const std::string blank_panel(74, ' ');
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 4,
+                .top = 19,
+                .text = {blank_panel,
+                         "    Score :" + std::string(63, ' '),
+                         "             └─────────────────────────────────────────────────┘          ",
+                         "             0         20        40        60        80        100        "},
+                .colours = {std::string(74, 'c'),
+                            std::string(14, 'c') + std::string(49, 'k') + std::string(11, 'c'),
+                            std::string(74, 'c'),
+                            std::string(74, 'c')},
+                .legend = {{'c', 0x30}, {'k', 0x00}}}));
 }
 
 TEST(ScoreBar, GrowsInYellowOverTheTrackWithoutClearingIt) {

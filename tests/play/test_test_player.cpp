@@ -5,15 +5,16 @@
 
 #include "platform/keys.h"
 #include "play/test_player.h"
-#include "quiz_fixture.h"
 #include "screen/text.h"
 #include "support/case_name.h"
+#include "support/player_scenario.h"
 
 namespace {
 
-using namespace quiz_fixture;
+using Scenario = testing_support::PlayerScenario;
+using testing_support::take_snapshot;
 using play::play_test;
-using Cursor = PlayerInput::Cursor;
+using Cursor = Scenario::Cursor;
 
 constexpr std::uint8_t highlighted_item = 0x4F;  // white on red
 
@@ -47,9 +48,9 @@ void write_test(Scenario& s, const std::vector<sets::QuestionRecord>& questions,
 // Quit; snapshots while editing (0), after Enter (1) and of the final comment (2).
 void answer_one(Scenario& s, const std::string& answer) {
     s.start_play("1");
-    s.input.add({take_snapshot});
-    s.input.add_text(answer);
-    s.input.add({keys::enter, take_snapshot, 'c', take_snapshot, 'x', 'q'});
+    s.add({take_snapshot});
+    s.add_text(answer);
+    s.add({keys::enter, take_snapshot, 'c', take_snapshot, 'x', 'q'});
     play_test(s.session, "GEO.tst");
 }
 
@@ -69,7 +70,7 @@ TEST(TestPlayer, QuestionScreenShowsNumberLinesAndTheAnswerField) {
     EXPECT_EQ(s.text(0, 24), screen::centre_text("Type in your answer then press <ENTER> to continue.", 80, ' '));
     EXPECT_EQ(s.text(0, 25), screen::centre_text("\x1a Cursor Right  \x1b Cursor Left   BkSp   END   HOME   DEL", 80, ' '));
     EXPECT_EQ(s.attr(0, 1, 25), 0x30);
-    const Cursor editing = s.input.cursors[0];
+    const Cursor editing = s.cursors[0];
     EXPECT_EQ(editing.x, 10);
     EXPECT_EQ(editing.y, 13);
     EXPECT_EQ(editing.shape, platform::CursorShape::normal);
@@ -83,14 +84,14 @@ TEST(TestPlayer, ARightAnswerBeepsGrowsTheBarAndShowsTheModelAnswer) {
     EXPECT_EQ(s.text(1, 13, 10, 34), "I am not sure it is Paris");
     EXPECT_EQ(s.text(1, 15, 10, 29), "Paris is the capital");
     EXPECT_EQ(s.attr(1, 10, 15), 0x1F);
-    EXPECT_EQ(s.input.cursors[1].shape, platform::CursorShape::off);
+    EXPECT_EQ(s.cursors[1].shape, platform::CursorShape::off);
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 0);
     EXPECT_EQ(s.bar_cells(1), 49);
     EXPECT_EQ(s.text(1, 24, 29, 36), "Continue");
     EXPECT_EQ(s.text(1, 24, 47, 50), "Quit");
     EXPECT_EQ(s.final_comment(2), "band 9");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(TestPlayer, AWrongAnswerBuzzesAndStillShowsTheModelAnswer) {
@@ -109,12 +110,12 @@ TEST(TestPlayer, EscEmptiesTheAnswerWithoutRedrawingTheField) {
     Scenario s;
     write_test(s, {question("Capital of France?")});
     s.start_play("1");
-    s.input.add_text("paris");
-    s.input.add({keys::esc, take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.add_text("paris");
+    s.add({keys::esc, take_snapshot, keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
     EXPECT_EQ(s.text(0, 13, 10, 14), "paris");
-    EXPECT_EQ(s.input.cursors[0].x, 10);
+    EXPECT_EQ(s.cursors[0].x, 10);
     EXPECT_EQ(s.buzz_tones(), 30) << "an emptied answer is wrong";
 }
 
@@ -122,18 +123,18 @@ TEST(TestPlayer, KeysOtherThanEnterAreTypedIntoTheAnswerWithTheCursorFollowing) 
     Scenario s;
     write_test(s, {question("Capital of France?")});
     s.start_play("1");
-    s.input.add({keys::up, keys::down, keys::left_button, keys::mouse_right, keys::f10, keys::esc});
-    s.input.add({keys::right, keys::left, keys::left, keys::up, take_snapshot, keys::ins, take_snapshot, 'X',
+    s.add({keys::up, keys::down, keys::left_button, keys::mouse_right, keys::f10, keys::esc});
+    s.add({keys::right, keys::left, keys::left, keys::up, take_snapshot, keys::ins, take_snapshot, 'X',
                  take_snapshot, keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
     // Up, Down, the left button, a mouse move and F10 were typed, then Esc emptied them
     // away; after it Right started a blank answer, and Up was typed on position 1.
     EXPECT_EQ(s.ch(0, 10, 13), keys::up);
-    EXPECT_EQ(s.input.cursors[0].x, 11);
-    EXPECT_EQ(s.input.cursors[1].shape, platform::CursorShape::full);
+    EXPECT_EQ(s.cursors[0].x, 11);
+    EXPECT_EQ(s.cursors[1].shape, platform::CursorShape::full);
     EXPECT_EQ(s.text(2, 13, 10, 12), "\xc8X ");
-    EXPECT_EQ(s.input.cursors[2].x, 12);
+    EXPECT_EQ(s.cursors[2].x, 12);
     EXPECT_EQ(s.buzz_tones(), 30);
 }
 
@@ -141,21 +142,21 @@ TEST(TestPlayer, QuitAfterAQuestionEndsThePlayWithoutTheFinalComment) {
     Scenario s;
     write_test(s, {question("One?"), question("Two?"), question("Three?")});
     s.start_play("3");
-    s.input.add_text("paris");
-    s.input.add({keys::enter, 'q', take_snapshot, 'q'});
+    s.add_text("paris");
+    s.add({keys::enter, 'q', take_snapshot, 'q'});
     play_test(s.session, "GEO.tst");
 
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.text(0, 24, 29, 32), "Play");
     EXPECT_NE(s.text(0, 9).find("The Test"), std::string::npos);
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(TestPlayer, InformationIsShownAndTheBarComesBackOnIt) {
     Scenario s;
     write_test(s, {question("Capital of France?", "Paris", {"Paris lies on the Seine.", "", "It has 20 districts."})});
     s.start_play("1");
-    s.input.add({keys::enter, take_snapshot, 'i', take_snapshot, 'x', take_snapshot, 'c', 'x', 'q'});
+    s.add({keys::enter, take_snapshot, 'i', take_snapshot, 'x', take_snapshot, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
     EXPECT_EQ(s.text(0, 24, 19, 26), "Continue");
@@ -171,7 +172,7 @@ TEST(TestPlayer, InformationIsShownAndTheBarComesBackOnIt) {
     EXPECT_EQ(s.attr(2, 37, 24), highlighted_item);
     EXPECT_EQ(s.attr(2, 19, 24), 0x0F);
     EXPECT_EQ(s.text(2, 15, 10, 14), "Paris");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 struct CountCase {
@@ -187,16 +188,16 @@ TEST_P(TestCountPrompt, DecidesHowManyQuestionsAreAsked) {
     Scenario s;
     write_test(s, {question("One?"), question("Two?"), question("Three?")});
     s.start_play(c.line);
-    for (int i = 0; i < c.questions; ++i) s.input.add({take_snapshot, keys::enter, 'c'});
-    if (c.questions > 0) s.input.add({'x'});
-    s.input.add({'q'});
+    for (int i = 0; i < c.questions; ++i) s.add({take_snapshot, keys::enter, 'c'});
+    if (c.questions > 0) s.add({'x'});
+    s.add({'q'});
     play_test(s.session, "GEO.tst");
 
-    ASSERT_EQ(s.input.snapshots.size(), static_cast<std::size_t>(c.questions));
+    ASSERT_EQ(s.snapshots.size(), static_cast<std::size_t>(c.questions));
     for (int i = 0; i < c.questions; ++i)
         EXPECT_EQ(screen::trim_right(s.text(static_cast<std::size_t>(i), 3, 10, 40), ' '),
                   "Question #" + std::to_string(i + 1) + " of " + std::to_string(c.questions) + ".");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TestCountPrompt,
@@ -221,7 +222,7 @@ TEST_P(TestPlayerMenu, OffersReviewOnlyWhenAllowedAndSomeQuestionHasAnEntry) {
     const MenuCase& c = GetParam();
     Scenario s;
     write_test(s, {question("One?", "Paris", {"", "", c.review_line}, c.review_key)}, c.review_allowed);
-    s.input.add({take_snapshot, 'q'});
+    s.add({take_snapshot, 'q'});
     play_test(s.session, "GEO.tst");
 
     if (c.offers_review) {
@@ -245,7 +246,7 @@ TEST(TestPlayer, ReviewListsOnlyQuestionsWithKeyAndTextAndOpensTheirOwnInformati
     Scenario s;
     write_test(s, {question("One?", "", {"about one"}, "First entry"), question("Two?", "", {}, "No text"),
                    question("Three?", "", {"about three"}, ""), question("Four?", "", {"", "about four"}, "Second entry")});
-    s.input.add({'r', take_snapshot, keys::down, keys::enter, take_snapshot, 'x', take_snapshot, keys::esc,
+    s.add({'r', take_snapshot, keys::down, keys::enter, take_snapshot, 'x', take_snapshot, keys::esc,
                  take_snapshot, 'q'});
     play_test(s.session, "GEO.tst");
 
@@ -261,7 +262,7 @@ TEST(TestPlayer, ReviewListsOnlyQuestionsWithKeyAndTextAndOpensTheirOwnInformati
     // The list comes back on entry 2; leaving it returns to the player menu.
     EXPECT_EQ(s.attr(2, 21, 7), 0x4E);
     EXPECT_EQ(s.text(3, 24, 37, 42), "Review");
-    EXPECT_EQ(s.input.pending(), 0u);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace

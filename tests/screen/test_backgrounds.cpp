@@ -4,10 +4,12 @@
 
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::attr_at;
 using testing_support::char_at;
@@ -68,7 +70,7 @@ const TitleCase title_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, TitleFrame, ::testing::ValuesIn(title_cases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 TEST(TitleFrameTitle, IsCutTo79) {
     TestMachine m;

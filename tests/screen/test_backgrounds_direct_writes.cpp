@@ -4,10 +4,12 @@
 #include <string>
 
 #include "screen/draw.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::attr_at;
 using testing_support::char_at;
@@ -59,7 +61,7 @@ const WriteCase write_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, FastWrite, ::testing::ValuesIn(write_cases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 TEST(FastWriteChars, IsCutAtTheEdgeAndZeroWritesNothing) {
     TestMachine m;

@@ -13,10 +13,7 @@
 namespace {
 
 using namespace screen;
-using testing_support::attr_at;
-using testing_support::char_at;
-using testing_support::screen_text;
-using testing_support::TestMachine;
+using namespace testing_support;
 using K = std::vector<std::uint8_t>;
 
 void type_text(TestMachine& m, std::string_view text) {
@@ -53,7 +50,7 @@ const NameCase typed_names[] = {
     {"NothingTypedWithoutTheDirectoryIsEmpty", "", false, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Typed, AskFileNameTyped, ::testing::ValuesIn(typed_names), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Typed, AskFileNameTyped, ::testing::ValuesIn(typed_names), case_name);
 
 struct PickCase {
     const char* name;
@@ -83,7 +80,7 @@ const PickCase picks[] = {
     {"EscEmptiesTheName", {keys::esc}, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Directory, AskFileNamePicked, ::testing::ValuesIn(picks), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Directory, AskFileNamePicked, ::testing::ValuesIn(picks), case_name);
 
 TEST(AskFileName, AnEmptyDirectoryAnswersWithTheCurrentNameAsItWas) {
     TestMachine m;
@@ -172,7 +169,7 @@ const TitleCase titles[] = {
      blanks(23) + "* * *  Norwend  RARARUVUDE  * * *" + blanks(22), colour(15, 1)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Titles, TitleBar, ::testing::ValuesIn(titles), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Titles, TitleBar, ::testing::ValuesIn(titles), case_name);
 
 TEST(TitleBarFrame, IsADoubleFrameInWhiteOnBlackOverRowsOneToThree) {
     TestMachine m;

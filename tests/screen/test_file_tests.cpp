@@ -4,10 +4,12 @@
 #include <string>
 
 #include "screen/file_tests.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 
@@ -44,6 +46,6 @@ const ExistCase exist_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, FileTests, ::testing::ValuesIn(exist_cases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 }  // namespace

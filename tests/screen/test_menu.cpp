@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 
@@ -116,7 +117,8 @@ TEST_P(MenuLeaves, WithCodeOneAndChoiceUnchanged) {
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EscAndRightButton, MenuLeaves, ::testing::Values(keys::esc, keys::right_button));
+INSTANTIATE_TEST_SUITE_P(EscAndRightButton, MenuLeaves, ::testing::Values(keys::esc, keys::right_button),
+                         testing_support::key_name);
 
 struct PrefixCase {
     const char* name;
@@ -172,7 +174,8 @@ TEST_P(MenuHotLetters, ChooseTheTopicOfTheirFirstCapital) {
 INSTANTIATE_TEST_SUITE_P(Cases, MenuHotLetters,
                          ::testing::Values(std::pair<std::uint8_t, int>{'f', 1}, std::pair<std::uint8_t, int>{'S', 2},
                                            std::pair<std::uint8_t, int>{'a', 3}, std::pair<std::uint8_t, int>{'q', 0},
-                                           std::pair<std::uint8_t, int>{'o', 0}));
+                                           std::pair<std::uint8_t, int>{'o', 0}),
+                         [](const auto& test) { return testing_support::key_code_name(test.param.first); });
 
 void fill_pattern(Console& con) {
     for (int y = 1; y <= rows; ++y)
@@ -219,6 +222,8 @@ struct StyleCase {
     bool shadow;
 };
 
+std::string case_name_of(const StyleCase& c) { return "Style" + testing_support::number_name(c.style); }
+
 class MenuStyles : public ::testing::TestWithParam<StyleCase> {};
 
 // Box at (10,5)-(22,10): heading on row 6, rule on row 7, topics on rows 8 and 9.
@@ -245,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuStyles,
                                            StyleCase{4, 214, 199, false}, StyleCase{5, 196, 196, false},
                                            StyleCase{6, 218, 195, true}, StyleCase{7, 201, 199, true},
                                            StyleCase{9, 214, 199, true}, StyleCase{12, ' ', ' ', false},
-                                           StyleCase{-1, ' ', ' ', false}));
+                                           StyleCase{-1, ' ', ' ', false}),
+                         testing_support::case_name);
 
 TEST(Menu, LargestRecordFitsOnTheScreenWithEveryTopicShown) {
     TestMachine m;

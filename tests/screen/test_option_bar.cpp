@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::attr_at;
 using testing_support::screen_text;

@@ -5,10 +5,12 @@
 
 #include "platform/keys.h"
 #include "screen/pick_file.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 
@@ -33,10 +35,11 @@ TEST_F(PickFile, NoMatchingFileFailsWithoutShowingAnything) {
 }
 
 struct PickFileCase {
+    const char* name;
     const char* mask;
     std::vector<std::uint8_t> keys;
     int code;
-    const char* name;
+    const char* chosen;
 };
 
 class PickFileChoices : public PickFile, public ::testing::WithParamInterface<PickFileCase> {};
@@ -47,19 +50,20 @@ TEST_P(PickFileChoices, ListsMatchingFilesByNameIgnoringCase) {
     for (const std::uint8_t k : c.keys) m.keys.type(k);
     pick_file(m.con, name, c.mask, code);
     EXPECT_EQ(code, c.code);
-    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(name, c.chosen);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PickFileChoices,
-    ::testing::Values(PickFileCase{"*.MUS", {keys::enter}, 0, "A.MUS"},
-                      PickFileCase{"*.mus", {keys::down, keys::enter}, 0, "b.mus"},
-                      PickFileCase{"*.MuS", {keys::end, keys::left_button}, 0, "c.Mus"},
-                      PickFileCase{"*.MUS", {keys::end, keys::down, keys::enter}, 0, "c.Mus"},
-                      PickFileCase{"?.MUS", {keys::down, keys::esc}, 1, "before"},
-                      PickFileCase{"*.*", {keys::end, keys::enter}, 0, "notes.txt"},
-                      PickFileCase{"*.MUS", {keys::right_button}, 1, "before"}));
+    ::testing::Values(PickFileCase{"CapitalMaskFirstFile", "*.MUS", {keys::enter}, 0, "A.MUS"},
+                      PickFileCase{"SmallMaskSecondFile", "*.mus", {keys::down, keys::enter}, 0, "b.mus"},
+                      PickFileCase{"MixedMaskLeftButton", "*.MuS", {keys::end, keys::left_button}, 0, "c.Mus"},
+                      PickFileCase{"DownStaysOnTheLast", "*.MUS", {keys::end, keys::down, keys::enter}, 0, "c.Mus"},
+                      PickFileCase{"EscKeepsTheName", "?.MUS", {keys::down, keys::esc}, 1, "before"},
+                      PickFileCase{"EveryFile", "*.*", {keys::end, keys::enter}, 0, "notes.txt"},
+                      PickFileCase{"RightButtonKeepsTheName", "*.MUS", {keys::right_button}, 1, "before"}),
+    testing_support::case_name);
 
 TEST_F(PickFile, ShowsTheMaskAsTitleAndTheNamesAsFound) {
     add_files();

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 using testing_support::screen_text;

@@ -6,13 +6,17 @@
 
 #include "platform/keys.h"
 #include "screen/selection_list.h"
+#include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::attr_at;
 using testing_support::char_at;
+using testing_support::screen_shows;
 using testing_support::screen_text;
 using testing_support::TestMachine;
 using K = std::vector<std::uint8_t>;
@@ -31,6 +35,8 @@ constexpr int width = 20;
 constexpr int left = 39 - width / 2;  // 29
 constexpr int right = left + width + 2;
 constexpr int first_row = 6;  // the inside's first row
+// The list's colours: c black on cyan, G black on grey, H yellow on red.
+const testing_support::Legend list_colours{{'c', 0x30}, {'G', 0x70}, {'H', 0x4E}};
 
 // The number of the entry shown on inside row `row`, or 0 when the row shows none.
 int entry_on_row(const Console& con, int row) {
@@ -93,7 +99,7 @@ const MoveCase move_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, SelectionMoves, ::testing::ValuesIn(move_cases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 class SelectionLeave : public ::testing::TestWithParam<std::uint8_t> {};
 
@@ -106,7 +112,8 @@ TEST_P(SelectionLeave, ReturnsZeroWhateverTheEntry) {
     EXPECT_EQ(position.current, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SelectionLeave, ::testing::Values(keys::esc, keys::right_button));
+INSTANTIATE_TEST_SUITE_P(Keys, SelectionLeave, ::testing::Values(keys::esc, keys::right_button),
+                         testing_support::key_name);
 
 TEST(SelectionChoose, LeftButtonChoosesTheCurrent) {
     TestMachine m;
@@ -140,31 +147,36 @@ TEST(SelectionDrawing, ColoursTextsAndFrame) {
     ListPosition position;
     run_selection_list(m.con, m.session.selection, " Sets ", width, 5, position);
 
+    // The help on rows 24 and 25, black on cyan across the screen.
     const std::string help_1 = "Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.";
     const std::string help_2 = "<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.";
-    EXPECT_EQ(screen_text(m.con, 24, 2, 79), std::string(9, ' ') + help_1 + std::string(9, ' '));
-    EXPECT_EQ(screen_text(m.con, 25, 2, 79), std::string(2, ' ') + help_2 + std::string(2, ' '));
-    for (int x : {1, 2, 40, 80}) {
-        EXPECT_EQ(attr_at(m.con, x, 24), 0x30);
-        EXPECT_EQ(attr_at(m.con, x, 25), 0x30);
-    }
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1,
+                                     .top = 24,
+                                     .text = {std::string(10, ' ') + help_1 + std::string(10, ' '),
+                                              std::string(3, ' ') + help_2 + std::string(3, ' ')},
+                                     .colours = {std::string(80, 'c'), std::string(80, 'c')},
+                                     .legend = list_colours}));
 
-    // Frame rows 5 and 11 (5 entries), columns left..right, black on cyan.
-    EXPECT_EQ(char_at(m.con, left, 5), 201);
-    EXPECT_EQ(char_at(m.con, right, 11), 188);
-    EXPECT_EQ(attr_at(m.con, left, 8), 48);
-    EXPECT_EQ(screen_text(m.con, 5, 38, 43), " Sets ");
-    EXPECT_EQ(attr_at(m.con, 38, 5), 48);
-
-    // Unmarked entries from inside column 3, marked ones as a blank and the padded text
-    // from inside column 2, to inside column `width`.
-    EXPECT_EQ(screen_text(m.con, 6, left + 1, right - 1), "  Entry 001          ");
-    EXPECT_EQ(attr_at(m.con, left + 3, 6), 112);
-    EXPECT_EQ(attr_at(m.con, left + 1, 6), 112);
-    EXPECT_EQ(screen_text(m.con, 7, left + 1, right - 1), "  Entry 002          ");
-    for (int x = left + 2; x <= left + width; ++x) EXPECT_EQ(attr_at(m.con, x, 7), 78) << x;
-    EXPECT_EQ(attr_at(m.con, left + 1, 7), 112);
-    EXPECT_EQ(attr_at(m.con, right - 1, 7), 112);
+    // The frame on rows 5 and 11 (5 entries) from column `left` to `right`, the title in
+    // its top edge. Unmarked entries from inside column 3, the current one highlighted
+    // from inside column 2 to inside column `width`.
+    EXPECT_TRUE(screen_shows(m.con, {.left = left,
+                                     .top = 5,
+                                     .text = {"╔════════ Sets ═══════╗",
+                                              "║  Entry 001          ║",
+                                              "║  Entry 002          ║",
+                                              "║  Entry 003          ║",
+                                              "║  Entry 004          ║",
+                                              "║  Entry 005          ║",
+                                              "╚═════════════════════╝"},
+                                     .colours = {"ccccccccccccccccccccccc",
+                                                 "cGGGGGGGGGGGGGGGGGGGGGc",
+                                                 "cGHHHHHHHHHHHHHHHHHHHGc",
+                                                 "cGGGGGGGGGGGGGGGGGGGGGc",
+                                                 "cGGGGGGGGGGGGGGGGGGGGGc",
+                                                 "cGGGGGGGGGGGGGGGGGGGGGc",
+                                                 "ccccccccccccccccccccccc"},
+                                     .legend = list_colours}));
 
     EXPECT_EQ(m.con.window(), whole_screen);
     EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::normal);
@@ -211,7 +223,7 @@ const GuardCase guard_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SelectionGuards, ::testing::ValuesIn(guard_cases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 TEST(SelectionGuardsWidth, TheWidestListFillsTheScreen) {
     TestMachine m;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "screen/text.h"
+#include "support/case_name.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 
 struct PadCase {
@@ -13,6 +15,11 @@ struct PadCase {
     const char* padded;
     const char* centred;
 };
+
+// "AB_Width5", "Empty_Width3"
+std::string case_name_of(const PadCase& c) {
+    return std::string(*c.text == '\0' ? "Empty" : c.text) + "_Width" + std::to_string(c.width);
+}
 
 class TextPadding : public ::testing::TestWithParam<PadCase> {};
 
@@ -29,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextPadding,
                                            PadCase{"ABC", 8, ' ', "ABC     ", "  ABC   "},
                                            PadCase{"ABCDEFGHIJ", 8, ' ', "ABCDEFGH", "ABCDEFGH"},
                                            PadCase{"", 3, '-', "---", "---"},
-                                           PadCase{"X", 0, ' ', "", ""}));
+                                           PadCase{"X", 0, ' ', "", ""}),
+                         testing_support::case_name);
 
 TEST(Text, TrimRightRemovesOnlyTheTrailingRun) {
     EXPECT_EQ(trim_right("AB  ", ' '), "AB");
@@ -47,6 +55,7 @@ TEST(Text, BlankTexts) {
 
 TEST(Text, StripExtensionCutsAtTheFirstPoint) {
     EXPECT_EQ(strip_extension("SET1.QIZ"), "SET1");
+    EXPECT_EQ(strip_extension("CAPITALS.QRC"), "CAPITALS");
     EXPECT_EQ(strip_extension("A.B.C"), "A");
     EXPECT_EQ(strip_extension("NOPOINT"), "NOPOINT");
     EXPECT_EQ(strip_extension(".hidden"), "");
@@ -58,6 +67,8 @@ TEST(Text, UpperCaseChangesOnlyAsciiLetters) {
     upper_case_letters(text);
     EXPECT_EQ(text, "ABZ AZ \x82\xA0{`");
     EXPECT_EQ(upper_case("quiz"), "QUIZ");
+    EXPECT_EQ(upper_case_key('q'), 'Q');
+    EXPECT_EQ(upper_case_key(0xA0), 0xA0);
 }
 
 TEST(Text, FillText) {

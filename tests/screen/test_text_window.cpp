@@ -11,10 +11,7 @@
 namespace {
 
 using namespace screen;
-using testing_support::attr_at;
-using testing_support::char_at;
-using testing_support::screen_text;
-using testing_support::TestMachine;
+using namespace testing_support;
 
 constexpr TextLine lines[] = {
     {12, 6, "Left"},

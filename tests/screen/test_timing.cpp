@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/keys.h"
 #include "screen/timing.h"
@@ -10,6 +12,7 @@
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 using Kind = platform::RecordingSpeaker::Kind;
@@ -130,6 +133,30 @@ TEST(WaitOrKeyInput, MouseActionsTypedAheadAreReset) {
     EXPECT_EQ(m.clock.now_ms(), 400u);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
+
+// Only a key or a mouse button ends the wait: the pointer moving or the wheel turning
+// (the same four codes) does not.
+struct PointerCase {
+    const char* name;
+    std::vector<std::pair<std::uint64_t, std::uint8_t>> typed;  // at ms, code
+    std::uint64_t ends_at;
+};
+
+class WaitPastThePointer : public ::testing::TestWithParam<PointerCase> {};
+
+TEST_P(WaitPastThePointer, OnlyKeysAndButtonsEndIt) {
+    TestMachine m;
+    for (const auto& [at, code] : GetParam().typed) m.keys.type_at(at, code);
+    wait_or_key(m.con, 8000);
+    EXPECT_EQ(m.clock.now_ms(), GetParam().ends_at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WaitPastThePointer, ::testing::Values(
+    PointerCase{"MovementsTypedAhead", {{0, keys::mouse_right}, {0, keys::mouse_down}}, 7900},
+    PointerCase{"MovementsDuringTheWait", {{3050, keys::mouse_up}, {3060, keys::mouse_left}}, 7900},
+    PointerCase{"KeyAfterMovements", {{1050, keys::mouse_right}, {3050, 'k'}}, 3100},
+    PointerCase{"ButtonAfterMovements", {{1050, keys::mouse_down}, {3050, keys::left_button}}, 3100}),
+    case_name);
 
 TEST(Speaker, BeepIs220HzFor200Ms) {
     TestMachine m;

@@ -5,10 +5,12 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/windows.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace screen;
 using testing_support::attr_at;
 using testing_support::char_at;
@@ -136,7 +138,7 @@ const MessageCase message_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, ShowMessage, ::testing::ValuesIn(message_cases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 TEST(ShowMessageKeys, AButtonEndsIt) {
     TestMachine m;

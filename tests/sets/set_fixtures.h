@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,4 +78,27 @@ protected:
     std::vector<std::string> names_in_dir() const { return files.find("*", true); }
 };
 
+// "Quiz", "Test", "MultipleChoice"
+inline std::string kind_case_name(sets::SetKind kind) {
+    switch (kind) {
+        case sets::SetKind::quiz: return "Quiz";
+        case sets::SetKind::test: return "Test";
+        case sets::SetKind::multiple_choice: return "MultipleChoice";
+    }
+    return "Unknown";
+}
+
+// Names cases of a set kind after the kind.
+struct KindName {
+    std::string operator()(const ::testing::TestParamInfo<sets::SetKind>& info) const {
+        return kind_case_name(info.param);
+    }
+};
+inline constexpr KindName kind_name{};
+
 }  // namespace sets_fixtures
+
+namespace sets {
+// A set kind in test lists and failure messages, by its name.
+inline void PrintTo(SetKind kind, std::ostream* os) { *os << sets_fixtures::kind_case_name(kind); }
+}  // namespace sets

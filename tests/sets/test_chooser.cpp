@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/keys.h"
+#include "support/case_name.h"
 #include "set_fixtures.h"
 #include "sets/chooser.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -28,7 +35,7 @@ TEST_F(Chooser, ListsBaseNamesInDirectoryOrderAndReturnsTheChosenOne) {
     for (int i = 0; i < downs_to("RIVERS.QIZ"); ++i) m.keys.type(keys::down);
     m.keys.type(keys::enter);
 
-    EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "RIVERS");
+    EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "RIVERS.QIZ");
     const auto names = files.find("*.qiz");
     ASSERT_EQ(names.size(), 2u);
     for (int k = 1; k <= 2; ++k) {
@@ -49,7 +56,8 @@ TEST_P(ChooserLeaves, EscOrRightButtonReturnsNothing) {
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ChooserLeaves, ::testing::Values(keys::esc, keys::right_button));
+INSTANTIATE_TEST_SUITE_P(Keys, ChooserLeaves, ::testing::Values(keys::esc, keys::right_button),
+                         testing_support::key_name);
 
 class NoFiles : public Chooser, public ::testing::WithParamInterface<std::uint8_t> {};
 
@@ -63,7 +71,8 @@ TEST_P(NoFiles, MessageUntilOneKeyOrMouseActionThenNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NoFiles,
-                         ::testing::Values(keys::enter, std::uint8_t{'x'}, keys::left_button, keys::mouse_down));
+                         ::testing::Values(keys::enter, std::uint8_t{'x'}, keys::left_button, keys::mouse_down),
+                         testing_support::key_name);
 
 TEST_F(NoFiles, MessageIsShownAtColumnThirtyRowFiveInYellowOnRed) {
     // The message stays up while the program waits: look at it when the script runs dry.
@@ -93,13 +102,63 @@ TEST_F(Chooser, MoreThanAHundredFilesListTheFirstHundred) {
     m.keys.type({keys::end, keys::enter});
     const std::string chosen = sets::choose_set(m.session, "*.qiz");
     const auto names = files.find("*.qiz");
-    EXPECT_EQ(chosen, names[99].substr(0, names[99].find('.')));
+    EXPECT_EQ(chosen, names[99]);
 }
 
-TEST_F(Chooser, LongNamesAreCutToSixty) {
-    m.dir.write(std::string(70, 'L') + ".qiz", std::string("x"));
+// What a file is listed as, and that choosing the entry hands back that very file.
+struct ListedCase {
+    const char* name;
+    std::string file;
+    std::string listed;
+};
+
+class ChooserListing : public Chooser, public ::testing::WithParamInterface<ListedCase> {};
+
+TEST_P(ChooserListing, ShowsTheNameWithoutItsExtensionAndReturnsTheFileItself) {
+    const ListedCase& c = GetParam();
+    add_files({c.file.c_str()});
     m.keys.type(keys::enter);
-    EXPECT_EQ(sets::choose_set(m.session, "*.QIZ"), std::string(60, 'L'));
+    EXPECT_EQ(sets::choose_set(m.session, "*.QIZ"), c.file);
+    EXPECT_EQ(m.session.selection.entry(1).text, c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ChooserListing, ::testing::Values(
+    ListedCase{"EightThree", "RIVERS.QIZ", "RIVERS"},
+    ListedCase{"DotsInTheName", "my.quiz.v2.qiz", "my.quiz.v2"},
+    ListedCase{"LongNameCutForShowingOnly", std::string(70, 'L') + ".qiz", std::string(60, 'L')},
+    ListedCase{"Utf8InCodePage437", "Gr\xc3\xb6\xc3\x9f" "e.qiz", "Gr\x94\xe1" "e"},
+    ListedCase{"Utf8BeyondCodePage437", "\xe6\x97\xa5\xe6\x9c\xac.qiz", "??"},
+    ListedCase{"ControlCharacters", "\x1b]0;PWNED\x07.qiz", "?]0;PWNED?"}), case_name);
+
+TEST_F(Chooser, FilesListedAlikeEachOpenTheirOwn) {
+    add_files({"A.qiz", "A.B.qiz", "a.QIZ"});
+    for (const std::string file : {"A.qiz", "A.B.qiz", "a.QIZ"}) {
+        for (int i = 0; i < downs_to(file); ++i) m.keys.type(keys::down);
+        m.keys.type(keys::enter);
+        EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), file);
+    }
+}
+
+TEST_F(Chooser, ListsOnlyWhatOpensAsAFile) {
+    add_files({"REAL.qiz"});
+    ASSERT_EQ(::mkfifo((m.dir.path() / "PIPE.qiz").c_str(), 0600), 0);
+    std::filesystem::create_symlink("NOWHERE.qiz", m.dir.path() / "GONE.qiz");
+    std::filesystem::create_symlink("REAL.qiz", m.dir.path() / "LINK.qiz");
+    std::filesystem::create_directory(m.dir.path() / "FOLDER");
+    std::filesystem::create_directory_symlink("FOLDER", m.dir.path() / "DIRLINK.qiz");
+    m.keys.type(keys::esc);
+    EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
+    std::vector<std::string> listed{m.session.selection.entry(1).text, m.session.selection.entry(2).text};
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"LINK", "REAL"}));
+    EXPECT_EQ(m.session.selection.entry(3).text, "");
+}
+
+TEST_F(Chooser, APipeAloneCountsAsNoFiles) {
+    ASSERT_EQ(::mkfifo((m.dir.path() / "PIPE.qiz").c_str(), 0600), 0);
+    m.keys.type(keys::esc);
+    EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
+    EXPECT_FALSE(row_contains(m.con, 1, "Files"));
 }
 
 // --- the information box --------------------------------------------------------------

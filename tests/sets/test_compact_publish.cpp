@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "platform/run_error.h"
 #include "set_fixtures.h"
+#include "support/case_name.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace sets;
 using sets_fixtures::Bytes;
 using sets_fixtures::choice_question;
@@ -199,5 +204,37 @@ TEST_F(SetsTest, ChoicePlayFileIsWrittenAsMltOverAnExistingLowerCaseName) {
     EXPECT_EQ(bytes_of("NEW.MLT").size(), 3u * 1053u);
     EXPECT_EQ(files.find("*.mlt").size(), 2u);
 }
+
+}  // namespace
+
+namespace {
+
+using namespace sets;
+using sets_fixtures::Bytes;
+using sets_fixtures::SetsTest;
+
+// A source one byte short of its header records is not a set without questions: leaving
+// the editor on it stops, as every failed read does, and no play file is written.
+class PublishShortSource : public SetsTest, public ::testing::WithParamInterface<SetKind> {};
+
+TEST_P(PublishShortSource, StopsAndWritesNothing) {
+    const SetKind kind = GetParam();
+    const std::string source = source_file_name("SHORT", kind);
+    make_source(source, kind, {});
+    Bytes bytes = bytes_of(source);
+    bytes.pop_back();
+    m.dir.write(source, bytes);
+    try {
+        publish_play_file(files, source, kind);
+        FAIL() << "publishing a short source must stop";
+    } catch (const platform::RunError& e) {
+        EXPECT_EQ(e.error_number(), EIO);
+        EXPECT_EQ(e.file(), source);
+    }
+    EXPECT_EQ(names_in_dir(), std::vector<std::string>{source});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PublishShortSource,
+                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice));
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "sets/quiz_set_files.h"
+#include "support/exercise_set_bytes.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(FuzzCorpus, EveryInputReadsSafely) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_NO_THROW(sets::exercise_set_bytes(bytes));
+        EXPECT_NO_THROW(testing_support::exercise_set_bytes(bytes));
         ++inputs;
     }
     EXPECT_GT(inputs, 0);

@@ -8,9 +8,9 @@
 
 #include <cerrno>
 
+#include "platform/files/replacing_file.h"
 #include "platform/run_error.h"
 #include "set_fixtures.h"
-#include "platform/replacing_file.h"
 
 namespace {
 

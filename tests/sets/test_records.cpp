@@ -2,9 +2,11 @@
 
 #include "set_fixtures.h"
 #include "sets/records.h"
+#include "support/case_name.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace sets;
 using sets_fixtures::Bytes;
 using sets_fixtures::put_text;
@@ -90,6 +92,7 @@ struct LengthCase {
     std::uint8_t length_byte;
     std::size_t read_length;
 };
+std::string case_name_of(const LengthCase& c) { return "LengthByte" + std::to_string(c.length_byte); }
 class TextLength : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(TextLength, ReadsAtMostTheCapacity) {
@@ -99,7 +102,8 @@ TEST_P(TextLength, ReadsAtMostTheCapacity) {
 }
 INSTANTIATE_TEST_SUITE_P(LengthBytes, TextLength,
                          ::testing::Values(LengthCase{0, 0}, LengthCase{1, 1}, LengthCase{50, 50},
-                                           LengthCase{51, 50}, LengthCase{255, 50}));
+                                           LengthCase{51, 50}, LengthCase{255, 50}),
+                         testing_support::case_name);
 
 TEST(RecordText, WritingTooLongATextCutsItAndLeavesTheRestOfTheRecord) {
     Bytes record(103, 0xAA);
@@ -194,15 +198,18 @@ TEST(RecordDeleted, AnyNonZeroByteCountsAsDeleted) {
 }
 
 struct MatchCase {
+    const char* name;
     std::string in;
     std::string out;
 };
 class MatchNormalising : public ::testing::TestWithParam<MatchCase> {};
 TEST_P(MatchNormalising, SpacesGoneLettersInCapitals) { EXPECT_EQ(normalise_match(GetParam().in), GetParam().out); }
 INSTANTIATE_TEST_SUITE_P(Matches, MatchNormalising,
-                         ::testing::Values(MatchCase{" res id ", "RESID"}, MatchCase{"Paris", "PARIS"},
-                                           MatchCase{"a-z 09!", "A-Z09!"},
-                                           MatchCase{"\x82t\xe9", "\x82T\xe9"},  // CP437 letters stay
-                                           MatchCase{"", ""}));
+                         ::testing::Values(MatchCase{"BlanksGo", " res id ", "RESID"},
+                                           MatchCase{"LettersInCapitals", "Paris", "PARIS"},
+                                           MatchCase{"OtherCharactersStay", "a-z 09!", "A-Z09!"},
+                                           MatchCase{"Cp437LettersStay", "\x82t\xe9", "\x82T\xe9"},
+                                           MatchCase{"Empty", "", ""}),
+                         testing_support::case_name);
 
 }  // namespace

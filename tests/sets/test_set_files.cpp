@@ -6,6 +6,7 @@
 
 #include "platform/run_error.h"
 #include "set_fixtures.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ TEST_P(NewSource, AnExistingSourceIsOpenedNotReplaced) {
     EXPECT_EQ(names_in_dir().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NewSource,
-                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice));
+INSTANTIATE_TEST_SUITE_P(Kinds, NewSource, ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice),
+                         sets_fixtures::kind_name);
 
 // --- header and intro placement -------------------------------------------------------
 
@@ -160,7 +161,8 @@ TEST_P(HeaderPlacement, HeaderTextsReadBackCutToTheirFieldsCapacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HeaderPlacement,
-                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice));
+                         ::testing::Values(SetKind::quiz, SetKind::test, SetKind::multiple_choice),
+                         sets_fixtures::kind_name);
 
 // --- questions by number --------------------------------------------------------------
 
@@ -220,6 +222,43 @@ TEST_F(SetsTest, FileShorterThanItsHeaderStopsWhenTheHeaderIsRead) {
     }
 }
 
+// The stop for a file too short to hold its header says so, instead of the error
+// number's "Input/output error", which reads like a disk fault.
+struct ShortCase {
+    const char* name;
+    SetKind kind;
+    const char* file;
+    std::size_t size;
+    const char* report;
+};
+
+class ShortFile : public SetsTest, public ::testing::WithParamInterface<ShortCase> {};
+
+TEST_P(ShortFile, StopReportSaysTheFileIsTooShort) {
+    const ShortCase& c = GetParam();
+    m.dir.write(c.file, Bytes(c.size, 7));
+    try {
+        (void)read_header(open_play_file(files, c.file, c.kind));
+        FAIL() << "reading the header of a short file must stop";
+    } catch (const platform::RunError& e) {
+        EXPECT_EQ(e.error_number(), EIO);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShortFile, ::testing::Values(
+    ShortCase{"QuizOf37Bytes", SetKind::quiz, "JUNK.qiz", 37,
+              "Runtime error 5: read JUNK.qiz: too short to be a quiz (37 bytes; a quiz has at least 1,236)"},
+    ShortCase{"EmptyQuiz", SetKind::quiz, "JUNK.qiz", 0,
+              "Runtime error 5: read JUNK.qiz: too short to be a quiz (0 bytes; a quiz has at least 1,236)"},
+    ShortCase{"QuizOneByteShort", SetKind::quiz, "ALMOST.QRC", 1235,
+              "Runtime error 5: read ALMOST.QRC: too short to be a quiz (1,235 bytes; a quiz has at least 1,236)"},
+    ShortCase{"TestOfOneRecordAndABit", SetKind::test, "T.tst", 1500,
+              "Runtime error 5: read T.tst: too short to be a test (1,500 bytes; a test has at least 1,996)"},
+    ShortCase{"ChoiceOfOneByte", SetKind::multiple_choice, "M.mlt", 1,
+              "Runtime error 5: read M.mlt: too short to be a multiple-choice test (1 byte; a multiple-choice "
+              "test has at least 2,106)"}), testing_support::case_name);
+
 TEST_F(SetsTest, MissingPlayFileStopsWithItsErrorNumber) {
     try {
         (void)open_play_file(files, "NONE.qiz", SetKind::quiz);
@@ -248,10 +287,7 @@ TEST_F(SetsTest, NamedPipeOfASetsNameStopsInsteadOfHanging) {
 
 // --- names ----------------------------------------------------------------------------
 
-TEST(SetNames, BaseNameIsThePartBeforeTheFirstDot) {
-    EXPECT_EQ(set_base_name("CAPITALS.QRC"), "CAPITALS");
-    EXPECT_EQ(set_base_name("A.B.C"), "A");
-    EXPECT_EQ(set_base_name("NODOT"), "NODOT");
+TEST(SetNames, EachKindHasItsExtensionsAndPatterns) {
     EXPECT_EQ(play_file_name("X", SetKind::multiple_choice), "X.MLT");
     EXPECT_EQ(play_file_name("X", SetKind::quiz), "X.qiz");
     EXPECT_EQ(source_file_name("X", SetKind::test), "X.trc");

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <random>
 
+#include "support/screen_check.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -31,13 +33,9 @@ std::vector<std::uint8_t> TempDir::read(const std::string& name) const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TestMachine::TestMachine() = default;
+TestMachine::TestMachine(std::uint32_t seed) : session{machine, seed} {}
 
-std::string screen_text(const screen::Console& con, int y, int x1, int x2) {
-    std::string out;
-    for (int x = x1; x <= x2; ++x) out.push_back(static_cast<char>(char_at(con, x, y)));
-    return out;
-}
+std::string screen_text(const screen::Console& con, int y, int x1, int x2) { return row_text(con.visible(), y, x1, x2); }
 
 std::string screen_dump(const screen::Console& con) {
     std::string out;
@@ -45,13 +43,9 @@ std::string screen_dump(const screen::Console& con) {
     return out;
 }
 
-std::uint8_t attr_at(const screen::Console& con, int x, int y) {
-    return con.visible()[static_cast<std::size_t>((y - 1) * screen::columns + (x - 1))].attr;
-}
+std::uint8_t attr_at(const screen::Console& con, int x, int y) { return cell_at(con.visible(), x, y).attr; }
 
-std::uint8_t char_at(const screen::Console& con, int x, int y) {
-    return con.visible()[static_cast<std::size_t>((y - 1) * screen::columns + (x - 1))].ch;
-}
+std::uint8_t char_at(const screen::Console& con, int x, int y) { return cell_at(con.visible(), x, y).ch; }
 
 bool row_contains(const screen::Console& con, int y, const std::string& text) {
     return screen_text(con, y).find(text) != std::string::npos;

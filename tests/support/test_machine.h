@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/scripted_input.h"
 #include "screen/session.h"
+#include "support/null_display.h"
+#include "support/recording_shell.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_input.h"
+#include "support/virtual_clock.h"
 
 namespace testing_support {
 
@@ -28,7 +32,8 @@ private:
 };
 
 struct TestMachine {
-    TestMachine();
+    // The session's random generator starts from seed.
+    explicit TestMachine(std::uint32_t seed = 12345);
     TempDir dir;
     platform::VirtualClock clock;
     platform::ScriptedInput keys{clock};
@@ -37,7 +42,7 @@ struct TestMachine {
     platform::RecordingShell shell;
     platform::Files files{dir.path()};
     platform::Machine machine{display, keys, clock, speaker, shell, files};
-    screen::Session session{machine, 12345};
+    screen::Session session;
     screen::Console& con = session.console;
 };
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_error.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 #include "voice/checksum.h"
 #include "voice/program_file.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using testing_support::TestMachine;
 
 std::vector<std::uint8_t> clip_of(std::uint8_t seed) {
@@ -60,7 +62,7 @@ TEST_P(DamagedProgramFile, FailsTheSelfCheck) {
 INSTANTIATE_TEST_SUITE_P(Bytes, DamagedProgramFile,
                          testing::Values(Damage{"length", 1}, Damage{"checksum", 3}, Damage{"tag", 10},
                                          Damage{"last_clip_byte", 11}, Damage{"first_clip_byte", voice::program_tail_bytes}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::case_name);
 
 TEST_F(ProgramFile, MissingShortOrPlainFilesFailTheSelfCheck) {
     EXPECT_FALSE(voice::verify_program_file(program()));

@@ -2,11 +2,13 @@
 
 #include "platform/run_error.h"
 #include "screen/draw.h"
+#include "support/case_name.h"
 #include "support/test_machine.h"
 #include "voice/voice_playback.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using Kind = platform::RecordingSpeaker::Kind;
 using testing_support::TestMachine;
 
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"library_sized", "greeting", "greeting.voi", 60'000, 10'000},
                     FileCase{"wildcard_names_nothing", "*", "greeting.voi", 500, 0},
                     FileCase{"path_names_nothing", "/tmp/greeting", "greeting.voi", 500, 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+    testing_support::case_name);
 
 // Keeps the last screen shown, to see what was up while the program waited.
 struct LastScreen final : platform::Display {

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/audio_synth.h"
+#include "platform/audio/audio_synth.h"
 #include "platform/test_audio_analysis.h"
-#include "voice/wav_to_clip.h"
+#include "support/case_name.h"
+#include "voice/encoder/wav_to_clip.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST_P(EncodeClip, KeepsThePitchOfARecordingAtAnyRate) {
     const double pitch = audio_analysis::dominant_frequency(std::span<const float>(s).subspan(4800, 38'400), platform::output_rate_hz);
     EXPECT_NEAR(pitch, 440.0, 1.0);
 }
-INSTANTIATE_TEST_SUITE_P(Rates, EncodeClip, testing::Values(8000u, 16572u, 22050u, 44100u, 48000u));
+INSTANTIATE_TEST_SUITE_P(Rates, EncodeClip, testing::Values(8000u, 16572u, 22050u, 44100u, 48000u),
+                         testing_support::value_name("Hz"));
 
 TEST(EncodeClip, ExactLengthPadsWithSilenceOrCuts) {
     const auto shorter = voice::encode_clip(sine(300.0, 22050, 0.5, 0.5f), 6020);

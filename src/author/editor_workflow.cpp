@@ -1,0 +1,243 @@
+#include "author/editor_workflow.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "author/forms.h"
+#include "author/header_stages.h"
+#include "author/question_number.h"
+#include "platform/keys.h"
+#include "play/player_frame.h"
+#include "screen/backgrounds.h"
+#include "screen/draw.h"
+#include "screen/timing.h"
+#include "screen/windows.h"
+
+namespace author {
+
+namespace {
+
+enum EditorItem { add_item = 1, edit_item = 2, quit_item = 3 };
+enum QuestionItem {
+    update_item = 1,
+    next_item,
+    previous_item,
+    first_item,
+    last_item,
+    number_item,
+    delete_item,
+    exit_item
+};
+
+constexpr std::string_view program_title = " O V A N T E R  Version 3.1 ";
+constexpr int rows_1_to_23 = 1;
+constexpr int unshaded = 1;
+
+constexpr int number_fg = 14, number_bg = 1;
+constexpr int deleted_fg = 14, deleted_bg = 4;
+constexpr int blanked_fg = 1, blanked_bg = 1;
+constexpr std::string_view deleted_text = "DELETED";
+
+constexpr Place refusal_place{23, 22};
+constexpr int refusal_fg = 14, refusal_bg = 4;
+constexpr std::uint32_t refusal_wait_ms = 2000;
+constexpr std::string_view set_full_message = " 100 Questions have been entered. ";
+constexpr std::string_view no_questions_message = " No Questions have been entered. ";
+
+// The cursor changes of the workflow; a kind that leaves the cursor alone skips them.
+void set_cursor(screen::Console& con, const EditorKind& editor, char shape) {
+    if (editor.sets_cursor_shape) screen::set_cursor_shape(con, shape);
+}
+
+std::string blanks(std::size_t count) { return std::string(count, ' '); }
+
+sets::QuestionRecord empty_question(sets::SetKind kind) {
+    switch (kind) {
+        case sets::SetKind::test: return sets::TestRecord{};
+        case sets::SetKind::multiple_choice: return sets::ChoiceRecord{};
+        case sets::SetKind::quiz: break;
+    }
+    return sets::QuizRecord{};
+}
+
+void toggle_deleted(sets::QuestionRecord& record) {
+    std::visit([](auto& r) { r.deleted = r.deleted != 0 ? 0 : 1; }, record);
+}
+
+void draw_question_screen(screen::Console& con, const EditorKind& editor) {
+    screen::draw_title_frame(con, editor.screen_title, rows_1_to_23, unshaded);
+    draw_form_labels(con, editor.form);
+}
+
+// The blanks reach at least as far as the longest mark, "# 100" or "Question # 100", so
+// that a shorter number never leaves a digit of a longer one standing behind it.
+void show_number(screen::Console& con, const NumberMark& mark, int blank_count, std::int32_t n) {
+    const auto [column, row] = mark.place;
+    const std::size_t longest = mark.prefix.size() + std::to_string(most_questions).size();
+    screen::write_at(con, column, row, number_fg, number_bg,
+                     blanks(std::max(static_cast<std::size_t>(std::max(blank_count, 0)), longest)));
+    screen::write_at(con, column, row, number_fg, number_bg, std::string(mark.prefix) + std::to_string(n));
+}
+
+void show_deleted_mark(screen::Console& con, Place place, bool deleted) {
+    if (deleted)
+        screen::write_at(con, place.column, place.row, deleted_fg, deleted_bg, deleted_text);
+    else
+        screen::write_at(con, place.column, place.row, blanked_fg, blanked_bg, blanks(deleted_text.size()));
+}
+
+// A message over the editor's screen for two seconds or until a key, then drawn over.
+void show_refusal(screen::Console& con, std::string_view message) {
+    const auto [column, row] = refusal_place;
+    screen::write_at(con, column, row, refusal_fg, refusal_bg, message);
+    screen::wait_or_key(con, refusal_wait_ms);
+    screen::write_at(con, column, row, blanked_fg, blanked_bg, blanks(message.size()));
+}
+
+// The form run on a question's texts; returns Esc or F10.
+std::uint8_t run_question_form(screen::Console& con, const EditorKind& editor, sets::QuestionRecord& record) {
+    const std::vector<std::string*> texts = editor.texts(record);
+    return run_form(con, editor.form, texts, help_of_entries(con, editor.help));
+}
+
+// The header stages; false when the author quit in one of them.
+bool pass_header_stages(screen::Console& con, const EditorKind& editor, sets::SetFile& file) {
+    screen::draw_title_frame(con, program_title, rows_1_to_23, unshaded);
+    set_cursor(con, editor, 'N');
+    if (edit_header_block(con, file) == StageEnd::quit) return false;
+    const StageEnd intro = edit_intro_block(con, file);
+    set_cursor(con, editor, 'O');
+    return intro != StageEnd::quit;
+}
+
+// The editor bar over the set's information until Quit; it reopens on the item taken last.
+void run_editor_bar(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t& count) {
+    sets::SetHeader header;
+    sets::read_header_block(file, header);
+    int choice = add_item;
+    do {
+        play::draw_set_home(con, editor.kind_text, header, count);
+        screen::run_option_bar(con, editor_bar(), choice);
+        set_cursor(con, editor, 'N');
+        if (choice == add_item) {
+            if (count >= most_questions)
+                show_refusal(con, set_full_message);
+            else
+                add_question(con, editor, file, count);
+        } else if (choice == edit_item) {
+            set_cursor(con, editor, 'O');
+            if (count == 0) {
+                show_refusal(con, no_questions_message);
+            } else {
+                set_cursor(con, editor, 'N');
+                browse_questions(con, editor, file, count);
+                set_cursor(con, editor, 'O');
+            }
+        }
+        set_cursor(con, editor, 'O');
+    } while (choice != quit_item);
+}
+
+// Closes the source, drops its deleted and empty questions and writes the play file.
+void finish(screen::Session& session, const EditorKind& editor, sets::SetFile& file, std::string_view source_name) {
+    screen::Console& con = session.console;
+    const platform::Files& files = session.machine().files;
+    if (editor.closing_note != nullptr) open_text_window(con, *editor.closing_note);
+    file.close();
+    sets::compact_source_file(files, source_name, editor.kind);
+    sets::publish_play_file(files, source_name, editor.kind);
+    if (editor.closing_note != nullptr) screen::close_window(con);
+}
+
+}  // namespace
+
+const screen::OptionBar& editor_bar() {
+    static const screen::OptionBar bar{{
+        {18, "Add", "Press <ENTER> to add a new question.  Arrow keys to move."},
+        {36, "Edit", "Press <ENTER> to edit existing questions.  Arrow keys to move."},
+        {56, "Quit", "Press <ENTER> to return to the Main Menu.  Arrow keys to move."},
+    }};
+    return bar;
+}
+
+const screen::OptionBar& question_bar() {
+    static const screen::OptionBar bar{{
+        {2, "Update", "Press <ENTER> to change fields in this Question"},
+        {12, "Next", "Press <ENTER> to retrieve the Next Question"},
+        {22, "Previous", "Press <ENTER> to retrieve the Previous Question"},
+        {34, "First", "Press <ENTER> to go to first Question"},
+        {44, "Last", "Press <ENTER> to go to Last Question"},
+        {52, "Question #", "Press <ENTER> to choose a Question #"},
+        {65, "Delete", "Press <ENTER> to Delete/Undelete this Question"},
+        {75, "Exit", "Press <ENTER> to return to the previous menu"},
+    }};
+    return bar;
+}
+
+void run_editor(screen::Session& session, const EditorKind& editor, std::string_view source_name) {
+    screen::Console& con = session.console;
+    set_cursor(con, editor, 'O');
+    sets::SetFile file = sets::open_source_file(session.machine().files, source_name, editor.kind);
+    std::int32_t count = sets::question_count(file);
+    const bool went_on = pass_header_stages(con, editor, file);
+    if (!went_on && !editor.finishes_after_header_quit) {
+        file.close();
+        return;
+    }
+    if (went_on) run_editor_bar(con, editor, file, count);
+    finish(session, editor, file, source_name);
+}
+
+void add_question(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t& count) {
+    draw_question_screen(con, editor);
+    show_number(con, editor.number, editor.number.blanks_when_adding, count + 1);
+    sets::QuestionRecord record = empty_question(editor.kind);
+    show_form_values(con, editor.form, editor.texts(record));
+    if (run_question_form(con, editor, record) == keys::f10) {
+        ++count;
+        sets::write_question(file, count, record);
+    }
+    clear_form_values(con, editor.form);
+}
+
+void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t count) {
+    if (count < 1) return;
+    screen::flush_keyboard(con);
+    std::int32_t n = 1;
+    int choice = update_item;
+    if (!editor.redraws_every_browse_pass) draw_question_screen(con, editor);
+    for (;;) {
+        if (editor.redraws_every_browse_pass) draw_question_screen(con, editor);
+        // Read afresh on every pass, so that an abandoned update never stays on screen.
+        sets::QuestionRecord record = sets::read_question(file, n);
+        show_form_values(con, editor.form, editor.texts(record));
+        show_number(con, editor.number, editor.number.blanks_when_browsing, n);
+        show_deleted_mark(con, editor.deleted_mark, sets::is_deleted(record));
+        screen::run_option_bar(con, question_bar(), choice);
+        switch (choice) {
+            case update_item: update_question(con, editor, file, n, record); break;
+            case next_item: n = std::min(n + 1, count); break;
+            case previous_item: n = std::max(n - 1, 1); break;
+            case first_item: n = 1; break;
+            case last_item: n = count; break;
+            case number_item: n = std::max(ask_question_number(con, count), 1); break;
+            case delete_item:
+                toggle_deleted(record);
+                sets::write_question(file, n, record);
+                show_deleted_mark(con, editor.deleted_mark, sets::is_deleted(record));
+                break;
+            default:
+                show_deleted_mark(con, editor.deleted_mark, false);
+                return;
+        }
+    }
+}
+
+void update_question(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t n,
+                     sets::QuestionRecord& record) {
+    if (run_question_form(con, editor, record) == keys::f10 && !sets::is_deleted(record))
+        sets::write_question(file, n, record);
+}
+
+}  // namespace author

@@ -1,0 +1,71 @@
+#include "author/question_number.h"
+
+#include <charconv>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/timing.h"
+
+namespace author {
+
+namespace {
+
+constexpr int prompt_fg = 15, prompt_bg = 0;
+constexpr int line_column = 20, line_row = 24;
+constexpr int last_column = 79;
+
+// Echoes the line from its column in the current colours, with a blank after it for a
+// character just taken back, and puts the cursor after it.
+void show_line(screen::Console& con, const std::string& line) {
+    for (int i = 0; i <= static_cast<int>(line.size()) && line_column + i <= last_column; ++i) {
+        const char ch = i < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(i)] : ' ';
+        con.put(line_column + i, line_row, static_cast<std::uint8_t>(ch), con.attribute());
+    }
+    screen::goto_xy(con, line_column + static_cast<int>(line.size()), line_row);
+}
+
+std::string read_number_line(screen::Console& con) {
+    const std::size_t room = last_column - line_column;
+    std::string line;
+    do {
+        show_line(con, line);
+    } while (!take_number_line_key(line, screen::read_key(con), room));
+    return line;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> question_number_of(std::string_view line, std::int32_t count) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 0;
+    const std::string_view number = line.substr(first, line.find_last_not_of(' ') + 1 - first);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const bool whole = error == std::errc() && end == number.data() + number.size();
+    if (!whole || value < 1 || value > count) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+bool take_number_line_key(std::string& line, std::uint8_t key, std::size_t room) {
+    if (key == keys::enter) return true;
+    if (key == keys::backspace) {
+        if (!line.empty()) line.pop_back();
+    } else if (key >= keys::space && key < keys::del_char && line.size() < room) {
+        line.push_back(static_cast<char>(key));
+    }
+    return false;
+}
+
+std::int32_t ask_question_number(screen::Console& con, std::int32_t count) {
+    for (;;) {
+        screen::draw_box(con, 2, 24, 79, 25, 0, 0, 0);
+        screen::write_at(con, 2, 24, prompt_fg, prompt_bg, "Enter Question #:      ");
+        screen::set_colours(con, prompt_fg, prompt_bg);
+        const std::optional<std::int32_t> n = question_number_of(read_number_line(con), count);
+        if (!n) continue;
+        screen::write_at(con, 1, 24, 0, 0, std::string(42, ' '));
+        return *n;
+    }
+}
+
+}  // namespace author

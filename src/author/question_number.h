@@ -1,0 +1,25 @@
+// The "Question #" prompt of the question bar: which question to go to.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screen/console.h"
+
+namespace author {
+
+// The typed line as a question number: 0 for an empty (or all-blank) line, n for a
+// whole number n from 1 to count (blanks around it allowed), nothing for anything else.
+std::optional<std::int32_t> question_number_of(std::string_view line, std::int32_t count);
+
+// How the prompt's line takes one key: a character from space to "~" is added when
+// there is room, Backspace takes back the last one, Enter ends the line (true); other
+// keys do nothing.
+bool take_number_line_key(std::string& line, std::uint8_t key, std::size_t room);
+
+// Asks "Enter Question #:" on row 24 until the line is empty or a number from 1 to
+// count; returns the number, or 0 for an empty line.
+std::int32_t ask_question_number(screen::Console& con, std::int32_t count);
+
+}  // namespace author

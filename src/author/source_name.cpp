@@ -1,0 +1,67 @@
+#include "author/source_name.h"
+
+#include <optional>
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/file_tests.h"
+#include "screen/read_line.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+#include "sets/chooser.h"
+#include "sets/quiz_set_files.h"
+
+namespace author {
+
+namespace {
+
+constexpr int prompt_fg = 0, prompt_bg = 7;
+constexpr int name_fg = 15, name_bg = 1;
+constexpr int name_column = 40, name_row = 11;
+constexpr int name_width = 8;
+
+// Reads the name in its field until Enter or Esc; the other keys that end a line (F10,
+// Up, Down, PgUp, PgDn) let editing go on with the text as it stands. Nothing for Esc.
+std::optional<std::string> read_name(screen::Console& con) {
+    std::string name(name_width, ' ');
+    std::uint8_t key = 0;
+    do {
+        key = 0;  // never F10, which would make read_line return at once
+        screen::read_line(con, name, name_column, name_row, key);
+    } while (key != keys::enter && key != keys::esc);
+    if (key == keys::esc) return std::nullopt;
+    return name;
+}
+
+std::optional<std::string> typed_name(screen::Console& con, std::string_view pattern) {
+    screen::open_window(con, 20, 10, 60, 14, prompt_fg, prompt_bg, 2);
+    screen::write_at(con, 21, 11, prompt_fg, prompt_bg, "  Enter filename : ");
+    if (screen::files_exist(con, pattern))
+        screen::write_at(con, 22, 13, prompt_fg, prompt_bg, "<ENTER> for directory.  Esc to exit. ");
+    else
+        screen::write_at(con, 26, 13, prompt_fg, prompt_bg, "Press Esc to exit");
+    screen::set_colours(con, name_fg, name_bg);
+    std::optional<std::string> name = read_name(con);
+    screen::close_window(con);
+    return name;
+}
+
+}  // namespace
+
+std::string safe_base_name(std::string_view name) {
+    const std::size_t directory_end = name.find_last_of("/\\");
+    if (directory_end != std::string_view::npos) name.remove_prefix(directory_end + 1);
+    return screen::trim_right(name.substr(0, name.find('.')), ' ');
+}
+
+std::string ask_source_name(screen::Session& session, sets::SetKind kind) {
+    screen::Console& con = session.console;
+    const std::string pattern = sets::source_pattern(kind);
+    const std::optional<std::string> typed = typed_name(con, pattern);
+    if (!typed) return {};
+    std::string base = safe_base_name(*typed);
+    if (base.empty() && screen::files_exist(con, pattern)) base = safe_base_name(sets::choose_set(session, pattern));
+    return base.empty() ? std::string() : sets::source_file_name(base, kind);
+}
+
+}  // namespace author

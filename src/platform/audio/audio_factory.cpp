@@ -1,0 +1,29 @@
+#include "platform/audio/audio_factory.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/audio/sdl_speaker.h"
+#include "platform/audio/silent_speaker.h"
+#include "platform/audio/wav_speaker.h"
+
+namespace platform {
+
+std::unique_ptr<Speaker> make_speaker(Clock& clock) {
+    const char* setting = std::getenv("OVANTER_AUDIO");
+    return make_speaker(clock, setting ? setting : "auto");
+}
+
+std::unique_ptr<Speaker> make_speaker(Clock& clock, std::string_view setting) {
+    constexpr std::string_view wav_prefix = "wav:";
+    if (setting == "none") return std::make_unique<SilentSpeaker>(clock);
+    if (setting.starts_with(wav_prefix) && setting.size() > wav_prefix.size()) {
+        auto capture = std::make_unique<WavSpeaker>(clock, std::string(setting.substr(wav_prefix.size())));
+        if (capture->ok()) return capture;
+        return std::make_unique<SilentSpeaker>(clock);
+    }
+    if (auto card = SdlSpeaker::open(clock)) return card;
+    return std::make_unique<SilentSpeaker>(clock);
+}
+
+}  // namespace platform

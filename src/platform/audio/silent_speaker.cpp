@@ -1,0 +1,9 @@
+#include "platform/audio/silent_speaker.h"
+
+namespace platform {
+
+void SilentSpeaker::play_bits(std::span<const std::uint8_t> clip) {
+    clock_.sleep_until_ms(clock_.now_ms() + clip_length_ms(clip.size()));
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// No sound; a clip still takes its time. Used without a sound card and with
+// OVANTER_AUDIO=none.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "platform/clock.h"
+#include "platform/speaker.h"
+
+namespace platform {
+
+class SilentSpeaker final : public Speaker {
+public:
+    explicit SilentSpeaker(Clock& clock) : clock_(clock) {}
+    void tone(unsigned) override {}
+    void off() override {}
+    void play_bits(std::span<const std::uint8_t> clip) override;
+
+private:
+    Clock& clock_;
+};
+
+}  // namespace platform

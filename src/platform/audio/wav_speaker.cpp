@@ -1,0 +1,72 @@
+#include "platform/audio/wav_speaker.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/run_error.h"
+#include "platform/visible_text.h"
+
+namespace platform {
+
+namespace {
+// What is left of a tone once it has been switched off: its fade and the filter's tail.
+constexpr std::uint64_t closing_frames = ms_to_frames(100);
+}  // namespace
+
+WavSpeaker::WavSpeaker(Clock& clock, const std::filesystem::path& path)
+    : clock_(clock), start_ms_(clock.now_ms()), writer_(path, output_rate_hz) {}
+
+WavSpeaker::~WavSpeaker() {
+    try {
+        render_to(frame_now());
+        apply_now({SpeakerEvent::Kind::off});
+        render_to(synth_.position() + closing_frames);
+    } catch (const RunError& error) {
+        // Too late to stop the program: the capture keeps what was written, and says why
+        // it ends early.
+        print_error_line(error.report());
+    }
+    writer_.finish();
+}
+
+std::uint64_t WavSpeaker::frame_now() const {
+    return ms_to_frames(clock_.now_ms() - start_ms_);
+}
+
+void WavSpeaker::render_to(std::uint64_t frame) {
+    // A capture that could not be written is over: nothing more is rendered, so a clip
+    // whose playing was cut short by the failure is never read again once its owner
+    // has let it go.
+    if (!writer_.ok()) return;
+    std::array<float, 1024> buffer{};
+    while (synth_.position() < frame) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), frame - synth_.position()));
+        synth_.render(buffer.data(), count);
+        // Rendered sound lags synthesis by the synthesiser's delay: leaving out its first
+        // frames makes the file's frame n program time n / 48 ms.
+        const std::size_t skip = static_cast<std::size_t>(std::min<std::uint64_t>(lead_in_left_, count));
+        lead_in_left_ -= skip;
+        writer_.write(std::span<const float>(buffer.data() + skip, count - skip));
+    }
+}
+
+void WavSpeaker::apply_now(SpeakerEvent event) {
+    event.frame = frame_now();
+    render_to(event.frame);
+    synth_.apply(event);
+}
+
+void WavSpeaker::tone(unsigned hz) { apply_now({SpeakerEvent::Kind::tone, 0, tone_divisor(hz)}); }
+
+void WavSpeaker::off() { apply_now({SpeakerEvent::Kind::off}); }
+
+void WavSpeaker::play_bits(std::span<const std::uint8_t> clip) {
+    const std::uint64_t start_ms = clock_.now_ms();
+    apply_now({SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()});
+    // Render the whole clip while its bytes are still ours, then let the program's time
+    // catch up with it.
+    render_to(synth_.position() + clip_frames(clip.size()));
+    clock_.sleep_until_ms(start_ms + clip_length_ms(clip.size()));
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// The real terminal, owned for the program's lifetime: raw keys, the alternate
+// screen, mouse tracking, and all of it given back on every way out.
+#pragma once
+#include <termios.h>
+
+#include <memory>
+
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/shell.h"
+#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_profile.h"
+#include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/terminal_shell.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace platform {
+
+class Terminal {
+public:
+    // Takes over the terminal on standard input and output. Throws std::runtime_error
+    // with a message for the user when they are not a terminal.
+    Terminal();
+    // Gives the terminal back (restore()).
+    ~Terminal();
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    Display& display() { return screen_; }
+    // wait_key throws TerminalClosed when the terminal hangs up.
+    Input& input() { return input_; }
+    Shell& shell() { return shell_; }
+
+    // Leaves every mode turned on, in reverse order, and the saved terminal settings;
+    // afterwards nothing more is drawn. Safe to call more than once.
+    void restore();
+    // Hands the terminal back for a while (to another program), and takes it again;
+    // resume repaints the whole screen.
+    void suspend();
+    void resume();
+
+private:
+    int in_fd_;
+    int out_fd_;
+    termios saved_{};
+    TerminalProfile profile_;
+    std::unique_ptr<SignalGuard> signals_;
+    TerminalScreen screen_;
+    TerminalInput input_;
+    TerminalShell shell_;
+    bool active_ = false;
+    bool restored_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/terminal/terminal_input.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+
+#include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace platform {
+
+namespace {
+
+std::uint64_t monotonic_ms() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+TerminalInput::TerminalInput(int fd, SignalGuard& signals, TerminalScreen& screen, KeyDecoder decoder)
+    : fd_(fd), signals_(signals), screen_(screen), decoder_(std::move(decoder)) {}
+
+std::uint8_t TerminalInput::wait_key() {
+    for (;;) {
+        if (closed_) throw TerminalClosed();
+        resolve_lone_escape_if_due();
+        hold_back_while_too_small();
+        if (decoder_.has_key()) return decoder_.take().code;
+        int timeout = -1;
+        if (decoder_.incomplete()) {
+            const std::uint64_t waited = monotonic_ms() - last_byte_ms_;
+            timeout = waited >= escape_wait_ms ? 0 : escape_wait_ms - static_cast<int>(waited);
+        }
+        pump(timeout);
+    }
+}
+
+bool TerminalInput::key_waiting() {
+    if (closed_) return false;
+    take_available();
+    resolve_lone_escape_if_due();
+    hold_back_while_too_small();
+    return decoder_.has_key();
+}
+
+int TerminalInput::mouse_buttons() {
+    if (!closed_) take_available();
+    return decoder_.buttons();
+}
+
+void TerminalInput::mouse_reset() {
+    if (!closed_) take_available();
+    decoder_.reset_mouse();
+}
+
+void TerminalInput::drop_pointer_motion() {
+    if (!closed_) take_available();
+    decoder_.drop_pointer_motion();
+}
+
+void TerminalInput::flush() {
+    // Bytes already sent are decoded first, so that button state and sequences split
+    // by the flush stay right; the keys they make are dropped.
+    if (!closed_) take_available();
+    decoder_.drop_keys();
+}
+
+void TerminalInput::take_available() {
+    // Bounded: a flood of input cannot keep a caller that must not block here forever.
+    for (int round = 0; round < 64; ++round) {
+        pollfd ready{fd_, POLLIN, 0};
+        if (poll(&ready, 1, 0) <= 0 || ready.revents == 0) break;
+        pump(0);
+    }
+    if (signals_.take_resize()) screen_.refresh_size();
+}
+
+void TerminalInput::resolve_lone_escape_if_due() {
+    if (decoder_.incomplete() && monotonic_ms() - last_byte_ms_ >= escape_wait_ms) decoder_.timeout();
+}
+
+void TerminalInput::hold_back_while_too_small() {
+    if (screen_.too_small()) decoder_.drop_keys();
+}
+
+void TerminalInput::pump(int timeout_ms) {
+    std::array<pollfd, 2> watched{{{fd_, POLLIN, 0}, {signals_.resize_fd(), POLLIN, 0}}};
+    const int ready = poll(watched.data(), watched.size(), timeout_ms);
+    if (ready < 0) {
+        if (errno == EINTR) return;
+        throw std::system_error(errno, std::generic_category(), "waiting for the terminal");
+    }
+    if (watched[1].revents != 0 && signals_.take_resize()) screen_.refresh_size();
+    if (watched[0].revents == 0) return;
+    std::array<char, 4096> bytes{};
+    const ssize_t count = ::read(fd_, bytes.data(), bytes.size());
+    if (count > 0) {
+        last_byte_ms_ = monotonic_ms();
+        decoder_.feed({bytes.data(), static_cast<std::size_t>(count)});
+    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+        closed_ = true;
+        throw TerminalClosed();
+    }
+}
+
+}  // namespace platform

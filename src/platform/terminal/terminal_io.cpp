@@ -1,0 +1,59 @@
+#include "platform/terminal/terminal_io.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <span>
+
+#include "platform/display.h"
+#include "platform/files/descriptor.h"
+
+namespace platform {
+
+bool write_all(int fd, std::string_view bytes) {
+    return write_fully(fd, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+TerminalSize query_size(int fd) {
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0) return {};
+    return {size.ws_col, size.ws_row};
+}
+
+bool fits_screen(TerminalSize size) {
+    if (size.columns <= 0 || size.rows <= 0) return true;
+    return size.columns >= screen_columns && size.rows >= screen_rows;
+}
+
+termios raw_mode(const termios& saved) {
+    termios raw = saved;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | INPCK);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+    raw.c_lflag |= ISIG;
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    // Ctrl-Z is a key of the program (code 26), not a request to stop it.
+    raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+#ifdef VDSUSP
+    raw.c_cc[VDSUSP] = _POSIX_VDISABLE;
+#endif
+    return raw;
+}
+
+std::string enlarge_request(TerminalSize size) {
+    std::string note = "Please enlarge the terminal to 80 x 25 (now " + std::to_string(size.columns) + " x " +
+                       std::to_string(size.rows) + ")";
+    if (size.columns > 0 && note.size() > static_cast<std::size_t>(size.columns)) {
+        note = "80 x 25 please";
+        if (note.size() > static_cast<std::size_t>(size.columns)) note.resize(static_cast<std::size_t>(size.columns));
+    }
+    const int width = static_cast<int>(note.size());
+    const int column = size.columns > width ? (size.columns - width) / 2 + 1 : 1;
+    const int row = size.rows > 1 ? (size.rows + 1) / 2 : 1;
+    return "\x1b[0m\x1b[?25l\x1b[H\x1b[2J\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H' + note;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/terminal/terminal_screen.h"
+
+namespace platform {
+
+TerminalScreen::TerminalScreen(int fd, WriterOptions options) : fd_(fd), writer_(options) {}
+
+void TerminalScreen::present(const CellGrid& cells, const CursorState& cursor) {
+    cells_ = cells;
+    cursor_ = cursor;
+    show();
+}
+
+void TerminalScreen::refresh_size() {
+    size_ = query_size(fd_);
+    request_shown_ = false;
+    writer_.invalidate();
+    show();
+}
+
+void TerminalScreen::set_enabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled) refresh_size();
+}
+
+void TerminalScreen::show() {
+    if (!enabled_) return;
+    if (too_small()) {
+        if (!request_shown_) {
+            write_all(fd_, enlarge_request(size_));
+            request_shown_ = true;
+            writer_.invalidate();
+        }
+        return;
+    }
+    const std::string bytes = writer_.render(cells_, cursor_);
+    if (!bytes.empty()) write_all(fd_, bytes);
+}
+
+}  // namespace platform

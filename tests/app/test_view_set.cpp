@@ -1,0 +1,71 @@
+// View a Quiz from the chooser to the player: the set played is the very file that was
+// listed, whatever its name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/main_menu.h"
+#include "platform/keys.h"
+#include "sets/quiz_set_files.h"
+#include "support/case_name.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using namespace testing_support;
+
+// A quiz of two questions whose title is its file's name in capitals, written byte by
+// byte under exactly that name.
+void write_quiz_titled(TestMachine& m, const std::string& file, const std::string& title) {
+    sets::SetHeader header = sets::default_header();
+    header.title = title;
+    std::vector<std::uint8_t> bytes = sets::header_block_bytes(sets::SetKind::quiz, header);
+    const std::vector<std::uint8_t> intro = sets::intro_block_bytes(sets::SetKind::quiz, header);
+    bytes.insert(bytes.end(), intro.begin(), intro.end());
+    for (const char* question : {"one", "two"}) {
+        sets::QuizRecord record;
+        record.question = question;
+        record.answer = question;
+        std::vector<std::uint8_t> record_bytes(sets::QuizRecord::size);
+        sets::serialise(record, record_bytes);
+        bytes.insert(bytes.end(), record_bytes.begin(), record_bytes.end());
+    }
+    m.dir.write(file, bytes);
+}
+
+struct ViewCase {
+    const char* name;
+    std::vector<std::string> files;  // each titled "set <index>"
+    std::size_t chosen;              // index into files
+};
+
+class ViewSet : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(ViewSet, PlaysTheFileThatWasListed) {
+    const ViewCase& c = GetParam();
+    TestMachine m;
+    for (std::size_t i = 0; i < c.files.size(); ++i) write_quiz_titled(m, c.files[i], "set " + std::to_string(i));
+    const std::vector<std::string> listed = m.files.find("*.qiz");
+    const auto place = std::find(listed.begin(), listed.end(), c.files[c.chosen]) - listed.begin();
+    for (std::ptrdiff_t i = 0; i < place; ++i) m.keys.type(keys::down);
+    m.keys.type({keys::enter, 'Q'});  // choose the file, then Quit the player menu
+
+    app::view_set(m.session, sets::SetKind::quiz);
+
+    // The player's information box names the set it opened.
+    EXPECT_TRUE(row_contains(m.con, 10, "SET " + std::to_string(c.chosen))) << screen_dump(m.con);
+    EXPECT_TRUE(row_contains(m.con, 13, "contains 2 question(s).")) << screen_dump(m.con);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ViewSet, ::testing::Values(
+    ViewCase{"DotsInTheName", {"my.quiz.v2.qiz"}, 0},
+    ViewCase{"LongerThanTheList", {std::string(70, 'L') + ".qiz"}, 0},
+    ViewCase{"SameTextBeforeTheFirstDot", {"A.qiz", "A.B.qiz"}, 1},
+    ViewCase{"ExactCaseLower", {"dup.qiz", "DUP.qiz"}, 0},
+    ViewCase{"ExactCaseUpper", {"dup.qiz", "DUP.qiz"}, 1},
+    ViewCase{"Utf8Name", {"Gr\xc3\xb6\xc3\x9f" "e.qiz"}, 0}), case_name);
+
+}  // namespace

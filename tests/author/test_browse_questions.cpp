@@ -1,0 +1,176 @@
+// Browsing the questions of an open quiz source: moving with the question bar, the
+// number prompt, updating and deleting, each checked on the screen and in the file.
+#include <gtest/gtest.h>
+
+#include "author/editor_scenario.h"
+#include "author/editor_workflow.h"
+#include "author/question_number.h"
+#include "author/quiz_editor.h"
+#include "platform/keys.h"
+#include "sets/quiz_set_files.h"
+#include "support/case_name.h"
+
+namespace {
+
+using namespace editor_scenario;
+
+constexpr std::uint8_t deleted_colours = 0x4E;  // yellow on red
+constexpr std::uint8_t blanked_colours = 0x11;  // blue on blue
+constexpr std::uint8_t highlighted_item = 0x4F;
+
+class Browse : public ::testing::Test {
+protected:
+    // Browses SET.QRC holding the questions with the keys scripted so far.
+    void browse(const std::vector<Bytes>& questions) {
+        s.write_file("SET.QRC", quiz_source({}, questions));
+        sets::SetFile file = sets::open_source_file(s.tm.files, "SET.QRC", sets::SetKind::quiz);
+        author::browse_questions(s.con, author::quiz_editor(), file, sets::question_count(file));
+        file.close();
+    }
+    Bytes source() const { return s.file("SET.QRC"); }
+    static std::string number_of(const Shot& shot) { return shot.text(6, 9, 23); }
+    static std::string question_of(const Shot& shot) { return shot.text(10, 19, 68); }
+
+    Scenario s;
+};
+
+TEST_F(Browse, ShowsTheFirstQuestionWithItsNumberOnTheQuizScreen) {
+    s.shot().keys({'e'});
+    browse(numbered_questions(1, 3));
+    const Shot& shown = s.shot_at(0);
+    EXPECT_EQ(shown.text(1, 34, 48), " Quiz Question ");
+    EXPECT_EQ(number_of(shown), "Question # 1   ");
+    EXPECT_EQ(question_of(shown), "Country 1" + std::string(41, ' '));
+    EXPECT_EQ(shown.text(14, 19, 27), "Capital 1");
+    EXPECT_EQ(shown.text(7, 9, 15), "       ");
+    EXPECT_EQ(shown.attr(9, 7), blanked_colours);
+    EXPECT_EQ(shown.text(24, 1, 80),
+              "  Update    Next      Previous    First     Last    Question #   Delete    Exit ");
+    EXPECT_EQ(shown.attr(2, 24), highlighted_item);
+    EXPECT_EQ(shown.text(25, 1, 48), " Press <ENTER> to change fields in this Question");
+    EXPECT_EQ(source(), quiz_source({}, numbered_questions(1, 3)));
+}
+
+TEST_F(Browse, NextOnTheLastAndPreviousOnTheFirstStayWhereTheyAre) {
+    s.keys({'p'}).shot().keys({'l', 'n'}).shot().keys({'f'}).shot().keys({'e'});
+    browse(numbered_questions(1, 2));
+    EXPECT_EQ(number_of(s.shot_at(0)), "Question # 1   ");
+    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 2   ");
+    EXPECT_EQ(question_of(s.shot_at(1)).substr(0, 9), "Country 2");
+    EXPECT_EQ(number_of(s.shot_at(2)), "Question # 1   ");
+}
+
+TEST_F(Browse, TheBarReopensOnTheItemTakenLast) {
+    s.keys({'n'}).shot().keys({keys::enter, keys::enter}).shot().keys({'e'});
+    browse(numbered_questions(1, 4));
+    EXPECT_EQ(s.shot_at(0).attr(12, 24), highlighted_item);
+    EXPECT_EQ(s.shot_at(0).attr(2, 24), 0x0F);
+    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 4   ");
+}
+
+TEST_F(Browse, TwoDigitNumbersGiveWayToOneDigitOnes) {
+    s.keys({'l'}).shot().keys({'p'}).shot().keys({'e'});
+    std::vector<Bytes> questions = numbered_questions(1, 10);
+    browse(questions);
+    EXPECT_EQ(number_of(s.shot_at(0)), "Question # 10  ");
+    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 9   ");
+}
+
+TEST_F(Browse, UpdateWithF10WritesTheQuestionBackInPlace) {
+    s.keys({'n', 'u'}).text("Changed").keys({keys::f10}).shot().keys({'e'});
+    browse(numbered_questions(1, 3));
+    EXPECT_EQ(question_of(s.shot_at(0)).substr(0, 8), "Changed ");
+    std::vector<Bytes> expected = numbered_questions(1, 3);
+    expected[1] = quiz_record("Changed", "Capital 2");
+    EXPECT_EQ(source(), quiz_source({}, expected));
+}
+
+TEST_F(Browse, UpdateLeftWithEscShowsTheStoredQuestionAgain) {
+    s.keys({'u'}).text("Changed").keys({keys::esc}).shot().keys({'e'});
+    browse(numbered_questions(1, 2));
+    EXPECT_EQ(question_of(s.shot_at(0)).substr(0, 10), "Country 1 ");
+    EXPECT_EQ(source(), quiz_source({}, numbered_questions(1, 2)));
+}
+
+TEST_F(Browse, UpdateOnADeletedQuestionChangesTheScreenButNeverTheFile) {
+    s.keys({'u'}).text("Changed").shot().keys({keys::f10}).shot().keys({'e'});
+    const std::vector<Bytes> questions{quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "Capital 2")};
+    browse(questions);
+    EXPECT_EQ(question_of(s.shot_at(0)).substr(0, 8), "Changed ");
+    EXPECT_EQ(question_of(s.shot_at(1)).substr(0, 10), "Country 1 ");
+    EXPECT_EQ(s.shot_at(1).text(7, 9, 15), "DELETED");
+    EXPECT_EQ(source(), quiz_source({}, questions));
+}
+
+TEST_F(Browse, DeleteTogglesTheFlagInTheFileAndTheMarkOnTheScreen) {
+    // Question 2 carries a deleted byte of 2, which counts as deleted.
+    s.keys({'n'}).shot().keys({'n'}).shot().keys({'p', 'd'}).shot().keys({'f', 'd'}).shot().keys({'e'});
+    browse({quiz_record("Country 1", "Capital 1"), quiz_record("Country 2", "Capital 2", 2),
+            quiz_record("Country 3", "Capital 3")});
+    EXPECT_EQ(s.shot_at(0).text(7, 9, 15), "DELETED");
+    EXPECT_EQ(s.shot_at(0).attr(9, 7), deleted_colours);
+    EXPECT_EQ(s.shot_at(1).text(7, 9, 15), "       ") << "a live question after a deleted one";
+    EXPECT_EQ(s.shot_at(1).attr(15, 7), blanked_colours);
+    EXPECT_EQ(s.shot_at(2).text(7, 9, 15), "       ") << "deleting a deleted question undeletes it";
+    EXPECT_EQ(s.shot_at(3).text(7, 9, 15), "DELETED");
+    EXPECT_EQ(source(), quiz_source({}, {quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "Capital 2"),
+                                         quiz_record("Country 3", "Capital 3")}));
+    // Exit blanks the mark's place.
+    EXPECT_EQ(s.con.visible()[6 * 80 + 8].attr, blanked_colours);
+}
+
+TEST_F(Browse, AnEmptyQuestionNumberGoesToTheFirst) {
+    s.keys({'l', 'q'}).shot().keys({keys::enter}).shot().keys({'e'});
+    browse(numbered_questions(1, 3));
+    const Shot& prompt = s.shot_at(0);
+    EXPECT_EQ(prompt.text(24, 1, 25), " Enter Question #:       ");
+    EXPECT_EQ(prompt.attr(2, 24), 0x0F);
+    EXPECT_EQ(prompt.text(25, 2, 79), std::string(78, ' '));
+    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 1   ");
+}
+
+TEST_F(Browse, AQuestionNumberGoesToThatQuestion) {
+    s.keys({'q'}).text(" 3 ").keys({keys::enter}).shot().keys({'e'});
+    browse(numbered_questions(1, 3));
+    EXPECT_EQ(number_of(s.shot_at(0)), "Question # 3   ");
+}
+
+struct RefusedNumber {
+    const char* name;
+    const char* line;
+};
+
+class RefusedQuestionNumber : public Browse, public ::testing::WithParamInterface<RefusedNumber> {};
+
+TEST_P(RefusedQuestionNumber, IsAskedForAgain) {
+    s.keys({'q'}).text(GetParam().line).keys({keys::enter}).shot().text("2").keys({keys::enter}).shot().keys({'e'});
+    browse(numbered_questions(1, 3));
+    const Shot& again = s.shot_at(0);
+    EXPECT_EQ(again.text(24, 2, 24), "Enter Question #:      ") << again.dump();
+    EXPECT_EQ(again.text(24, 20, 79), std::string(60, ' ')) << "the line starts empty";
+    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 2   ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RefusedQuestionNumber,
+                         ::testing::Values(RefusedNumber{"NotANumber", "abc"}, RefusedNumber{"Zero", "0"},
+                                           RefusedNumber{"Negative", "-1"}, RefusedNumber{"BeyondTheCount", "4"},
+                                           RefusedNumber{"TrailingLetters", "2x"},
+                                           RefusedNumber{"BeyondAnyCount", "99999999999999999999"}),
+                         testing_support::case_name);
+
+TEST(QuestionNumberLine, TakesCharactersBackspaceAndEnter) {
+    std::string line;
+    EXPECT_FALSE(author::take_number_line_key(line, '1', 3));
+    EXPECT_FALSE(author::take_number_line_key(line, '2', 3));
+    EXPECT_FALSE(author::take_number_line_key(line, keys::backspace, 3));
+    EXPECT_FALSE(author::take_number_line_key(line, keys::up, 3));
+    EXPECT_FALSE(author::take_number_line_key(line, keys::mouse_down, 3));
+    EXPECT_EQ(line, "1");
+    EXPECT_FALSE(author::take_number_line_key(line, '3', 3));
+    EXPECT_FALSE(author::take_number_line_key(line, '4', 3));
+    EXPECT_FALSE(author::take_number_line_key(line, '5', 3));
+    EXPECT_EQ(line, "134") << "no more than the room";
+    EXPECT_TRUE(author::take_number_line_key(line, keys::enter, 3));
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The quiz editor from the header stages to the play file: what reaches the files,
+// checked byte for byte against the documented layouts, and what the author sees.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "author/editor_scenario.h"
+#include "author/editor_workflow.h"
+#include "author/quiz_editor.h"
+#include "platform/keys.h"
+#include "platform/run_error.h"
+
+namespace {
+
+using namespace editor_scenario;
+using Names = std::vector<std::string>;
+
+constexpr std::uint8_t highlighted_item = 0x4F;  // white on red
+constexpr std::uint8_t message_colours = 0x4E;   // yellow on red
+
+void edit(Scenario& s, const std::string& name = "CAPITALS.QRC") { author::edit_quiz(s.session, name); }
+
+TEST(QuizEditor, ANewQuizLeftOnTheFirstHeaderScreenIsTheDefaultHeaderAndNoPlayFile) {
+    Scenario s;
+    s.keys({'q'});
+    edit(s);
+    EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
+    EXPECT_EQ(s.file("CAPITALS.QRC").size(), 12u * 103u);
+    EXPECT_EQ(s.names(), Names{"CAPITALS.QRC"});
+    EXPECT_TRUE(s.all_keys_read());
+}
+
+TEST(QuizEditor, QuitOnTheIntroductionScreenKeepsTheHeaderBlockJustWritten) {
+    Scenario s;
+    s.keys({'e'}).text("Capitals").keys({keys::f10, 'c', 'e'}).text("Hello").keys({keys::f10, 'q'});
+    edit(s);
+    HeaderTexts header;
+    header.title = "Capitals";
+    EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source(header));
+    EXPECT_EQ(s.names(), Names{"CAPITALS.QRC"});
+}
+
+TEST(QuizEditor, TheTypicalRoadWritesTheSourceAndThePlayFile) {
+    Scenario s;
+    s.keys({'e'}).text("Capitals of Europe").keys({keys::down}).text("Ann").keys({keys::f10, 'c'});
+    s.keys({'e'}).text("Match each country with its capital.").keys({keys::f10, 'c'});
+    s.add_question("France", "Paris").shot().add_question("Spain", "Madrid").shot().keys({'q'});
+    edit(s);
+
+    HeaderTexts header;
+    header.title = "Capitals of Europe";
+    header.author = "Ann";
+    header.intro[0] = "Match each country with its capital.";
+    const Bytes expected = quiz_source(header, {quiz_record("France", "Paris"), quiz_record("Spain", "Madrid")});
+    EXPECT_EQ(s.file("CAPITALS.QRC"), expected);
+    EXPECT_EQ(s.file("CAPITALS.qiz"), expected);
+    EXPECT_EQ(s.names(), (Names{"CAPITALS.QRC", "CAPITALS.qiz"}));
+
+    // The set information under the editor bar, which reopens on Add.
+    const Shot& after_second = s.shot_at(1);
+    EXPECT_EQ(after_second.text(9, 20, 59), std::string(16, ' ') + "The quiz" + std::string(16, ' '))
+        << after_second.dump();
+    EXPECT_TRUE(after_second.shows("CAPITALS OF EUROPE"));
+    EXPECT_TRUE(after_second.shows("contains 2 question(s)."));
+    EXPECT_EQ(after_second.attr(18, 24), highlighted_item);
+    EXPECT_EQ(after_second.text(25, 1, 58), " Press <ENTER> to add a new question.  Arrow keys to move.");
+    EXPECT_TRUE(s.shot_at(0).shows("contains 1 question(s)."));
+}
+
+TEST(QuizEditor, AddShowsTheNextNumberOnAnEmptyForm) {
+    Scenario s;
+    s.write_file("CAPITALS.QRC", quiz_source({}, numbered_questions(1, 9)));
+    s.through_header_stages().keys({'a'}).shot().keys({keys::esc, 'q'});
+    edit(s);
+    const Shot& form = s.shot_at(0);
+    EXPECT_EQ(form.text(1, 34, 48), " Quiz Question ");
+    EXPECT_EQ(form.text(6, 9, 23), "Question # 10  ");
+    EXPECT_EQ(form.attr(9, 6), 0x1E);
+    EXPECT_EQ(form.text(10, 8, 17), "Question: ");
+    EXPECT_EQ(form.text(14, 8, 17), "  Answer: ");
+    EXPECT_EQ(form.text(10, 18, 69), std::string(52, ' '));
+    EXPECT_EQ(form.attr(18, 10), 0xF0);
+    EXPECT_EQ(form.text(24, 4, 28), "F10 - Exit & save changes");
+}
+
+TEST(QuizEditor, AddLeftWithEscWritesNothingAndTheCountStays) {
+    Scenario s;
+    const Bytes before = quiz_source({}, numbered_questions(1, 1));
+    s.write_file("CAPITALS.QRC", before);
+    s.through_header_stages().keys({'a'}).text("Lost question").keys({keys::down}).text("Lost answer");
+    s.keys({keys::esc}).shot().keys({'q'});
+    edit(s);
+    EXPECT_TRUE(s.shot_at(0).shows("contains 1 question(s)."));
+    EXPECT_EQ(s.file("CAPITALS.QRC"), before);
+    EXPECT_EQ(s.file("CAPITALS.qiz"), before);
+}
+
+TEST(QuizEditor, AHundredQuestionsRefuseAnotherWithAMessage) {
+    Scenario s;
+    const Bytes before = quiz_source({}, numbered_questions(1, 100));
+    s.write_file("CAPITALS.QRC", before);
+    s.through_header_stages().keys({'a'}).shot().keys({' '}).shot().keys({'q'});
+    edit(s);
+    const Shot& refused = s.shot_at(0);
+    EXPECT_EQ(refused.text(22, 23, 56), " 100 Questions have been entered. ") << refused.dump();
+    EXPECT_EQ(refused.attr(23, 22), message_colours);
+    EXPECT_EQ(refused.attr(56, 22), message_colours);
+    EXPECT_FALSE(s.shot_at(1).shows("Questions have been entered."));
+    EXPECT_TRUE(s.shot_at(1).shows("contains 100 question(s)."));
+    EXPECT_EQ(s.file("CAPITALS.QRC"), before);
+}
+
+TEST(QuizEditor, DeletedQuestionsCountTowardsTheHundredUntilCompacted) {
+    Scenario s;
+    std::vector<Bytes> questions = numbered_questions(1, 100);
+    questions[0] = quiz_record("Country 1", "Capital 1", 1);
+    s.write_file("CAPITALS.QRC", quiz_source({}, questions));
+    s.through_header_stages().keys({'a'}).shot().keys({' ', 'q'});
+    edit(s);
+    EXPECT_TRUE(s.shot_at(0).shows(" 100 Questions have been entered. "));
+    questions.erase(questions.begin());
+    EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}, questions));
+}
+
+TEST(QuizEditor, EditWithoutQuestionsSaysSoAndReturnsToTheEditorBar) {
+    Scenario s;
+    s.through_header_stages().keys({'e'}).shot().keys({' '}).shot().keys({'q'});
+    edit(s);
+    const Shot& refused = s.shot_at(0);
+    EXPECT_EQ(refused.text(22, 23, 55), " No Questions have been entered. ") << refused.dump();
+    EXPECT_EQ(refused.attr(30, 22), message_colours);
+    EXPECT_EQ(s.shot_at(1).attr(36, 24), highlighted_item) << "the bar reopens on Edit";
+    EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
+    EXPECT_EQ(s.names(), Names{"CAPITALS.QRC"});
+}
+
+TEST(QuizEditor, DeletedAndEmptyQuestionsLeaveAtQuitAndOnlyCompleteOnesArePlayed) {
+    Scenario s;
+    s.write_file("CAPITALS.QRC", quiz_source({}, {quiz_record("Country 1", "Capital 1"),
+                                                 quiz_record("Country 2", "Capital 2", 1), quiz_record("", ""),
+                                                 quiz_record("Country 4", "")}));
+    s.through_header_stages().keys({'q'});
+    edit(s);
+    EXPECT_EQ(s.file("CAPITALS.QRC"),
+              quiz_source({}, {quiz_record("Country 1", "Capital 1"), quiz_record("Country 4", "")}));
+    EXPECT_EQ(s.file("CAPITALS.qiz"), quiz_source({}, {quiz_record("Country 1", "Capital 1")}));
+}
+
+TEST(QuizEditor, AQuizWhoseQuestionsWereAllDeletedKeepsItsEarlierPlayFile) {
+    Scenario s;
+    const Bytes earlier_play_file = quiz_source({}, numbered_questions(1, 2));
+    s.write_file("CAPITALS.QRC", earlier_play_file);
+    s.write_file("CAPITALS.qiz", earlier_play_file);
+    s.through_header_stages().keys({'e', 'd', 'n', 'd', 'e', 'q'});
+    edit(s);
+    EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
+    EXPECT_EQ(s.file("CAPITALS.qiz"), earlier_play_file);
+}
+
+TEST(QuizEditor, AFailedCompactionStopsWithTheSourceWhole) {
+    Scenario s;
+    const Bytes before = quiz_source({}, {quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "")});
+    s.write_file("CAPITALS.QRC", before);
+    // A directory where the temporary file would go: creating it fails.
+    std::filesystem::create_directory(s.tm.dir.path() / "CAPITALS.tmp");
+    s.through_header_stages().keys({'q'});
+    EXPECT_THROW(edit(s), platform::RunError);
+    EXPECT_EQ(s.file("CAPITALS.QRC"), before);
+    EXPECT_EQ(s.names(), (Names{"CAPITALS.QRC", "CAPITALS.tmp"}));
+}
+
+TEST(QuizEditor, ATypedNameOfAnotherCaseEditsTheFileThatIsThere) {
+    Scenario s;
+    const Bytes before = quiz_source({}, numbered_questions(1, 2));
+    s.write_file("capitals.qrc", before);
+    s.through_header_stages().keys({'q'});
+    edit(s, "CAPITALS.QRC");
+    EXPECT_EQ(s.names(), (Names{"CAPITALS.qiz", "capitals.qrc"}));
+    EXPECT_EQ(s.file("capitals.qrc"), before);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The file-name prompt: which names end it, which file a name stands for, and the list
+// of sources an empty name opens.
+#include <gtest/gtest.h>
+
+#include "author/editor_scenario.h"
+#include "author/source_name.h"
+#include "platform/keys.h"
+#include "screen/windows.h"
+#include "support/case_name.h"
+
+namespace {
+
+using namespace editor_scenario;
+using Keys = std::vector<std::uint8_t>;
+
+struct SafeNameCase {
+    const char* name;
+    const char* typed;
+    const char* base;
+};
+
+class SafeBaseName : public ::testing::TestWithParam<SafeNameCase> {};
+
+TEST_P(SafeBaseName, NamesAFileInTheWorkingDirectoryOnly) {
+    EXPECT_EQ(author::safe_base_name(GetParam().typed), GetParam().base);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SafeBaseName,
+    ::testing::Values(SafeNameCase{"PlainNameStays", "CAPITALS", "CAPITALS"},
+                      SafeNameCase{"ExtensionIsCutOff", "CAP.QRC", "CAP"},
+                      SafeNameCase{"CutAtTheFirstDot", "a.b.c", "a"},
+                      SafeNameCase{"ParentDirectoryIsDropped", "../x", "x"},
+                      SafeNameCase{"BackslashDirectoriesAreDropped", "..\\..\\z", "z"},
+                      SafeNameCase{"AbsolutePathIsDropped", "/etc/pass", "pass"},
+                      SafeNameCase{"DotsAloneLeaveNothing", "..", ""},
+                      SafeNameCase{"DirectoryAloneLeavesNothing", "abc/", ""},
+                      SafeNameCase{"TrailingBlanksGo", "MY QUIZ  ", "MY QUIZ"},
+                      SafeNameCase{"BlanksBeforeTheDotGo", "CAP .QRC", "CAP"}),
+    testing_support::case_name);
+
+struct PromptCase {
+    const char* name;
+    std::vector<std::string> files;  // in the directory beforehand
+    std::string typed;               // typed first
+    Keys keys;                       // then these
+    const char* result;
+};
+
+class SourceNamePrompt : public ::testing::TestWithParam<PromptCase> {};
+
+TEST_P(SourceNamePrompt, GivesTheSourceFileName) {
+    const PromptCase& c = GetParam();
+    Scenario s;
+    for (const std::string& name : c.files) s.write_file(name, quiz_source({}));
+    s.text(c.typed);
+    for (const std::uint8_t key : c.keys) s.keys({key});
+    EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), c.result);
+    EXPECT_TRUE(s.all_keys_read());
+    EXPECT_EQ(screen::open_window_count(s.con), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SourceNamePrompt,
+    ::testing::Values(
+        PromptCase{"TypedNameGetsTheExtension", {}, "capitals", {keys::enter}, "capitals.QRC"},
+        PromptCase{"EscLeavesNoName", {"RIVERS.QRC"}, "abc", {keys::esc}, ""},
+        PromptCase{"RightButtonLeavesNoName", {}, "abc", {keys::right_button}, ""},
+        PromptCase{"EmptyNameWithoutSourcesLeavesNoName", {"RIVERS.qiz"}, "", {keys::enter}, ""},
+        PromptCase{"BlankNameCountsAsEmpty", {}, "   ", {keys::enter}, ""},
+        PromptCase{"F10AndArrowsNeitherEndNorBlockThePrompt", {}, "ab",
+                   {keys::f10, keys::up, keys::f10, keys::down, keys::pgup, keys::pgdn, keys::end, 'c', keys::enter},
+                   "abc.QRC"},
+        PromptCase{"DirectoryPartIsDropped", {}, "../x", {keys::enter}, "x.QRC"},
+        PromptCase{"TypedExtensionIsNotDoubled", {}, "CAP.QRC", {keys::enter}, "CAP.QRC"},
+        PromptCase{"EmptyNameListsTheSourcesToChooseFrom", {"RIVERS.QRC", "RIVERS.qiz"}, "", {keys::enter, keys::enter},
+                   "RIVERS.QRC"},
+        PromptCase{"TheListLeftWithEscGivesNoName", {"RIVERS.QRC"}, "", {keys::enter, keys::esc}, ""}),
+    testing_support::case_name);
+
+TEST(SourceNamePrompt, TheHintOffersTheListOnlyWhenThereAreSources) {
+    for (const bool with_sources : {false, true}) {
+        Scenario s;
+        if (with_sources) s.write_file("rivers.qrc", quiz_source({}));
+        s.shot().keys({keys::esc});
+        author::ask_source_name(s.session, sets::SetKind::quiz);
+        const Shot& prompt = s.shot_at(0);
+        EXPECT_EQ(prompt.text(10, 20, 20), "\xC9");
+        EXPECT_EQ(prompt.text(14, 60, 60), "\xBC");
+        EXPECT_EQ(prompt.text(11, 21, 39), "  Enter filename : ");
+        EXPECT_EQ(prompt.attr(21, 11), 0x70);
+        EXPECT_EQ(prompt.text(11, 40, 47), std::string(8, ' '));
+        EXPECT_EQ(prompt.attr(40, 11), 0x1F);
+        if (with_sources)
+            EXPECT_EQ(prompt.text(13, 22, 58), "<ENTER> for directory.  Esc to exit. ");
+        else
+            EXPECT_EQ(prompt.text(13, 22, 46), "    Press Esc to exit    ");
+    }
+}
+
+TEST(SourceNamePrompt, TheOtherKindsGetTheirExtensions) {
+    Scenario s;
+    s.text("MYTEST").keys({keys::enter}).text("MINE").keys({keys::enter});
+    EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::test), "MYTEST.trc");
+    EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::multiple_choice), "MINE.mrc");
+}
+
+}  // namespace
