@@ -1,14 +1,14 @@
-// Writes the demo quiz (CAPITALS.QRC and its play file CAPITALS.qiz) into a directory,
-// through the program's own set-file code, exactly as the quiz editor would leave them.
+// Writes the demo sets into a directory through the program's own set-file code, exactly
+// as the editors would leave them: each source file (CAPITALS.QRC, WORLD.trc,
+// SCIENCE.mrc) compacted, and its play file (CAPITALS.qiz, WORLD.tst, SCIENCE.MLT)
+// published from it.
 //
 //   make_demo_sets <directory>
-#include <array>
 #include <exception>
 #include <filesystem>
 #include <string>
-#include <string_view>
-#include <utility>
 
+#include "demo_sets/demo_sets.h"
 #include "platform/files/lookup.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
@@ -16,86 +16,19 @@
 
 namespace {
 
-constexpr std::string_view base_name = "CAPITALS";
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 24> capitals{{
-    {"France", "Paris"},
-    {"Spain", "Madrid"},
-    {"Portugal", "Lisbon"},
-    {"Italy", "Rome"},
-    {"Germany", "Berlin"},
-    {"Austria", "Vienna"},
-    {"Switzerland", "Bern"},
-    {"Belgium", "Brussels"},
-    {"The Netherlands", "Amsterdam"},
-    {"Denmark", "Copenhagen"},
-    {"Norway", "Oslo"},
-    {"Sweden", "Stockholm"},
-    {"Finland", "Helsinki"},
-    {"Iceland", "Reykjavik"},
-    {"Ireland", "Dublin"},
-    {"Poland", "Warsaw"},
-    {"Czechia", "Prague"},
-    {"Hungary", "Budapest"},
-    {"Greece", "Athens"},
-    {"Romania", "Bucharest"},
-    {"Bulgaria", "Sofia"},
-    {"Croatia", "Zagreb"},
-    {"Estonia", "Tallinn"},
-    {"Lithuania", "Vilnius"},
-}};
-
-sets::SetHeader demo_header() {
-    sets::SetHeader header;
-    header.title = "Capitals of Europe";
-    header.author = "Ovanter Demo";
-    header.comments = {
-        "Time to look at an atlas!",
-        "A few capitals found. Keep exploring!",
-        "Some right. Study the map a little more.",
-        "Getting there. Try another round!",
-        "Over half way across Europe!",
-        "Good travelling. A few more to learn.",
-        "Well done! You know your way around.",
-        "Very good! Nearly a seasoned traveller.",
-        "Excellent! Only a stop or two missed.",
-        "Perfect! Every capital in its place!",
-    };
-    header.intro_lines = {
-        "Welcome to the Capitals of Europe quiz!",
-        "",
-        "Each page shows countries in the grey area and",
-        "their capitals, mixed up, in the black area.",
-        "",
-        "Pick a country with the arrow keys and <ENTER>,",
-        "then pick its capital the same way.",
-        "",
-        "Every right pair makes the score bar grow.",
-        "",
-        "Good luck!",
-    };
-    return header;
-}
-
-void write_demo_quiz(const platform::Files& files) {
-    const std::string source = sets::source_file_name(base_name, sets::SetKind::quiz);
+void write_demo_set(const platform::Files& files, const demo::DemoSet& set) {
+    const std::string source = sets::source_file_name(set.base_name, set.kind);
     std::filesystem::remove(files.resolve(source));
     {
-        sets::SetFile file = sets::open_source_file(files, source, sets::SetKind::quiz);
-        const sets::SetHeader header = demo_header();
-        sets::write_header_block(file, header);
-        sets::write_intro_block(file, header);
+        sets::SetFile file = sets::open_source_file(files, source, set.kind);
+        sets::write_header_block(file, set.header);
+        sets::write_intro_block(file, set.header);
         std::int32_t n = 0;
-        for (const auto& [country, capital] : capitals) {
-            sets::QuizRecord record;
-            record.question = std::string(country);
-            record.answer = std::string(capital);
-            sets::write_question(file, ++n, record);
-        }
+        for (const sets::QuestionRecord& question : set.questions) sets::write_question(file, ++n, question);
         file.close();
     }
-    sets::compact_source_file(files, source, sets::SetKind::quiz);
-    sets::publish_play_file(files, source, sets::SetKind::quiz);
+    sets::compact_source_file(files, source, set.kind);
+    sets::publish_play_file(files, source, set.kind);
 }
 
 }  // namespace
@@ -106,7 +39,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        write_demo_quiz(platform::Files(argv[1]));
+        const platform::Files files(argv[1]);
+        for (const demo::DemoSet& set : {demo::capitals_quiz(), demo::geography_test(), demo::science_choice_test()})
+            write_demo_set(files, set);
     } catch (const platform::RunError& error) {
         platform::print_error_line(error.report());
         return 1;

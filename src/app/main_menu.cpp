@@ -7,7 +7,9 @@
 #include "author/editors.h"
 #include "author/source_name.h"
 #include "app/utilities_menu.h"
+#include "play/choice_player.h"
 #include "play/quiz_player.h"
+#include "play/test_player.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
 #include "screen/text_window.h"
@@ -97,8 +99,8 @@ void view_set(screen::Session& session, sets::SetKind kind) {
     if (file_name.empty()) return;
     switch (kind) {
         case sets::SetKind::quiz: play::play_quiz(session, file_name); break;
-        case sets::SetKind::test:
-        case sets::SetKind::multiple_choice: break;
+        case sets::SetKind::test: play::play_test(session, file_name); break;
+        case sets::SetKind::multiple_choice: play::play_multiple_choice(session, file_name); break;
     }
 }
 

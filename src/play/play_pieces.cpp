@@ -1,6 +1,7 @@
 #include "play/play_pieces.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "play/score.h"
 #include "screen/backgrounds.h"
@@ -62,6 +63,15 @@ std::vector<int> choose_questions(screen::Session& session, int n, int count) {
     return selection;
 }
 
+std::vector<int> random_arrangement(screen::Session& session, int m) {
+    std::vector<int> order(static_cast<std::size_t>(std::max(m, 0)));
+    std::iota(order.begin(), order.end(), 1);
+    // Fisher-Yates: each place from the last down takes one of the numbers not yet placed.
+    for (int i = m - 1; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(session.random_below(i + 1))]);
+    return order;
+}
+
 void show_introduction(screen::Session& session, std::span<const std::string> intro_lines,
                        std::string_view title_line) {
     const LinesShape shape = shape_of(intro_lines);
@@ -76,6 +86,11 @@ void draw_question_screen(screen::Console& con, std::string_view title_line) {
     screen::draw_box(con, 4, 3, 77, 10, 0, 7, 0);
     draw_score_panel(con);
     screen::draw_box(con, 4, 10, 77, 18, 14, 1, 2);
+}
+
+bool has_information(std::span<const std::string> review_text) {
+    return std::any_of(review_text.begin(), review_text.end(),
+                       [](const std::string& line) { return !screen::is_blank(line); });
 }
 
 void show_information(screen::Session& session, std::span<const std::string> review_text) {

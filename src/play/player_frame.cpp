@@ -4,6 +4,7 @@
 #include "play/question_count.h"
 #include "play/score.h"
 #include "screen/backgrounds.h"
+#include "screen/draw.h"
 #include "screen/timing.h"
 #include "sets/chooser.h"
 
@@ -18,6 +19,7 @@ constexpr std::string_view continue_help = "Press <ENTER> to Continue.  Arrow ke
 constexpr std::string_view information_help =
     "Press <ENTER> for further information on this question.  Arrow keys to move.";
 constexpr std::uint32_t final_comment_wait_ms = 60000;
+constexpr std::uint32_t refusal_wait_ms = 10000;
 
 }  // namespace
 
@@ -52,6 +54,13 @@ void draw_set_home(screen::Console& con, std::string_view kind_text, const sets:
     sets::show_set_info(con, kind_text, header.title, header.author, count);
 }
 
+void refuse_set(screen::Session& session, std::string_view kind_text, const sets::SetHeader& header,
+                std::int32_t count) {
+    draw_set_home(session.console, kind_text, header, count);
+    screen::write_at(session.console, 28, 24, 15, 0, "Press any key to continue.");
+    screen::wait_or_key(session.console, refusal_wait_ms);
+}
+
 void run_player_menu(screen::Session& session, bool offer_review, std::string_view kind_text,
                      const sets::SetHeader& header, std::int32_t count, const PlayerActions& actions) {
     const screen::OptionBar& bar = offer_review ? player_menu_bar() : player_menu_without_review_bar();
@@ -81,6 +90,27 @@ void run_play(screen::Session& session, const sets::SetHeader& header, std::stri
     show_final_comment(session, play.size(), play.correct, header.comments);
     show_continue_bar(session.console);
     screen::wait_or_key(session.console, final_comment_wait_ms);
+}
+
+void run_review(screen::Session& session, int width, int count, const std::function<void(int)>& show_entry) {
+    screen::ListPosition position;
+    for (;;) {
+        screen::draw_title_frame(session.console, " Review the Questions ", 1, 2);
+        const int chosen =
+            screen::run_selection_list(session.console, session.selection, " QUESTIONS ", width, count, position);
+        if (chosen == 0) return;
+        show_entry(chosen);
+    }
+}
+
+bool run_after_question_bar(screen::Session& session, std::span<const std::string> review_text) {
+    int choice = 1;
+    if (!has_information(review_text)) return screen::run_option_bar(session.console, after_page_bar(), choice) != after_page_item::quit;
+    for (;;) {
+        const int taken = screen::run_option_bar(session.console, after_question_with_information_bar(), choice);
+        if (taken != after_question_item::information) return taken != after_question_item::quit;
+        show_information(session, review_text);
+    }
 }
 
 }  // namespace play

@@ -2,6 +2,7 @@
 // play from the question-count prompt to the final comment.
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ std::string make_title_line(const sets::SetHeader& header);
 void draw_set_home(screen::Console& con, std::string_view kind_text, const sets::SetHeader& header,
                    std::int32_t count);
 
+// The set's home screen with "Press any key to continue.", for a set too small to play;
+// waits for a key (or 10 seconds).
+void refuse_set(screen::Session& session, std::string_view kind_text, const sets::SetHeader& header,
+                std::int32_t count);
+
 // What a player does for each item of its menu.
 struct PlayerActions {
     std::function<void()> play;
@@ -55,5 +61,16 @@ struct Play {
 // player quit. `minimum` is the fewest questions a play asks.
 void run_play(screen::Session& session, const sets::SetHeader& header, std::string_view title_line,
               std::int32_t count, int minimum, const std::function<void(Play&)>& ask_questions);
+
+// The review: the shared selection list's entries 1..count in a list of the given width
+// under " Review the Questions ", until Esc or the right button. A chosen entry is shown
+// by show_entry(entry), after which the list comes back where it was; each review starts
+// at the first entry.
+void run_review(screen::Session& session, int width, int count, const std::function<void(int)>& show_entry);
+
+// The bar after a test or multiple-choice question: "Continue", "Information", "Quit"
+// when the question has information (shown on "Information", after which the bar comes
+// back on that item), otherwise "Continue", "Quit". False when the player quits.
+bool run_after_question_bar(screen::Session& session, std::span<const std::string> review_text);
 
 }  // namespace play

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/keys.h"
+#include "play/letter_labels.h"
 #include "play/play_pieces.h"
 #include "play/score.h"
 #include "screen/backgrounds.h"
@@ -19,21 +20,12 @@ constexpr int label_column = 10;
 constexpr int text_column = 14;
 constexpr int first_question_row = 3;
 constexpr int first_answer_row = 11;
-constexpr std::uint8_t highlighted_label = screen::colour(14, 4);
 constexpr std::uint8_t question_label = screen::colour(7, 0);
 constexpr std::uint8_t answer_label = screen::colour(0, 7);
 constexpr std::uint8_t open_question = screen::colour(0, 7);
 constexpr std::uint8_t answered_question = screen::colour(1, 7);
 constexpr std::uint8_t chosen_question = 0x80 | screen::colour(1, 7);  // blinking
 constexpr std::uint8_t answer_text = screen::colour(7, 0);
-
-// " A.", " B." ... for positions 1, 2 ...
-std::string label_text(int position) {
-    return std::string{' ', static_cast<char>('A' + position - 1), '.'};
-}
-
-int step_up(int position, int size) { return position == 1 ? size : position - 1; }
-int step_down(int position, int size) { return position == size ? 1 : position + 1; }
 
 class QuizPage {
 public:
@@ -70,59 +62,34 @@ private:
                          "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
     }
 
-    // Answer row k shows the answer of slot answer_order_[k]: a random permutation drawn
-    // one place at a time, redrawing values already taken.
-    void shuffle_answers() {
-        for (int k = 1; k <= size_; ++k) {
-            int r = 0;
-            do {
-                r = session_.random_below(size_) + 1;
-            } while (std::find(answer_order_.begin(), answer_order_.begin() + (k - 1), r) !=
-                     answer_order_.begin() + (k - 1));
-            answer_order_[static_cast<std::size_t>(k - 1)] = r;
-        }
-    }
+    // Answer row k shows the answer of slot answer_order_[k - 1], every order equally likely.
+    void shuffle_answers() { answer_order_ = random_arrangement(session_, size_); }
 
     int answer_order(int k) const { return answer_order_[static_cast<std::size_t>(k - 1)]; }
+    LetterColumn question_letters() const { return {label_column, first_question_row, size_, question_label}; }
+    LetterColumn answer_letters() const { return {label_column, first_answer_row, size_, answer_label}; }
 
     void draw_entries() {
         for (int i = 1; i <= size_; ++i) {
-            screen::put_text(con_, label_column, question_row(i), label_text(i), question_label);
+            draw_letter_label(con_, question_letters(), i, question_label);
             screen::put_text(con_, text_column, question_row(i), slot(i).question, open_question);
-            screen::put_text(con_, label_column, answer_row(i), label_text(i), answer_label);
+            draw_letter_label(con_, answer_letters(), i, answer_label);
             screen::put_text(con_, text_column, answer_row(i), slot(answer_order(i)).answer, answer_text);
         }
     }
 
-    // Every label of a column, the one under the cursor highlighted.
-    void draw_labels(int first_row, int cursor, std::uint8_t normal) {
-        for (int i = 1; i <= size_; ++i)
-            screen::put_text(con_, label_column, first_row + i - 1, label_text(i), i == cursor ? highlighted_label : normal);
-    }
-
     void choose_question() {
         for (;;) {
-            draw_labels(first_question_row, question_cursor_, question_label);
+            draw_letter_labels(con_, question_letters(), question_cursor_);
             const std::uint8_t key = screen::read_key(con_);
             if (key == keys::up || key == keys::mouse_up) {
-                question_cursor_ = step_up(question_cursor_, size_);
+                question_cursor_ = letter_above(question_cursor_, size_);
             } else if (key == keys::down || key == keys::mouse_down) {
-                question_cursor_ = step_down(question_cursor_, size_);
+                question_cursor_ = letter_below(question_cursor_, size_);
             } else if (key == keys::enter || key == keys::left_button) {
                 if (!answered_[static_cast<std::size_t>(question_cursor_ - 1)]) return;
-                question_cursor_ = step_down(question_cursor_, size_);
+                question_cursor_ = letter_below(question_cursor_, size_);
             }
-        }
-    }
-
-    int choose_answer() {
-        int cursor = 1;
-        for (;;) {
-            draw_labels(first_answer_row, cursor, answer_label);
-            const std::uint8_t key = screen::read_key(con_);
-            if (key == keys::up || key == keys::mouse_up) cursor = step_up(cursor, size_);
-            else if (key == keys::down || key == keys::mouse_down) cursor = step_down(cursor, size_);
-            else if (key == keys::enter || key == keys::left_button) return cursor;
         }
     }
 
@@ -130,12 +97,12 @@ private:
         choose_question();
         const int row = question_row(question_cursor_);
         screen::put_text(con_, text_column, row, slot(question_cursor_).question, chosen_question);
-        screen::put_text(con_, label_column, row, label_text(question_cursor_), question_label);
+        draw_letter_label(con_, question_letters(), question_cursor_, question_label);
 
-        const int answer = choose_answer();
+        const int answer = choose_letter(con_, answer_letters(), 1);
         screen::put_text(con_, text_column, row, slot(question_cursor_).question, answered_question);
         answered_[static_cast<std::size_t>(question_cursor_ - 1)] = true;
-        screen::put_text(con_, label_column, answer_row(answer), label_text(answer), answer_label);
+        draw_letter_label(con_, answer_letters(), answer, answer_label);
 
         if (answer_order(answer) == question_cursor_) {
             screen::beep(con_);
@@ -151,7 +118,7 @@ private:
     std::vector<sets::QuizRecord> slots_;
     int size_;
     Play& play_;
-    std::array<int, page_capacity> answer_order_{};
+    std::vector<int> answer_order_;
     std::array<bool, page_capacity> answered_{};
     int question_cursor_ = 1;
 };

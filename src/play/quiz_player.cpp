@@ -5,11 +5,9 @@
 #include "play/play_pieces.h"
 #include "play/player_frame.h"
 #include "play/quiz_page.h"
-#include "screen/backgrounds.h"
 #include "screen/draw.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
-#include "sets/chooser.h"
 
 namespace play {
 
@@ -17,7 +15,6 @@ namespace {
 
 constexpr std::string_view kind_text = "The Quiz";
 constexpr int fewest_questions = 2;
-constexpr std::uint32_t refusal_wait_ms = 10000;
 constexpr std::uint32_t answer_wait_ms = 60000;
 constexpr int review_width = 60;
 
@@ -32,7 +29,7 @@ public:
 
     void run() {
         if (count_ < fewest_questions) {
-            refuse();
+            refuse_set(session_, kind_text, header_, count_);
             return;
         }
         fill_review_entries();
@@ -41,12 +38,6 @@ public:
     }
 
 private:
-    void refuse() {
-        draw_set_home(con_, kind_text, header_, count_);
-        screen::write_at(con_, 28, 24, 15, 0, "Press any key to continue.");
-        screen::wait_or_key(con_, refusal_wait_ms);
-    }
-
     // The questions in file order, as the entries of the review list.
     int review_count() const { return std::min<std::int32_t>(count_, screen::SelectionList::capacity); }
 
@@ -68,14 +59,9 @@ private:
     }
 
     void review() {
-        screen::ListPosition position;
-        for (;;) {
-            screen::draw_title_frame(con_, " Review the Questions ", 1, 2);
-            const int chosen =
-                screen::run_selection_list(con_, session_.selection, " QUESTIONS ", review_width, review_count(), position);
-            if (chosen == 0) return;
+        run_review(session_, review_width, review_count(), [this](int chosen) {
             show_answer(sets::read_question_as<sets::QuizRecord>(file_, chosen).answer);
-        }
+        });
     }
 
     void show_answer(const std::string& answer) {

@@ -60,6 +60,11 @@ void LineBuffer::delete_at_cursor() {
     if (shape_ == Shape::fixed) text_.push_back(' ');
 }
 
+void LineBuffer::delete_unless_blank() {
+    if (position_ < length() && text_[static_cast<std::size_t>(position_)] != ' ') delete_at_cursor();
+    else if (shape_ == Shape::fixed && !text_.empty()) text_.back() = ' ';
+}
+
 void LineBuffer::backspace() {
     if (position_ == 0) return;
     --position_;

@@ -46,6 +46,9 @@ public:
     void overtype(char ch);
     // Removes the character under the cursor and closes the text up behind it.
     void delete_at_cursor();
+    // The same unless the character under the cursor is a blank, which stays; either way
+    // a field as wide as its text then ends with a blank.
+    void delete_unless_blank();
     // Removes the character before the cursor and moves onto its place; nothing at the start.
     void backspace();
     // Removes everything from the cursor on.

@@ -160,8 +160,10 @@ expect_terminal_restored() {
 # expect_eq WHAT EXPECTED ACTUAL
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"; }
 
+# --- The program -----------------------------------------------------------------------
+
 # text_at SCREEN ROW COLUMN WIDTH: the cells of a row of a captured screen, trailing
-# blanks removed.
+# blanks removed (counted in characters: run with a UTF-8 LC_ALL).
 text_at() {
   local line
   line="$(sed -n "${2}p" <<<"$1")"
@@ -180,14 +182,52 @@ reach_main_menu() {
   wait_for_text "View a Quiz" 10
 }
 
+# score_bar_cells: the filled cells of a player's score bar (row 20, columns 18 to 66).
+score_bar_cells() {
+  local bar
+  bar="$(text_at "$(capture)" 20 18 49)"
+  bar="${bar//[^█]/}"
+  printf '%s' "${#bar}"
+}
+
+# start_play COUNT: from a player's menu with Play highlighted, Play, and COUNT given
+# at the count prompt.
+start_play() {
+  send_keys Enter
+  wait_for_text "How many questions do you want to try ?" 5
+  send_text "$1"
+  send_keys Enter
+}
+
+# leave_play SET_SIZE: from the final comment back to the player's menu of a set of
+# SET_SIZE questions, and Quit from it.
+leave_play() {
+  wait_for_text "Press any key or Mouse Right Button to continue" 5
+  send_keys Space
+  wait_for_text "contains $1 question(s)." 5
+  send_keys q
+}
+
+# start_at_main_menu BINARY SOURCE_DIR: starts the program in a scratch copy of the demo
+# sets and gets past the title screens and the note, to the main menu.
+start_at_main_menu() {
+  local binary work="$E2E_TMP/work"
+  binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+  mkdir -p "$work"
+  cp "$2"/data/demo/* "$work"/
+  e2e_start "$work" "'$binary'"
+  reach_main_menu
+}
+
 # quit_program: Quit from the main menu, the closing screen left with a key; the program
-# must end with status 0 and give the shell's screen back.
+# must end with status 0 and give the terminal back (no alternate screen, no mouse tracking).
 quit_program() {
   send_keys End Enter
   wait_for_text "Free software for the text screen" 5
   send_keys Space
   expect_eq "exit status" 0 "$(wait_for_exit 10)"
   expect_eq "alternate screen after exit" 0 "$(pane_flag alternate_on)"
+  expect_eq "mouse tracking after exit" 0 "$(pane_flag mouse_any_flag)"
 }
 
 # slot_text FILE OFFSET: the text of the length-prefixed field at OFFSET of a set file.

@@ -3,8 +3,8 @@
 # name ANDES, three questions typed into the form: one with its only wrong response in
 # the third slot, one complete, one without any wrong response. After Quit the play file
 # stands as ANDES.MLT with the two complete questions and the wrong response moved up
-# to the first slot; the list of "View Mult-Choice Test " finds it. Back in the editor
-# the moved response shows as the first wrong one.
+# to the first slot; "View Mult-Choice Test " finds it and plays it, both questions
+# answered right. Back in the editor the moved response shows as the first wrong one.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -88,14 +88,35 @@ expect_eq "the question without a wrong response stays in the source" "Capital o
 send_keys Right Enter
 wait_for_text "Files" 5
 wait_for_text "ANDES" 5
-# ----------------------------------------------------------------------------------
-# PLAY STEPS GO HERE. "View Mult-Choice Test " has no player in this tree yet: it lists
-# the tests and returns. Once the player is in, choose ANDES with Enter instead of Esc
-# and play both questions: Play, 2 questions, each answered by moving the highlight to
-# the letter whose response is the correct one ("Lima", "Santiago") and pressing Enter;
-# end on the top band's comment and come back to the main menu.
-# ----------------------------------------------------------------------------------
-send_keys Escape
+
+# Played: both questions, each answered by moving the highlight down to the correct
+# response and pressing Enter.
+send_keys Enter
+wait_for_text "contains 2 question(s)." 5
+start_play 2
+for n in 1 2; do
+  wait_for_text "Question #$n of 2." 5
+  wait_for_text " A." 5
+  screen="$(capture)"
+  question="$(text_at "$screen" 5 10 60)"
+  case "$question" in
+    "Capital of Peru?") wanted="Lima" ;;
+    "Capital of Chile?") wanted="Santiago" ;;
+    *) fail "unknown question '$question'" ;;
+  esac
+  keys=()
+  for ((row = 12; row <= 16; row++)); do
+    [ "$(text_at "$screen" "$row" 10 60)" = "$wanted" ] && break
+    keys+=(Down)
+  done
+  ((row <= 16)) || fail "response '$wanted' of '$question' not on the screen"
+  send_keys "${keys[@]}" Enter
+  wait_for_text "Press <ENTER> to Continue." 5
+  send_keys c
+done
+wait_for_text "Press any key or Mouse Right Button to continue" 5
+expect_eq "bar after two right responses" 49 "$(score_bar_cells)"
+leave_play 2
 wait_for_text "View a Quiz" 5
 
 # Back in the editor through the list: the moved response shows as Wrong1.

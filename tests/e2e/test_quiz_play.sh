@@ -8,23 +8,13 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
-binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-source_dir="$2"
-work="$E2E_TMP/work"
-mkdir -p "$work"
-cp "$source_dir"/data/demo/* "$work"/
-
-e2e_start "$work" "'$binary'"
-reach_main_menu
+start_at_main_menu "$1" "$2"
 send_keys Right Enter
 wait_for_text "CAPITALS" 10
 send_keys Enter
 wait_for_text "CAPITALS OF EUROPE" 10
 wait_for_text "contains 24 question(s)." 5
-send_keys Enter
-wait_for_text "How many questions do you want to try ?" 5
-send_text "20"
-send_keys Enter
+start_play 20
 wait_for_text "Welcome to the Capitals of Europe quiz!" 5
 send_keys Space
 wait_for_text "Use Arrow keys or Mouse to move." 5
@@ -42,14 +32,8 @@ done
 expect_eq "page sizes" "8 6 6" "${sizes[*]}"
 
 wait_for_text "Perfect! Every capital in its place!" 10
-bar="$(sed -n 20p <<<"$(capture)")"
-bar="${bar:17:49}"
-expect_eq "score bar" "$(printf '█%.0s' {1..49})" "$bar"
-wait_for_text "Press any key or Mouse Right Button to continue" 2
-
-send_keys Space
-wait_for_text "contains 24 question(s)." 5
-send_keys q
+expect_eq "score bar" 49 "$(score_bar_cells)"
+leave_play 24
 wait_for_text "View a Quiz" 10
 quit_program
 echo "PASS: demo quiz played to its final comment"

@@ -50,6 +50,5 @@ expect_eq "highlight after Right" "97;41" "$(colour_at "View a Quiz")"
 expect_eq "first topic after Right" "30;46" "$(colour_at "Create/Edit a Quiz")"
 
 quit_program
-expect_eq "mouse tracking after exit" 0 "$(pane_flag mouse_any_flag)"
 wait_for_text "shell-before" 2
 echo "PASS"

@@ -2,8 +2,9 @@
 # A test created in a real terminal: "Create/Edit a Test", the new name WORLD, a title,
 # an author and the review option, two questions typed into the test form (with a help
 # window on the way), browsed and quit; the source and the play file checked byte by
-# byte, the matches of the play file in capitals without blanks. Then back into the
-# editor through the list of sources: no review, the second question deleted, quit.
+# byte, the matches of the play file in capitals without blanks. "View a Test" plays it:
+# one right and one wrong typed answer. Then back into the editor through the list of
+# sources: no review, the second question deleted, quit.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -95,15 +96,35 @@ expect_eq "match of question 2 as played" "ROME" "$(slot_text "$play_file" $((qu
 send_keys Right Enter
 wait_for_text "Files" 5
 wait_for_text "WORLD" 5
-# ----------------------------------------------------------------------------------
-# PLAY STEPS GO HERE. "View a Test" has no player in this tree yet: it lists the tests
-# and returns. Once the test player is in, choose WORLD with Enter instead of Esc and
-# play both questions: Play, 2 questions, for "What is the capital of France?" type
-# "I think it is Paris" (right: the score grows, "Paris" shows as the answer and
-# "Information" offers the review text), for "Capital of Italy?" type "Milan" (wrong);
-# end on the final comment and come back to the main menu.
-# ----------------------------------------------------------------------------------
-send_keys Escape
+
+# Played: both questions, in whichever order they come; the France one answered right in
+# a sentence (the model answer and the review text follow), the Italy one wrong.
+send_keys Enter
+wait_for_text "contains 2 question(s)." 5
+start_play 2
+for n in 1 2; do
+  wait_for_text "Question #$n of 2." 5
+  wait_for_text "Type in your answer then press <ENTER> to continue." 5
+  question="$(text_at "$(capture)" 5 10 60)"
+  case "$question" in
+    "What is the capital") send_text "I think it is Paris" ;;
+    "Capital of Italy?") send_text "Milan" ;;
+    *) fail "unknown question '$question'" ;;
+  esac
+  send_keys Enter
+  wait_for_text "Press <ENTER> to Continue." 5
+  if [ "$question" = "What is the capital" ]; then
+    expect_eq "model answer" "Paris" "$(text_at "$(capture)" 15 10 60)"
+    send_keys i
+    wait_for_text "Paris lies on the Seine." 5
+    send_keys Space
+    wait_for_text "Press <ENTER> for further information on this question." 5
+  fi
+  send_keys c
+done
+wait_for_text "Press any key or Mouse Right Button to continue" 5
+expect_eq "bar after one right answer of two" 25 "$(score_bar_cells)"
+leave_play 2
 wait_for_text "View a Quiz" 5
 
 # Back into the editor through the list: no review this time, question 2 deleted.

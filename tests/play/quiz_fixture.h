@@ -70,9 +70,6 @@ struct Scenario : testing_support::PlayerScenario {
     // Pairs every question with its answer, in order.
     static std::vector<int> all_correct(const PageView& page);
 
-    int beeps() const { return tones_of(220); }
-    int buzz_tones() const { return tones_of(200); }
-
     // The pages answered, in order.
     std::vector<PageView> pages;
 };

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
+#include <numeric>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "platform/keys.h"
@@ -46,6 +50,37 @@ TEST(ChooseQuestions, NeverMoreThanTheSetOrTheSelectionHolds) {
     EXPECT_EQ(choose_questions(m.session, 150, 150).size(), 100u);
     EXPECT_TRUE(choose_questions(m.session, 5, 0).empty());
 }
+
+// Seeded draws of arrangements of m things: each of the m! orders must come up about
+// equally often. A chi-square test at the level of 1 in 10,000; the naive shuffle that
+// swaps each place with any place (some orders 25 % likelier for m = 3) fails it by far.
+class RandomArrangement : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomArrangement, EveryOrderIsEquallyLikely) {
+    const int m = GetParam();
+    int orders = 1;
+    for (int k = 2; k <= m; ++k) orders *= k;
+    const int draws = 1000 * orders;
+    TestMachine tm;
+    std::map<std::vector<int>, int> seen;
+    for (int i = 0; i < draws; ++i) ++seen[random_arrangement(tm.session, m)];
+
+    std::vector<int> identity(static_cast<std::size_t>(m));
+    std::iota(identity.begin(), identity.end(), 1);
+    ASSERT_EQ(static_cast<int>(seen.size()), orders);
+    double chi_square = 0;
+    const double expected = static_cast<double>(draws) / orders;
+    for (const auto& [order, count] : seen) {
+        ASSERT_TRUE(std::is_permutation(order.begin(), order.end(), identity.begin(), identity.end()));
+        chi_square += (count - expected) * (count - expected) / expected;
+    }
+    // The chi-square quantile by the Wilson-Hilferty approximation, z = 3.719 for 1 in 10,000.
+    const double df = orders - 1;
+    const double critical = df * std::pow(1 - 2 / (9 * df) + 3.719 * std::sqrt(2 / (9 * df)), 3);
+    EXPECT_LT(chi_square, critical) << m << " responses";
+}
+
+INSTANTIATE_TEST_SUITE_P(Responses, RandomArrangement, ::testing::Values(2, 3, 4, 5));
 
 std::array<std::string, 11> intro_with(std::initializer_list<std::pair<int, std::string>> lines) {
     std::array<std::string, 11> intro;

@@ -26,34 +26,12 @@ constexpr std::uint8_t highlighted = 0x4E;  // yellow on red
 // grey, b blue on grey, B blinking blue on grey.
 const testing_support::Legend page_colours{{'H', highlighted}, {'g', 0x07}, {'w', 0x0F},
                                            {'G', 0x70},        {'b', 0x71}, {'B', 0xF1}};
-constexpr int full_block = 219;
-
-std::vector<int> typed(const std::string& line) {
-    std::vector<int> steps(line.begin(), line.end());
-    steps.push_back(keys::enter);
-    return steps;
-}
-
-// Steps from the player menu to the first page: Play, the count, any key for the
-// introduction when there is one.
-void start_play(Scenario& s, const std::string& count_line, bool with_intro = false) {
-    s.add({keys::enter});
-    for (const int step : typed(count_line)) s.add({step});
-    if (with_intro) s.add({'x'});
-}
-
-// Bar cells filled on row 20 of a snapshot.
-int bar_cells(const Scenario& s, std::size_t snapshot) {
-    int cells = 0;
-    for (int x = 18; x <= 66; ++x) cells += s.ch(snapshot, x, 20) == full_block ? 1 : 0;
-    return cells;
-}
 
 TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     Scenario s;
     s.write_quiz("PAIR", 2, {{"", "", "Match them up!"}});
     s.set_policy(Scenario::all_correct);
-    start_play(s, "2", true);
+    s.start_play("2", true);
     s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
@@ -63,7 +41,7 @@ TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     EXPECT_EQ(s.buzz_tones(), 0);
     EXPECT_EQ(s.text(0, 19, 4, 76), screen::centre_text("band 9", 73, ' '));
     EXPECT_EQ(s.attr(0, 40, 19), 0x31);
-    EXPECT_EQ(bar_cells(s, 0), 49);
+    EXPECT_EQ(s.bar_cells(0), 49);
     EXPECT_NE(s.text(0, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
     EXPECT_EQ(s.pending(), 0u);
 }
@@ -74,13 +52,13 @@ TEST(QuizPlayer, ACommandInTheBandsCommentRunsInsteadOfBeingShown) {
     options.comments[9] = "#UCSHOW.EXE,MYPIC.PCX";
     s.write_quiz("PAIR", 2, options);
     s.set_policy(Scenario::all_correct);
-    start_play(s, "2");
+    s.start_play("2");
     s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
     EXPECT_EQ(s.tm.shell.commands, std::vector<std::string>{"CSHOW.EXE MYPIC.PCX"});
     EXPECT_EQ(s.text(0, 19, 4, 77), std::string(74, ' '));
-    EXPECT_EQ(bar_cells(s, 0), 49);
+    EXPECT_EQ(s.bar_cells(0), 49);
     EXPECT_NE(s.text(0, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
     EXPECT_EQ(s.pending(), 0u);
 }
@@ -89,7 +67,7 @@ TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     Scenario s;
     s.write_quiz("TWENTY", 20);
     s.set_policy(Scenario::all_correct);
-    start_play(s, "20");
+    s.start_play("20");
     s.add({answer_page, take_snapshot, keys::enter, answer_page, keys::enter, answer_page, keys::enter,
                  take_snapshot, 'x', 'q'});
     play_quiz(s.session, "TWENTY.qiz");
@@ -102,9 +80,9 @@ TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     for (const PageView& page : s.pages) asked.insert(asked.end(), page.questions.begin(), page.questions.end());
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << "a question was asked twice";
-    EXPECT_EQ(bar_cells(s, 0), 20) << "8 of 20 is 40 %";
+    EXPECT_EQ(s.bar_cells(0), 20) << "8 of 20 is 40 %";
     EXPECT_EQ(s.text(0, 25, 2, 27), "Press <ENTER> to Continue.");
-    EXPECT_EQ(bar_cells(s, 1), 49);
+    EXPECT_EQ(s.bar_cells(1), 49);
     EXPECT_EQ(s.beeps(), 20);
 }
 
@@ -115,7 +93,7 @@ TEST(QuizPlayer, AFileOfMoreThanAHundredQuestionsIsPlayedAsItsFirstHundred) {
     s.write_quiz("BIG", 101);
     s.set_policy(Scenario::all_correct);
     s.add({take_snapshot});
-    start_play(s, "101");
+    s.start_play("101");
     for (std::size_t page = 0; page < play::page_sizes(100).size(); ++page) s.add({answer_page, keys::enter});
     s.add({'x', 'q'});
     play_quiz(s.session, "BIG.qiz");
@@ -138,7 +116,7 @@ TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
         for (const int step : rest.pair(2, 1).take()) steps.push_back(step);
         return steps;
     });
-    start_play(s, "2");
+    s.start_play("2");
     s.add({answer_page, keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
@@ -186,7 +164,7 @@ TEST(QuizPlayer, EnterOnAnAnsweredQuestionMovesDownWrappingToTheFirst) {
         keys.pair(2, Scenario::answer_row_of(page, 2)).enter_on_answered().pair(1, Scenario::answer_row_of(page, 1));
         return keys.take();
     });
-    start_play(s, "2");
+    s.start_play("2");
     s.add({answer_page, keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
     EXPECT_EQ(s.beeps(), 2);
@@ -201,12 +179,12 @@ TEST(QuizPlayer, TheSameAnswerForTwoQuestionsScoresAtMostOne) {
         const int row = Scenario::answer_row_of(page, 1);
         return PairKeys(page.size()).pair(1, row).pair(2, row).take();
     });
-    start_play(s, "2");
+    s.start_play("2");
     s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 30);
-    EXPECT_EQ(bar_cells(s, 0), 25);
+    EXPECT_EQ(s.bar_cells(0), 25);
     EXPECT_EQ(screen::trim_right(s.text(0, 19, 4, 76), ' '), std::string(33, ' ') + "band 4");
 }
 
@@ -214,7 +192,7 @@ TEST(QuizPlayer, QuitAfterAPageEndsThePlayWithoutTheFinalComment) {
     Scenario s;
     s.write_quiz("TWENTY", 20);
     s.set_policy(Scenario::all_correct);
-    start_play(s, "20");
+    s.start_play("20");
     s.add({answer_page, 'q', take_snapshot, 'q'});
     play_quiz(s.session, "TWENTY.qiz");
     EXPECT_EQ(s.pages.size(), 1u);
@@ -237,8 +215,7 @@ TEST_P(CountPrompt, DecidesHowManyQuestionsArePlayed) {
     s.write_quiz("TWENTY", 20);
     s.set_policy(Scenario::all_correct);
     s.add({keys::enter});
-    for (const std::string& line : c.lines)
-        for (const int step : typed(line)) s.add({step});
+    for (const std::string& line : c.lines) s.add_line(line);
     for (std::size_t p = 0; p < c.pages.size(); ++p) s.add({answer_page, keys::enter});
     if (!c.pages.empty()) s.add({'x'});
     s.add({'q'});

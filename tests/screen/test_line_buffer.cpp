@@ -10,7 +10,9 @@ namespace {
 
 using screen::LineBuffer;
 
-enum class Op { left, right, home, end_of_text, end_of_words, insert_mode, type, del, backspace, cut, clear, move_to };
+enum class Op {
+    left, right, home, end_of_text, end_of_words, insert_mode, type, del, del_unless_blank, backspace, cut, clear, move_to
+};
 
 struct Step {
     Op op;
@@ -38,6 +40,7 @@ void apply(LineBuffer& line, const Step& step) {
         case Op::insert_mode: line.toggle_insert(); break;
         case Op::type: line.type(step.ch); break;
         case Op::del: line.delete_at_cursor(); break;
+        case Op::del_unless_blank: line.delete_unless_blank(); break;
         case Op::backspace: line.backspace(); break;
         case Op::cut: line.cut_from_cursor(); break;
         case Op::clear: line.clear(); break;
@@ -67,7 +70,7 @@ TEST_P(LineBufferEdits, GivesTheTextAndPosition) {
 
 const Step left{Op::left}, right{Op::right}, home{Op::home}, end_of_text{Op::end_of_text},
     end_of_words{Op::end_of_words}, insert_mode{Op::insert_mode}, del{Op::del}, backspace{Op::backspace},
-    cut{Op::cut}, clear{Op::clear};
+    cut{Op::cut}, clear{Op::clear}, del_unless_blank{Op::del_unless_blank};
 using S = std::vector<Step>;
 
 const BufferCase fixed_cases[] = {
@@ -78,6 +81,10 @@ const BufferCase fixed_cases[] = {
     {"DeleteClosesUpAndEndsWithABlank", true, "ABCDEFGH", 0, S{del}, "BCDEFGH ", 0},
     {"DeleteOnABlankJoinsTheWords", true, "AB CDEFG", 0, S{right, right, del}, "ABCDEFG ", 2},
     {"DeleteOnTheLastPosition", true, "ABCD", 0, S{end_of_text, del}, "ABC ", 3},
+    {"DeleteUnlessBlankClosesUpOverACharacter", true, "AB CDEFG", 0, S{right, del_unless_blank}, "A CDEFG ", 1},
+    {"DeleteUnlessBlankKeepsABlankAndBlanksTheEnd", true, "AB CDEFG", 0, S{right, right, del_unless_blank},
+     "AB CDEF ", 2},
+    {"DeleteUnlessBlankAfterClearLeavesItEmpty", true, "ABC", 0, S{clear, del_unless_blank}, "", 0},
     {"BackspaceAtTheStartDoesNothing", true, "ABC", 0, S{backspace}, "ABC", 0},
     {"BackspaceRemovesTheCharacterBefore", true, "ABCD", 0, S{right, right, backspace}, "ACD ", 1},
     {"EndOfWordsAfterTheLastNonBlank", true, "AB      ", 0, S{end_of_words}, "AB      ", 2},
@@ -101,6 +108,7 @@ const BufferCase growing_cases[] = {
     {"CursorMayStandAfterTheText", false, "AB", 5, S{right, right, right}, "AB", 2},
     {"DeleteShortensTheText", false, "ABC", 5, S{del}, "BC", 0},
     {"DeleteAfterTheTextDoesNothing", false, "ABC", 5, S{end_of_text, del}, "ABC", 3},
+    {"DeleteUnlessBlankKeepsTheLengthOnABlank", false, "A B", 5, S{right, del_unless_blank}, "A B", 1},
     {"BackspaceAtTheEndTakesTheLast", false, "ABC", 5, S{end_of_text, backspace}, "AB", 2},
     {"CutFromCursorShortensTheText", false, "ABCDE", 5, S{right, right, cut}, "AB", 2},
     {"EndOfTextCountsTrailingBlanks", false, "AB  ", 6, S{end_of_text}, "AB  ", 4},

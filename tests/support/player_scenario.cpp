@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/keys.h"
+#include "screen/text.h"
 #include "support/screen_check.h"
 
 namespace testing_support {
@@ -12,13 +13,25 @@ PlayerScenario::PlayerScenario(std::uint32_t seed) : tm(seed) {}
 void PlayerScenario::add(const std::vector<int>& steps) {
     for (const int step : steps) {
         if (step == take_snapshot) {
-            tm.keys.then([this](platform::ScriptedInput&) { snapshots.push_back(session.console.visible()); });
+            tm.keys.then([this](platform::ScriptedInput&) {
+                const screen::Console& con = session.console;
+                snapshots.push_back(con.visible());
+                cursors.push_back({con.cursor_x(), con.cursor_y(), con.cursor_shape()});
+            });
         } else if (step == answer_screen) {
             tm.keys.then([this](platform::ScriptedInput&) { add(answer_(session.console)); });
         } else {
             tm.keys.type(static_cast<std::uint8_t>(step));
         }
     }
+}
+
+void PlayerScenario::add_text(const std::string& text) { tm.keys.type_text(text); }
+
+void PlayerScenario::start_play(const std::string& count_line, bool with_intro) {
+    add({keys::enter});
+    add_line(count_line);
+    if (with_intro) add({'x'});
 }
 
 void PlayerScenario::add_line(const std::string& text) {
@@ -46,6 +59,19 @@ std::uint8_t PlayerScenario::attr(std::size_t snapshot, int x, int y) const {
 
 std::uint8_t PlayerScenario::ch(std::size_t snapshot, int x, int y) const {
     return cell_at(snapshots.at(snapshot), x, y).ch;
+}
+
+std::string PlayerScenario::final_comment(std::size_t snapshot) const {
+    const std::string row = text(snapshot, 19, 4, 76);
+    const std::size_t first = row.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : screen::trim_right(row.substr(first), ' ');
+}
+
+int PlayerScenario::bar_cells(std::size_t snapshot) const {
+    constexpr std::uint8_t full_block = 219;
+    int cells = 0;
+    for (int x = 18; x <= 66; ++x) cells += ch(snapshot, x, 20) == full_block ? 1 : 0;
+    return cells;
 }
 
 int PlayerScenario::tones_of(unsigned hz) const {

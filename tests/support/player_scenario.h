@@ -33,9 +33,14 @@ public:
     // for its next key.
     void add(std::initializer_list<int> steps) { add(std::vector<int>(steps)); }
     void add(const std::vector<int>& steps);
+    // The characters of text, typed one by one.
+    void add_text(const std::string& text);
     // The characters of text, then Enter.
     void add_line(const std::string& text);
     void set_answer(ScreenAnswer answer) { answer_ = std::move(answer); }
+    // From a player's menu to its first question or page: Play, the count line and Enter,
+    // and a key for the introduction when there is one.
+    void start_play(const std::string& count_line, bool with_intro = false);
 
     // Keys not read and steps not reached yet.
     std::size_t pending() const { return tm.keys.pending(); }
@@ -45,14 +50,28 @@ public:
     void write_set(const std::string& name, sets::SetKind kind, const sets::SetHeader& header,
                    const std::vector<sets::QuestionRecord>& questions);
 
-    // The screen copies, in the order taken, and their cells.
+    // The screen copies, in the order taken, with where the cursor stood and how it
+    // looked at each, and their cells.
+    struct Cursor {
+        int x = 0;
+        int y = 0;
+        platform::CursorShape shape{};
+    };
     std::vector<platform::CellGrid> snapshots;
+    std::vector<Cursor> cursors;
     const platform::CellGrid& snapshot(std::size_t index) const { return snapshots.at(index); }
     std::string text(std::size_t snapshot, int y, int x1 = 1, int x2 = screen::columns) const;
     std::uint8_t attr(std::size_t snapshot, int x, int y) const;
     std::uint8_t ch(std::size_t snapshot, int x, int y) const;
-    // Tones of the pitch the speaker was told to sound.
+    // The final comment on the score panel's top row, without the blanks around it.
+    std::string final_comment(std::size_t snapshot) const;
+    // Cells of the score bar's track (row 20) that are filled.
+    int bar_cells(std::size_t snapshot) const;
+    // Tones of the pitch the speaker was told to sound; the right-answer beeps (220 Hz)
+    // and the wrong-answer buzz (200 Hz) every player sounds.
     int tones_of(unsigned hz) const;
+    int beeps() const { return tones_of(220); }
+    int buzz_tones() const { return tones_of(200); }
 
     TestMachine tm;
     screen::Session& session = tm.session;

@@ -1,0 +1,85 @@
+#include "play/answer_editor.h"
+
+#include "platform/keys.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+#include "screen/timing.h"
+
+namespace play {
+
+namespace {
+
+constexpr int field_column = 10;
+constexpr int field_row = 13;
+constexpr std::string_view typing_help = "Type in your answer then press <ENTER> to continue.";
+
+std::string key_line() {
+    return std::string(1, '\x1a') + " Cursor Right  " + '\x1b' + " Cursor Left   BkSp   END   HOME   DEL";
+}
+
+void show_field(screen::Console& con, const AnswerEditor& editor) {
+    screen::goto_xy(con, field_column, field_row);
+    con.write(editor.field());
+}
+
+}  // namespace
+
+AnswerEditor::AnswerEditor() : line_(screen::LineBuffer::fixed(std::string(answer_width, ' '))) {}
+
+std::string AnswerEditor::answer() const { return emptied_ ? std::string() : line_.text(); }
+
+bool AnswerEditor::restart_after_esc() {
+    if (!emptied_) return false;
+    emptied_ = false;
+    line_.cut_from_cursor();
+    return true;
+}
+
+AnswerEditor::Effect AnswerEditor::press(std::uint8_t key) {
+    switch (key) {
+        case keys::enter: return Effect::ended;
+        case keys::esc:
+            emptied_ = true;
+            line_.home();
+            return Effect::emptied;
+        case keys::ins: line_.toggle_insert(); return Effect::insert_mode;
+        default: break;
+    }
+    if (key < keys::space && key != keys::backspace) return Effect::none;
+    const bool restarted = restart_after_esc();
+    const Effect move = restarted ? Effect::rewritten : Effect::moved;
+    switch (key) {
+        case keys::left: line_.left(); return move;
+        case keys::right: line_.right(); return move;
+        case keys::home: line_.home(); return move;
+        case keys::end: line_.end_of_words(); return move;
+        case keys::del: line_.delete_unless_blank(); return Effect::rewritten;
+        case keys::backspace:
+        case keys::del_char:
+            line_.left();
+            line_.delete_unless_blank();
+            return Effect::rewritten;
+        default: line_.type(static_cast<char>(key)); return Effect::rewritten;
+    }
+}
+
+std::string read_answer(screen::Console& con) {
+    screen::write_at(con, 1, 24, 0, 3, screen::centre_text(typing_help, 80, ' '));
+    screen::write_at(con, 1, 25, 0, 3, screen::centre_text(key_line(), 80, ' '));
+    AnswerEditor editor;
+    show_field(con, editor);
+    screen::set_cursor_shape(con, 'N');
+    for (;;) {
+        screen::goto_xy(con, field_column + editor.position(), field_row);
+        switch (editor.press(screen::read_key(con))) {
+            case AnswerEditor::Effect::rewritten: show_field(con, editor); break;
+            case AnswerEditor::Effect::insert_mode: screen::set_cursor_shape(con, editor.inserting() ? 'F' : 'N'); break;
+            case AnswerEditor::Effect::ended: screen::set_cursor_shape(con, 'O'); return editor.answer();
+            case AnswerEditor::Effect::none:
+            case AnswerEditor::Effect::moved:
+            case AnswerEditor::Effect::emptied: break;
+        }
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,53 @@
+#include "play/choice_player.h"
+
+#include "play/letter_labels.h"
+#include "play/play_pieces.h"
+#include "play/question_player.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+
+namespace play {
+
+namespace {
+
+constexpr LetterColumn labels_at(int count) { return {6, 12, count, screen::colour(0, 7)}; }
+constexpr int response_column = 10;
+
+// Shows the responses in a random arrangement and lets the player pick a letter; true
+// when it is the letter of the correct response.
+bool answer_choice_question(screen::Session& session, const sets::ChoiceRecord& record) {
+    screen::Console& con = session.console;
+    screen::draw_box(con, 1, 24, 80, 25, 0, 3, 0);
+    screen::write_at(con, 5, 24, 0, 3, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
+
+    const std::vector<std::string> responses = collect_responses(record);
+    const int m = static_cast<int>(responses.size());
+    const std::vector<int> placement = random_arrangement(session, m);
+    const LetterColumn letters = labels_at(m);
+    int correct_position = 0;
+    for (int k = 1; k <= m; ++k) {
+        const int response = placement[static_cast<std::size_t>(k - 1)];
+        if (response == m) correct_position = k;
+        draw_letter_label(con, letters, k, letters.normal);
+        screen::write_at(con, response_column, letters.first_row + k - 1, 14, 1,
+                         responses[static_cast<std::size_t>(response - 1)]);
+    }
+    return choose_letter(con, letters, 1) == correct_position;
+}
+
+}  // namespace
+
+std::vector<std::string> collect_responses(const sets::ChoiceRecord& record) {
+    std::vector<std::string> responses;
+    for (const std::string& wrong : record.wrong)
+        if (!screen::is_blank(wrong)) responses.push_back(wrong);
+    responses.push_back(record.correct);
+    return responses;
+}
+
+void play_multiple_choice(screen::Session& session, std::string_view file_name) {
+    static const QuestionKind<sets::ChoiceRecord> choice{"The Multiple Choice Quiz", 40, answer_choice_question};
+    play_question_set(session, file_name, choice);
+}
+
+}  // namespace play

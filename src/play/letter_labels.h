@@ -1,0 +1,34 @@
+// A column of letter labels (" A.", " B." ...), one per row, with the highlight the
+// player moves over them: the quiz page's questions and answers and the responses of a
+// multiple-choice question.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "screen/console.h"
+
+namespace play {
+
+struct LetterColumn {
+    int column = 1;            // of the labels' first character
+    int first_row = 1;         // of label A
+    int count = 0;             // labels A .. the count-th letter
+    std::uint8_t normal = 0;   // colour of a label that is not highlighted
+};
+
+// " A." for position 1, " B." for 2 ...
+std::string letter_label(int position);
+// The position above (the last above the first) and below (the first below the last).
+int letter_above(int position, int count);
+int letter_below(int position, int count);
+
+// Writes a label in the given colour, and every label with the one at `cursor`
+// highlighted (yellow on red).
+void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, std::uint8_t attr);
+void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor);
+
+// Moves the highlight from `cursor` with Up, Down and the mouse, wrapping around, until
+// Enter or the left button chooses; returns the chosen position, left highlighted.
+int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor);
+
+}  // namespace play

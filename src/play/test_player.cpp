@@ -1,0 +1,26 @@
+#include "play/test_player.h"
+
+#include "play/answer_editor.h"
+#include "play/answer_match.h"
+#include "play/question_player.h"
+#include "screen/draw.h"
+
+namespace play {
+
+namespace {
+
+// The typed answer, marked; the model answer is shown below it whatever was typed.
+bool answer_test_question(screen::Session& session, const sets::TestRecord& record) {
+    const std::string typed = read_answer(session.console);
+    screen::write_at(session.console, 10, 15, 15, 1, record.answer);
+    return answer_matches(record.matches, typed);
+}
+
+}  // namespace
+
+void play_test(screen::Session& session, std::string_view file_name) {
+    static const QuestionKind<sets::TestRecord> test{"The Test", 42, answer_test_question};
+    play_question_set(session, file_name, test);
+}
+
+}  // namespace play

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The demo multiple-choice test played in a real terminal: from the main menu to "View
+# Mult-Choice Test ", the set chosen from the list, two questions asked; the right
+# response (looked up from the question on the screen) is chosen once with the arrow
+# keys and Enter, once by moving the mouse onto it and clicking. Both score, and the
+# final comment is that of 100 %.
+# Arguments: the ovanedit binary, the source dir.
+source "$(dirname "$0")/lib.sh"
+export LC_ALL=C.UTF-8
+
+# The correct response for the first line of each question of the demo set.
+declare -A correct_of=(
+  ["Which gas do green plants take in from the air to make"]="Carbon dioxide"
+  ["What is the chemical symbol for gold?"]="Au"
+  ["How many planets go round the Sun in our solar system?"]="Eight"
+  ["What is the hardest natural substance?"]="Diamond"
+  ["In which part of a plant or animal cell is most of its"]="The nucleus"
+  ["At what temperature does water boil at sea level?"]="100 degrees Celsius"
+  ["Which planet is known as the Red Planet?"]="Mars"
+  ["Which force keeps the planets in their orbits around"]="Gravity"
+  ["What is the largest organ of the human body?"]="The skin"
+  ["Which blood cells fight infection?"]="White blood cells"
+  ["Roughly how fast does light travel in empty space?"]="About 300,000 km per second"
+  ["Who put forward the general theory of relativity?"]="Albert Einstein"
+  ["Which star is closest to the Earth?"]="The Sun"
+  ["What do honey bees make from the nectar of flowers?"]="Honey"
+  ["How many bones are there in the skeleton of an adult"]="206"
+  ["Which gas makes up most of the air we breathe?"]="Nitrogen"
+  ["What kind of energy does a moving object have?"]="Kinetic energy"
+  ["Which metal is liquid at room temperature?"]="Mercury"
+  ["What is the pH of pure water?"]="7"
+  ["Which organ pumps blood around the body?"]="The heart"
+  ["At what temperature does water freeze, in degrees"]="32 degrees"
+  ["What are the tiny particles that circle the nucleus of"]="Electrons"
+)
+
+# Sets correct_row to the screen row of the right response of the question on the
+# screen: responses stand from row 12 down, labelled " A." ... at column 6.
+correct_row=0
+find_correct_row() {
+  local screen question wanted row
+  screen="$(capture)"
+  question="$(text_at "$screen" 5 10 60)"
+  wanted="${correct_of[$question]:-}"
+  [ -n "$wanted" ] || fail "unknown question '$question'"
+  for ((row = 12; row <= 16; row++)); do
+    [ "$(text_at "$screen" "$row" 10 60)" = "$wanted" ] && { correct_row=$row; return; }
+  done
+  fail "response '$wanted' of '$question' not on the screen"
+}
+
+# mouse_report BUTTON COLUMN ROW [m]: an SGR mouse report as the terminal sends it.
+mouse_report() { send_text $'\e'"[<$1;$2;$3${4:-M}"; }
+
+start_at_main_menu "$1" "$2"
+send_keys Down Down Right Enter
+wait_for_text "SCIENCE" 10
+send_keys Enter
+wait_for_text "The Multiple Choice Quiz" 10
+wait_for_text "contains 22 question(s)." 5
+start_play 2
+wait_for_text "Welcome to the General Science test!" 5
+send_keys Space
+
+# Question 1: the arrow keys and Enter.
+wait_for_text "Question #1 of 2." 5
+wait_for_text " A." 5
+find_correct_row
+keys=()
+for ((row = 12; row < correct_row; row++)); do keys+=(Down); done
+send_keys "${keys[@]}" Enter
+wait_for_text "Press <ENTER> to Continue." 5
+expect_eq "bar after the first right response" 25 "$(score_bar_cells)"
+send_keys c
+
+# Question 2: the mouse moved from row 12 down to the right response, then a click.
+wait_for_text "Question #2 of 2." 5
+wait_for_text " A." 5
+find_correct_row
+mouse_report 35 40 12
+mouse_report 35 40 "$correct_row"
+mouse_report 0 40 "$correct_row"
+mouse_report 0 40 "$correct_row" m
+wait_for_text "Press <ENTER> to Continue." 5
+expect_eq "bar after the second right response" 49 "$(score_bar_cells)"
+send_keys c
+
+wait_for_text "Perfect! A Nobel Prize is waiting!" 5
+leave_play 22
+wait_for_text "View Mult-Choice Test" 10
+quit_program
+echo "PASS: demo multiple-choice test played with the keys and the mouse"
