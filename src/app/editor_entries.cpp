@@ -1,8 +1,10 @@
 #include "app/editor_entries.h"
 
+#include "voice/voice_editor.h"
+
 namespace app {
 
-void start_voice_editor(screen::Session&) {}
+void start_voice_editor(screen::Session& session) { voice::run_voice_editor(session); }
 
 void start_music_editor(screen::Session&) {}
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/case_name.h"
+#include "voice/library_files.h"
 #include "voice/phrase_library.h"
 
 namespace {
@@ -12,29 +13,9 @@ namespace {
 using voice::LibraryClip;
 using voice::Phrase;
 using voice::PhraseAddition;
-using Bytes = std::vector<std::uint8_t>;
-
-void append_int32(Bytes& bytes, std::int64_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-// One index record; name_length stands in the length byte (the name's own length unless given).
-Bytes index_record(const std::string& name, std::int64_t offset, std::int64_t length, int name_length = -1) {
-    Bytes record(64, 0);
-    record[0] = static_cast<std::uint8_t>(name_length < 0 ? static_cast<int>(name.size()) : name_length);
-    std::copy(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(name.size(), 63)),
-              record.begin() + 1);
-    append_int32(record, offset);
-    append_int32(record, length);
-    return record;
-}
-
-Bytes join(const std::vector<Bytes>& records) {
-    Bytes all;
-    for (const Bytes& r : records) all.insert(all.end(), r.begin(), r.end());
-    return all;
-}
+using testing_support::Bytes;
+using testing_support::index_record;
+using testing_support::join;
 
 // A library whose every byte tells where it is.
 Bytes library_of(std::size_t size) {

@@ -1,0 +1,210 @@
+#include "voice/library_browser.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files/replacing_file.h"
+#include "platform/files/shipped_data.h"
+#include "platform/files/whole_file.h"
+#include "screen/draw.h"
+#include "screen/editor_chrome.h"
+#include "screen/pick_list.h"
+#include "screen/text.h"
+#include "screen/timing.h"
+#include "screen/typed_line.h"
+#include "screen/windows.h"
+#include "voice/phrase_library.h"
+#include "voice/voice_editor.h"
+#include "voice/voice_playback.h"
+
+namespace voice {
+
+namespace {
+
+constexpr std::uint32_t missing_index_wait_ms = 6'000;
+constexpr std::uint32_t missing_library_wait_ms = 5'000;
+// The index is read no further than this: well beyond the records that can be listed,
+// so that skipped records still leave the list full.
+constexpr std::size_t index_read_limit = listed_clips_limit * index_record_bytes * 16;
+
+constexpr int phrase_left = 5, phrase_top = 17, phrase_right = 60, phrase_bottom = 23;
+constexpr int phrase_fg = 14, phrase_bg = 1;
+
+enum class ClipAction { test_sound = 1, choose_another, add_to_phrase, test_phrase, save_phrase, delete_phrase };
+
+const std::vector<std::string> clip_action_items{"Test Sound",       "Choose Another",   "Add to Phrase",
+                                                 "Test Your Phrase", "Save Your Phrase", "Delete Phrase"};
+
+struct Library {
+    std::vector<LibraryClip> clips;
+    std::vector<std::uint8_t> bytes;
+};
+
+bool leaves_list(const screen::PickResult& picked) { return picked.item == 0 || picked.key == keys::f10; }
+
+// The message of a missing library file, on a cleared screen, for a while.
+void report_missing(screen::Console& con, const char* message, std::uint32_t wait_ms) {
+    con.set_window(screen::whole_screen);
+    screen::set_colours(con, 7, 0);
+    con.clear_window();
+    con.goto_window(1, 1);
+    con.write(message);
+    screen::wait_or_key(con, wait_ms);
+    screen::cursor_normal(con);
+}
+
+std::optional<std::filesystem::path> find_library_file(screen::Console& con, const char* name) {
+    const platform::Files& files = con.machine().files;
+    return platform::find_shipped_file(name, platform::shipped_data_folders(files.root()));
+}
+
+std::optional<Library> load_library(screen::Console& con) {
+    const auto index_path = find_library_file(con, library_index_file);
+    if (!index_path) {
+        report_missing(con, "The Voice File Index is missing", missing_index_wait_ms);
+        return std::nullopt;
+    }
+    const auto clips_path = find_library_file(con, library_clip_file);
+    if (!clips_path) {
+        report_missing(con, "The Voice Database is missing", missing_library_wait_ms);
+        return std::nullopt;
+    }
+    const auto index = platform::read_whole_file(*index_path, library_index_file, index_read_limit);
+    Library library;
+    library.bytes = platform::read_whole_file(*clips_path, library_clip_file);
+    library.clips = read_library_index(index, library.bytes.size());
+    return library;
+}
+
+// The phrase being joined and its lines under the list.
+class PhraseOnScreen {
+public:
+    explicit PhraseOnScreen(screen::Console& con) : con_(con) {}
+
+    bool exists() const { return phrase_.has_value(); }
+    std::span<const std::uint8_t> bytes() const { return phrase_ ? phrase_->bytes() : std::span<const std::uint8_t>{}; }
+
+    void add(const LibraryClip& clip, std::span<const std::uint8_t> clip_bytes) {
+        if (!phrase_) {
+            phrase_.emplace();
+            clear();
+            screen::write_at(con_, phrase_left, phrase_top, 15, phrase_bg, "Your phrase : ");
+        }
+        screen::clear_area(con_, phrase_left, phrase_bottom, phrase_right, phrase_bottom, phrase_fg, phrase_bg);
+        if (phrase_->add(clip.name, clip_bytes) == PhraseAddition::too_long) {
+            screen::beep(con_);
+            screen::write_at(con_, phrase_left, phrase_bottom, phrase_fg, phrase_bg,
+                             "Too long: a phrase holds at most 60,000 bytes.");
+            return;
+        }
+        const auto& names = phrase_->names();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            screen::write_at(con_, phrase_left, phrase_top + 1 + static_cast<int>(i), phrase_fg, phrase_bg, names[i]);
+    }
+
+    void discard() {
+        phrase_.reset();
+        clear();
+    }
+
+private:
+    void clear() { screen::clear_area(con_, phrase_left, phrase_top, phrase_right, phrase_bottom, phrase_fg, phrase_bg); }
+
+    screen::Console& con_;
+    std::optional<Phrase> phrase_;
+};
+
+void write_voice_file(const platform::Files& files, const std::string& name, std::span<const std::uint8_t> bytes) {
+    const auto target = files.resolve(name);
+    platform::ReplacingFile out(target.parent_path() / ("." + target.filename().string() + ".partial"), target, name);
+    out.write(bytes);
+    out.commit();
+}
+
+// Asks for the voice file's name and writes the phrase there; an empty name saves nothing.
+void save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
+    const bool opened = screen::open_window(con, 17, 15, 63, 19, 14, 1, 2);
+    screen::set_colours(con, 14, 1);
+    screen::goto_xy(con, 19, 17);
+    con.write("Enter name of VOICE file: ");
+    const std::string line = screen::read_typed_line(con, 255, 62);
+    if (opened) screen::close_window(con);
+    const std::string name = phrase_file_name(line);
+    if (name.empty()) return;
+    write_voice_file(con.machine().files, name, phrase.bytes());
+}
+
+// The actions on the clip picked in the list, until one returns to the list.
+void run_clip_actions(screen::Console& con, const Library& library, const LibraryClip& clip, PhraseOnScreen& phrase) {
+    screen::PickListSettings settings;
+    settings.x = 55;
+    settings.y = 15;
+    settings.box = 0;
+    settings.item_fg = 0;
+    settings.item_bg = 7;
+    settings.hot_fg = 4;
+    settings.end_keys = {keys::enter, keys::left_button, keys::f10};
+    const auto sound = clip_bytes(library.bytes, clip);
+    for (;;) {
+        const bool opened = screen::open_window(con, 54, 14, 79, 23, 15, 3, 2);
+        const screen::PickResult picked =
+            screen::show_pick_list(con, settings, clip_action_items, static_cast<int>(clip_action_items.size()));
+        if (opened) screen::close_window(con);
+        if (leaves_list(picked)) return;
+        switch (static_cast<ClipAction>(picked.item)) {
+            case ClipAction::test_sound: play_voice_clip(con, sound); break;
+            case ClipAction::choose_another: return;
+            case ClipAction::add_to_phrase: phrase.add(clip, sound); break;
+            case ClipAction::test_phrase: play_voice_clip(con, phrase.bytes()); break;
+            case ClipAction::save_phrase:
+                if (phrase.exists()) save_phrase(con, phrase);
+                phrase.discard();
+                return;
+            case ClipAction::delete_phrase: phrase.discard(); return;
+        }
+    }
+}
+
+}  // namespace
+
+void run_library_browser(screen::Session& session) {
+    screen::Console& con = session.console;
+    const std::optional<Library> library = load_library(con);
+    if (!library) return;
+    std::vector<std::string> names;
+    for (const LibraryClip& clip : library->clips) names.push_back(clip.name);
+    PhraseOnScreen phrase(con);
+
+    screen::set_colours(con, 15, 1);
+    con.set_window(screen::whole_screen);
+    con.clear_window();
+    screen::draw_title_bar(con, voice_editor_title);
+    screen::PickListSettings settings;
+    settings.x = 2;
+    settings.y = 5;
+    settings.box = 1;
+    settings.max_rows = 9;  // the box ends on row 15, above the phrase
+    settings.frame_fg = 14;
+    settings.frame_bg = 1;
+    settings.item_fg = 0;
+    settings.item_bg = 7;
+    settings.hot_fg = 4;
+    settings.end_keys = {keys::enter, keys::left_button, keys::f10};
+    for (;;) {
+        const bool opened = screen::open_window(con, 1, 4, 80, 16, 14, 1, 0);
+        screen::write_at(con, 1, 25, 14, 4,
+                         screen::pad_centre("ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit",
+                                             80, ' '));
+        const screen::PickResult picked = screen::show_pick_list(con, settings, names, static_cast<int>(names.size()));
+        if (leaves_list(picked)) {
+            if (opened) screen::close_window(con);
+            return;
+        }
+        run_clip_actions(con, *library, library->clips[static_cast<std::size_t>(picked.item - 1)], phrase);
+        if (opened) screen::close_window(con);
+    }
+}
+
+}  // namespace voice

@@ -1,0 +1,358 @@
+// The voice editor driven with keys: its menu, playing and deleting voice files, and the
+// phrase library's browser joining clips into a phrase that is saved as a voice file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files/shipped_data.h"
+#include "platform/keys.h"
+#include "screen/windows.h"
+#include "support/case_name.h"
+#include "support/test_machine.h"
+#include "voice/library_files.h"
+#include "voice/voice_editor.h"
+
+namespace {
+
+using namespace testing_support;
+using platform::RecordingSpeaker;
+namespace k = keys;
+
+constexpr int add_to_phrase = 3, choose_another = 2, test_sound = 1, test_phrase = 4, save_phrase = 5,
+              delete_phrase = 6;
+
+class VoiceEditor : public ::testing::Test {
+protected:
+    // Picks item n of a pick list, which opens on item 1.
+    void pick(int n) {
+        for (int i = 1; i < n; ++i) m.keys.type(k::down);
+        m.keys.type(k::enter);
+    }
+    // From the editor's menu into the library browser, onto clip n's actions.
+    void open_clip(int n) {
+        pick(1);
+        pick(n);
+    }
+    // Back from the clip actions through the list to the menu, and out of the editor.
+    void leave_from_actions() { m.keys.type({k::esc, k::esc, k::esc}); }
+    void run() {
+        voice::run_voice_editor(m.session);
+        EXPECT_EQ(m.keys.pending(), 0u);
+        EXPECT_EQ(screen::open_window_count(m.con), 0);
+    }
+    void run_until_dry() { EXPECT_THROW(voice::run_voice_editor(m.session), platform::ScriptExhausted); }
+    // The clips played, in order.
+    std::vector<Bytes> played() const {
+        std::vector<Bytes> clips;
+        for (const auto& event : m.speaker.events())
+            if (event.kind == RecordingSpeaker::Kind::clip) clips.push_back(event.bytes);
+        return clips;
+    }
+    bool beeped() const {
+        for (const auto& event : m.speaker.events())
+            if (event.kind == RecordingSpeaker::Kind::tone && event.hz == 220) return true;
+        return false;
+    }
+    // Checks the rows under the list at the moment the script reaches this point.
+    void expect_phrase_rows(std::vector<std::string> names) {
+        m.keys.then([this, names](platform::ScriptedInput&) {
+            EXPECT_EQ(screen_text(m.con, 17, 5, 18), "Your phrase : ") << screen_dump(m.con);
+            for (std::size_t i = 0; i < 5; ++i) {
+                const std::string shown = screen_text(m.con, 18 + static_cast<int>(i), 5, 20);
+                EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), i < names.size() ? names[i] : "")
+                    << "row " << 18 + i << "\n" << screen_dump(m.con);
+            }
+        });
+    }
+    TestMachine m;
+    const NamedClip hello{"hello", clip_of(1000, 1)};
+    const NamedClip well_done{"well done", clip_of(2500, 2)};
+    const NamedClip goodbye{"goodbye", clip_of(700, 3)};
+};
+
+TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
+    run_until_dry();
+    EXPECT_TRUE(row_contains(m.con, 2, "* * *  Norwend  VOICE EDITOR  * * *"));
+    EXPECT_EQ(attr_at(m.con, 40, 2), screen::colour(15, 1));
+    EXPECT_EQ(char_at(m.con, 26, 9), 201);
+    EXPECT_EQ(char_at(m.con, 54, 17), 188);
+    const char* items[] = {"Create a Voice File", "Play a Voice File", "Delete a Voice File", "New Voice Files",
+                           "Return"};
+    // Inside the pick list's ring, which stands on the window's first inside row and column.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(find_text(m.con, items[i]), std::make_pair(29, 11 + i)) << items[i];
+}
+
+TEST_F(VoiceEditor, ReturnEscAndTheRightButtonLeaveTheEditor) {
+    for (const std::uint8_t key : {k::esc, k::right_button}) {
+        TestMachine one;
+        one.keys.type(key);
+        voice::run_voice_editor(one.session);
+        EXPECT_EQ(one.keys.pending(), 0u);
+    }
+    pick(5);
+    run();
+}
+
+TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChosenOne) {
+    write_library(m.dir, {hello, well_done, goodbye});
+    open_clip(2);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_EQ(find_text(m.con, "hello").first, 0) << "the list is closed under the actions";
+    });
+    pick(test_sound);
+    leave_from_actions();
+    run();
+    EXPECT_EQ(played(), std::vector<Bytes>{well_done.bytes});
+
+    TestMachine listing;
+    write_library(listing.dir, {hello, well_done, goodbye});
+    listing.keys.type(k::enter);
+    EXPECT_THROW(voice::run_voice_editor(listing.session), platform::ScriptExhausted);
+    EXPECT_EQ(find_text(listing.con, "hello").second, 6) << screen_dump(listing.con);
+    EXPECT_EQ(find_text(listing.con, "well done").second, 7);
+    EXPECT_EQ(find_text(listing.con, "goodbye").second, 8);
+    EXPECT_TRUE(row_contains(listing.con, 25, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit"));
+    EXPECT_EQ(attr_at(listing.con, 1, 25), screen::colour(14, 4));
+}
+
+TEST_F(VoiceEditor, TwoClipsMakeAPhraseThatPlaysAndSavesAsTheirBytesJoined) {
+    write_library(m.dir, {hello, well_done, goodbye});
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(choose_another);
+    pick(2);
+    pick(add_to_phrase);
+    expect_phrase_rows({"hello", "well done"});
+    pick(test_phrase);
+    pick(save_phrase);
+    m.keys.type_text("greeting").type(k::enter);
+    m.keys.type({k::esc, k::esc});
+    run();
+    Bytes joined = hello.bytes;
+    joined.insert(joined.end(), well_done.bytes.begin(), well_done.bytes.end());
+    ASSERT_EQ(joined.size(), 3500u);
+    EXPECT_EQ(played(), std::vector<Bytes>{joined});
+    EXPECT_EQ(m.dir.read("greeting.voi"), joined);
+}
+
+TEST_F(VoiceEditor, SixAdditionsListFiveNamesAndJoinFiveClips) {
+    write_library(m.dir, {goodbye});
+    open_clip(1);
+    for (int i = 0; i < 6; ++i) pick(add_to_phrase);
+    expect_phrase_rows({"goodbye", "goodbye", "goodbye", "goodbye", "goodbye"});
+    pick(test_phrase);
+    leave_from_actions();
+    run();
+    ASSERT_EQ(played().size(), 1u);
+    EXPECT_EQ(played()[0].size(), 5 * goodbye.bytes.size());
+}
+
+struct SaveCase {
+    std::string name;
+    std::string typed;
+    std::string saved;  // "" : nothing is written
+};
+using testing_support::PrintTo;
+
+class SavingAPhrase : public VoiceEditor, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SavingAPhrase, WritesTheBaseNameWithVoiHereAndDiscardsThePhrase) {
+    const SaveCase& c = GetParam();
+    write_library(m.dir, {hello});
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(save_phrase);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_TRUE(row_contains(m.con, 17, "Enter name of VOICE file: ")) << screen_dump(m.con);
+    });
+    m.keys.type_text(c.typed).type(k::enter);
+    // Back in the list, the phrase gone: testing it plays nothing.
+    pick(1);
+    pick(test_phrase);
+    leave_from_actions();
+    run();
+    EXPECT_TRUE(played().empty());
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m.dir.path()))
+        if (entry.is_regular_file()) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> expected{"xmplvoi.lib", "xmplvoi.ndx"};
+    if (!c.saved.empty()) expected.insert(expected.begin(), c.saved);
+    EXPECT_EQ(files, expected);
+    if (!c.saved.empty()) {
+        EXPECT_EQ(m.dir.read(c.saved), hello.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SavingAPhrase,
+                         ::testing::Values(SaveCase{"DosPathWithExtension", "c:\\sub\\hello.txt", "hello.voi"},
+                                           SaveCase{"RelativePath", "sub/hello.txt", "hello.voi"},
+                                           SaveCase{"PlainName", "Greet", "Greet.voi"},
+                                           SaveCase{"EmptyName", "", ""}),
+                         case_name);
+
+TEST_F(VoiceEditor, DeletePhraseAndEscInTheListDiscardThePhrase) {
+    write_library(m.dir, {hello, goodbye});
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(delete_phrase);
+    m.keys.then([this](platform::ScriptedInput&) { EXPECT_FALSE(row_contains(m.con, 17, "Your phrase")); });
+    pick(2);
+    pick(add_to_phrase);
+    m.keys.type({k::esc, k::esc});  // the actions, then the list: back in the menu
+    open_clip(1);
+    pick(test_phrase);
+    leave_from_actions();
+    run();
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(VoiceEditor, EscInTheActionsKeepsThePhrase) {
+    write_library(m.dir, {hello, goodbye});
+    open_clip(1);
+    pick(add_to_phrase);
+    m.keys.type(k::f10);
+    pick(2);
+    pick(add_to_phrase);
+    pick(test_phrase);
+    leave_from_actions();
+    run();
+    Bytes joined = hello.bytes;
+    joined.insert(joined.end(), goodbye.bytes.begin(), goodbye.bytes.end());
+    EXPECT_EQ(played(), std::vector<Bytes>{joined});
+}
+
+TEST_F(VoiceEditor, ComesAndGoesManyTimes) {
+    write_library(m.dir, {hello, goodbye});
+    for (int i = 0; i < 40; ++i) {
+        open_clip(2);
+        pick(add_to_phrase);
+        m.keys.type({k::right_button, i % 2 ? k::f10 : k::right_button});
+    }
+    m.keys.type(k::right_button);
+    run();
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(VoiceEditor, AClipThatWouldTakeThePhrasePast60000BytesIsRefusedWithABeep) {
+    const NamedClip long_one{"long one", clip_of(40'000, 4)};
+    const NamedClip too_much{"too much", clip_of(20'001, 5)};
+    write_library(m.dir, {long_one, too_much});
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(choose_another);
+    pick(2);
+    pick(add_to_phrase);
+    expect_phrase_rows({"long one"});
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_TRUE(row_contains(m.con, 23, "60,000 bytes")) << screen_dump(m.con);
+    });
+    pick(test_phrase);
+    leave_from_actions();
+    run();
+    EXPECT_TRUE(beeped());
+    EXPECT_EQ(played(), std::vector<Bytes>{long_one.bytes});
+}
+
+TEST_F(VoiceEditor, AnIndexOfMoreThan200RecordsListsTheFirst200) {
+    std::vector<NamedClip> clips;
+    for (int i = 0; i < 250; ++i) clips.push_back({"clip " + std::to_string(i + 1), Bytes{static_cast<std::uint8_t>(i)}});
+    write_library(m.dir, clips);
+    pick(1);
+    m.keys.type({k::end, k::enter});
+    pick(test_sound);
+    leave_from_actions();
+    run();
+    EXPECT_EQ(played(), std::vector<Bytes>{Bytes{199}});
+}
+
+TEST_F(VoiceEditor, BadIndexRecordsAreSkipped) {
+    Bytes library(5, 0xEE);
+    library.insert(library.end(), hello.bytes.begin(), hello.bytes.end());
+    m.dir.write("xmplvoi.lib", library);
+    m.dir.write("xmplvoi.ndx", join({index_record("negative", -1, 10), index_record("past the end", 5, 1001),
+                                     index_record("huge", 0, 0x7FFFFFFF), index_record("hello", 5, 1000)}));
+    open_clip(1);
+    pick(test_sound);
+    leave_from_actions();
+    run();
+    EXPECT_EQ(played(), std::vector<Bytes>{hello.bytes});
+}
+
+TEST_F(VoiceEditor, AMissingIndexOrLibraryIsReportedAndTheMenuComesBack) {
+    const auto elsewhere =
+        platform::shipped_data_folders(std::filesystem::temp_directory_path() / "ovanter-no-such-folder");
+    if (platform::find_shipped_file("xmplvoi.ndx", elsewhere) || platform::find_shipped_file("xmplvoi.lib", elsewhere))
+        GTEST_SKIP() << "an installed phrase library would be found";
+    m.keys.type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_EQ(screen_text(m.con, 1, 1, 31), "The Voice File Index is missing") << screen_dump(m.con);
+    });
+    m.keys.type(k::space);
+    m.keys.then([this](platform::ScriptedInput& keys) {
+        m.dir.write("xmplvoi.ndx", index_record("hello", 0, 10));
+        keys.type(k::enter);
+    });
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_EQ(screen_text(m.con, 1, 1, 29), "The Voice Database is missing") << screen_dump(m.con);
+    });
+    m.keys.type({k::space, k::esc});
+    run();
+}
+
+TEST_F(VoiceEditor, PlayAVoiceFilePlaysItsFirst60000Bytes) {
+    const Bytes long_file = clip_of(70'000, 6);
+    m.dir.write("LONG.VOI", long_file);
+    pick(2);
+    m.keys.type_text("long").type(k::enter);
+    pick(2);
+    m.keys.type_text("absent").type(k::enter);
+    m.keys.type(k::esc);
+    run();
+    EXPECT_EQ(played(), std::vector<Bytes>{Bytes(long_file.begin(), long_file.begin() + 60'000)});
+}
+
+struct DeleteCase {
+    std::string name;
+    std::uint8_t answer;
+    bool erased;
+};
+
+class DeletingAVoiceFile : public VoiceEditor, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeletingAVoiceFile, AsksAndErasesOnlyOnYes) {
+    m.dir.write("hello.voi", hello.bytes);
+    pick(3);
+    m.keys.type_text("hello").type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_EQ(find_text(m.con, "Are you sure you want to erase hello.VOI (y/n) ?"), std::make_pair(12, 11))
+            << screen_dump(m.con);
+    });
+    m.keys.type({GetParam().answer, k::esc});
+    run();
+    EXPECT_EQ(std::filesystem::exists(m.dir.path() / "hello.voi"), !GetParam().erased);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DeletingAVoiceFile,
+                         ::testing::Values(DeleteCase{"LowerY", 'y', true}, DeleteCase{"UpperY", 'Y', true},
+                                           DeleteCase{"No", 'n', false}, DeleteCase{"Esc", k::esc, false}),
+                         case_name);
+
+TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
+    pick(4);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_EQ(char_at(m.con, 3, 2), 201);
+        EXPECT_EQ(attr_at(m.con, 3, 2), screen::colour(0, 3));
+        EXPECT_NE(find_text(m.con, "ovanvoice IN.wav OUT.voi").first, 0) << screen_dump(m.con);
+        EXPECT_NE(find_text(m.con, "10,000 bytes").first, 0);
+        EXPECT_NE(find_text(m.con, "4.8 seconds").first, 0);
+        EXPECT_NE(find_text(m.con, "xmplvoi.lib").first, 0);
+        EXPECT_NE(find_text(m.con, "share/ovanter").first, 0);
+    });
+    m.keys.type({k::space, k::esc});
+    run();
+}
+
+}  // namespace
