@@ -1,5 +1,6 @@
 #include "voice/library_browser.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/files/replacing_file.h"
 #include "platform/files/shipped_data.h"
 #include "platform/files/whole_file.h"
+#include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
 #include "screen/pick_list.h"
@@ -44,8 +46,9 @@ struct Library {
 
 bool leaves_list(const screen::PickResult& picked) { return picked.item == 0 || picked.key == keys::f10; }
 
-// The message of a missing library file, on a cleared screen, for a while.
-void report_missing(screen::Console& con, const char* message, std::uint32_t wait_ms) {
+// The message of a missing library file, on a cleared screen, for a while; then the
+// program ends, reporting the file it could not open.
+[[noreturn]] void report_missing(screen::Console& con, const char* file, const char* message, std::uint32_t wait_ms) {
     con.set_window(screen::whole_screen);
     screen::set_colours(con, 7, 0);
     con.clear_window();
@@ -53,6 +56,7 @@ void report_missing(screen::Console& con, const char* message, std::uint32_t wai
     con.write(message);
     screen::wait_or_key(con, wait_ms);
     screen::cursor_normal(con);
+    throw platform::RunError(ENOENT, "open", file);
 }
 
 std::optional<std::filesystem::path> find_library_file(screen::Console& con, const char* name) {
@@ -60,17 +64,12 @@ std::optional<std::filesystem::path> find_library_file(screen::Console& con, con
     return platform::find_shipped_file(name, platform::shipped_data_folders(files.root()));
 }
 
-std::optional<Library> load_library(screen::Console& con) {
+Library load_library(screen::Console& con) {
     const auto index_path = find_library_file(con, library_index_file);
-    if (!index_path) {
-        report_missing(con, "The Voice File Index is missing", missing_index_wait_ms);
-        return std::nullopt;
-    }
+    if (!index_path)
+        report_missing(con, library_index_file, "The Voice File Index is missing", missing_index_wait_ms);
     const auto clips_path = find_library_file(con, library_clip_file);
-    if (!clips_path) {
-        report_missing(con, "The Voice Database is missing", missing_library_wait_ms);
-        return std::nullopt;
-    }
+    if (!clips_path) report_missing(con, library_clip_file, "The Voice Database is missing", missing_library_wait_ms);
     const auto index = platform::read_whole_file(*index_path, library_index_file, index_read_limit);
     Library library;
     library.bytes = platform::read_whole_file(*clips_path, library_clip_file);
@@ -171,10 +170,9 @@ void run_clip_actions(screen::Console& con, const Library& library, const Librar
 
 void run_library_browser(screen::Session& session) {
     screen::Console& con = session.console;
-    const std::optional<Library> library = load_library(con);
-    if (!library) return;
+    const Library library = load_library(con);
     std::vector<std::string> names;
-    for (const LibraryClip& clip : library->clips) names.push_back(clip.name);
+    for (const LibraryClip& clip : library.clips) names.push_back(clip.name);
     PhraseOnScreen phrase(con);
 
     screen::set_colours(con, 15, 1);
@@ -202,7 +200,7 @@ void run_library_browser(screen::Session& session) {
             if (opened) screen::close_window(con);
             return;
         }
-        run_clip_actions(con, *library, library->clips[static_cast<std::size_t>(picked.item - 1)], phrase);
+        run_clip_actions(con, library, library.clips[static_cast<std::size_t>(picked.item - 1)], phrase);
         if (opened) screen::close_window(con);
     }
 }

@@ -35,6 +35,7 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
 root="$(cd "$root" && pwd -P)"
 for path in usr/bin/ovanedit usr/bin/ovanvoice usr/share/ovanter/INSTRUCT.OVN \
             usr/share/ovanter/demo/CAPITALS.qiz usr/share/ovanter/demo/CAPITALS.QRC \
+            usr/share/ovanter/xmplvoi.lib usr/share/ovanter/xmplvoi.ndx \
             usr/share/man/man6/ovanedit.6.gz usr/share/man/man1/ovanvoice.1.gz \
             usr/share/doc/ovanter/copyright; do
   [ -f "$root/$path" ] || fail "the package lacks $path"

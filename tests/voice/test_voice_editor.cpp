@@ -8,6 +8,7 @@
 
 #include "platform/files/shipped_data.h"
 #include "platform/keys.h"
+#include "platform/run_error.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
@@ -281,26 +282,40 @@ TEST_F(VoiceEditor, BadIndexRecordsAreSkipped) {
     EXPECT_EQ(played(), std::vector<Bytes>{hello.bytes});
 }
 
-TEST_F(VoiceEditor, AMissingIndexOrLibraryIsReportedAndTheMenuComesBack) {
+struct MissingCase {
+    std::string name;
+    std::string present;  // the one library file there
+    std::string message;
+    std::string missing;
+    std::uint64_t wait_ms;
+};
+
+class AMissingLibraryFile : public VoiceEditor, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndEndsTheProgramWithAReport) {
+    const MissingCase& c = GetParam();
     const auto elsewhere =
         platform::shipped_data_folders(std::filesystem::temp_directory_path() / "ovanter-no-such-folder");
-    if (platform::find_shipped_file("xmplvoi.ndx", elsewhere) || platform::find_shipped_file("xmplvoi.lib", elsewhere))
-        GTEST_SKIP() << "an installed phrase library would be found";
+    if (platform::find_shipped_file(c.missing, elsewhere)) GTEST_SKIP() << "an installed phrase library would be found";
+    if (!c.present.empty()) m.dir.write(c.present, index_record("hello", 0, 10));
     m.keys.type(k::enter);
-    m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_EQ(screen_text(m.con, 1, 1, 31), "The Voice File Index is missing") << screen_dump(m.con);
-    });
-    m.keys.type(k::space);
-    m.keys.then([this](platform::ScriptedInput& keys) {
-        m.dir.write("xmplvoi.ndx", index_record("hello", 0, 10));
-        keys.type(k::enter);
-    });
-    m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_EQ(screen_text(m.con, 1, 1, 29), "The Voice Database is missing") << screen_dump(m.con);
-    });
-    m.keys.type({k::space, k::esc});
-    run();
+    try {
+        voice::run_voice_editor(m.session);
+        ADD_FAILURE() << "the editor came back";
+    } catch (const platform::RunError& e) {
+        EXPECT_EQ(e.file(), c.missing);
+    }
+    EXPECT_EQ(screen_text(m.con, 1, 1, static_cast<int>(c.message.size())), c.message) << screen_dump(m.con);
+    EXPECT_EQ(attr_at(m.con, 1, 1), screen::colour(7, 0));
+    EXPECT_TRUE(row_contains(m.con, 2, std::string(80, ' ')));
+    EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AMissingLibraryFile,
+    ::testing::Values(MissingCase{"Index", "xmplvoi.lib", "The Voice File Index is missing", "xmplvoi.ndx", 6000},
+                      MissingCase{"Clips", "xmplvoi.ndx", "The Voice Database is missing", "xmplvoi.lib", 5000}),
+    case_name);
 
 TEST_F(VoiceEditor, PlayAVoiceFilePlaysItsFirst60000Bytes) {
     const Bytes long_file = clip_of(70'000, 6);
