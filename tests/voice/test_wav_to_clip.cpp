@@ -58,15 +58,15 @@ INSTANTIATE_TEST_SUITE_P(Rates, EncodeClip, testing::Values(8000u, 16572u, 22050
 TEST(EncodeClip, ExactLengthPadsWithSilenceOrCuts) {
     const auto shorter = voice::encode_clip(sine(300.0, 22050, 0.5, 0.5f), 6020);
     ASSERT_EQ(shorter.size(), 6020u);
-    // The padding is the modulator's silence: alternating bits.
-    for (std::size_t i = 5000; i < 6020; ++i) EXPECT_TRUE(shorter[i] == 0xAA || shorter[i] == 0x55) << i;
+    // The padding is held at rest (all 0s), never the modulator's alternating whistle.
+    for (std::size_t i = 5000; i < 6020; ++i) EXPECT_EQ(shorter[i], 0x00) << i;
     EXPECT_EQ(voice::encode_clip(sine(300.0, 22050, 5.0, 0.5f), 6020).size(), 6020u);
 }
 
 TEST(EncodeClip, EmptyOrSilentRecordingsGiveSilence) {
     EXPECT_TRUE(voice::encode_clip(platform::WavAudio{22050, {}}).empty());
     const auto quiet = voice::encode_clip(platform::WavAudio{22050, std::vector<float>(22050, 0.0f)}, 100);
-    EXPECT_EQ(quiet, std::vector<std::uint8_t>(100, 0xAA));
+    EXPECT_EQ(quiet, std::vector<std::uint8_t>(100, 0x00));
 }
 
 }  // namespace
