@@ -6,6 +6,7 @@
 
 #include "platform/audio/resample/audio_resample.h"
 #include "platform/speaker.h"
+#include "voice/voice_playback.h"
 
 namespace voice {
 
@@ -143,6 +144,12 @@ std::vector<std::uint8_t> sigma_delta_bits(const std::vector<float>& samples) {
         if (output > 0.0) bits[i / 8] = static_cast<std::uint8_t>(bits[i / 8] | (0x80u >> (i % 8)));
     }
     return bits;
+}
+
+std::optional<std::string> clip_length_warning(const std::string& clip_name, std::size_t bytes) {
+    if (bytes <= voice_file_buffer_bytes) return std::nullopt;
+    return "ovanvoice: warning: " + clip_name + " is " + std::to_string(bytes) + " bytes; a quiz's #V plays only its first " +
+           std::to_string(voice_file_buffer_bytes) + " bytes (4.8 s)";
 }
 
 std::vector<std::uint8_t> encode_clip(const platform::WavAudio& recording, std::optional<std::size_t> exact_bytes) {
