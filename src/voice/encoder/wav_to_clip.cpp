@@ -16,16 +16,18 @@ namespace {
 constexpr std::uint32_t clip_rate_hz = (platform::timer_clock_hz + platform::clip_sample_divisor / 2) / platform::clip_sample_divisor;
 constexpr double low_pass_hz = 4000.0;
 constexpr double high_pass_hz = 80.0;
-constexpr float peak_level = 0.95f;
+// The recording's peak goes to 1.4 times full scale: the modulator clips the rare peaks,
+// and speech stands further above the modulator's noise.
+constexpr float peak_level = 1.4f;
 constexpr double cut_fade_ms = 20.0;
 constexpr double butterworth_q = 1.0 / std::numbers::sqrt2;
 // Pauses: 10 ms frames quieter than this (relative to full scale, after normalising) for
 // at least pause_min_ms are held at the resting level; the hold fades in and out over
 // hold_ramp_ms inside the pause, so that speech is never touched.
 constexpr double frame_ms = 10.0;
-constexpr double quiet_level = 0.02;
-constexpr double pause_min_ms = 60.0;
-constexpr double hold_ramp_ms = 15.0;
+constexpr double quiet_level = 0.05;
+constexpr double pause_min_ms = 20.0;
+constexpr double hold_ramp_ms = 3.0;
 constexpr std::size_t ms_samples(double ms) { return static_cast<std::size_t>(ms * clip_rate_hz / 1000.0); }
 
 // A second-order section (bilinear transform of a Butterworth pole pair).
