@@ -1,9 +1,11 @@
 // Measured figures of one-bit speech as the speaker plays it, through the WAV capture: the
 // whistle left in pauses, the click when a clip ends, and how closely the played
-// farewell clip follows the recording it was made from. The figures are the counters.
+// farewell clip follows the recording it was made from; and the capture's longest call.
+// The figures are the counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -101,5 +103,23 @@ void BM_FarewellClipQuality(benchmark::State& state) {
     state.counters["speech_envelope_correlation"] = f.envelope_correlation;
 }
 BENCHMARK(BM_FarewellClipQuality)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The WAV capture's longest call: the first tone after 30 idle minutes.
+void BM_CaptureCallAfterIdle(benchmark::State& state) {
+    double call_ms = 0.0;
+    for (auto _ : state) {
+        testing_support::TempDir dir;
+        platform::VirtualClock clock;
+        platform::WavSpeaker speaker(clock, dir.path() / "idle.wav");
+        clock.advance(30 * 60 * 1000);
+        const auto started = std::chrono::steady_clock::now();
+        speaker.tone(440);
+        call_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        clock.advance(100);
+        speaker.off();
+    }
+    state.counters["tone_call_ms"] = call_ms;
+}
+BENCHMARK(BM_CaptureCallAfterIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
