@@ -32,6 +32,9 @@ void report(const std::string& message) { platform::print_error_line(message); }
 
 int run_program(int argc, char** argv) {
     if (const auto status = take_command_line(argc, argv)) return *status;
+    // Made before the screen starts, so that a capture file it cannot write is told.
+    platform::SteadyClock clock;
+    const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock);
     std::unique_ptr<platform::Terminal> terminal;
     try {
         terminal = std::make_unique<platform::Terminal>();
@@ -40,8 +43,6 @@ int run_program(int argc, char** argv) {
         return 1;
     }
     try {
-        platform::SteadyClock clock;
-        const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock);
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
         machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));

@@ -52,6 +52,7 @@ int convert(const std::string& recording, const std::string& clip_path, std::opt
     } catch (const platform::RunError& e) {
         return fail("cannot write", clip_path, std::strerror(e.error_number()));
     }
+    if (const auto warning = voice::clip_length_warning(clip_path, clip.size())) platform::print_error_line(*warning);
     return 0;
 }
 

@@ -138,4 +138,51 @@ inline double alias_level_db(std::span<const float> s, double rate, double pitch
     return 10.0 * std::log10(std::max(other, 1e-30) / std::max(fundamental, 1e-30));
 }
 
+// RMS of the part of s between low_hz and high_hz (a Hann-windowed FFT of the whole span,
+// zero-padded to a power of two; Parseval with the window's power).
+inline double band_rms(std::span<const float> s, double rate, double low_hz, double high_hz) {
+    if (s.empty()) return 0.0;
+    std::size_t n = 1;
+    while (n < s.size()) n *= 2;
+    std::vector<std::complex<double>> a(n);
+    double window_power = 0.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double w = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (double(i) + 0.5) / double(s.size()));
+        a[i] = double(s[i]) * w;
+        window_power += w * w;
+    }
+    fft(a);
+    double power = 0.0;
+    for (std::size_t k = 1; k < n / 2; ++k) {
+        const double f = double(k) * rate / double(n);
+        if (f >= low_hz && f <= high_hz) power += std::norm(a[k]);
+    }
+    return std::sqrt(2.0 * power / (double(n) * window_power));
+}
+
+// band_rms of each whole frame of frame_seconds.
+inline std::vector<double> band_envelope(std::span<const float> s, double rate, double frame_seconds, double low_hz, double high_hz) {
+    const auto frame = static_cast<std::size_t>(rate * frame_seconds);
+    std::vector<double> out;
+    for (std::size_t at = 0; frame > 0 && at + frame <= s.size(); at += frame) out.push_back(band_rms(s.subspan(at, frame), rate, low_hz, high_hz));
+    return out;
+}
+
+// Pearson correlation of the first min(a, b) values.
+inline double correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    if (n < 2) return 0.0;
+    double ma = 0.0, mb = 0.0;
+    for (std::size_t i = 0; i < n; ++i) ma += a[i], mb += b[i];
+    ma /= double(n);
+    mb /= double(n);
+    double ab = 0.0, aa = 0.0, bb = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ab += (a[i] - ma) * (b[i] - mb);
+        aa += (a[i] - ma) * (a[i] - ma);
+        bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return aa > 0.0 && bb > 0.0 ? ab / std::sqrt(aa * bb) : 0.0;
+}
+
 }  // namespace audio_analysis

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "platform/audio/silent_speaker.h"
 #include "platform/audio/wav_file.h"
 #include "platform/audio/wav_speaker.h"
+#include "platform/files/record_file.h"
 #include "platform/run_error.h"
 #include "platform/test_audio_analysis.h"
 #include "support/case_name.h"
@@ -190,6 +192,25 @@ INSTANTIATE_TEST_SUITE_P(
                     BadWav{"truncated_format", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0}}),
     testing_support::case_name);
 
+// The extended header (format tag 0xFFFE) that many recorders write: 16-bit PCM reads,
+// any other sub-format is refused.
+std::vector<std::uint8_t> extensible_wav(std::uint16_t sub_format, const std::vector<std::uint8_t>& data) {
+    auto b = wav_bytes(0xFFFE, 1, 16, data);
+    constexpr std::size_t format_size_at = 28, format_end = 48;
+    b[format_size_at] = 40;
+    const std::vector<std::uint8_t> extension{22, 0, 16, 0, 4, 0, 0, 0, static_cast<std::uint8_t>(sub_format), 0, 0, 0,
+                                              0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    b.insert(b.begin() + format_end, extension.begin(), extension.end());
+    return b;
+}
+
+TEST(DecodeWav, ReadsPcmInTheExtendedHeader) {
+    const auto pcm = platform::decode_wav(extensible_wav(1, {0x00, 0x40, 0x00, 0xC0}));
+    ASSERT_TRUE(pcm.ok) << pcm.error;
+    EXPECT_EQ(pcm.audio.samples, (std::vector<float>{0.5f, -0.5f}));
+    EXPECT_FALSE(platform::decode_wav(extensible_wav(3, {0, 0, 0, 0})).ok);  // floating point
+}
+
 TEST(DecodeWav, SurvivesEveryTruncation) {
     const auto whole = wav_bytes(1, 2, 16, std::vector<std::uint8_t>(40, 0x7F));
     for (std::size_t n = 0; n <= whole.size(); ++n) {
@@ -225,27 +246,98 @@ TEST(SdlSpeaker, KeepsTimeOnTheDummyDriver) {
 
 namespace {
 
-// Whatever the machine has (a card, a sound server, nothing at all), choosing and
-// closing the speaker prints nothing that could scribble over the screen.
-TEST(SpeakerChoice, AutoPrintsNothingOnStderr) {
+// What the action writes on standard error (the descriptor itself, as the programs write).
+template <typename Action>
+std::string stderr_of(Action action) {
     testing_support::TempDir dir;
     const auto capture = dir.path() / "stderr.txt";
     std::fflush(stderr);
     const int saved = dup(STDERR_FILENO);
     const int file = ::open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(file, 0);
+    EXPECT_GE(file, 0);
     dup2(file, STDERR_FILENO);
     close(file);
-    {
+    action();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    const auto bytes = dir.read("stderr.txt");
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Whatever the machine has (a card, a sound server, nothing at all), choosing and
+// closing the speaker prints nothing that could scribble over the screen.
+TEST(SpeakerChoice, AutoPrintsNothingOnStderr) {
+    const auto printed = stderr_of([] {
         platform::SteadyClock clock;
         const auto speaker = platform::make_speaker(clock, "auto");
         speaker->tone(440);
         speaker->off();
-    }
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    EXPECT_EQ(std::filesystem::file_size(capture), 0u);
+    });
+    EXPECT_EQ(printed, "");
+}
+
+// A capture file asked for by name that cannot be written is told, and sound is off.
+struct UnwritableCapture {
+    const char* name;
+    std::string path;  // under the test's directory when relative
+    const char* reason;
+};
+class SpeakerChoiceTells : public testing::TestWithParam<UnwritableCapture> {};
+TEST_P(SpeakerChoiceTells, WhyACaptureCannotBeWritten) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "folder");
+    const std::string path = GetParam().path.starts_with("/") ? GetParam().path : (dir.path() / GetParam().path).string();
+    std::unique_ptr<platform::Speaker> speaker;
+    const auto printed = stderr_of([&] {
+        platform::VirtualClock clock;
+        speaker = platform::make_speaker(clock, "wav:" + path);
+    });
+    EXPECT_NE(dynamic_cast<platform::SilentSpeaker*>(speaker.get()), nullptr);
+    EXPECT_EQ(printed, "ovanedit: cannot write " + path + ": " + GetParam().reason + "; sound is off\n");
+}
+INSTANTIATE_TEST_SUITE_P(Paths, SpeakerChoiceTells,
+                         testing::Values(UnwritableCapture{"missing_folder", "missing/out.wav", "No such file or directory"},
+                                         UnwritableCapture{"full_device", "/dev/full", "No space left on device"},
+                                         UnwritableCapture{"directory", "folder", "Is a directory"}),
+                         testing_support::case_name);
+
+// The header on disk always counts every frame written so far, so that a capture whose
+// program is killed is still whole.
+TEST_F(Capture, TheFileIsCompleteWhileTheProgramRuns) {
+    platform::WavSpeaker speaker(clock, path());
+    clock.advance(100);
+    speaker.tone(440);
+    clock.advance(500);
+    speaker.off();
+    const auto s = samples();  // the speaker is still open
+    EXPECT_EQ(s.size(), 48u * 600 - platform::SpeakerSynth::delay_frames);
+    const auto bounds = sound_bounds(s, 0.01f);
+    ASSERT_TRUE(bounds.found);
+    EXPECT_NEAR(double(bounds.first), 4800.0, 48.0);
+}
+
+std::uint32_t u32_at(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+
+// Half an hour without a sound is written at once, as a hole in the file: no time and
+// almost no disk, whatever the idle time.
+TEST_F(Capture, IdleTimeCostsNoDisk) {
+    platform::WavSpeaker speaker(clock, path());
+    clock.advance(30 * 60 * 1000);
+    speaker.tone(440);
+    clock.advance(100);
+    speaker.off();
+    const std::uint64_t frames = 48ull * (30 * 60 * 1000 + 100) - platform::SpeakerSynth::delay_frames;
+    std::vector<std::uint8_t> header(44);
+    platform::RecordFile::open(path(), platform::RecordFile::Access::read_only, "capture").read_at(0, header);
+    EXPECT_EQ(u32_at(header, 40), 2 * frames);
+    EXPECT_EQ(u32_at(header, 4), 2 * frames + 36);
+    EXPECT_EQ(std::filesystem::file_size(path()), 44 + 2 * frames);
+    struct stat st{};
+    ASSERT_EQ(::stat(path().c_str(), &st), 0);
+    EXPECT_LT(st.st_blocks * 512, 1'000'000);
 }
 
 }  // namespace

@@ -161,19 +161,25 @@ TEST(FrameMapper, KeepsDistancesWhileSoundingAndStartsAfreshAfterARest) {
 
 namespace {
 
-// One-bit samples play most significant bit first, and a 1 pushes the cone out.
-TEST(SpeakerSynth, ClipBitsPlayHighBitFirstAndOneIsConeOut) {
+// One-bit samples play most significant bit first: a 1 pushes the cone out, a 0 lets it
+// rest, so a clip that opens with 0s is silent until its first 1.
+TEST(SpeakerSynth, ClipBitsPlayHighBitFirstAndOneIsConeOutZeroAtRest) {
+    std::size_t first_sound[2] = {};
     for (const bool out_first : {true, false}) {
         std::vector<std::uint8_t> clip;
         for (int i = 0; i < 50; ++i) clip.insert(clip.end(), {0xFF, 0xFF, 0x00, 0x00});
         if (!out_first) clip.erase(clip.begin(), clip.begin() + 2);
         SpeakerSynth synth;
         synth.apply({SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()});
-        const auto out = render(synth, 480);
+        const auto out = render(synth, 960);
         const auto bounds = audio_analysis::sound_bounds(out, 0.05f);
         ASSERT_TRUE(bounds.found);
-        EXPECT_EQ(out[bounds.first] > 0.0f, out_first);
+        EXPECT_GT(out[bounds.first], 0.0f);
+        first_sound[out_first ? 0 : 1] = bounds.first;
     }
+    // Sixteen samples of rest: 16 * 72 ticks of the timer clock, 46 frames (less the few
+    // frames by which the fade-in delays the other clip's first sound).
+    EXPECT_NEAR(double(first_sound[1] - first_sound[0]), 46.3, 4.0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/audio/sdl_speaker.h"
 #include "platform/audio/silent_speaker.h"
 #include "platform/audio/wav_speaker.h"
+#include "platform/visible_text.h"
 
 namespace platform {
 
@@ -20,6 +21,9 @@ std::unique_ptr<Speaker> make_speaker(Clock& clock, std::string_view setting) {
     if (setting.starts_with(wav_prefix) && setting.size() > wav_prefix.size()) {
         auto capture = std::make_unique<WavSpeaker>(clock, std::string(setting.substr(wav_prefix.size())));
         if (capture->ok()) return capture;
+        // Asked for by name, so its failure is told rather than passed over.
+        print_error_line("ovanedit: cannot write " + std::string(setting.substr(wav_prefix.size())) + ": " + capture->reason() +
+                         "; sound is off");
         return std::make_unique<SilentSpeaker>(clock);
     }
     if (auto card = SdlSpeaker::open(clock)) return card;

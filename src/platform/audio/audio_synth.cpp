@@ -99,6 +99,12 @@ void SpeakerSynth::render(float* out, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) out[i] = render_frame();
 }
 
+void SpeakerSynth::skip_rest(std::uint64_t count) {
+    if (!at_rest()) return;
+    position_ += count;
+    quiet_from_ = position_;
+}
+
 void SpeakerSynth::cut() {
     stop_source();
     ripple_.fill(0.0f);
@@ -163,8 +169,11 @@ void SpeakerSynth::advance_bits() {
             return;
         }
         const std::uint8_t byte = bits_[bit_index_ / 8];
+        // A 1 pushes the cone out, a 0 lets it rest: a clip held at 0 is silent, and one
+        // that starts or ends so meets the speaker at rest without a thump. The swing is
+        // that of a tone's square wave.
         const bool cone_out = (byte >> (7 - bit_index_ % 8)) & 1u;
-        set_level(next_edge_, cone_out ? 1.0f : -1.0f);
+        set_level(next_edge_, cone_out ? 2.0f : 0.0f);
         next_edge_.advance_ticks(clip_sample_divisor);
         ++bit_index_;
     }

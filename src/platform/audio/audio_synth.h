@@ -44,6 +44,10 @@ public:
     void render(float* out, std::size_t count);
     // Nothing sounds and nothing is fading.
     bool idle() const { return source_ == Source::none && envelope_ == 0.0f; }
+    // Nothing sounds, fades or settles: what render() would produce is silence.
+    bool at_rest() const;
+    // Moves on by count frames of silence without rendering them; only at rest.
+    void skip_rest(std::uint64_t count);
     // Stops at once, without a fade, and forgets any clip's bytes.
     void cut();
 
@@ -52,7 +56,6 @@ private:
     static constexpr std::size_t ring_size = 128;
     static_assert(ring_size > 2 * BlepTable::taps);
 
-    bool at_rest() const;
     void start_fade_in();
     void start_fade_out();
     void stop_source();
@@ -73,7 +76,7 @@ private:
     std::uint64_t quiet_from_ = 0;
 
     Source source_ = Source::none;
-    float square_ = 0.0f;    // the source's level: -1, 0 or +1
+    float square_ = 0.0f;    // the source's level: -1 or +1 (a tone), 0 or 2 (a clip)
     float envelope_ = 0.0f;  // 0 .. 1
     float envelope_step_ = 0.0f;
     bool stopping_ = false;

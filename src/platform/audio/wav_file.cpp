@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/files/whole_file.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr std::uint16_t format_pcm = 1;
 constexpr std::uint16_t format_extensible = 0xFFFE;
 constexpr std::size_t header_bytes = 44;
+constexpr std::size_t riff_size_offset = 4;
+constexpr std::size_t data_size_offset = 40;
 // The header's size fields are 32 bits wide.
 constexpr std::uint64_t largest_data = std::numeric_limits<std::uint32_t>::max() - header_bytes;
 
@@ -64,7 +67,7 @@ void put_u32(std::array<std::uint8_t, header_bytes>& h, std::size_t at, std::uin
 std::array<std::uint8_t, header_bytes> header(std::uint32_t rate, std::uint32_t data_bytes) {
     std::array<std::uint8_t, header_bytes> h{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
                                              'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0};
-    put_u32(h, 4, data_bytes + 36);
+    put_u32(h, riff_size_offset, static_cast<std::uint32_t>(data_bytes + header_bytes - 8));
     put_u32(h, 24, rate);
     put_u32(h, 28, rate * 2);
     h[32] = 2;  // bytes per frame
@@ -73,7 +76,7 @@ std::array<std::uint8_t, header_bytes> header(std::uint32_t rate, std::uint32_t 
     h[37] = 'a';
     h[38] = 't';
     h[39] = 'a';
-    put_u32(h, 40, data_bytes);
+    put_u32(h, data_size_offset, data_bytes);
     return h;
 }
 
@@ -121,7 +124,8 @@ WavDecodeResult read_wav_file(const std::filesystem::path& path) {
 WavWriter::WavWriter(const std::filesystem::path& path, std::uint32_t rate_hz) : rate_hz_(rate_hz) {
     try {
         file_ = RecordFile::create(path, path.string());
-    } catch (const RunError&) {
+    } catch (const RunError& e) {
+        reason_ = std::strerror(e.error_number());
         return;
     }
     put(0, header(rate_hz_, 0));
@@ -131,15 +135,27 @@ void WavWriter::put(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     if (!file_) return;
     try {
         file_->write_at(offset, bytes);
-    } catch (const RunError&) {
+    } catch (const RunError& e) {
+        reason_ = std::strerror(e.error_number());
         file_.reset();
     }
 }
 
 WavWriter::~WavWriter() { finish(); }
 
+void WavWriter::write_or_stop(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    try {
+        file_->write_at(offset, bytes);
+    } catch (const RunError& e) {
+        // A full disk or the file-size limit: the capture ends and the caller hears of it.
+        reason_ = std::strerror(e.error_number());
+        file_.reset();
+        throw;
+    }
+}
+
 void WavWriter::write(std::span<const float> samples) {
-    if (!file_) return;
+    if (!file_ || samples.empty()) return;
     std::array<std::uint8_t, 2048> buffer{};
     while (!samples.empty() && data_bytes_ + 2 <= largest_data) {
         const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size() / 2, (largest_data - data_bytes_) / 2));
@@ -150,16 +166,35 @@ void WavWriter::write(std::span<const float> samples) {
             buffer[2 * i] = static_cast<std::uint8_t>(value & 0xFF);
             buffer[2 * i + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
         }
-        try {
-            file_->write_at(header_bytes + data_bytes_, std::span(buffer).first(2 * count));
-        } catch (const RunError&) {
-            // A full disk or the file-size limit: the capture ends and the caller hears of it.
-            file_.reset();
-            throw;
-        }
+        write_or_stop(header_bytes + data_bytes_, std::span(buffer).first(2 * count));
         data_bytes_ += 2 * count;
         samples = samples.subspan(count);
     }
+    write_sizes();
+}
+
+void WavWriter::write_silence(std::uint64_t frames) {
+    if (!file_ || frames == 0) return;
+    const std::uint64_t bytes = std::min(2 * frames, (largest_data - data_bytes_) & ~std::uint64_t{1});
+    if (bytes == 0) return;
+    // Only the last frame is written: the frames before it are a hole in the file, which
+    // reads as zeros, so that hours of silence cost no time and no disk.
+    constexpr std::array<std::uint8_t, 2> zero{};
+    write_or_stop(header_bytes + data_bytes_ + bytes - 2, zero);
+    data_bytes_ += bytes;
+    write_sizes();
+}
+
+void WavWriter::write_sizes() {
+    // The sizes are kept up to date after every write, so that a capture cut short (the
+    // program killed) is still a complete file of everything written so far.
+    std::array<std::uint8_t, 4> size{};
+    const auto put_size = [&](std::uint64_t offset, std::uint64_t value) {
+        for (std::size_t i = 0; i < 4; ++i) size[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        write_or_stop(offset, size);
+    };
+    put_size(riff_size_offset, data_bytes_ + header_bytes - 8);
+    put_size(data_size_offset, data_bytes_);
 }
 
 void WavWriter::finish() {

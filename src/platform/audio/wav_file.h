@@ -28,7 +28,8 @@ WavDecodeResult decode_wav(std::span<const std::uint8_t> bytes);
 // Reads and decodes a file; an unreadable file is reported in error, never thrown.
 WavDecodeResult read_wav_file(const std::filesystem::path& path);
 
-// Writes 16-bit mono samples as they come and completes the header when finished.
+// Writes 16-bit mono samples as they come; the header's sizes follow every write, so the
+// file on disk is a valid WAV file of everything written so far at any moment.
 class WavWriter {
 public:
     WavWriter(const std::filesystem::path& path, std::uint32_t rate_hz);
@@ -37,17 +38,26 @@ public:
     WavWriter& operator=(const WavWriter&) = delete;
 
     bool ok() const { return file_.has_value(); }
+    // Why the file could not be created or written (the system's text), once !ok().
+    const std::string& reason() const { return reason_; }
     // Samples in [-1, 1]; larger values are clipped. A failed write (a full disk, the
     // file-size limit) closes the file and throws RunError; later writes are dropped.
     void write(std::span<const float> samples);
+    // Frames of silence, at no cost in time: they are left as a hole in the file. Fails
+    // as write() does.
+    void write_silence(std::uint64_t frames);
     // Completes the header and closes the file; later writes are dropped.
     void finish();
 
 private:
     // Writes at offset; a failure closes the file and drops every later write.
     void put(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Writes at offset; a failure closes the file and throws RunError.
+    void write_or_stop(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    void write_sizes();
     std::optional<RecordFile> file_;
     std::uint32_t rate_hz_;
+    std::string reason_;
     std::uint64_t data_bytes_ = 0;
 };
 

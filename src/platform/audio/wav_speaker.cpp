@@ -40,7 +40,16 @@ void WavSpeaker::render_to(std::uint64_t frame) {
     if (!writer_.ok()) return;
     std::array<float, 1024> buffer{};
     while (synth_.position() < frame) {
-        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), frame - synth_.position()));
+        const std::uint64_t left = frame - synth_.position();
+        if (synth_.at_rest()) {
+            // Idle time, however long, is written as silence at once instead of rendered.
+            const std::uint64_t skip = std::min(lead_in_left_, left);
+            lead_in_left_ -= skip;
+            synth_.skip_rest(left);
+            writer_.write_silence(left - skip);
+            return;
+        }
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), left));
         synth_.render(buffer.data(), count);
         // Rendered sound lags synthesis by the synthesiser's delay: leaving out its first
         // frames makes the file's frame n program time n / 48 ms.

@@ -20,6 +20,8 @@ public:
     ~WavSpeaker() override;
 
     bool ok() const { return writer_.ok(); }
+    // Why the file could not be written, once !ok().
+    const std::string& reason() const { return writer_.reason(); }
     // Each writes the sound up to the present first; a failed write throws RunError (the
     // run-time error stop).
     void tone(unsigned hz) override;
