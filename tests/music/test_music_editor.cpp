@@ -315,7 +315,7 @@ TEST(MusicEditor, TheStaffIsDrawnInLineCharacters) {
     m.keys.then([&](ScriptedInput&) {
         for (const int row : {4, 6, 8, 10, 12}) EXPECT_EQ(char_at(m.con, 7, row), 0xC4) << "staff line on row " << row;
         EXPECT_EQ(char_at(m.con, 26, 14), 'C');
-        EXPECT_EQ(char_at(m.con, 47, 11), 0xC3);
+        EXPECT_EQ(char_at(m.con, 56, 11), 0xC3);
     });
     m.keys.type(keys::space).type(keys::esc).type(keys::f10).type(keys::esc);
     run(m);
