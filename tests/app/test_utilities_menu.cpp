@@ -110,10 +110,12 @@ TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {
 
 class EditorTopic : public UtilitiesMenu, public ::testing::WithParamInterface<int> {};
 
-// Until the editors are built, their topics come straight back to the menu.
+// Leaving an editor comes back to the menu on its topic: the music editor's own menu is
+// left with Esc; an editor not built yet comes straight back.
 TEST_P(EditorTopic, ComesBackToTheMenuOnThatTopic) {
     for (int i = 1; i < GetParam(); ++i) m.keys.type(k::down);
     m.keys.type({k::enter});
+    if (GetParam() == 3) m.keys.type(k::esc);
     run_until_dry();
     EXPECT_EQ(topic_colour(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File"), chosen);
     EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
