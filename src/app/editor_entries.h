@@ -1,5 +1,4 @@
-// Where the utilities menu hands over to the voice and music editors. Until those editors
-// exist each entry returns at once, and the menu is shown again.
+// Where the utilities menu hands over to the voice and music editors.
 #pragma once
 #include "screen/session.h"
 

@@ -1,11 +1,14 @@
 #include "music/music_file.h"
 
+#include <filesystem>
 #include <span>
+#include <system_error>
 #include <vector>
 
 #include "music/music_notation.h"
 #include "platform/files/replacing_file.h"
 #include "platform/files/whole_file.h"
+#include "platform/run_error.h"
 
 namespace music {
 
@@ -24,6 +27,12 @@ void write_music_file(const platform::Files& files, std::string_view name, std::
                                 file_name);
     out.write(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
     out.commit();
+}
+
+void erase_music_file(const platform::Files& files, std::string_view name) {
+    std::error_code error;
+    if (!std::filesystem::remove(files.resolve(name), error) && !error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (error) throw platform::RunError(error.value(), "erase", std::string(name));
 }
 
 }  // namespace music

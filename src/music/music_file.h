@@ -14,5 +14,7 @@ std::string read_music_file(const platform::Files& files, std::string_view name)
 // Creates or replaces the file with the text (cut at 255 characters) and CR LF. The old
 // file stays whole until the new one is complete.
 void write_music_file(const platform::Files& files, std::string_view name, std::string_view text);
+// Erases the file.
+void erase_music_file(const platform::Files& files, std::string_view name);
 
 }  // namespace music

@@ -110,12 +110,12 @@ TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {
 
 class EditorTopic : public UtilitiesMenu, public ::testing::WithParamInterface<int> {};
 
-// An editor left at once (the voice editor with Esc in its menu; one not built yet by
-// itself) comes back to the menu on its topic.
+// Leaving an editor (each left with Esc in its own menu) comes back to the menu on its
+// topic.
 TEST_P(EditorTopic, ComesBackToTheMenuOnThatTopic) {
     for (int i = 1; i < GetParam(); ++i) m.keys.type(k::down);
     m.keys.type({k::enter});
-    if (GetParam() == 2) m.keys.type(k::esc);
+    m.keys.type(k::esc);
     run_until_dry();
     EXPECT_EQ(topic_colour(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File"), chosen);
     EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));

@@ -85,7 +85,8 @@ answer_page
 expect_eq "page size" 2 "$page_size"
 wait_for_text "Press <ENTER> to Continue." 15
 send_keys Enter
-wait_for_text "Perfect! Every capital in its place!" 10
+# The perfect score plays the installed demo fanfare.
+wait_for_text "Press any key or Mouse Right Button to continue" 15
 send_keys Space
 wait_for_text "contains 24 question(s)." 5
 send_keys q

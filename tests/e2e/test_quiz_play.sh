@@ -2,7 +2,7 @@
 # The demo quiz played to its final comment in a real terminal: from the main menu to
 # "View a Quiz", the quiz chosen from the list, 20 questions asked in pages of 8, 6 and
 # 6, each country paired with its capital by reading the page off the screen, the full
-# score bar and the top band's comment; then back through the menus and out.
+# score bar and the top band's command, the demo fanfare; then back through the menus and out.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ovanter_steps.sh"
@@ -31,7 +31,9 @@ for page in 1 2 3; do
 done
 expect_eq "page sizes" "8 6 6" "${sizes[*]}"
 
-wait_for_text "Perfect! Every capital in its place!" 10
+# A perfect score's comment plays the demo fanfare (#PFANFARE) instead of showing a text.
+wait_for_text "Press any key or Mouse Right Button to continue" 15
+capture | grep -qF "#PFANFARE" && fail "the fanfare's command is shown as a comment"
 expect_eq "score bar" 49 "$(score_bar_cells)"
 leave_play 24
 wait_for_text "View a Quiz" 10

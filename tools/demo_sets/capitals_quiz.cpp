@@ -52,7 +52,7 @@ DemoSet capitals_quiz() {
         "Well done! You know your way around.",
         "Very good! Nearly a seasoned traveller.",
         "Excellent! Only a stop or two missed.",
-        "Perfect! Every capital in its place!",
+        "#PFANFARE",  // a perfect score plays the fanfare
     };
     header.intro_lines = {
         "Welcome to the Capitals of Europe quiz!",

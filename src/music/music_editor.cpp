@@ -1,0 +1,141 @@
+#include "music/music_editor.h"
+
+#include <array>
+#include <string>
+
+#include "music/music_file.h"
+#include "music/music_form.h"
+#include "music/music_form_data.h"
+#include "music/music_player.h"
+#include "screen/draw.h"
+#include "screen/editor_chrome.h"
+#include "screen/file_tests.h"
+#include "screen/pick_list.h"
+#include "screen/timing.h"
+#include "screen/windows.h"
+
+namespace music {
+namespace {
+
+enum class MustExist : bool { no = false, yes = true };
+
+// What the editor keeps from one action to the next: the form and the tune built from it.
+struct MusicEditor {
+    screen::Session& session;
+    MusicFormData form{};
+    std::string music_string{};
+
+    screen::Console& con() { return session.console; }
+    const platform::Files& files() { return session.machine().files; }
+};
+
+void clear_to_title(screen::Console& con) {
+    screen::set_colours(con, 14, 0);
+    con.clear_window();
+    screen::draw_title_bar(con, music_banner);
+}
+
+// A warning in yellow on blue with a question under it; true when the answer is y or Y.
+bool confirm(screen::Console& con, int x, std::string_view warning, std::string_view question) {
+    screen::open_window(con, 17, 15, 63, 19, 14, 1, 2);
+    screen::write_at(con, x, 16, 14, 1, warning);
+    screen::write_at(con, x, 18, 14, 1, question);
+    screen::goto_xy(con, 57, 18);
+    screen::cursor_normal(con);
+    const std::uint8_t key = screen::read_key(con);
+    screen::cursor_hidden(con);
+    screen::close_window(con);
+    return key == 'y' || key == 'Y';
+}
+
+// Asks for the file and leaves it in current_file_name; false (and the name empty) when
+// none was given, a file that must exist does not, or overwriting was not confirmed. The
+// directory picker is offered only for a file that must exist.
+bool choose_file(MusicEditor& editor, MustExist must_exist) {
+    std::string& chosen = editor.session.current_file_name;
+    chosen.clear();
+    const std::string name = screen::ask_file_name(editor.session, "MUSIC", "*.MUS", must_exist == MustExist::yes);
+    if (name.empty()) return false;
+    chosen = name + ".MUS";
+    const bool exists = screen::file_exists(editor.con(), chosen);
+    if (must_exist == MustExist::yes && !exists) {
+        chosen.clear();
+        return false;
+    }
+    if (must_exist == MustExist::no && exists &&
+        !confirm(editor.con(), 20, "Warning - that file already exists.", "Do you want to overwrite it ( y/n) ? ")) {
+        chosen.clear();
+        return false;
+    }
+    return true;
+}
+
+// Form, then "Play", "Save", "Edit" or "Abandon", until the tune is saved or abandoned.
+void run_editing_loop(MusicEditor& editor) {
+    static const std::array<std::string, 4> actions{"Play", "Save", "Edit", "Abandon"};
+    screen::PickListSettings settings;
+    settings.x = 65;
+    settings.y = 17;
+    for (;;) {
+        edit_music_form(editor.con(), editor.form);
+        editor.music_string = build_music_string(editor.form);
+        switch (screen::show_pick_list(editor.con(), settings, actions, static_cast<int>(actions.size())).item) {
+            case 1: play_music(editor.con(), editor.music_string); break;
+            case 2:
+                // A tune without a first line of notes is not written.
+                if (!editor.form.lines[0].empty())
+                    write_music_file(editor.files(), editor.session.current_file_name, editor.music_string);
+                return;
+            case 3: break;
+            default: return;
+        }
+    }
+}
+
+void create_music_file(MusicEditor& editor) {
+    if (!choose_file(editor, MustExist::no)) return;
+    editor.form = MusicFormData{};
+    run_editing_loop(editor);
+}
+
+void play_music_file(MusicEditor& editor) {
+    if (!choose_file(editor, MustExist::yes)) return;
+    editor.music_string = read_music_file(editor.files(), editor.session.current_file_name);
+    play_music(editor.con(), editor.music_string);
+}
+
+void edit_music_file(MusicEditor& editor) {
+    if (!choose_file(editor, MustExist::yes)) return;
+    editor.form = load_music_form(read_music_file(editor.files(), editor.session.current_file_name));
+    run_editing_loop(editor);
+}
+
+void delete_music_file(MusicEditor& editor) {
+    if (!choose_file(editor, MustExist::yes)) return;
+    if (confirm(editor.con(), 22, "Warning - the file will be erased.", "Do you want to erase it ( y/n) ? "))
+        erase_music_file(editor.files(), editor.session.current_file_name);
+}
+
+}  // namespace
+
+void run_music_editor(screen::Session& session) {
+    static const std::array<std::string, 5> items{"Create a Music File", "Play a Music File", "Edit a Music File",
+                                                   "Delete a Music File", "Return"};
+    MusicEditor editor{session};
+    screen::Console& con = session.console;
+    clear_to_title(con);
+    for (;;) {
+        screen::cursor_hidden(con);
+        clear_to_title(con);
+        const screen::PickListSettings settings;
+        switch (screen::show_pick_list(con, settings, items, static_cast<int>(items.size())).item) {
+            case 1: create_music_file(editor); break;
+            case 2: play_music_file(editor); break;
+            case 3: edit_music_file(editor); break;
+            case 4: delete_music_file(editor); break;
+            default: return;
+        }
+    }
+}
+
+}  // namespace music

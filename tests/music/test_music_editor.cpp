@@ -1,0 +1,324 @@
+// The music editor driven through its menu with scripted keys: files written, read back,
+// played and erased, and the screens it shows on the way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "music/music_editor.h"
+#include "platform/keys.h"
+#include "platform/run_error.h"
+#include "screen/windows.h"
+#include "support/case_name.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using platform::ScriptedInput;
+using testing_support::TestMachine;
+using testing_support::char_at;
+using testing_support::find_text;
+using testing_support::screen_dump;
+using testing_support::screen_text;
+
+enum MenuItem { create = 1, play = 2, edit = 3, erase = 4 };
+enum Action { play_tune = 1, save = 2, edit_again = 3, abandon = 4 };
+
+// Picks item n of a pick list opened on item 1.
+void pick(TestMachine& m, int n) {
+    for (int i = 1; i < n; ++i) m.keys.type(keys::down);
+    m.keys.type(keys::enter);
+}
+
+void choose(TestMachine& m, MenuItem item, std::string_view name) {
+    pick(m, item);
+    m.keys.type_text(name).type(keys::enter);
+}
+
+// From the tempo field to music line 1.
+void to_first_line(TestMachine& m) { m.keys.type({keys::enter, keys::enter, keys::enter}); }
+
+std::string file_text(const TestMachine& m, const std::string& name) {
+    const std::vector<std::uint8_t> bytes = m.dir.read(name);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::string> music_files(const TestMachine& m) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m.dir.path())) names.push_back(entry.path().filename());
+    return names;
+}
+
+// Runs the editor; the script must end by leaving the menu.
+void run(TestMachine& m) {
+    m.keys.type(keys::esc);
+    music::run_music_editor(m.session);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_EQ(screen::open_window_count(m.con), 0);
+}
+
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+TEST(MusicEditor, ANewTuneIsSavedAsOneLine) {
+    TestMachine m;
+    choose(m, create, "tune");
+    to_first_line(m);
+    m.keys.type_text("cdefgab").type(keys::f10);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDEFGAB\r\n");
+}
+
+struct UnsavedCase {
+    const char* name;
+    const char* notes;
+    std::vector<std::uint8_t> action_keys;
+};
+
+class MusicEditorUnsaved : public ::testing::TestWithParam<UnsavedCase> {};
+
+TEST_P(MusicEditorUnsaved, WritesNothing) {
+    const UnsavedCase& c = GetParam();
+    TestMachine m;
+    choose(m, create, "tune");
+    to_first_line(m);
+    m.keys.type_text(c.notes).type(keys::f10);
+    for (const std::uint8_t key : c.action_keys) m.keys.type(key);
+    run(m);
+    EXPECT_TRUE(music_files(m).empty());
+}
+
+const UnsavedCase unsaved_cases[] = {
+    {"SaveWithTheFirstLineEmpty", "", {keys::down, keys::enter}},
+    {"EscInTheActionList", "CDE", {keys::esc}},
+    {"RightButtonInTheActionList", "CDE", {keys::right_button}},
+    {"Abandon", "CDE", {keys::down, keys::down, keys::down, keys::enter}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicEditorUnsaved, ::testing::ValuesIn(unsaved_cases), testing_support::case_name);
+
+// A file loaded for editing: what the form shows and what saving it again writes.
+struct LoadCase {
+    const char* name;
+    std::string line;
+    const char* tempo;
+    const char* style;
+    const char* octave;
+    std::vector<std::string> lines;
+};
+
+class MusicEditorLoads : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(MusicEditorLoads, ShowsTheFieldsAndSavesTheSameLine) {
+    const LoadCase& c = GetParam();
+    TestMachine m;
+    m.dir.write("TUNE.MUS", c.line + "\r\n");
+    choose(m, edit, "tune");
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(trimmed(screen_text(m.con, 6, 22, 24)), c.tempo) << screen_dump(m.con);
+        EXPECT_EQ(trimmed(screen_text(m.con, 6, 47, 47)), c.style);
+        EXPECT_EQ(trimmed(screen_text(m.con, 6, 72, 72)), c.octave);
+        for (std::size_t i = 0; i < 7; ++i) {
+            const std::string expected = i < c.lines.size() ? c.lines[i] : "";
+            EXPECT_EQ(trimmed(screen_text(m.con, 8 + 2 * static_cast<int>(i), 20, 59)), expected) << "line " << i + 1;
+        }
+    });
+    m.keys.type(keys::f10);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), c.line + "\r\n");
+}
+
+const std::string forty_five = "CDEFGABCDEFGABCDEFGABCDEFGABCDEFGABCDEFGABCDE";
+const std::string two_hundred_twenty(220, 'E');
+
+const LoadCase load_cases[] = {
+    {"DefaultsAndOneLine", "T120SNO4CDEFGAB", "120", "N", "4", {"CDEFGAB"}},
+    {"FortyFiveNotesAsThirtyAndFifteen", "T120SNO4" + forty_five, "120", "N", "4",
+     {forty_five.substr(0, 30), forty_five.substr(30)}},
+    {"TwoDigitTempoKeepsTheFirstNote", "T90SSO5CDE", "90", "S", "5", {"CDE"}},
+    {"MoreThanSevenLinesOfThirtyLosesNothing", "T120SNO4" + two_hundred_twenty, "120", "N", "4",
+     {std::string(30, 'E'), std::string(30, 'E'), std::string(30, 'E'), std::string(30, 'E'), std::string(30, 'E'),
+      std::string(30, 'E'), std::string(40, 'E')}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicEditorLoads, ::testing::ValuesIn(load_cases), testing_support::case_name);
+
+TEST(MusicEditor, OverwriteAnsweredNoLeavesTheFileAndShowsTheMenu) {
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
+    choose(m, create, "tune");
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(screen_text(m.con, 16, 20, 54), "Warning - that file already exists.");
+        EXPECT_EQ(screen_text(m.con, 18, 20, 56), "Do you want to overwrite it ( y/n) ? ");
+        EXPECT_EQ(m.con.cursor_x(), 57);
+        EXPECT_EQ(m.con.cursor_y(), 18);
+    });
+    m.keys.type('n');
+    m.keys.then([&](ScriptedInput&) { EXPECT_NE(find_text(m.con, "Create a Music File").first, 0); });
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
+}
+
+TEST(MusicEditor, OverwriteAnsweredYesStartsFromTheDefaults) {
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T200SSO6GGG\r\n"));
+    choose(m, create, "tune");
+    m.keys.type('Y');
+    to_first_line(m);
+    m.keys.type_text("A").type(keys::f10);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4A\r\n");
+}
+
+TEST(MusicEditor, AMissingFileEndsEditingQuietly) {
+    TestMachine m;
+    choose(m, edit, "nothing");
+    run(m);
+    EXPECT_TRUE(m.session.current_file_name.empty());
+}
+
+// Where the action list stands, found by its first item.
+std::pair<int, int> action_list_place(TestMachine& m, bool with_music_help) {
+    std::pair<int, int> place;
+    choose(m, create, "tune");
+    to_first_line(m);
+    if (with_music_help) {
+        m.keys.type(keys::f1);
+        pick(m, 5);
+    }
+    m.keys.type(keys::f10);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(char_at(m.con, 65, 17), 0xDA) << "the list's top-left corner";
+        place = find_text(m.con, "Play");
+    });
+    m.keys.type(keys::esc);
+    run(m);
+    return place;
+}
+
+TEST(MusicEditor, TheActionListStaysAtColumn65Row17AfterTheMusicHelp) {
+    TestMachine plain;
+    TestMachine helped;
+    const std::pair<int, int> place = action_list_place(plain, false);
+    EXPECT_EQ(place, (std::pair{67, 18}));
+    EXPECT_EQ(action_list_place(helped, true), place);
+}
+
+TEST(MusicEditor, PlayInTheActionListPlaysTheTuneAndGoesBackToTheForm) {
+    TestMachine m;
+    choose(m, create, "tune");
+    to_first_line(m);
+    m.keys.type_text("A").type(keys::f10);
+    pick(m, play_tune);
+    m.keys.then([&](ScriptedInput&) {
+        ASSERT_FALSE(m.speaker.events().empty());
+        EXPECT_EQ(m.speaker.events().front().hz, 440u);
+        EXPECT_EQ(screen_text(m.con, 6, 2, 17), "Tempo (40 - 240)");
+    });
+    m.keys.type(keys::f10).type(keys::esc);
+    run(m);
+}
+
+TEST(MusicEditor, PlayAMusicFilePlaysItsLine) {
+    TestMachine m;
+    m.dir.write("tune.mus", std::string("T120SNO5C\r\n"));
+    choose(m, play, "TUNE");
+    run(m);
+    ASSERT_FALSE(m.speaker.events().empty());
+    EXPECT_EQ(m.speaker.events().front().hz, 523u);
+}
+
+TEST(MusicEditor, DeletingManyFilesInARowClosesEveryConfirmation) {
+    TestMachine m;
+    const std::vector<std::string> names{"A", "B", "C", "D", "E", "F"};
+    for (const std::string& name : names) m.dir.write(name + ".MUS", std::string("T120SNO4C\r\n"));
+    for (const std::string& name : names) {
+        choose(m, erase, name);
+        m.keys.then([&](ScriptedInput&) {
+            EXPECT_EQ(screen::open_window_count(m.con), 1);
+            EXPECT_EQ(screen_text(m.con, 16, 22, 55), "Warning - the file will be erased.");
+            EXPECT_EQ(screen_text(m.con, 18, 22, 54), "Do you want to erase it ( y/n) ? ");
+        });
+        m.keys.type(name == "F" ? 'n' : 'y');
+    }
+    run(m);
+    EXPECT_EQ(music_files(m), std::vector<std::string>{"F.MUS"});
+}
+
+TEST(MusicEditor, AFailedSaveStopsWithTheErrorAndKeepsTheOldFile) {
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
+    std::filesystem::create_directory(m.dir.path() / ".TUNE.MUS.partial");  // the temporary's name is taken
+    choose(m, edit, "tune");
+    to_first_line(m);
+    m.keys.type_text("DE").type(keys::f10);
+    pick(m, save);
+    EXPECT_THROW(music::run_music_editor(m.session), platform::RunError);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
+}
+
+struct HelpCase {
+    const char* name;
+    int field;  // 1: tempo, 2: style, 3: octave, 4 and on: the lines of notes
+    int topic;  // of the music help menu
+    const char* first_line;
+    int x;
+    int y;
+};
+
+class MusicEditorHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(MusicEditorHelp, F1ShowsTheHelpOfTheFieldAndTheFormGoesOn) {
+    const HelpCase& c = GetParam();
+    TestMachine m;
+    choose(m, create, "tune");
+    for (int id = 1; id < c.field; ++id) m.keys.type(keys::enter);
+    m.keys.type(keys::f1);
+    if (c.topic != 0) pick(m, c.topic);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(find_text(m.con, c.first_line), (std::pair{c.x, c.y})) << screen_dump(m.con);
+    });
+    m.keys.type(keys::space);
+    if (c.topic != 0) m.keys.type(keys::esc);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(screen::open_window_count(m.con), 0);
+        EXPECT_EQ(screen_text(m.con, 6, 55, 70), "Octave (1 - 8) :");
+    });
+    m.keys.type_text("7").type(keys::f10).type(keys::esc);
+    run(m);
+}
+
+const HelpCase help_cases[] = {
+    {"Tempo", 1, 0, "Tempo takes a value between 40 and 240.", 21, 9},
+    {"Style", 2, 0, "Style is N for Normal or", 27, 11},
+    {"Octave", 3, 0, "Octave has a value between 1 and 8.", 21, 11},
+    {"TranslatingSheetMusic", 4, 1, "This program was designed to make it easy to convert sheet music", 6, 7},
+    {"NotesAndOctaves", 6, 2, "In standard sheet music notation, musical notes are A through G.", 3, 2},
+    {"DurationOfNotes", 10, 3, "Integers 1 .. 9 represent beat duration.", 3, 17},
+    {"MusicalPauses", 5, 4, "In sheet music there are 5 pause signs.", 4, 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicEditorHelp, ::testing::ValuesIn(help_cases), testing_support::case_name);
+
+TEST(MusicEditor, TheStaffIsDrawnInLineCharacters) {
+    TestMachine m;
+    choose(m, create, "tune");
+    to_first_line(m);
+    m.keys.type(keys::f1);
+    pick(m, 2);
+    m.keys.then([&](ScriptedInput&) {
+        for (const int row : {4, 6, 8, 10, 12}) EXPECT_EQ(char_at(m.con, 7, row), 0xC4) << "staff line on row " << row;
+        EXPECT_EQ(char_at(m.con, 26, 14), 'C');
+        EXPECT_EQ(char_at(m.con, 56, 11), 0xC3);
+    });
+    m.keys.type(keys::space).type(keys::esc).type(keys::f10).type(keys::esc);
+    run(m);
+}
+
+}  // namespace
