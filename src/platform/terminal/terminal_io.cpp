@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -20,6 +21,10 @@ TerminalSize query_size(int fd) {
     winsize size{};
     if (ioctl(fd, TIOCGWINSZ, &size) != 0) return {};
     return {size.ws_col, size.ws_row};
+}
+
+ScreenOrigin centred_origin(TerminalSize size) {
+    return {std::max(0, (size.columns - screen_columns) / 2), std::max(0, (size.rows - screen_rows) / 2)};
 }
 
 bool fits_screen(TerminalSize size) {

@@ -21,6 +21,15 @@ bool write_all(int fd, std::string_view bytes);
 // The window size of the terminal on fd; {0, 0} when it cannot be told.
 TerminalSize query_size(int fd);
 
+// Where the screen's top-left cell stands: how many terminal columns and rows lie
+// before it, so that a larger terminal shows the screen centred.
+struct ScreenOrigin {
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const ScreenOrigin&, const ScreenOrigin&) = default;
+};
+ScreenOrigin centred_origin(TerminalSize size);
+
 // True when the 80 x 25 screen fits; an unknown size is taken to fit.
 bool fits_screen(TerminalSize size);
 
