@@ -41,8 +41,9 @@ termios raw_mode(const termios& saved) {
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    // Ctrl-Z is a key of the program (code 26), not a request to stop it.
-    raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+    // The suspend key (Ctrl-Z, as the user's terminal set it) stops the program as it
+    // stops any terminal program: code 26 is no key of the program. The delayed suspend
+    // of some systems would take Ctrl-Y, which is a key of the program.
 #ifdef VDSUSP
     raw.c_cc[VDSUSP] = _POSIX_VDISABLE;
 #endif

@@ -34,7 +34,7 @@ ScreenOrigin centred_origin(TerminalSize size);
 bool fits_screen(TerminalSize size);
 
 // The modes the program runs in: no echo, no line editing, every key byte as typed
-// (no flow control, no CR translation, no Ctrl-Z suspend), Ctrl-C still interrupts.
+// (no flow control, no CR translation); Ctrl-C still interrupts and Ctrl-Z still suspends.
 termios raw_mode(const termios& saved);
 
 // Waits for one key on fd and takes it whole: its first byte, then whatever follows within
