@@ -25,7 +25,9 @@ std::unique_ptr<Speaker> make_speaker(Clock& clock, std::string_view setting) {
     }
     // The sound card is probed beside the first screens, not before them.
     return std::make_unique<BackgroundSpeaker>([&clock]() -> std::unique_ptr<Speaker> {
-        if (auto card = SdlSpeaker::open(clock)) return card;
+        std::unique_ptr<Speaker> card = SdlSpeaker::open(clock);
+        SdlSpeaker::forget_thread_state();
+        if (card) return card;
         return std::make_unique<SilentSpeaker>(clock);
     });
 }
