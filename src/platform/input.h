@@ -8,6 +8,23 @@ namespace platform {
 constexpr int left_button_bit = 1;
 constexpr int right_button_bit = 2;
 
+// What the mouse did to give the last code read, and where the pointer was then.
+enum class PointerAction : std::uint8_t {
+    none,    // the code came from a key
+    moved,   // the pointer moved (a code 128 to 131)
+    wheel,   // the wheel turned (128 up, 129 down)
+    button,  // a button went down (132 or 133)
+};
+
+struct PointerReport {
+    PointerAction action = PointerAction::none;
+    // The cell of the 80 x 25 screen under the pointer, from 1, 1 at the top left;
+    // 0, 0 when action is none.
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const PointerReport&, const PointerReport&) = default;
+};
+
 class Input {
 public:
     virtual ~Input() = default;
@@ -25,6 +42,8 @@ public:
     // Drops every code typed ahead.
     virtual void flush() = 0;
     virtual bool mouse_present() const = 0;
+    // The mouse's part in the code wait_key() returned last.
+    virtual PointerReport last_pointer() const { return {}; }
 };
 
 }  // namespace platform

@@ -10,8 +10,9 @@ namespace play {
 
 namespace {
 
-constexpr LetterColumn labels_at(int count) { return {6, 12, count, screen::colour(0, 7)}; }
 constexpr int response_column = 10;
+// A response row, from its label to the screen's last column, is the mouse's to click.
+constexpr LetterColumn labels_at(int count) { return {6, 12, count, screen::colour(0, 7), 80 - 6 + 1}; }
 
 // Shows the responses in a random arrangement and lets the player pick a letter; true
 // when it is the letter of the correct response.

@@ -17,6 +17,16 @@ std::string letter_label(int position) { return std::string{' ', static_cast<cha
 int letter_above(int position, int count) { return position <= 1 ? count : position - 1; }
 int letter_below(int position, int count) { return position >= count ? 1 : position + 1; }
 
+int letter_at(const LetterColumn& letters, int x, int y) {
+    const int position = y - letters.first_row + 1;
+    if (position < 1 || position > letters.count || !screen::within(x, letters.column, letters.width)) return 0;
+    return position;
+}
+
+screen::PointedItem pointed_letter(const screen::Console& con, std::uint8_t key, const LetterColumn& letters) {
+    return screen::pointed_item(con, key, [&letters](int x, int y) { return letter_at(letters, x, y); });
+}
+
 void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, std::uint8_t attr) {
     const std::string label = letter_label(position);
     for (std::size_t i = 0; i < label.size(); ++i)
@@ -33,7 +43,11 @@ int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor)
     for (;;) {
         draw_letter_labels(con, letters, cursor);
         const std::uint8_t key = screen::read_key(con);
-        if (key == keys::up || key == keys::mouse_up) cursor = letter_above(cursor, letters.count);
+        const screen::PointedItem pointed = pointed_letter(con, key, letters);
+        if (pointed.item != 0) {
+            cursor = pointed.item;
+            if (pointed.chosen) return cursor;
+        } else if (key == keys::up || key == keys::mouse_up) cursor = letter_above(cursor, letters.count);
         else if (key == keys::down || key == keys::mouse_down) cursor = letter_below(cursor, letters.count);
         else if (key == keys::enter || key == keys::left_button) return cursor;
     }

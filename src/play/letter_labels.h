@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screen/console.h"
+#include "screen/pointer.h"
 
 namespace play {
 
@@ -14,6 +15,7 @@ struct LetterColumn {
     int first_row = 1;         // of label A
     int count = 0;             // labels A .. the count-th letter
     std::uint8_t normal = 0;   // colour of a label that is not highlighted
+    int width = 3;             // columns of a row, from the label on, that the mouse takes for it
 };
 
 // " A." for position 1, " B." for 2 ...
@@ -22,13 +24,20 @@ std::string letter_label(int position);
 int letter_above(int position, int count);
 int letter_below(int position, int count);
 
+// The position whose row holds the cell, 0 when none does.
+int letter_at(const LetterColumn& letters, int x, int y);
+
+// The position the last code read clicked (chosen) or moved the pointer onto, as
+// screen::pointed_item gives it.
+screen::PointedItem pointed_letter(const screen::Console& con, std::uint8_t key, const LetterColumn& letters);
+
 // Writes a label in the given colour, and every label with the one at `cursor`
 // highlighted (yellow on red).
 void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, std::uint8_t attr);
 void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor);
 
 // Moves the highlight from `cursor` with Up, Down and the mouse, wrapping around, until
-// Enter or the left button chooses; returns the chosen position, left highlighted.
+// Enter or the left button chooses (a click on a row chooses that row); returns the chosen position, left highlighted.
 int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor);
 
 }  // namespace play

@@ -20,6 +20,8 @@ constexpr int label_column = 10;
 constexpr int text_column = 14;
 constexpr int first_question_row = 3;
 constexpr int first_answer_row = 11;
+// A question or answer row, from its label to the right side of its box, is the mouse's.
+constexpr int row_width = 70 - label_column + 1;
 constexpr std::uint8_t question_label = screen::colour(7, 0);
 constexpr std::uint8_t answer_label = screen::colour(0, 7);
 constexpr std::uint8_t open_question = screen::colour(0, 7);
@@ -66,8 +68,10 @@ private:
     void shuffle_answers() { answer_order_ = random_arrangement(session_, size_); }
 
     int answer_order(int k) const { return answer_order_[static_cast<std::size_t>(k - 1)]; }
-    LetterColumn question_letters() const { return {label_column, first_question_row, size_, question_label}; }
-    LetterColumn answer_letters() const { return {label_column, first_answer_row, size_, answer_label}; }
+    LetterColumn question_letters() const {
+        return {label_column, first_question_row, size_, question_label, row_width};
+    }
+    LetterColumn answer_letters() const { return {label_column, first_answer_row, size_, answer_label, row_width}; }
 
     void draw_entries() {
         for (int i = 1; i <= size_; ++i) {
@@ -82,7 +86,11 @@ private:
         for (;;) {
             draw_letter_labels(con_, question_letters(), question_cursor_);
             const std::uint8_t key = screen::read_key(con_);
-            if (key == keys::up || key == keys::mouse_up) {
+            const screen::PointedItem pointed = pointed_letter(con_, key, question_letters());
+            if (pointed.item != 0) {
+                question_cursor_ = pointed.item;
+                if (pointed.chosen && !answered_[static_cast<std::size_t>(question_cursor_ - 1)]) return;
+            } else if (key == keys::up || key == keys::mouse_up) {
                 question_cursor_ = letter_above(question_cursor_, size_);
             } else if (key == keys::down || key == keys::mouse_down) {
                 question_cursor_ = letter_below(question_cursor_, size_);

@@ -83,6 +83,8 @@ public:
     // Shows the screen, then waits for one key code.
     std::uint8_t read_key();
     bool key_waiting();
+    // The mouse's part in the key code read last: what it did and where it pointed.
+    platform::PointerReport last_pointer() const { return machine_.input.last_pointer(); }
     // Shows the screen, then waits until the clock reaches deadline (ms).
     void wait_until(std::uint64_t deadline);
     std::uint64_t now_ms() const { return machine_.clock.now_ms(); }

@@ -5,6 +5,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/pointer.h"
 #include "screen/saved_area.h"
 #include "screen/text.h"
 
@@ -52,6 +53,12 @@ struct MenuLayout {
     int bar_width() const { return label_width + text_width + 2; }
     int topic_x(int topic) const { return topics_left + ((topic - 1) % columns) * (bar_width() + gap); }
     int topic_y(int topic) const { return topics_top + (topic - 1) / columns; }
+    // The topic whose bar holds the cell, or 0.
+    int topic_at(int x, int y) const {
+        for (int t = 1; t <= count; ++t)
+            if (y == topic_y(t) && within(x, topic_x(t), bar_width())) return t;
+        return 0;
+    }
 };
 
 int label_width_of(int prefix) {
@@ -239,6 +246,20 @@ void show_menu(Console& con, const MenuRecord& menu, bool remove, int& choice, i
 
     for (;;) {
         const std::uint8_t key = con.read_key();
+        const PointedItem pointed = pointed_item(con, key, [&l](int x, int y) { return l.topic_at(x, y); });
+        if (pointed.item != 0) {
+            if (pointed.item != current) {
+                draw_topic(con, menu, l, current, false);
+                draw_topic(con, menu, l, pointed.item, true);
+                current = pointed.item;
+            }
+            if (pointed.chosen) {
+                choice = current;
+                code = 0;
+                break;
+            }
+            continue;
+        }
         const bool leave = (key == keys::esc || key == keys::right_button) && menu.esc_allowed == 1;
         if (leave) {
             code = 1;

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/pointer.h"
 #include "screen/text.h"
 #include "screen/timing.h"
 
@@ -31,6 +32,16 @@ void show_help(Console& con, const OptionItem& item) {
 
 const OptionItem& item_at(const OptionBar& bar, int choice) { return bar.items[static_cast<std::size_t>(choice - 1)]; }
 
+// The item drawn on the cell (its label with a blank each side), 0 when none is.
+int item_under(const OptionBar& bar, int x, int y) {
+    if (y != bar_row) return 0;
+    for (std::size_t i = 0; i < bar.items.size(); ++i) {
+        const OptionItem& item = bar.items[i];
+        if (within(x, item.column, static_cast<int>(item.label.size()) + 2)) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 // The first item whose label starts with the letter, 0 when none does.
 int item_of_letter(const OptionBar& bar, std::uint8_t letter) {
     for (std::size_t i = 0; i < bar.items.size(); ++i) {
@@ -57,7 +68,11 @@ int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
         std::uint8_t key = upper_case_key(read_key(con));
         int next = choice;
         bool taken = false;
-        if (key == keys::left || key == keys::mouse_left) {
+        const PointedItem pointed = pointed_item(con, key, [&bar](int x, int y) { return item_under(bar, x, y); });
+        if (pointed.item != 0) {
+            next = pointed.item;
+            taken = pointed.chosen;
+        } else if (key == keys::left || key == keys::mouse_left) {
             next = choice == 1 ? count : choice - 1;
         } else if (key == keys::right || key == keys::mouse_right) {
             next = choice == count ? 1 : choice + 1;

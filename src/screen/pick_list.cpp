@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/draw.h"
+#include "screen/pointer.h"
 #include "screen/saved_area.h"
 #include "screen/text.h"
 
@@ -77,6 +78,13 @@ public:
         const std::uint8_t edge = frame_of_box(s_.box)[4];
         con_.put(p_.box.right, p_.box.top + 1, p_.top > 1 ? more_above : edge, attr);
         con_.put(p_.box.right, p_.box.bottom - 1, p_.last_shown() < p_.count ? more_below : edge, attr);
+    }
+
+    // The item shown on the cell, or 0.
+    int item_at(int x, int y) const {
+        const int item = p_.top + y - p_.box.top - 1;
+        if (x <= p_.box.left || x >= p_.box.right || item < p_.top || item > p_.last_shown()) return 0;
+        return item;
     }
 
     // Moves the highlight, scrolling just enough to bring the item into view.
@@ -154,6 +162,13 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
     PickResult result;
     for (;;) {
         const std::uint8_t key = con.read_key();
+        const PointedItem pointed = pointed_item(con, key, [&view](int x, int y) { return view.item_at(x, y); });
+        if (pointed.item != 0) {
+            view.move(current, pointed.item);
+            if (!pointed.chosen) continue;
+            result = {current, key};
+            break;
+        }
         if (key == keys::esc || key == keys::right_button) {
             result = {0, key};
             break;

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/pointer.h"
 #include "screen/text.h"
 
 namespace screen {
@@ -113,7 +114,17 @@ int run_selection_list(Console& con, SelectionList& list, std::string_view title
     int result = -1;
     while (result < 0) {
         draw_entries(con, list, width, rows_shown, position);
-        switch (con.read_key()) {
+        const std::uint8_t key = con.read_key();
+        const PointedItem pointed = pointed_item(con, key, [&](int x, int y) {
+            const int row = y - list_top;
+            return x > left && x < right && row >= 1 && row <= rows_shown ? position.top + row - 1 : 0;
+        });
+        if (pointed.item != 0) {
+            position.current = pointed.item;
+            if (pointed.chosen) result = pointed.item;
+            continue;
+        }
+        switch (key) {
             case keys::down:
             case keys::mouse_down: mover.down(); break;
             case keys::up:

@@ -44,6 +44,7 @@ public:
     void flush() override { keys_.flush(); }
     void drop_pointer_motion() override { keys_.drop_pointer_motion(); }
     bool mouse_present() const override { return keys_.mouse_present(); }
+    platform::PointerReport last_pointer() const override { return keys_.last_pointer(); }
 
 private:
     platform::ScriptedInput& keys_;

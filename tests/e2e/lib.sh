@@ -154,6 +154,9 @@ expect_terminal_restored() {
   send_text "echo $word"
   send_keys Enter
   wait_for_text "$word" 5
+  # The typed line shows before the command's output: wait for both.
+  deadline=$((SECONDS + 5))
+  while [ "$(capture | grep -c "$word")" -lt 2 ] && ((SECONDS <= deadline)); do sleep 0.1; done
   [ "$(capture | grep -c "$word")" -ge 2 ] || fail "typing in the shell did not echo"
 }
 

@@ -2,7 +2,7 @@
 # The demo multiple-choice test played in a real terminal: from the main menu to "View
 # Mult-Choice Test ", the set chosen from the list, two questions asked; the right
 # response (looked up from the question on the screen) is chosen once with the arrow
-# keys and Enter, once by moving the mouse onto it and clicking. Both score, and the
+# keys and Enter, once by clicking on it with the mouse. Both score, and the
 # final comment is that of 100 %.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
@@ -73,14 +73,15 @@ wait_for_text "Press <ENTER> to Continue." 5
 expect_eq "bar after the first right response" 25 "$(score_bar_cells)"
 send_keys c
 
-# Question 2: the mouse moved from row 12 down to the right response, then a click.
+# Question 2: the pointer moved onto response A (which it highlights), then a click
+# straight on the right response's text, which chooses it.
 wait_for_text "Question #2 of 2." 5
 wait_for_text " A." 5
 find_correct_row
+mouse_report 35 40 13
 mouse_report 35 40 12
-mouse_report 35 40 "$correct_row"
-mouse_report 0 40 "$correct_row"
-mouse_report 0 40 "$correct_row" m
+mouse_report 0 12 "$correct_row"
+mouse_report 0 12 "$correct_row" m
 wait_for_text "Press <ENTER> to Continue." 5
 expect_eq "bar after the second right response" 49 "$(score_bar_cells)"
 send_keys c

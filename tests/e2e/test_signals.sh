@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Signals in a real terminal: every signal that ends the program gives the terminal back
 # first; SIGPIPE and SIGXFSZ end nothing; a stop (SIGTSTP, or SIGSTOP that no program
-# sees) and fg give the terminal back and take it again with a whole repaint; a
+# sees, or Ctrl-Z) and fg give the terminal back and take it again with a whole repaint; a
 # file-size limit reached while capturing sound is a run-time error report, not a kill.
 # Arguments: the ovanedit binary (terminal_probe is built beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
@@ -68,6 +68,15 @@ send_text "fg"
 send_keys Enter
 wait_for_gone "Stopped" 5
 expect_probe_has_terminal Left "208 203"
+
+# Ctrl-Z suspends as in any terminal program, and fg brings the program back whole.
+send_keys C-z
+wait_for_text "Stopped" 5
+expect_terminal_restored
+send_text "fg"
+send_keys Enter
+wait_for_gone "Stopped" 5
+expect_probe_has_terminal Right "208 203 205"
 rm -f "$E2E_EXIT_FILE"  # the shell wrote the status of each stop there
 send_keys q
 expect_eq "exit status after stops" 0 "$(wait_for_exit 5)"

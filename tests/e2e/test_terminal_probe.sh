@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real terminal in tmux: keys and characters decoded, colours shown, the screen
-# kept to 80 x 25, the shell given the terminal and back, and the terminal restored
+# kept to 80 x 25 and centred in a larger terminal, the shell given the terminal and back, and the terminal restored
 # after a normal end, SIGTERM, Ctrl-C, an abort and a call of exit().
 # Arguments: the ovanedit binary (terminal_probe is built beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
@@ -51,6 +51,10 @@ wait_for_text "PROBE ══" 5
 wait_for_gone "Please enlarge" 5
 capture | grep -qF "211 27 130 8 9 1 13" || fail "screen not repainted after resize"
 capture | grep -qF "13 200" && fail "a key typed while too small was delivered"
+# A larger terminal shows the screen centred: 10 columns and 2 rows in.
+[ "$(capture | sed -n 27p)" = "$(printf '%10s' '')bottom-right corner$(printf '%60s' '')#" ] \
+  || fail "the screen is not centred in 100 x 30"
+[ -z "$(capture | sed -n 1,2p | tr -d ' ')" ] || fail "rows above the centred screen are not blank"
 e2e_tmux resize-window -t e2e -x 80 -y 25
 
 send_keys s

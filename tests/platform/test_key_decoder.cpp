@@ -166,6 +166,46 @@ TEST(KeyDecoder, MotionIsClampedToTheScreen) {
     EXPECT_EQ(codes.size(), 79u + 24u);
 }
 
+struct PointerCase {
+    const char* name;
+    int origin_left;
+    int origin_top;
+    std::string bytes;
+    platform::KeyEvent last;  // the last code the bytes give, with where the pointer was
+};
+
+class MousePositions : public ::testing::TestWithParam<PointerCase> {};
+
+TEST_P(MousePositions, ComeWithTheirCodeInScreenCells) {
+    const PointerCase& c = GetParam();
+    KeyDecoder decoder;
+    decoder.set_origin(c.origin_left, c.origin_top);
+    decoder.feed(c.bytes);
+    decoder.timeout();
+    platform::KeyEvent last{};
+    while (decoder.has_key()) last = decoder.take();
+    EXPECT_EQ(last, c.last);
+}
+
+using platform::PointerAction;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MousePositions,
+    ::testing::Values(
+        PointerCase{"SgrLeftClick", 0, 0, "\x1b[<0;12;7M", {keys::left_button, true, {PointerAction::button, 12, 7}}},
+        PointerCase{"SgrRightClick", 0, 0, "\x1b[<2;80;25M", {keys::right_button, true, {PointerAction::button, 80, 25}}},
+        PointerCase{"X10LeftClick", 0, 0, "\x1b[M +'", {keys::left_button, true, {PointerAction::button, 11, 7}}},
+        PointerCase{"MotionCarriesTheCellItEndsOn", 0, 0, "\x1b[<35;4;4M\x1b[<35;6;4M",
+                    {keys::mouse_right, true, {PointerAction::moved, 6, 4}}},
+        PointerCase{"WheelDownIsMouseDown", 0, 0, "\x1b[<65;30;9M", {keys::mouse_down, true, {PointerAction::wheel, 30, 9}}},
+        PointerCase{"WheelUpIsMouseUp", 0, 0, "\x1b[<64;30;9M", {keys::mouse_up, true, {PointerAction::wheel, 30, 9}}},
+        PointerCase{"CentredScreenTakesTheOriginOff", 20, 7, "\x1b[<0;21;8M",
+                    {keys::left_button, true, {PointerAction::button, 1, 1}}},
+        PointerCase{"ClickLeftOfACentredScreenIsItsEdge", 20, 7, "\x1b[<0;3;40M",
+                    {keys::left_button, true, {PointerAction::button, 1, 25}}},
+        PointerCase{"TypedKeyHasNoPointer", 0, 0, "\x1b[<0;5;5Mq", {'q', false, {}}}),
+    testing_support::case_name);
+
 TEST(KeyDecoder, MouseResetDropsOnlyMouseCodes) {
     KeyDecoder decoder;
     decoder.feed("\x1b[<0;4;4M\xc3\xa9\x1b[<35;5;4M");  // click, typed 130, motion right (131)

@@ -36,7 +36,7 @@ TEST(TerminalIo, ScreenFitsFrom80By25AndWhenUnknown) {
     EXPECT_FALSE(platform::fits_screen({80, 24}));
 }
 
-TEST(TerminalIo, RawModeKeepsInterruptsAndPassesEveryKey) {
+TEST(TerminalIo, RawModeKeepsInterruptsAndSuspendAndPassesEveryOtherKey) {
     termios saved{};
     saved.c_lflag = ICANON | ECHO | ISIG | IEXTEN;
     saved.c_iflag = ICRNL | IXON;
@@ -45,7 +45,7 @@ TEST(TerminalIo, RawModeKeepsInterruptsAndPassesEveryKey) {
     EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | IEXTEN), 0u);
     EXPECT_NE(raw.c_lflag & ISIG, 0u);
     EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
-    EXPECT_EQ(raw.c_cc[VSUSP], _POSIX_VDISABLE);
+    EXPECT_EQ(raw.c_cc[VSUSP], 26) << "Ctrl-Z suspends the program";
     EXPECT_EQ(raw.c_cc[VMIN], 1);
 }
 

@@ -67,6 +67,24 @@ TEST(TerminalWriter, OnlyChangedCellsWithOneMovePerRun) {
     EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[5;11HAAA\x1b[5;21HB\x1b[25;1HC");
 }
 
+TEST(TerminalWriter, ShowsTheScreenCentredInALargerTerminal) {
+    Shown shown;
+    shown.writer.set_origin(platform::centred_origin({120, 40}));  // 20 columns, 7 rows in
+    const std::string redrawn = shown.writer.render(shown.cells, hidden);
+    EXPECT_TRUE(redrawn.starts_with("\x1b[0m\x1b[H\x1b[2J")) << "a new origin draws everything anew";
+    EXPECT_NE(redrawn.find("\x1b[8;21H"), std::string::npos);
+    CellGrid cells = shown.cells;
+    at(cells, 0, 24) = {'C', 7};
+    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[32;21HC");
+}
+
+TEST(TerminalWriter, CentringOriginOfEachTerminalSize) {
+    EXPECT_EQ(platform::centred_origin({80, 25}), (platform::ScreenOrigin{0, 0}));
+    EXPECT_EQ(platform::centred_origin({81, 26}), (platform::ScreenOrigin{0, 0}));
+    EXPECT_EQ(platform::centred_origin({200, 60}), (platform::ScreenOrigin{60, 17}));
+    EXPECT_EQ(platform::centred_origin({0, 0}), (platform::ScreenOrigin{0, 0}));  // size unknown
+}
+
 TEST(TerminalWriter, ColourChangesOnlyWhereTheAttributeChanges) {
     Shown shown;
     CellGrid cells = shown.cells;

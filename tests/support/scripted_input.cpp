@@ -31,6 +31,22 @@ ScriptedInput& ScriptedInput::hold_buttons_at(std::uint64_t at_ms, int buttons) 
     return *this;
 }
 
+ScriptedInput& ScriptedInput::click_at(int column, int row) {
+    events_.push_back({0, false, keys::left_button, false, {}, {PointerAction::button, column, row}});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::point_at(int column, int row) {
+    events_.push_back({0, false, keys::mouse_down, false, {}, {PointerAction::moved, column, row}});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::wheel(bool up, int column, int row) {
+    const std::uint8_t code = up ? keys::mouse_up : keys::mouse_down;
+    events_.push_back({0, false, code, false, {}, {PointerAction::wheel, column, row}});
+    return *this;
+}
+
 ScriptedInput& ScriptedInput::then(Step step) {
     events_.push_back({0, false, 0, false, std::move(step)});
     return *this;
@@ -62,6 +78,7 @@ std::uint8_t ScriptedInput::wait_key() {
         clock_.sleep_until_ms(next.at_ms);
         if (next.is_buttons || run_front_step()) continue;
         events_.pop_front();
+        last_pointer_ = next.pointer;
         return static_cast<std::uint8_t>(next.value);
     }
 }

@@ -38,6 +38,11 @@ public:
     // for a key: it may look at the screen, and what it types or adds comes next, before
     // the rest of the script.
     using Step = std::function<void(ScriptedInput&)>;
+    // The mouse, pressed in order as keys are: a left click on a cell of the screen, the
+    // pointer moved onto a cell (one movement code), the wheel turned up or down.
+    ScriptedInput& click_at(int column, int row);
+    ScriptedInput& point_at(int column, int row);
+    ScriptedInput& wheel(bool up, int column = 1, int row = 1);
     ScriptedInput& then(Step step);
 
     std::uint8_t wait_key() override;
@@ -47,6 +52,7 @@ public:
     void drop_pointer_motion() override;
     void flush() override;
     bool mouse_present() const override { return true; }
+    PointerReport last_pointer() const override { return last_pointer_; }
 
     // Keys the program has not read yet, and steps it has not reached.
     std::size_t pending() const;
@@ -58,6 +64,7 @@ private:
         int value;
         bool flushable = false;
         Step step = {};
+        PointerReport pointer = {};
     };
     void apply_due_buttons();
     // Runs the step at the front of the script; false when a key or button change is next.
@@ -67,6 +74,7 @@ private:
     VirtualClock& clock_;
     std::deque<Event> events_;
     int buttons_ = 0;
+    PointerReport last_pointer_{};
 };
 
 }  // namespace platform

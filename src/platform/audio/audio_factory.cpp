@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/audio/background_speaker.h"
 #include "platform/audio/sdl_speaker.h"
 #include "platform/audio/silent_speaker.h"
 #include "platform/audio/wav_speaker.h"
@@ -26,8 +27,13 @@ std::unique_ptr<Speaker> make_speaker(Clock& clock, std::string_view setting) {
                          "; sound is off");
         return std::make_unique<SilentSpeaker>(clock);
     }
-    if (auto card = SdlSpeaker::open(clock)) return card;
-    return std::make_unique<SilentSpeaker>(clock);
+    // The sound card is probed beside the first screens, not before them.
+    return std::make_unique<BackgroundSpeaker>([&clock]() -> std::unique_ptr<Speaker> {
+        std::unique_ptr<Speaker> card = SdlSpeaker::open(clock);
+        SdlSpeaker::forget_thread_state();
+        if (card) return card;
+        return std::make_unique<SilentSpeaker>(clock);
+    });
 }
 
 }  // namespace platform

@@ -76,6 +76,8 @@ std::unique_ptr<SdlSpeaker> SdlSpeaker::open(Clock& clock) {
     return nullptr;
 }
 
+void SdlSpeaker::forget_thread_state() { SDL_TLSCleanup(); }
+
 SdlSpeaker::SdlSpeaker(Clock& clock, std::uint32_t device, std::uint32_t buffer_frames)
     : clock_(clock), device_(device), buffer_frames_(buffer_frames), mapper_(buffer_frames) {}
 

@@ -18,6 +18,9 @@ class SdlSpeaker final : public Speaker {
 public:
     // The sound card, or nullptr when there is none or it cannot be opened. Prints nothing.
     static std::unique_ptr<SdlSpeaker> open(Clock& clock);
+    // Frees what SDL keeps for the calling thread (its error text): for a thread that
+    // opened the card and is about to end.
+    static void forget_thread_state();
     // Lets a sounding tone fade out, then closes the device.
     ~SdlSpeaker() override;
     SdlSpeaker(const SdlSpeaker&) = delete;

@@ -355,20 +355,23 @@ void KeyDecoder::x10_byte(std::uint8_t byte) {
 }
 
 void KeyDecoder::mouse_report(int button, int x, int y, bool release) {
-    x = std::clamp(x, 1, screen_columns);
-    y = std::clamp(y, 1, screen_rows);
+    x = std::clamp(x - origin_left_, 1, screen_columns);
+    y = std::clamp(y - origin_top_, 1, screen_rows);
     const int low = button & 3;
     const bool extra = (button & 128) != 0;
     const bool wheel = (button & 64) != 0 && !extra;
     const bool motion = (button & 32) != 0;
     if (wheel) {
-        push(static_cast<std::uint8_t>(keys::mouse_up + low), true);
+        // Up and down; the rarer sideways turns (low 2 and 3) as left and right.
+        push_mouse(static_cast<std::uint8_t>(keys::mouse_up + low), PointerAction::wheel, x, y);
     } else if (motion) {
         if (pointer_known_) {
             const int dy = y - pointer_y_;
             const int dx = x - pointer_x_;
-            for (int i = 0; i < std::abs(dy); ++i) push(dy < 0 ? keys::mouse_up : keys::mouse_down, true);
-            for (int i = 0; i < std::abs(dx); ++i) push(dx < 0 ? keys::mouse_left : keys::mouse_right, true);
+            for (int i = 0; i < std::abs(dy); ++i)
+                push_mouse(dy < 0 ? keys::mouse_up : keys::mouse_down, PointerAction::moved, x, y);
+            for (int i = 0; i < std::abs(dx); ++i)
+                push_mouse(dx < 0 ? keys::mouse_left : keys::mouse_right, PointerAction::moved, x, y);
         }
     } else if (extra) {
         // Buttons 8 and up: no code of the program.
@@ -376,10 +379,10 @@ void KeyDecoder::mouse_report(int button, int x, int y, bool release) {
         if (low == 0 || low == 3) buttons_ &= ~left_button_bit;
         if (low == 2 || low == 3) buttons_ &= ~right_button_bit;
     } else if (low == 0) {
-        push(keys::left_button, true);
+        push_mouse(keys::left_button, PointerAction::button, x, y);
         buttons_ |= left_button_bit;
     } else if (low == 2) {
-        push(keys::right_button, true);
+        push_mouse(keys::right_button, PointerAction::button, x, y);
         buttons_ |= right_button_bit;
     }
     pointer_known_ = true;

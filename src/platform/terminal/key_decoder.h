@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input.h"
+
 namespace platform {
 
 struct KeyEvent {
     std::uint8_t code = 0;
     bool from_mouse = false;
+    PointerReport pointer{};
     friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 
@@ -31,6 +34,14 @@ public:
     // No byte followed in time: a lone Esc becomes the Esc key, anything else
     // unfinished is dropped.
     void timeout();
+
+    // The screen stands this many terminal columns and rows in from the top left (a
+    // terminal larger than the screen shows it centred): mouse positions are taken
+    // relative to it.
+    void set_origin(int left, int top) {
+        origin_left_ = left;
+        origin_top_ = top;
+    }
 
     bool has_key() const { return !keys_.empty(); }
     // The oldest decoded key; call only when has_key().
@@ -64,7 +75,10 @@ private:
     bool finish_known_sequence();
     void mouse_report(int button, int x, int y, bool release);
     void typed_code_point(char32_t code_point);
-    void push(std::uint8_t code, bool from_mouse = false) { keys_.push_back({code, from_mouse}); }
+    void push(std::uint8_t code) { keys_.push_back({code, false, {}}); }
+    void push_mouse(std::uint8_t code, PointerAction action, int x, int y) {
+        keys_.push_back({code, true, {action, x, y}});
+    }
 
     bool utf8_;
     State state_ = State::ground;
@@ -79,6 +93,8 @@ private:
     bool pointer_known_ = false;
     int pointer_x_ = 0;
     int pointer_y_ = 0;
+    int origin_left_ = 0;
+    int origin_top_ = 0;
 };
 
 }  // namespace platform

@@ -30,7 +30,11 @@ std::uint8_t TerminalInput::wait_key() {
         if (closed_) throw TerminalClosed();
         resolve_lone_escape_if_due();
         hold_back_while_too_small();
-        if (decoder_.has_key()) return decoder_.take().code;
+        if (decoder_.has_key()) {
+            const KeyEvent key = decoder_.take();
+            last_pointer_ = key.pointer;
+            return key.code;
+        }
         int timeout = -1;
         if (decoder_.incomplete()) {
             const std::uint64_t waited = monotonic_ms() - last_byte_ms_;
@@ -101,6 +105,8 @@ void TerminalInput::pump(int timeout_ms) {
     const ssize_t count = ::read(fd_, bytes.data(), bytes.size());
     if (count > 0) {
         last_byte_ms_ = monotonic_ms();
+        const ScreenOrigin origin = screen_.origin();
+        decoder_.set_origin(origin.left, origin.top);
         decoder_.feed({bytes.data(), static_cast<std::size_t>(count)});
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
         closed_ = true;

@@ -33,6 +33,7 @@ public:
     void drop_pointer_motion() override;
     void flush() override;
     bool mouse_present() const override { return true; }
+    PointerReport last_pointer() const override { return last_pointer_; }
 
     // After the terminal is given back, waiting for a key ends the program.
     void close() { closed_ = true; }
@@ -50,6 +51,7 @@ private:
     KeyDecoder decoder_;
     std::uint64_t last_byte_ms_ = 0;
     bool closed_ = false;
+    PointerReport last_pointer_{};
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -22,6 +23,10 @@ TerminalSize query_size(int fd) {
     return {size.ws_col, size.ws_row};
 }
 
+ScreenOrigin centred_origin(TerminalSize size) {
+    return {std::max(0, (size.columns - screen_columns) / 2), std::max(0, (size.rows - screen_rows) / 2)};
+}
+
 bool fits_screen(TerminalSize size) {
     if (size.columns <= 0 || size.rows <= 0) return true;
     return size.columns >= screen_columns && size.rows >= screen_rows;
@@ -36,8 +41,9 @@ termios raw_mode(const termios& saved) {
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    // Ctrl-Z is a key of the program (code 26), not a request to stop it.
-    raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+    // The suspend key (Ctrl-Z, as the user's terminal set it) stops the program as it
+    // stops any terminal program: code 26 is no key of the program. The delayed suspend
+    // of some systems would take Ctrl-Y, which is a key of the program.
 #ifdef VDSUSP
     raw.c_cc[VDSUSP] = _POSIX_VDISABLE;
 #endif

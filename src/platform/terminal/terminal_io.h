@@ -21,11 +21,20 @@ bool write_all(int fd, std::string_view bytes);
 // The window size of the terminal on fd; {0, 0} when it cannot be told.
 TerminalSize query_size(int fd);
 
+// Where the screen's top-left cell stands: how many terminal columns and rows lie
+// before it, so that a larger terminal shows the screen centred.
+struct ScreenOrigin {
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const ScreenOrigin&, const ScreenOrigin&) = default;
+};
+ScreenOrigin centred_origin(TerminalSize size);
+
 // True when the 80 x 25 screen fits; an unknown size is taken to fit.
 bool fits_screen(TerminalSize size);
 
 // The modes the program runs in: no echo, no line editing, every key byte as typed
-// (no flow control, no CR translation, no Ctrl-Z suspend), Ctrl-C still interrupts.
+// (no flow control, no CR translation); Ctrl-C still interrupts and Ctrl-Z still suspends.
 termios raw_mode(const termios& saved);
 
 // Waits for one key on fd and takes it whole: its first byte, then whatever follows within

@@ -14,6 +14,7 @@ void TerminalScreen::refresh_size() {
     size_ = query_size(fd_);
     request_shown_ = false;
     writer_.invalidate();
+    writer_.set_origin(centred_origin(size_));
     show();
 }
 

@@ -1,4 +1,4 @@
-// The Display of a real terminal: shows the cell screen at the terminal's top-left,
+// The Display of a real terminal: shows the cell screen centred in the terminal,
 // or a request to enlarge a terminal smaller than 80 x 25.
 #pragma once
 #include "platform/display.h"
@@ -19,6 +19,8 @@ public:
     // still remembered for the repaint on the way back.
     void set_enabled(bool enabled);
     bool too_small() const { return !fits_screen(size_); }
+    // Where the screen stands in the terminal: centred in a larger one.
+    ScreenOrigin origin() const { return centred_origin(size_); }
 
 private:
     void show();

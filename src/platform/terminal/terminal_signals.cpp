@@ -110,8 +110,7 @@ extern "C" void restore_and_reraise(int signal_number) {
     errno = saved_errno;
 }
 
-// A request to stop (kill -TSTP; in the program's raw mode Ctrl-Z is a key and sends
-// none): the terminal is given back, the program stops as it would by default, and once
+// A request to stop (Ctrl-Z, kill -TSTP): the terminal is given back, the program stops as it would by default, and once
 // continued it takes the terminal again.
 extern "C" void stop_politely(int) {
     const int saved_errno = errno;

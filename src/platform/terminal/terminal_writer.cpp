@@ -10,16 +10,16 @@ constexpr std::string_view clear_all = "\x1b[0m\x1b[H\x1b[2J";
 constexpr std::string_view hide_cursor = "\x1b[?25l";
 constexpr std::string_view show_cursor = "\x1b[?25h";
 
-// CUP to a 0-based column and row.
-void append_move(std::string& out, int column, int row) {
+}  // namespace
+
+// CUP to a 0-based column and row of the screen.
+void TerminalWriter::append_move(std::string& out, int column, int row) const {
     out += "\x1b[";
-    out += std::to_string(row + 1);
+    out += std::to_string(origin_.top + row + 1);
     out += ';';
-    out += std::to_string(column + 1);
+    out += std::to_string(origin_.left + column + 1);
     out += 'H';
 }
-
-}  // namespace
 
 std::string_view cursor_shape_sequence(CursorStyle style, CursorShape shape) {
     switch (style) {

@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/terminal/colour_mode.h"
 #include "platform/terminal/cp437.h"
+#include "platform/terminal/terminal_io.h"
 
 namespace platform {
 
@@ -43,9 +44,15 @@ public:
     std::string render(const CellGrid& cells, const CursorState& cursor);
     // The next render clears the terminal and draws every cell and the cursor again.
     void invalidate() { valid_ = false; }
+    // Draws the screen this far in from the terminal's top left; a change draws anew.
+    void set_origin(ScreenOrigin origin) {
+        if (origin != origin_) valid_ = false;
+        origin_ = origin;
+    }
     const WriterOptions& options() const { return options_; }
 
 private:
+    void append_move(std::string& out, int column, int row) const;
     bool append_cells(std::string& out, const CellGrid& cells, bool full);
     void append_cell(std::string& out, const Cell& cell);
     void append_cursor(std::string& out, const CursorState& cursor, bool full, bool cells_written);
@@ -57,6 +64,7 @@ private:
     CellGrid shown_{};
     CursorState shown_cursor_{};
     bool valid_ = false;
+    ScreenOrigin origin_{};
 };
 
 }  // namespace platform

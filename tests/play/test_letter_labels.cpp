@@ -1,0 +1,55 @@
+#include "play/letter_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/keys.h"
+#include "support/case_name.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using play::LetterColumn;
+using testing_support::TestMachine;
+
+// Four rows from row 12, labels at column 6, each row the mouse's up to column 40.
+constexpr LetterColumn letters{6, 12, 4, 0x70, 35};
+
+struct LetterCase {
+    const char* name;
+    std::function<void(platform::ScriptedInput&)> script;
+    int chosen;
+};
+
+class LetterPointer : public ::testing::TestWithParam<LetterCase> {};
+
+TEST_P(LetterPointer, ChoosesTheExpectedRow) {
+    TestMachine m;
+    GetParam().script(m.keys);
+    EXPECT_EQ(play::choose_letter(m.con, letters, 1), GetParam().chosen);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LetterPointer,
+    ::testing::Values(
+        LetterCase{"ClickOnALabelChoosesIt", [](auto& in) { in.click_at(7, 14); }, 3},
+        LetterCase{"ClickOnTheRowsTextChoosesIt", [](auto& in) { in.click_at(40, 15); }, 4},
+        LetterCase{"ClickPastTheRowKeepsTheHighlight", [](auto& in) { in.click_at(41, 15); }, 1},
+        LetterCase{"ClickAboveTheRowsKeepsTheHighlight", [](auto& in) { in.click_at(7, 11); }, 1},
+        LetterCase{"PointerOverARowHighlightsIt", [](auto& in) { in.point_at(20, 13).type(keys::enter); }, 2},
+        LetterCase{"WheelMovesAsTheArrows", [](auto& in) { in.wheel(true, 20, 13).type(keys::enter); }, 4}),
+    testing_support::case_name);
+
+TEST(LetterPointer, PointerOverARowPaintsItsLabel) {
+    TestMachine m;
+    m.keys.point_at(20, 14).then([&m](platform::ScriptedInput& in) {
+        EXPECT_EQ(testing_support::attr_at(m.con, 7, 14), 0x4E);
+        EXPECT_EQ(testing_support::attr_at(m.con, 7, 12), 0x70);
+        in.type(keys::enter);
+    });
+    EXPECT_EQ(play::choose_letter(m.con, letters, 1), 3);
+}
+
+}  // namespace
