@@ -12,15 +12,13 @@ namespace {
 
 constexpr std::size_t tempo_capacity = 3;
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // The characters the form's number fields accept.
-bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || upper(c) == 'E'; }
+bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || screen::upper_case_letter(c) == 'E'; }
 
 // Reads "T" tempo "S" style "O" octave from the front of text into form; the length of
 // those items, or nullopt when text does not begin with them.
 std::optional<std::size_t> read_leading_items(std::string_view text, MusicFormData& form) {
-    const auto letter_at = [&](std::size_t i, char letter) { return i < text.size() && upper(text[i]) == letter; };
+    const auto letter_at = [&](std::size_t i, char letter) { return i < text.size() && screen::upper_case_letter(text[i]) == letter; };
     if (!letter_at(0, 'T')) return std::nullopt;
     std::size_t i = 1;
     while (i <= tempo_capacity && i < text.size() && is_number_character(text[i])) ++i;

@@ -9,13 +9,12 @@
 #include "screen/ansi_art.h"
 #include "screen/file_tests.h"
 #include "screen/saved_area.h"
+#include "screen/text.h"
 #include "screen/timing.h"
 
 namespace play {
 
 namespace {
-
-bool is_blank_line(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 // The file's first bytes, up to the limit; empty when it cannot be read. A picture that
 // cannot be shown is no reason to stop the play.
@@ -47,7 +46,7 @@ void run_command(screen::Console& con, std::string_view command_line) {
         show_ansi_file(con, *typed);
         return;
     }
-    if (is_blank_line(command_line)) return;
+    if (screen::is_blank(command_line)) return;
     // The screen to come back to is the one drawn so far.
     con.present();
     con.machine().shell.run(std::string(command_line));
