@@ -11,6 +11,7 @@
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
 
 namespace author {
 
@@ -116,7 +117,7 @@ StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues va
     show_form_values(con, stage.form, values);
     const FieldHelp help = help_of_entries(con, stage.help);
     int choice = edit_item;
-    std::uint8_t last_form_end = 0;
+    platform::Key last_form_end = platform::Key::none;
     for (;;) {
         screen::run_option_bar(con, header_bar(), choice);
         if (choice == quit_item) return StageEnd::quit;
@@ -154,14 +155,15 @@ std::uint8_t ask_review_option(screen::Console& con) {
     screen::write_at(con, 2, 25, question_fg, question_bg, "Press F1 for an explanation.");
     for (;;) {
         screen::goto_xy(con, 48, 24);
-        switch (screen::read_key(con)) {
+        const screen::WidgetInput in = screen::read_input(con);
+        switch (in.character()) {
             case 'y':
             case 'Y': return 1;
             case 'n':
             case 'N': return 0;
-            case keys::f1: show_text_window(con, review_help); break;
             default: break;
         }
+        if (in.is(keys::f1)) show_text_window(con, review_help);
     }
 }
 

@@ -8,7 +8,8 @@
 namespace screen {
 
 // Reads a line of at most `capacity` characters (codes 32 to 126) from the cursor, in
-// the current attribute, with the normal cursor shown meanwhile; Esc empties the line.
+// the current attribute, with the normal cursor shown meanwhile; Esc (or the right
+// button) empties the line. Any other character is refused with the beep.
 // The echo keeps to the columns from the cursor to last_column and shows the line's tail
 // when it is longer. Returns the line when Enter is pressed.
 std::string read_typed_line(Console& con, int capacity, int last_column);

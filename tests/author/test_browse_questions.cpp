@@ -7,6 +7,7 @@
 #include "author/question_number.h"
 #include "author/quiz_editor.h"
 #include "platform/keys.h"
+#include "screen/widget_input.h"
 #include "sets/quiz_set_files.h"
 #include "support/case_name.h"
 
@@ -159,18 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedQuestionNumber,
                          testing_support::case_name);
 
 TEST(QuestionNumberLine, TakesCharactersBackspaceAndEnter) {
+    using author::LineStep;
+    const auto take = [](std::string& line, platform::Typed input) {
+        return author::take_number_line_key(line, screen::meaning_of(input.event, {}), 3);
+    };
     std::string line;
-    EXPECT_FALSE(author::take_number_line_key(line, '1', 3));
-    EXPECT_FALSE(author::take_number_line_key(line, '2', 3));
-    EXPECT_FALSE(author::take_number_line_key(line, keys::backspace, 3));
-    EXPECT_FALSE(author::take_number_line_key(line, keys::up, 3));
-    EXPECT_FALSE(author::take_number_line_key(line, keys::mouse_down, 3));
+    EXPECT_EQ(take(line, '1'), LineStep::going_on);
+    EXPECT_EQ(take(line, '2'), LineStep::going_on);
+    EXPECT_EQ(take(line, keys::backspace), LineStep::going_on);
+    EXPECT_EQ(take(line, keys::up), LineStep::going_on);
+    EXPECT_EQ(take(line, platform::mouse_wheel(false)), LineStep::going_on);
+    EXPECT_EQ(take(line, platform::mouse_motion(20, 24)), LineStep::going_on);
     EXPECT_EQ(line, "1");
-    EXPECT_FALSE(author::take_number_line_key(line, '3', 3));
-    EXPECT_FALSE(author::take_number_line_key(line, '4', 3));
-    EXPECT_FALSE(author::take_number_line_key(line, '5', 3));
+    EXPECT_EQ(take(line, 0x82), LineStep::refused) << "a character beyond ASCII";
+    EXPECT_EQ(take(line, '3'), LineStep::going_on);
+    EXPECT_EQ(take(line, '4'), LineStep::going_on);
+    EXPECT_EQ(take(line, '5'), LineStep::refused);
     EXPECT_EQ(line, "134") << "no more than the room";
-    EXPECT_TRUE(author::take_number_line_key(line, keys::enter, 3));
+    EXPECT_EQ(take(line, keys::enter), LineStep::ended);
 }
 
 }  // namespace

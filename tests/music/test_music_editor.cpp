@@ -73,10 +73,36 @@ TEST(MusicEditor, ANewTuneIsSavedAsOneLine) {
     EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDEFGAB\r\n");
 }
 
+TEST(MusicEditor, TheMouseNeverTypesIntoTheForm) {
+    TestMachine m;
+    choose(m, create, "tune");
+    to_first_line(m);
+    // Notes typed while the pointer crosses the form, the wheel turns and a click lands
+    // beside the fields: only the typed notes reach the file.
+    m.keys.type({'c', platform::mouse_motion(30, 8), platform::mouse_motion(31, 9), 'd', platform::mouse_wheel(false),
+                 platform::mouse_wheel(true), 'e', platform::mouse_press(70, 20), platform::mouse_release(70, 20), 'f'});
+    m.keys.type(keys::f10);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDEF\r\n");
+}
+
+TEST(MusicEditor, TheRightButtonLeavesTheFormAsEscDoes) {
+    TestMachine m;
+    choose(m, create, "tune");
+    to_first_line(m);
+    // The first line typed and left, the second typed: the right button keeps the first
+    // and drops the line it ends in, as Esc does.
+    m.keys.type_text("cde").type(keys::enter).type_text("fg").type(platform::right_button().input);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDE\r\n");
+}
+
 struct UnsavedCase {
     const char* name;
     const char* notes;
-    std::vector<std::uint8_t> action_keys;
+    platform::Script action_keys;
 };
 
 class MusicEditorUnsaved : public ::testing::TestWithParam<UnsavedCase> {};
@@ -87,7 +113,7 @@ TEST_P(MusicEditorUnsaved, WritesNothing) {
     choose(m, create, "tune");
     to_first_line(m);
     m.keys.type_text(c.notes).type(keys::f10);
-    for (const std::uint8_t key : c.action_keys) m.keys.type(key);
+    m.keys.type(c.action_keys);
     run(m);
     EXPECT_TRUE(music_files(m).empty());
 }
@@ -95,7 +121,7 @@ TEST_P(MusicEditorUnsaved, WritesNothing) {
 const UnsavedCase unsaved_cases[] = {
     {"SaveWithTheFirstLineEmpty", "", {keys::down, keys::enter}},
     {"EscInTheActionList", "CDE", {keys::esc}},
-    {"RightButtonInTheActionList", "CDE", {keys::right_button}},
+    {"RightButtonInTheActionList", "CDE", {platform::right_button().input}},
     {"Abandon", "CDE", {keys::down, keys::down, keys::down, keys::enter}},
 };
 
@@ -284,7 +310,7 @@ TEST_P(MusicEditorHelp, F1ShowsTheHelpOfTheFieldAndTheFormGoesOn) {
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(find_text(m.con, c.first_line), (std::pair{c.x, c.y})) << screen_dump(m.con);
     });
-    m.keys.type(keys::space);
+    m.keys.type(' ');
     if (c.topic != 0) m.keys.type(keys::esc);
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(screen::open_window_count(m.con), 0);
@@ -317,7 +343,7 @@ TEST(MusicEditor, TheStaffIsDrawnInLineCharacters) {
         EXPECT_EQ(char_at(m.con, 26, 14), 'C');
         EXPECT_EQ(char_at(m.con, 56, 11), 0xC3);
     });
-    m.keys.type(keys::space).type(keys::esc).type(keys::f10).type(keys::esc);
+    m.keys.type(' ').type(keys::esc).type(keys::f10).type(keys::esc);
     run(m);
 }
 
