@@ -1,5 +1,6 @@
-// The terminal writer: bytes sent for a typical highlight move in a menu, and the
-// time to render a whole screen.
+// The terminal writer: bytes sent for a typical highlight move in a menu, for a
+// character typed into a form's field and for a cursor move in it, and the time to
+// render a whole screen.
 #include <benchmark/benchmark.h>
 
 #include "platform/terminal/terminal_writer.h"
@@ -49,6 +50,61 @@ void HighlightMove(benchmark::State& state) {
     state.counters["bytes_per_move"] = static_cast<double>(bytes);
 }
 BENCHMARK(HighlightMove);
+
+// A form: the menu screen with a 40-cell field on row 11 in black on grey.
+constexpr int field_row = 10, field_left = 20, field_width = 40;
+
+CellGrid form_screen() {
+    CellGrid cells = menu_screen();
+    for (int column = field_left; column < field_left + field_width; ++column)
+        cells[static_cast<std::size_t>(field_row * 80 + column)] = {' ', 0x70};
+    return cells;
+}
+
+CursorState in_field(int position) { return {field_left + position, field_row, CursorShape::normal}; }
+
+// Bytes of one flush from `before` (cursor at from) to `after` (cursor at to), on a
+// writer that has shown `before`.
+std::size_t flush_bytes(const CellGrid& before, int from, const CellGrid& after, int to) {
+    TerminalWriter writer;
+    writer.render(before, in_field(from));
+    return writer.render(after, in_field(to)).size();
+}
+
+// Typing into the field and taking the character back with Backspace, one flush each:
+// the character alone, then Backspace, a blank and Backspace.
+void TypedCharacterInAForm(benchmark::State& state) {
+    const CellGrid empty = form_screen();
+    CellGrid typed = empty;
+    typed[static_cast<std::size_t>(field_row * 80 + field_left + 5)].ch = 'x';
+    TerminalWriter writer;
+    writer.render(empty, in_field(5));
+    bool type = true;
+    for (auto _ : state) {
+        const std::string out = type ? writer.render(typed, in_field(6)) : writer.render(empty, in_field(5));
+        benchmark::DoNotOptimize(out.data());
+        type = !type;
+    }
+    state.counters["bytes_per_typed_character"] = static_cast<double>(flush_bytes(empty, 5, typed, 6));
+    state.counters["bytes_per_backspace"] = static_cast<double>(flush_bytes(typed, 6, empty, 5));
+}
+BENCHMARK(TypedCharacterInAForm);
+
+// The cursor moved one cell right and one cell left in the field, nothing else changing.
+void CursorMoveInAForm(benchmark::State& state) {
+    const CellGrid cells = form_screen();
+    TerminalWriter writer;
+    writer.render(cells, in_field(5));
+    bool right = true;
+    for (auto _ : state) {
+        const std::string out = writer.render(cells, in_field(right ? 6 : 5));
+        benchmark::DoNotOptimize(out.data());
+        right = !right;
+    }
+    state.counters["bytes_per_cursor_right"] = static_cast<double>(flush_bytes(cells, 5, cells, 6));
+    state.counters["bytes_per_cursor_left"] = static_cast<double>(flush_bytes(cells, 6, cells, 5));
+}
+BENCHMARK(CursorMoveInAForm);
 
 void FullScreenRender(benchmark::State& state) {
     const CellGrid cells = menu_screen();
