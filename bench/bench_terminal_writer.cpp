@@ -63,46 +63,55 @@ CellGrid form_screen() {
 
 CursorState in_field(int position) { return {field_left + position, field_row, CursorShape::normal}; }
 
-// Bytes of one flush from `before` (cursor at from) to `after` (cursor at to), on a
-// writer that has shown `before`.
-std::size_t flush_bytes(const CellGrid& before, int from, const CellGrid& after, int to) {
-    TerminalWriter writer;
-    writer.render(before, in_field(from));
-    return writer.render(after, in_field(to)).size();
+// The form with the first `count` characters of "typed" in the field.
+CellGrid typed_in_field(int count) {
+    CellGrid cells = form_screen();
+    for (int i = 0; i < count; ++i) cells[static_cast<std::size_t>(field_row * 80 + field_left + i)].ch = "typed"[i];
+    return cells;
+}
+
+// The bytes of each flush while "typed" is typed into the field one character at a
+// time, the cursor after the text; the last one is the one of a typing author.
+std::string typing_flushes(TerminalWriter& writer, int count) {
+    std::string last;
+    for (int i = 0; i <= count; ++i) last = writer.render(typed_in_field(i), in_field(i));
+    return last;
 }
 
 // Typing into the field and taking the character back with Backspace, one flush each:
 // the character alone, then Backspace, a blank and Backspace.
 void TypedCharacterInAForm(benchmark::State& state) {
-    const CellGrid empty = form_screen();
-    CellGrid typed = empty;
-    typed[static_cast<std::size_t>(field_row * 80 + field_left + 5)].ch = 'x';
+    const CellGrid before = typed_in_field(3);
+    const CellGrid after = typed_in_field(4);
     TerminalWriter writer;
-    writer.render(empty, in_field(5));
+    const std::size_t typed_bytes = typing_flushes(writer, 4).size();
+    const std::size_t backspace_bytes = writer.render(before, in_field(3)).size();
     bool type = true;
     for (auto _ : state) {
-        const std::string out = type ? writer.render(typed, in_field(6)) : writer.render(empty, in_field(5));
+        const std::string out = type ? writer.render(after, in_field(4)) : writer.render(before, in_field(3));
         benchmark::DoNotOptimize(out.data());
         type = !type;
     }
-    state.counters["bytes_per_typed_character"] = static_cast<double>(flush_bytes(empty, 5, typed, 6));
-    state.counters["bytes_per_backspace"] = static_cast<double>(flush_bytes(typed, 6, empty, 5));
+    state.counters["bytes_per_typed_character"] = static_cast<double>(typed_bytes);
+    state.counters["bytes_per_backspace"] = static_cast<double>(backspace_bytes);
 }
 BENCHMARK(TypedCharacterInAForm);
 
 // The cursor moved one cell right and one cell left in the field, nothing else changing.
 void CursorMoveInAForm(benchmark::State& state) {
-    const CellGrid cells = form_screen();
+    const CellGrid cells = typed_in_field(5);
     TerminalWriter writer;
-    writer.render(cells, in_field(5));
-    bool right = true;
+    typing_flushes(writer, 5);
+    const std::size_t left_bytes = writer.render(cells, in_field(4)).size();
+    const std::size_t right_bytes = writer.render(cells, in_field(5)).size();
+    bool left = true;
     for (auto _ : state) {
-        const std::string out = writer.render(cells, in_field(right ? 6 : 5));
+        const std::string out = writer.render(cells, in_field(left ? 4 : 5));
         benchmark::DoNotOptimize(out.data());
-        right = !right;
+        left = !left;
     }
-    state.counters["bytes_per_cursor_right"] = static_cast<double>(flush_bytes(cells, 5, cells, 6));
-    state.counters["bytes_per_cursor_left"] = static_cast<double>(flush_bytes(cells, 6, cells, 5));
+    state.counters["bytes_per_cursor_left"] = static_cast<double>(left_bytes);
+    state.counters["bytes_per_cursor_right"] = static_cast<double>(right_bytes);
 }
 BENCHMARK(CursorMoveInAForm);
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <optional>
-
 #include "screen/draw.h"
 #include "screen/line_buffer.h"
 #include "screen/text.h"
@@ -60,12 +58,12 @@ public:
 
     // Edits until one of the end keys or a click on another field of the form, which it
     // returns. A click in this field puts the cursor there; so does `clicked_column`, a
-    // click that brought the editing here, which then counts as the first key.
-    screen::WidgetInput run(const CharSet& allowed, EndKeys end_keys, const FormCells& cells,
-                            std::optional<int> clicked_column = std::nullopt) {
+    // click that brought the editing here (0: none), which then counts as the first key.
+    screen::WidgetInput run(const CharSet& allowed, EndKeys end_keys, const FormCells& cells, int clicked_column = 0) {
         put_text(con_, x_, y_, shown_part(line_.text(), width_));
-        bool first = !clicked_column;
-        if (clicked_column) place_cursor(*clicked_column);
+        const bool clicked = clicked_column != 0;
+        bool first = !clicked;
+        if (clicked) place_cursor(clicked_column);
         const screen::MouseTerms mouse{.item_at = cells.field_at, .follow_pointer = false};
         screen::WidgetInput in;
         for (;;) {
@@ -219,13 +217,13 @@ platform::Key run_form(screen::Console& con, std::span<const FieldSpec> fields, 
         return 0;
     };
     std::size_t current = 0;
-    std::optional<int> clicked_column;
+    int clicked_column = 0;
     for (;;) {
         const FieldSpec& field = fields[current];
         const screen::WidgetInput ended =
             FieldEditor(con, *values[current], field.width, field.column, field.row)
                 .run(allowed, editor_end_keys(), {field_at, static_cast<int>(current) + 1}, clicked_column);
-        clicked_column.reset();
+        clicked_column = 0;
         if (ended.kind == screen::WidgetInput::Kind::choose) {
             current = static_cast<std::size_t>(ended.item - 1);
             clicked_column = ended.column;
