@@ -45,17 +45,7 @@ measure() {
 mkdir -p "$E2E_TMP/work"
 e2e_start "$E2E_TMP/work" "'$binary'"
 reach_main_menu
-send_keys Enter
-wait_for_text "Enter filename :" 5
-send_text "BYTES"
-send_keys Enter
-wait_for_text "Final Score Comments" 5
-send_keys c
-wait_for_text "Introduction" 5
-send_keys c
-wait_for_text "contains 0 question(s)." 5
-send_keys a
-wait_for_text "Quiz Question" 5
+new_quiz_form BYTES
 measure ovanedit
 send_keys Escape
 wait_for_text "contains 0 question(s)." 5

@@ -22,20 +22,7 @@ sweep() {
 
 e2e_start "$work" "'$binary'"
 reach_main_menu
-send_keys Enter
-wait_for_text "Enter filename :" 5
-sweep 11
-send_text "MOUSE"
-sweep 12
-send_keys Enter
-wait_for_text "Final Score Comments" 5
-send_keys c
-wait_for_text "Introduction" 5
-send_keys c
-wait_for_text "contains 0 question(s)." 5
-
-send_keys a
-wait_for_text "Quiz Question" 5
+new_quiz_form MOUSE
 send_text "Typed"
 sweep 5
 send_text " while"

@@ -63,41 +63,41 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-TEST(MusicEditor, ANewTuneIsSavedAsOneLine) {
+// A new tune typed into the form from its first music line, the form ended, and Save.
+struct SavedCase {
+    const char* name;
+    platform::Script typed;  // ending the form
+    const char* file;
+};
+
+class MusicEditorSaves : public ::testing::TestWithParam<SavedCase> {};
+
+TEST_P(MusicEditorSaves, ASingleLine) {
+    const SavedCase& c = GetParam();
     TestMachine m;
     choose(m, create, "tune");
     to_first_line(m);
-    m.keys.type_text("cdefgab").type(keys::f10);
+    m.keys.type(c.typed);
     pick(m, save);
     run(m);
-    EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDEFGAB\r\n");
+    EXPECT_EQ(file_text(m, "tune.MUS"), c.file);
 }
 
-TEST(MusicEditor, TheMouseNeverTypesIntoTheForm) {
-    TestMachine m;
-    choose(m, create, "tune");
-    to_first_line(m);
+const SavedCase saved_cases[] = {
+    {"ANewTuneIsOneLine", {'c', 'd', 'e', 'f', 'g', 'a', 'b', keys::f10}, "T120SNO4CDEFGAB\r\n"},
     // Notes typed while the pointer crosses the form, the wheel turns and a click lands
     // beside the fields: only the typed notes reach the file.
-    m.keys.type({'c', platform::mouse_motion(30, 8), platform::mouse_motion(31, 9), 'd', platform::mouse_wheel(false),
-                 platform::mouse_wheel(true), 'e', platform::mouse_press(70, 20), platform::mouse_release(70, 20), 'f'});
-    m.keys.type(keys::f10);
-    pick(m, save);
-    run(m);
-    EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDEF\r\n");
-}
-
-TEST(MusicEditor, TheRightButtonLeavesTheFormAsEscDoes) {
-    TestMachine m;
-    choose(m, create, "tune");
-    to_first_line(m);
+    {"TheMouseNeverTypesIntoTheForm",
+     {'c', platform::mouse_motion(30, 8), platform::mouse_motion(31, 9), 'd', platform::mouse_wheel(false),
+      platform::mouse_wheel(true), 'e', platform::mouse_press(70, 20), platform::mouse_release(70, 20), 'f', keys::f10},
+     "T120SNO4CDEF\r\n"},
     // The first line typed and left, the second typed: the right button keeps the first
     // and drops the line it ends in, as Esc does.
-    m.keys.type_text("cde").type(keys::enter).type_text("fg").type(platform::right_button().input);
-    pick(m, save);
-    run(m);
-    EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDE\r\n");
-}
+    {"TheRightButtonLeavesTheFormAsEscDoes", {'c', 'd', 'e', keys::enter, 'f', 'g', platform::right_button().input},
+     "T120SNO4CDE\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicEditorSaves, ::testing::ValuesIn(saved_cases), testing_support::case_name);
 
 struct UnsavedCase {
     const char* name;

@@ -106,6 +106,16 @@ TEST(QuizPlayer, AFileOfMoreThanAHundredQuestionsIsPlayedAsItsFirstHundred) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// Labels (columns 10-12) and the first cells of the texts (from column 14) of a page of
+// two: the questions on rows 3-4, the answers on rows 11-12, by their colours.
+ScreenRegion page(std::vector<std::string> questions, std::vector<std::string> answers) {
+    return ScreenRegion{.left = 10,
+                        .top = 3,
+                        .text = {" A.", " B.", "", "", "", "", "", "", " A.", " B."},
+                        .colours = {questions[0], questions[1], "", "", "", "", "", "", answers[0], answers[1]},
+                        .legend = page_colours};
+}
+
 TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
     Scenario s;
     s.write_quiz("PAIR", 2);
@@ -121,15 +131,6 @@ TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
     s.add({answer_page, keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
-    // Labels (columns 10-12) and the first cells of the texts (from column 14): the
-    // questions on rows 3-4, the answers on rows 11-12.
-    const auto page = [](std::vector<std::string> questions, std::vector<std::string> answers) {
-        return ScreenRegion{.left = 10,
-                            .top = 3,
-                            .text = {" A.", " B.", "", "", "", "", "", "", " A.", " B."},
-                            .colours = {questions[0], questions[1], "", "", "", "", "", "", answers[0], answers[1]},
-                            .legend = page_colours};
-    };
     // The page as it opens: question A highlighted, answers below in grey labels.
     EXPECT_TRUE(screen_shows(s.snapshot(0), page({"HHHGGGGG",
                                                   "gggGGGGG"},
@@ -173,13 +174,6 @@ TEST(QuizPlayer, ClickedQuestionsAndAnswersLeaveNoOldHighlight) {
     s.add({answer_page, keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
-    const auto page = [](std::vector<std::string> questions, std::vector<std::string> answers) {
-        return ScreenRegion{.left = 10,
-                            .top = 3,
-                            .text = {" A.", " B.", "", "", "", "", "", "", " A.", " B."},
-                            .colours = {questions[0], questions[1], "", "", "", "", "", "", answers[0], answers[1]},
-                            .legend = page_colours};
-    };
     // Question B clicked: chosen (blinking), both question labels plain, answer A highlighted.
     EXPECT_TRUE(screen_shows(s.snapshot(0), page({"gggGGGGG",
                                                   "gggGBBBB"},
