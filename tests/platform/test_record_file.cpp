@@ -92,6 +92,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnopenableRecordFile, ::testing::Values(
     OpenFailure{"directory", [](const testing_support::TempDir& d) { std::filesystem::create_directory(d.path() / "X.DAT"); }, EISDIR}),
     testing_support::case_name);
 
+// A file changed in place is the file of that name: through a link it is refused, and the
+// file the link points at is never touched. Reading follows the link.
+TEST_F(RecordFiles, AFileOpenedForWritingIsNeverReachedThroughALink) {
+    testing_support::TempDir elsewhere;
+    elsewhere.write("notes.txt", Bytes{1, 2, 3});
+    std::filesystem::create_symlink(elsewhere.path() / "notes.txt", path("LINK.DAT"));
+    try {
+        (void)RecordFile::open(path("LINK.DAT"), RecordFile::Access::read_write, "LINK.DAT");
+        FAIL() << "the open must be refused";
+    } catch (const platform::RunError& e) {
+        EXPECT_EQ(e.operation(), "open");
+        EXPECT_EQ(e.error_number(), ELOOP);
+    }
+    const RecordFile reader = RecordFile::open(path("LINK.DAT"), RecordFile::Access::read_only, "LINK.DAT");
+    EXPECT_EQ(reader.size(), 3u);
+    EXPECT_EQ(elsewhere.read("notes.txt"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(RecordFiles, ANewFileIsNeverMadeWhereSomethingIs) {
+    testing_support::TempDir elsewhere;
+    dir.write("TAKEN.DAT", Bytes{9});
+    std::filesystem::create_symlink(elsewhere.path() / "not-yet", path("DANGLING.DAT"));
+    for (const char* name : {"TAKEN.DAT", "DANGLING.DAT"}) {
+        try {
+            (void)RecordFile::create_new(path(name), name);
+            FAIL() << name << " must not be made again";
+        } catch (const platform::RunError& e) {
+            EXPECT_EQ(e.operation(), "create");
+            EXPECT_EQ(e.error_number(), EEXIST);
+        }
+    }
+    EXPECT_EQ(dir.read("TAKEN.DAT"), Bytes{9});
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "not-yet"));
+}
+
 TEST_F(RecordFiles, WholeFileReadStopsAtTheLimitOrTheEnd) {
     Bytes big(200'000);
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 31);
