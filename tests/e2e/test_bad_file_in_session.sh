@@ -66,10 +66,8 @@ leave_play 24
 wait_for_text "View a Quiz" 5
 
 # A folder where a test's source would be.
-send_keys Left Down Enter             # Create/Edit a Test
-wait_for_text "Enter filename :" 5
-send_text "sub"
-send_keys Enter
+send_keys Left Down                   # Create/Edit a Test
+open_set_editor sub
 wait_for_text "sub.trc is a folder, not a file" 5
 send_keys Enter
 wait_for_gone "is a folder" 5

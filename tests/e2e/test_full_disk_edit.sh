@@ -7,6 +7,7 @@
 # message and still plays.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -34,23 +35,11 @@ else
   e2e_start "$work" "(echo \$BASHPID >'$E2E_TMP/pid'; ulimit -S -f 4; exec '$binary')"
 fi
 reach_main_menu
-send_keys Enter
-wait_for_text "Enter filename :" 5
-send_text "CAPITALS"
-send_keys Enter
-wait_for_text "Final Score Comments" 5
-send_keys c
-wait_for_text "Introduction" 5
-send_keys c
-wait_for_text "contains 27 question(s)." 5
+open_set_editor CAPITALS
+pass_quiz_header_stages 27
 [ "$full_disk" = tmpfs ] && { dd if=/dev/zero of="$work/filler" bs=4k 2>/dev/null; true; }
 
-send_keys a
-wait_for_text "Quiz Question" 5
-send_text "Norway"
-send_keys Down
-send_text "Oslo"
-send_keys F10
+type_quiz_question Norway Oslo
 wait_for_text "CAPITALS.QRC could not be saved:" 5
 wait_for_text "Press F10 to save it again, or Esc to leave it." 2
 cmp -s "$E2E_TMP/before.QRC" "$work/CAPITALS.QRC" || fail "the set's file changed"
@@ -70,16 +59,10 @@ send_keys F10
 wait_for_text "contains 28 question(s)." 5
 send_keys q
 wait_for_text "View a Quiz" 5
-expect_eq "source with the question" 4120 "$(stat -c %s "$work/CAPITALS.QRC")"
-expect_eq "its question" "Norway" "$(slot_text "$work/CAPITALS.QRC" 4017)"
-expect_eq "its answer" "Oslo" "$(slot_text "$work/CAPITALS.QRC" 4068)"
-expect_eq "play file" 4120 "$(stat -c %s "$work/CAPITALS.qiz")"
+expect_last_quiz_question "$work" 4120 Norway Oslo
 
 if [ "$full_disk" = tmpfs ] && mount -o remount,ro "$work"; then
-  send_keys Enter
-  wait_for_text "Enter filename :" 5
-  send_text "CAPITALS"
-  send_keys Enter
+  open_set_editor CAPITALS
   wait_for_text "CAPITALS.QRC cannot be edited here: the folder is read-only" 5
   send_keys Enter
   wait_for_text "View a Quiz" 5

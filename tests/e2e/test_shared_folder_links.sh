@@ -7,6 +7,7 @@
 # program writes is a file of its own, not a link.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -32,35 +33,23 @@ head -c 300 /dev/zero | tr '\0' 'A' >"$work/xmplvoi.lib"
   printf '\x00\x00\x00\x00\x2c\x01\x00\x00'
 } >"$work/xmplvoi.ndx"
 
-# open_quiz NAME: "Create/Edit a Quiz" on the name typed.
-open_quiz() {
-  send_keys Enter
-  wait_for_text "Enter filename :" 5
-  send_text "$1"
-  send_keys Enter
-}
-
 e2e_start "$work" "'$binary'"
 reach_main_menu
 
 # A new quiz, left on its first screen.
-open_quiz NEWQ
+open_set_editor NEWQ
 wait_for_text "Final Score Comments" 5
 send_keys q
 wait_for_text "View a Quiz" 5
 
 # CAPITALS through its header screens and left: compacted and published.
-open_quiz CAPITALS
-wait_for_text "Final Score Comments" 5
-send_keys c
-wait_for_text "Introduction" 5
-send_keys c
-wait_for_text "contains 24 question(s)." 5
+open_set_editor CAPITALS
+pass_quiz_header_stages 24
 send_keys q
 wait_for_text "View a Quiz" 5
 
 # The set that is a link: refused, the menu back.
-open_quiz LINKED
+open_set_editor LINKED
 wait_for_text "LINKED.QRC is a link to another file" 5
 send_keys Enter
 wait_for_gone "LINKED.QRC is a link" 5
@@ -99,13 +88,7 @@ wait_for_text "Enter name of VOICE file:" 5
 send_text "PAIR"
 send_keys Enter
 wait_for_gone "Your phrase" 5
-send_keys Escape
-wait_for_text "New Voice Files" 5
-send_keys Escape
-wait_for_text "Adding a Music File" 5
-send_keys End Enter
-wait_for_text "View a Quiz" 5
-quit_program
+leave_voice_editor
 
 for victim in notes.txt v2.txt tune.txt voice.txt linked.QRC; do
   cmp -s "$E2E_TMP/copies/$victim" "$home/$victim" || fail "$victim was written through a link"

@@ -5,6 +5,7 @@
 # lost. Players are never held up meanwhile.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -21,28 +22,16 @@ in_second_window() {
   E2E_TARGET="$first"
 }
 
-# open_capitals: "Create/Edit a Quiz" on CAPITALS.
-open_capitals() {
-  send_keys Enter
-  wait_for_text "Enter filename :" 5
-  send_text "CAPITALS"
-  send_keys Enter
-}
-
 e2e_start "$work" "'$binary'"
 reach_main_menu
-open_capitals
-wait_for_text "Final Score Comments" 5
-send_keys c
-wait_for_text "Introduction" 5
-send_keys c
-wait_for_text "contains 24 question(s)." 5
+open_set_editor CAPITALS
+pass_quiz_header_stages 24
 
 # The second instance, in a window of its own.
 e2e_tmux new-window -d -t e2e: -n second -c "$work" \
   "env -i HOME='$E2E_TMP' PATH='$PATH' TERM=screen LANG=C.UTF-8 OVANTER_AUDIO=none '$binary'; sleep 60"
 in_second_window reach_main_menu
-in_second_window open_capitals
+in_second_window open_set_editor CAPITALS
 in_second_window wait_for_text "CAPITALS is being edited in another window" 5
 cmp -s "$E2E_TMP/before.QRC" "$work/CAPITALS.QRC" || fail "the refused editor changed the set"
 in_second_window send_keys Enter
@@ -58,25 +47,15 @@ in_second_window send_keys q
 in_second_window wait_for_text "View a Quiz" 5
 
 # The first editor goes on and saves.
-send_keys a
-wait_for_text "Quiz Question" 5
-send_text "Norway"
-send_keys Down
-send_text "Oslo"
-send_keys F10
+type_quiz_question Norway Oslo
 wait_for_text "contains 25 question(s)." 5
 send_keys q
 wait_for_text "View a Quiz" 5
-expect_eq "source with the new question" 3811 "$(stat -c %s "$work/CAPITALS.QRC")"
-expect_eq "last question" "Norway" "$(slot_text "$work/CAPITALS.QRC" 3708)"
-expect_eq "its answer" "Oslo" "$(slot_text "$work/CAPITALS.QRC" 3759)"
-expect_eq "play file" 3811 "$(stat -c %s "$work/CAPITALS.qiz")"
+expect_last_quiz_question "$work" 3811 Norway Oslo
 
 # The set is free again: the second window edits it now.
-in_second_window send_keys Left Enter
-in_second_window wait_for_text "Enter filename :" 5
-in_second_window send_text "CAPITALS"
-in_second_window send_keys Enter
+in_second_window send_keys Left
+in_second_window open_set_editor CAPITALS
 in_second_window wait_for_text "Final Score Comments" 5
 in_second_window send_keys q
 in_second_window wait_for_text "View a Quiz" 5

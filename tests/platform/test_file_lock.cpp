@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/files/record_file.h"
-#include "platform/run_error.h"
+#include "support/run_error_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -29,14 +29,7 @@ protected:
         return FileLock::take(file.descriptor(), "CAPITALS");
     }
     static void expect_refused(const std::function<void()>& take) {
-        try {
-            take();
-            FAIL() << "a second lock must be refused";
-        } catch (const platform::RunError& e) {
-            EXPECT_EQ(e.error_number(), EWOULDBLOCK);
-            EXPECT_EQ(e.operation(), "lock");
-            EXPECT_EQ(e.file(), "CAPITALS");
-        }
+        testing_support::expect_run_error(take, EWOULDBLOCK, "lock", "CAPITALS");
     }
     testing_support::TempDir dir;
 };
@@ -91,12 +84,8 @@ TEST_F(FileLocks, AFileReplacedAfterItWasOpenedIsNoLongerTheNamedOne) {
 TEST_F(FileLocks, NothingToLockWhereNoFileIs) {
     EXPECT_NO_THROW((void)FileLock::take_file(path("NONE.MUS"), "NONE.MUS"));
     fs::create_directory(path("DIR.MUS"));
-    try {
-        (void)FileLock::take_file(path("DIR.MUS"), "DIR.MUS");
-        FAIL() << "a folder is no file to edit";
-    } catch (const platform::RunError& e) {
-        EXPECT_EQ(e.error_number(), EISDIR);
-    }
+    testing_support::expect_run_error([&] { (void)FileLock::take_file(path("DIR.MUS"), "DIR.MUS"); }, EISDIR, "open",
+                                      "DIR.MUS");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "support/case_name.h"
+#include "support/run_error_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -98,13 +99,9 @@ TEST_F(RecordFiles, AFileOpenedForWritingIsNeverReachedThroughALink) {
     testing_support::TempDir elsewhere;
     elsewhere.write("notes.txt", Bytes{1, 2, 3});
     std::filesystem::create_symlink(elsewhere.path() / "notes.txt", path("LINK.DAT"));
-    try {
-        (void)RecordFile::open(path("LINK.DAT"), RecordFile::Access::read_write, "LINK.DAT");
-        FAIL() << "the open must be refused";
-    } catch (const platform::RunError& e) {
-        EXPECT_EQ(e.operation(), "open");
-        EXPECT_EQ(e.error_number(), ELOOP);
-    }
+    testing_support::expect_run_error(
+        [&] { (void)RecordFile::open(path("LINK.DAT"), RecordFile::Access::read_write, "LINK.DAT"); }, ELOOP, "open",
+        "LINK.DAT");
     const RecordFile reader = RecordFile::open(path("LINK.DAT"), RecordFile::Access::read_only, "LINK.DAT");
     EXPECT_EQ(reader.size(), 3u);
     EXPECT_EQ(elsewhere.read("notes.txt"), (Bytes{1, 2, 3}));
@@ -114,15 +111,8 @@ TEST_F(RecordFiles, ANewFileIsNeverMadeWhereSomethingIs) {
     testing_support::TempDir elsewhere;
     dir.write("TAKEN.DAT", Bytes{9});
     std::filesystem::create_symlink(elsewhere.path() / "not-yet", path("DANGLING.DAT"));
-    for (const char* name : {"TAKEN.DAT", "DANGLING.DAT"}) {
-        try {
-            (void)RecordFile::create_new(path(name), name);
-            FAIL() << name << " must not be made again";
-        } catch (const platform::RunError& e) {
-            EXPECT_EQ(e.operation(), "create");
-            EXPECT_EQ(e.error_number(), EEXIST);
-        }
-    }
+    for (const char* name : {"TAKEN.DAT", "DANGLING.DAT"})
+        testing_support::expect_run_error([&] { (void)RecordFile::create_new(path(name), name); }, EEXIST, "create", name);
     EXPECT_EQ(dir.read("TAKEN.DAT"), Bytes{9});
     EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "not-yet"));
 }

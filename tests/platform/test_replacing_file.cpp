@@ -16,6 +16,7 @@
 
 #include "platform/run_error.h"
 #include "support/case_name.h"
+#include "support/run_error_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -98,17 +99,15 @@ TEST_F(ReplacingFiles, ARenameNeverInstallsALink) {
     dir.write("SET.QRC", std::string("the old set"));
     elsewhere.write("notes.txt", victim_bytes);
     const Bytes old = dir.read("SET.QRC");
-    try {
-        ReplacingFile out(path("SET.QRC"), "SET.QRC");
-        out.write(new_bytes);
-        fs::remove(out.temporary_path());
-        fs::create_symlink(elsewhere.path() / "notes.txt", out.temporary_path());
-        out.commit();
-        FAIL() << "the commit must be refused";
-    } catch (const platform::RunError& e) {
-        EXPECT_EQ(e.operation(), "rename");
-        EXPECT_EQ(e.file(), "SET.QRC");
-    }
+    testing_support::expect_run_error(
+        [&] {
+            ReplacingFile out(path("SET.QRC"), "SET.QRC");
+            out.write(new_bytes);
+            fs::remove(out.temporary_path());
+            fs::create_symlink(elsewhere.path() / "notes.txt", out.temporary_path());
+            out.commit();
+        },
+        EBUSY, "rename", "SET.QRC");
     EXPECT_FALSE(fs::is_symlink(path("SET.QRC")));
     EXPECT_EQ(dir.read("SET.QRC"), old);
     EXPECT_EQ(elsewhere.read("notes.txt"), victim_bytes);

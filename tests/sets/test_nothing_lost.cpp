@@ -11,6 +11,7 @@
 #include "platform/run_error.h"
 #include "set_fixtures.h"
 #include "support/file_size_limit.h"
+#include "support/run_error_check.h"
 
 namespace {
 
@@ -90,14 +91,9 @@ TEST_F(SetsTest, UncreatableTemporaryStopsBeforeAnythingChanges) {
     // Every name the temporary could take is taken.
     std::filesystem::create_directory(m.dir.path() / ".Q.QRC.taken.tmp");
     const Bytes before = bytes_of("Q.QRC");
-    try {
-        platform::ReplacingFile out(m.dir.path() / "Q.QRC", "Q.QRC", [] { return std::string("taken"); });
-        FAIL();
-    } catch (const platform::RunError& e) {
-        EXPECT_EQ(e.operation(), "create");
-        EXPECT_EQ(e.file(), "Q.QRC");
-        EXPECT_EQ(e.error_number(), EEXIST);
-    }
+    testing_support::expect_run_error(
+        [&] { platform::ReplacingFile out(m.dir.path() / "Q.QRC", "Q.QRC", [] { return std::string("taken"); }); }, EEXIST,
+        "create", "Q.QRC");
     EXPECT_EQ(bytes_of("Q.QRC"), before);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/run_error.h"
 #include "set_fixtures.h"
 #include "support/file_size_limit.h"
+#include "support/run_error_check.h"
 
 namespace {
 
@@ -29,14 +30,7 @@ protected:
     void plant_link(const std::string& name) const { fs::create_symlink(victim_path(), m.dir.path() / name); }
     void expect_victim_whole() const { EXPECT_EQ(elsewhere.read("notes.txt"), victim); }
     static void expect_refused_as_edited_elsewhere(const std::function<void()>& open, const std::string& set = "CAPITALS") {
-        try {
-            open();
-            FAIL() << "a second editor must be refused";
-        } catch (const platform::RunError& e) {
-            EXPECT_EQ(e.error_number(), EWOULDBLOCK);
-            EXPECT_EQ(e.operation(), "lock");
-            EXPECT_EQ(e.file(), set);
-        }
+        testing_support::expect_run_error(open, EWOULDBLOCK, "lock", set);
     }
     testing_support::TempDir elsewhere;
     const Bytes victim{'m', 'y', ' ', 'n', 'o', 't', 'e', 's'};
@@ -71,13 +65,8 @@ TEST_F(SharedFolder, ASourceThatIsALinkIsRefusedForEditingAndStillPlays) {
     make_source("REAL.QRC", SetKind::quiz, {quiz_question("q", "a"), quiz_question("r", "b")});
     const Bytes real = bytes_of("REAL.QRC");
     fs::create_symlink(m.dir.path() / "REAL.QRC", m.dir.path() / "LINKED.QRC");
-    try {
-        (void)open_source_for_editing(files, "LINKED.QRC", SetKind::quiz);
-        FAIL() << "a source that is a link must be refused";
-    } catch (const platform::RunError& e) {
-        EXPECT_EQ(e.error_number(), ELOOP);
-        EXPECT_EQ(e.file(), "LINKED.QRC");
-    }
+    testing_support::expect_run_error([&] { (void)open_source_for_editing(files, "LINKED.QRC", SetKind::quiz); }, ELOOP,
+                                      "open", "LINKED.QRC");
     EXPECT_TRUE(fs::is_symlink(m.dir.path() / "LINKED.QRC"));
     EXPECT_EQ(bytes_of("REAL.QRC"), real);
     EXPECT_EQ(question_count(open_play_file(files, "LINKED.QRC", SetKind::quiz)), 2);
@@ -117,13 +106,8 @@ TEST_F(SharedFolder, AnEditorWaitsForNoPlayer) {
 TEST_F(SharedFolder, AFolderThatTakesNoFilesIsRefusedBeforeAnythingIsMade) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
     fs::permissions(m.dir.path(), fs::perms::owner_write, fs::perm_options::remove);
-    try {
-        (void)open_source_for_editing(files, "NEWQ.QRC", SetKind::quiz);
-        ADD_FAILURE() << "a read-only folder must be refused";
-    } catch (const platform::RunError& e) {
-        EXPECT_EQ(e.operation(), "edit");
-        EXPECT_EQ(e.error_number(), EACCES);
-    }
+    testing_support::expect_run_error([&] { (void)open_source_for_editing(files, "NEWQ.QRC", SetKind::quiz); }, EACCES,
+                                      "edit", "NEWQ.QRC");
     fs::permissions(m.dir.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(names_in_dir().empty());
 }
