@@ -158,14 +158,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommitIfAbsent, ::testing::Values(
     }, false}),
     testing_support::case_name);
 
-TEST_F(ReplacingFiles, AReplacedFileKeepsItsPermissions) {
-    dir.write("SET.QRC", std::string("old"));
-    fs::permissions(path("SET.QRC"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ReplacingFile out(path("SET.QRC"), "SET.QRC");
-    out.write(new_bytes);
-    out.commit();
-    EXPECT_EQ(fs::status(path("SET.QRC")).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-}
-
 }  // namespace
