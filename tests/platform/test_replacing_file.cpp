@@ -4,7 +4,6 @@
 #include "platform/files/replacing_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <algorithm>
