@@ -33,6 +33,9 @@ head -c 300 /dev/zero | tr '\0' 'A' >"$work/xmplvoi.lib"
   printf '\x00\x00\x00\x00\x2c\x01\x00\x00'
 } >"$work/xmplvoi.ndx"
 
+# expect_whole VICTIM: the victim's bytes are what they were.
+expect_whole() { cmp -s "$E2E_TMP/copies/$1" "$home/$1" || fail "$1 was written through a link"; }
+
 e2e_start "$work" "'$binary'"
 reach_main_menu
 
@@ -41,12 +44,14 @@ open_set_editor NEWQ
 wait_for_text "Final Score Comments" 5
 send_keys q
 wait_for_text "View a Quiz" 5
+expect_whole notes.txt
 
 # CAPITALS through its header screens and left: compacted and published.
 open_set_editor CAPITALS
 pass_quiz_header_stages 24
 send_keys q
 wait_for_text "View a Quiz" 5
+expect_whole v2.txt
 
 # The set that is a link: refused, the menu back.
 open_set_editor LINKED
@@ -73,6 +78,7 @@ send_keys Down Enter
 wait_for_text "Create a Music File" 5
 send_keys Escape
 wait_for_text "Adding a Music File" 5
+expect_whole tune.txt
 
 # A phrase saved.
 send_keys Up Enter
@@ -90,9 +96,8 @@ send_keys Enter
 wait_for_gone "Your phrase" 5
 leave_voice_editor
 
-for victim in notes.txt v2.txt tune.txt voice.txt linked.QRC; do
-  cmp -s "$E2E_TMP/copies/$victim" "$home/$victim" || fail "$victim was written through a link"
-done
+expect_whole voice.txt
+expect_whole linked.QRC
 for made in NEWQ.QRC CAPITALS.QRC CAPITALS.qiz TUNE.MUS PAIR.voi; do
   [ -f "$work/$made" ] && [ ! -L "$work/$made" ] || fail "$made is not a file of its own"
 done
