@@ -235,8 +235,8 @@ void KeyDecoder::escape_byte(std::uint8_t byte) {
         start_escape();
         return;
     default:
-        // Esc and one more byte: a described key, else an Alt-modified key the
-        // program has no code for.
+        // Esc and one more byte: a described key, else an Alt-modified key, which is
+        // none of the program's.
         collect(byte);
         finish_known_sequence();
         state_ = State::ground;
