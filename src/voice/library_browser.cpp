@@ -128,9 +128,10 @@ void save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
     screen::set_colours(con, 14, 1);
     screen::goto_xy(con, 19, 17);
     con.write("Enter name of VOICE file: ");
-    const std::string line = screen::read_typed_line(con, 255, 62);
+    const std::optional<std::string> line = screen::read_typed_line(con, 255, 62);
     if (opened) screen::close_window(con);
-    const std::string name = phrase_file_name(line);
+    if (!line) return;
+    const std::string name = phrase_file_name(*line);
     if (name.empty()) return;
     write_voice_file(con.machine().files, name, phrase.bytes());
 }
