@@ -1,0 +1,90 @@
+#include "banks/bank_format.h"
+
+#include <array>
+#include <string>
+
+#include "banks/aiken_reader.h"
+#include "banks/csv_reader.h"
+#include "banks/csv_table.h"
+#include "banks/gift_reader.h"
+#include "banks/gift_syntax.h"
+#include "banks/text_fit.h"
+
+namespace banks {
+
+namespace {
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return out;
+}
+
+struct NamedFormat {
+    std::string_view name;
+    BankFormat format;
+};
+constexpr std::array<NamedFormat, 3> format_names{{{"gift", BankFormat::gift}, {"aiken", BankFormat::aiken}, {"csv", BankFormat::csv}}};
+
+bool looks_like_csv(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\n");
+    if (first == std::string_view::npos) return false;
+    const std::string_view line = text.substr(first, text.find('\n', first) - first);
+    const CsvTable header = read_csv_rows(line, csv_delimiter(line));
+    if (header.error || header.rows.empty()) return false;
+    for (const std::string& cell : header.rows.front().cells)
+        if (lower(trim_blanks(cell)) == "question") return true;
+    return false;
+}
+
+bool looks_like_gift(std::string_view text) {
+    const auto open = gift::find_unescaped(text, "{");
+    return open != std::string_view::npos && gift::find_unescaped(text, "}", open) != std::string_view::npos;
+}
+
+bool looks_like_aiken(std::string_view text) {
+    for (std::size_t from = 0; from < text.size();) {
+        const auto end = std::min(text.find('\n', from), text.size());
+        if (lower(trim_blanks(text.substr(from, end - from))).starts_with("answer:")) return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<BankFormat> format_named(std::string_view name) {
+    const std::string key = lower(name);
+    for (const NamedFormat& f : format_names)
+        if (f.name == key) return f.format;
+    return std::nullopt;
+}
+
+std::string_view format_name(BankFormat format) {
+    for (const NamedFormat& f : format_names)
+        if (f.format == format) return f.name;
+    return "gift";
+}
+
+std::optional<BankFormat> format_of_bank(std::string_view file_name, std::string_view text) {
+    const auto dot = file_name.rfind('.');
+    const std::string extension = dot == std::string_view::npos ? std::string() : lower(file_name.substr(dot + 1));
+    if (extension == "tsv") return BankFormat::csv;
+    if (extension == "txt" && looks_like_gift(text)) return BankFormat::gift;
+    if (const auto named = format_named(extension)) return named;
+    if (looks_like_csv(text)) return BankFormat::csv;
+    if (looks_like_gift(text)) return BankFormat::gift;
+    if (looks_like_aiken(text)) return BankFormat::aiken;
+    return std::nullopt;
+}
+
+ParsedBank read_bank(std::string_view text, BankFormat format) {
+    switch (format) {
+        case BankFormat::gift: return read_gift(text);
+        case BankFormat::aiken: return read_aiken(text);
+        case BankFormat::csv: return read_csv(text);
+    }
+    return {};
+}
+
+}  // namespace banks
