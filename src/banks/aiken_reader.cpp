@@ -108,4 +108,9 @@ private:
 
 ParsedBank read_aiken(std::string_view text) { return AikenReader().read(text); }
 
+bool reads_as_aiken_markup(std::string_view line) {
+    line = trim_blanks(line);
+    return is_aiken_answer_line(line) || answer_letters(line).has_value();
+}
+
 }  // namespace banks

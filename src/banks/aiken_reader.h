@@ -14,5 +14,8 @@ ParsedBank read_aiken(std::string_view text);
 // Whether a line (blanks at its ends aside) reads as an answer of an Aiken question: a
 // capital letter, "." or ")", then a blank or nothing.
 bool is_aiken_answer_line(std::string_view line);
+// Whether a line reads as an answer or as an "ANSWER:" line (in any case): a question
+// line that does cannot be written in Aiken.
+bool reads_as_aiken_markup(std::string_view line);
 
 }  // namespace banks

@@ -26,7 +26,7 @@ void write_question(ExportedText& exported, int number, const sets::ChoiceRecord
         if (trim_blanks(line).empty()) {
             blank_line = true;
         } else {
-            reads_as_answer = reads_as_answer || is_aiken_answer_line(line);
+            reads_as_answer = reads_as_answer || reads_as_aiken_markup(line);
             out.append(line);
             out += '\n';
         }
@@ -37,7 +37,7 @@ void write_question(ExportedText& exported, int number, const sets::ChoiceRecord
     for (const std::string& wrong : utf8_non_blank(r.wrong)) out += std::string(1, letter++) + ". " + wrong + "\n";
     out += "ANSWER: A\n\n";
     if (blank_line) note(exported, number, "a blank line inside the question not kept");
-    if (reads_as_answer) note(exported, number, "a question line that reads as an answer (\"A. ...\")");
+    if (reads_as_answer) note(exported, number, "a question line that reads as an answer or an ANSWER: line");
     if (!screen::is_blank(r.review_key) || !utf8_text(r.review_text).empty())
         note(exported, number, "the review key and text not kept: Aiken has no place for them");
 }

@@ -36,16 +36,17 @@ struct BankPair {
 struct BankQuestion {
     sets::SetKind kind = sets::SetKind::multiple_choice;
     int line = 0;  // where the question starts in the bank, from 1
-    std::string key;
-    std::string text;
-    std::string correct;
-    std::vector<std::string> wrong;
-    std::string answer;
-    std::vector<std::string> matches;
-    std::vector<BankPair> pairs;
-    std::string review;
+    std::string key{};
+    std::string text{};
+    std::string correct{};
+    std::vector<std::string> wrong{};
+    std::string answer{};
+    std::vector<std::string> matches{};
+    std::vector<BankPair> pairs{};
+    std::string review{};
     // What the reader already changed or dropped (a partial-credit answer, a tolerance).
-    std::vector<std::string> changes;
+    std::vector<std::string> changes{};
+    bool operator==(const BankQuestion&) const = default;
 };
 
 // A bank that cannot be read as a whole (a CSV header that names no question column,
@@ -53,6 +54,7 @@ struct BankQuestion {
 struct BankError {
     int line = 0;
     std::string why;
+    bool operator==(const BankError&) const = default;
 };
 
 struct ParsedBank {

@@ -164,11 +164,12 @@ std::optional<std::string> read_typed(const RawAnswers& raw, Markup markup, Revi
         shown = plain_text(raw.answers.front().text, markup);
         first = 1;
     }
-    std::size_t dropped = 0;
+    std::size_t partial = 0;
+    std::size_t worthless = 0;
     for (std::size_t i = first; i < raw.answers.size(); ++i) {
         const RawAnswer& answer = raw.answers[i];
         if (!answer.full_credit()) {
-            ++dropped;
+            ++(answer.partial_credit() ? partial : worthless);
             continue;
         }
         std::string text;
@@ -176,11 +177,10 @@ std::optional<std::string> read_typed(const RawAnswers& raw, Markup markup, Revi
         q.matches.push_back(text);
         review.add(text, answer);
     }
-    if (q.matches.empty()) return dropped > 0 ? "no answer with full credit" : "no answer marked with =";
+    if (q.matches.empty()) return "no answer with full credit";
     q.answer = shown ? *shown : q.matches.front();
-    if (dropped > 0)
-        q.changes.push_back(count_of(dropped, "an answer worth less than full credit dropped",
-                                     "answers worth less than full credit dropped"));
+    if (partial > 0) q.changes.push_back(count_of(partial, "a partial-credit answer dropped", "partial-credit answers dropped"));
+    if (worthless > 0) q.changes.push_back(count_of(worthless, "an answer worth no credit dropped", "answers worth no credit dropped"));
     return std::nullopt;
 }
 

@@ -112,7 +112,7 @@ private:
             }
         }
         const auto open = find_unescaped(rest, "{");
-        if (open == std::string_view::npos) return "no answers: a text without { }";
+        if (open == std::string_view::npos) return "a description without answers in { }";
         const auto close = find_unescaped(rest, "}", open + 1);
         if (close == std::string_view::npos) return "an unclosed {";
         if (find_unescaped(rest.substr(0, close), "{", open + 1) != std::string_view::npos) return "a { inside the answers";

@@ -52,29 +52,36 @@ std::string unescaped(std::string_view text) {
 }  // namespace
 
 std::size_t find_unescaped(std::string_view text, std::string_view what, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        if (text[i] == '\\') {
+    if (what.empty()) return std::string_view::npos;
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    for (std::size_t i = from; i < size; ++i) {
+        if (bytes[i] == '\\') {
             ++i;
-            continue;
+        } else if (bytes[i] == what[0] && size - i >= what.size() && text.compare(i, what.size(), what) == 0) {
+            return i;
         }
-        if (text.substr(i, what.size()) == what) return i;
     }
     return std::string_view::npos;
 }
 
 std::size_t find_unescaped_any(std::string_view text, std::string_view any, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        if (text[i] == '\\') {
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    for (std::size_t i = from; i < size; ++i) {
+        if (bytes[i] == '\\') {
             ++i;
-            continue;
+        } else if (any.find(bytes[i]) != std::string_view::npos) {
+            return i;
         }
-        if (any.find(text[i]) != std::string_view::npos) return i;
     }
     return std::string_view::npos;
 }
 
 std::string plain_text(std::string_view raw, Markup markup) {
-    std::string text = unescaped(without_file_breaks(raw));
+    // Most pieces have neither a line break nor an escape: they are taken as they are.
+    std::string text = raw.find('\n') == std::string_view::npos ? std::string(raw) : without_file_breaks(raw);
+    if (text.find('\\') != std::string::npos) text = unescaped(text);
     if (markup == Markup::html) text = html_as_text(text);
     if (markup == Markup::markdown) text = markdown_as_text(text);
     return std::string(trim_blanks(text));

@@ -153,91 +153,131 @@ std::string html_as_text(std::string_view html) {
 
 namespace {
 
-// How far ahead a closing mark is looked for: emphasis, code and links in a question
-// are short, and a text full of unclosed marks must not take long to read.
-constexpr std::size_t longest_span = 256;
+// Answers "where is the first position from `from` on that passes the test", remembering
+// the answer: the markdown reader asks with ever larger `from`, so each finder walks its
+// text once.
+class NextFinder {
+public:
+    template <typename Test>
+    std::size_t next(std::size_t from, std::size_t size, Test test) {
+        // The answer kept stands when it was looked for from no later than `from` and
+        // lies at or after it: nothing between passed the test.
+        const bool kept = searched_from_ <= from && (found_ == none || found_ >= from);
+        if (!kept) {
+            std::size_t at = from;
+            while (at < size && !test(at)) ++at;
+            found_ = at < size ? at : none;
+            searched_from_ = from;
+        }
+        return found_;
+    }
 
-std::string_view ahead(std::string_view text, std::size_t from) {
-    const std::string_view rest = text.substr(std::min(from, text.size()), longest_span);
-    return rest.substr(0, rest.find('\n'));
-}
+    static constexpr std::size_t none = std::string_view::npos;
 
-// The run of the emphasis mark at `at` ("*", "**", "_", "__"), when one of one or two
-// marks opens an emphasis closed later on the same line: its inside and where the
-// closing run ends.
-struct Emphasis {
+private:
+    std::size_t searched_from_ = std::string_view::npos;
+    std::size_t found_ = none;
+};
+
+// A span of marked text: its inside and where it ends.
+struct Span {
     std::string_view inside;
     std::size_t end;
 };
 
-std::optional<Emphasis> emphasis_at(std::string_view text, std::size_t at) {
-    const char mark = text[at];
-    std::size_t run = 0;
-    while (at + run < text.size() && text[at + run] == mark) ++run;
-    if (run > 2) return std::nullopt;
-    const std::size_t from = at + run;
-    if (from >= text.size() || text[from] == ' ' || text[from] == '\n') return std::nullopt;
-    if (mark == '_' && at > 0 && is_word_char(text[at - 1])) return std::nullopt;
-    const std::string_view marks = text.substr(at, run);
-    const std::string_view line = ahead(text, from);
-    for (std::size_t found = line.find(marks, 1); found != std::string_view::npos; found = line.find(marks, found + 1)) {
-        const std::size_t close = from + found;
-        const bool longer_run = close + run < text.size() && text[close + run] == mark;
-        const bool after_word = mark == '_' && close + run < text.size() && is_word_char(text[close + run]);
-        if (text[close - 1] != ' ' && !longer_run && !after_word) return Emphasis{text.substr(from, close - from), close + run};
-    }
-    return std::nullopt;
-}
+class MarkdownReader {
+public:
+    explicit MarkdownReader(std::string_view text) : text_(text) {}
 
-// A link "[text](target)" or image "![text](target)" at `at`: its text and its end.
-std::optional<Emphasis> link_at(std::string_view text, std::size_t at) {
-    const std::size_t open = text[at] == '!' ? at + 1 : at;
-    if (open >= text.size() || text[open] != '[') return std::nullopt;
-    const std::string_view line = ahead(text, open);
-    const auto close = line.find("](");
-    if (close == std::string_view::npos) return std::nullopt;
-    const auto end = line.find(')', close + 2);
-    if (end == std::string_view::npos) return std::nullopt;
-    return Emphasis{line.substr(1, close - 1), open + end + 1};
-}
+    std::string read() {
+        std::string out;
+        for (std::size_t i = 0; i < text_.size();) {
+            const char c = text_[i];
+            if ((i == 0 || text_[i - 1] == '\n') && c == '#') {
+                std::size_t j = i;
+                while (j < text_.size() && text_[j] == '#') ++j;
+                if (j < text_.size() && text_[j] == ' ') {
+                    i = j + 1;
+                    continue;
+                }
+            }
+            std::optional<Span> span;
+            if (c == '*' || c == '_') span = emphasis_at(i);
+            if (c == '[' || c == '!') span = link_at(i);
+            if (c == '`') {
+                const std::size_t close = next_char(code_, i + 1, '`');
+                if (close < line_end(i)) {
+                    out.append(text_.substr(i + 1, close - i - 1));
+                    i = close + 1;
+                    continue;
+                }
+            }
+            if (span) {
+                out += MarkdownReader(span->inside).read();
+                i = span->end;
+                continue;
+            }
+            out += c;
+            ++i;
+        }
+        return out;
+    }
+
+private:
+    std::size_t next_char(NextFinder& finder, std::size_t from, char c) {
+        return finder.next(from, text_.size(), [this, c](std::size_t at) { return text_[at] == c; });
+    }
+    std::size_t line_end(std::size_t from) {
+        const std::size_t end = next_char(line_ends_, from, '\n');
+        return end == NextFinder::none ? text_.size() : end;
+    }
+
+    // Whether a run of `run` marks at `at` can close an emphasis: the whole run, after
+    // something other than a blank, and for "_" not inside a word.
+    bool closes(std::size_t at, char mark, std::size_t run) const {
+        if (at == 0 || text_[at - 1] == ' ' || text_.size() - at < run) return false;
+        for (std::size_t k = 0; k < run; ++k)
+            if (text_[at + k] != mark) return false;
+        const std::size_t after = at + run;
+        if (after < text_.size() && text_[after] == mark) return false;
+        return !(mark == '_' && after < text_.size() && is_word_char(text_[after]));
+    }
+
+    // An emphasis opened by the run of one or two marks at `at` and closed later on the
+    // same line.
+    std::optional<Span> emphasis_at(std::size_t at) {
+        const char mark = text_[at];
+        std::size_t run = 0;
+        while (at + run < text_.size() && text_[at + run] == mark) ++run;
+        if (run > 2) return std::nullopt;
+        const std::size_t from = at + run;
+        if (from >= text_.size() || text_[from] == ' ' || text_[from] == '\n') return std::nullopt;
+        if (mark == '_' && at > 0 && is_word_char(text_[at - 1])) return std::nullopt;
+        NextFinder& finder = closers_[(mark == '_' ? 2 : 0) + run - 1];
+        const std::size_t close = finder.next(from + 1, text_.size(), [&](std::size_t p) { return closes(p, mark, run); });
+        if (close == NextFinder::none || close >= line_end(from)) return std::nullopt;
+        return Span{text_.substr(from, close - from), close + run};
+    }
+
+    // A link "[text](target)" or image "![text](target)" at `at`, on one line.
+    std::optional<Span> link_at(std::size_t at) {
+        const std::size_t open = text_[at] == '!' ? at + 1 : at;
+        if (open >= text_.size() || text_[open] != '[') return std::nullopt;
+        const std::size_t close = link_middles_.next(open + 1, text_.size(), [this](std::size_t p) {
+            return text_[p] == ']' && p + 1 < text_.size() && text_[p + 1] == '(';
+        });
+        const std::size_t end = close == NextFinder::none ? NextFinder::none : next_char(link_ends_, close + 2, ')');
+        if (end == NextFinder::none || end >= line_end(open)) return std::nullopt;
+        return Span{text_.substr(open + 1, close - open - 1), end + 1};
+    }
+
+    std::string_view text_;
+    NextFinder line_ends_, code_, link_middles_, link_ends_;
+    std::array<NextFinder, 4> closers_;  // "*", "**", "_", "__"
+};
 
 }  // namespace
 
-std::string markdown_as_text(std::string_view markdown) {
-    std::string out;
-    for (std::size_t i = 0; i < markdown.size();) {
-        const char c = markdown[i];
-        if ((i == 0 || markdown[i - 1] == '\n') && c == '#') {
-            std::size_t j = i;
-            while (j < markdown.size() && markdown[j] == '#') ++j;
-            if (j < markdown.size() && markdown[j] == ' ') {
-                i = j + 1;
-                continue;
-            }
-        }
-        std::optional<Emphasis> span;
-        if (c == '*' || c == '_') {
-            span = emphasis_at(markdown, i);
-        } else if (c == '[' || c == '!') {
-            span = link_at(markdown, i);
-        } else if (c == '`') {
-            const std::string_view line = ahead(markdown, i + 1);
-            const auto close = line.find('`');
-            if (close != std::string_view::npos) {
-                out.append(line.substr(0, close));
-                i += close + 2;
-                continue;
-            }
-        }
-        if (span) {
-            out += markdown_as_text(span->inside);
-            i = span->end;
-            continue;
-        }
-        out += c;
-        ++i;
-    }
-    return out;
-}
+std::string markdown_as_text(std::string_view markdown) { return MarkdownReader(markdown).read(); }
 
 }  // namespace banks
