@@ -177,10 +177,10 @@ private:
             tell("no question to import");
             return exit_status::not_all_kept;
         }
+        if (const auto clash = name_clash(planned)) return fail(*clash);
         std::error_code error;
         std::filesystem::create_directories(files_.root(), error);
         if (error) return fail("cannot write in " + files_.root().string() + ": " + error.message());
-        if (const auto clash = name_clash(planned)) return fail(*clash);
         std::string written;
         for (const banks::PlannedSet& set : planned) {
             try {
