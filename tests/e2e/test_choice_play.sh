@@ -6,6 +6,7 @@
 # final comment is that of 100 %.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 # The correct response for the first line of each question of the demo set.
@@ -33,21 +34,6 @@ declare -A correct_of=(
   ["At what temperature does water freeze, in degrees"]="32 degrees"
   ["What are the tiny particles that circle the nucleus of"]="Electrons"
 )
-
-# Sets correct_row to the screen row of the right response of the question on the
-# screen: responses stand from row 12 down, labelled " A." ... at column 6.
-correct_row=0
-find_correct_row() {
-  local screen question wanted row
-  screen="$(capture)"
-  question="$(text_at "$screen" 5 10 60)"
-  wanted="${correct_of[$question]:-}"
-  [ -n "$wanted" ] || fail "unknown question '$question'"
-  for ((row = 12; row <= 16; row++)); do
-    [ "$(text_at "$screen" "$row" 10 60)" = "$wanted" ] && { correct_row=$row; return; }
-  done
-  fail "response '$wanted' of '$question' not on the screen"
-}
 
 # mouse_report BUTTON COLUMN ROW [m]: an SGR mouse report as the terminal sends it.
 mouse_report() { send_text $'\e'"[<$1;$2;$3${4:-M}"; }
