@@ -97,24 +97,43 @@ private:
         return kept;
     }
 
+    std::array<std::string, width::question_lines> question_lines() {
+        return lines<width::question_lines>(q_.text, width::question_line, "the question cut after 4 lines of 60 characters");
+    }
+
+    // One text in a field, a cut noted as "the <noun> cut at <width> characters".
+    std::string field(std::string_view text, std::size_t field_width, std::string_view noun) {
+        std::size_t cut = 0;
+        std::string fitted = line(text, field_width, cut);
+        note_cuts(cut, "the", noun, field_width);
+        return fitted;
+    }
+
+    // The texts of a list in its N slots, each fitted by fit_one(text, cuts); what does
+    // not fit is noted.
+    template <std::size_t N, typename FitOne>
+    std::array<std::string, N> slots(const std::vector<std::string>& texts, std::string_view article, std::string_view noun,
+                                     std::size_t field_width, FitOne fit_one) {
+        std::array<std::string, N> out;
+        std::size_t cuts = 0;
+        const std::vector<std::string> kept = first_of(texts, N, noun);
+        for (std::size_t i = 0; i < kept.size(); ++i) out[i] = fit_one(kept[i], cuts);
+        note_cuts(cuts, article, noun, field_width);
+        return out;
+    }
+
     template <typename Record>
     void fit_review(Record& r) {
-        std::size_t cut = 0;
-        r.review_key = line(q_.key, width::review_key, cut);
-        note_cuts(cut, "the", "review key", width::review_key);
+        r.review_key = field(q_.key, width::review_key, "review key");
         r.review_text = lines<width::review_lines>(q_.review, width::review_line, "the review text cut after 7 lines of 65 characters");
     }
 
     std::optional<std::string> fit_choice(std::vector<sets::QuestionRecord>& records) {
         sets::ChoiceRecord r;
-        r.question_lines = lines<width::question_lines>(q_.text, width::question_line, "the question cut after 4 lines of 60 characters");
-        std::size_t cut = 0;
-        r.correct = line(q_.correct, width::response, cut);
-        note_cuts(cut, "the", "right answer", width::response);
-        cut = 0;
-        const std::vector<std::string> wrong = first_of(q_.wrong, width::wrong_responses, "wrong answer");
-        for (std::size_t i = 0; i < wrong.size(); ++i) r.wrong[i] = line(wrong[i], width::response, cut);
-        note_cuts(cut, "a", "wrong answer", width::response);
+        r.question_lines = question_lines();
+        r.correct = field(q_.correct, width::response, "right answer");
+        r.wrong = slots<width::wrong_responses>(q_.wrong, "a", "wrong answer", width::response,
+                                                [this](std::string_view text, std::size_t& cuts) { return line(text, width::response, cuts); });
         fit_review(r);
         if (all_blank(r.question_lines)) return "no question text";
         if (screen::is_blank(r.correct)) return "no right answer";
@@ -134,14 +153,10 @@ private:
 
     std::optional<std::string> fit_test(std::vector<sets::QuestionRecord>& records) {
         sets::TestRecord r;
-        r.question_lines = lines<width::question_lines>(q_.text, width::question_line, "the question cut after 4 lines of 60 characters");
-        std::size_t cut = 0;
-        r.answer = line(q_.answer, width::answer, cut);
-        note_cuts(cut, "the", "answer", width::answer);
-        cut = 0;
-        const std::vector<std::string> matches = first_of(q_.matches, width::matches, "accepted answer");
-        for (std::size_t i = 0; i < matches.size(); ++i) r.matches[i] = match(matches[i], cut);
-        note_cuts(cut, "an", "accepted answer", width::match);
+        r.question_lines = question_lines();
+        r.answer = field(q_.answer, width::answer, "answer");
+        r.matches = slots<width::matches>(q_.matches, "an", "accepted answer", width::match,
+                                          [this](std::string_view text, std::size_t& cuts) { return match(text, cuts); });
         fit_review(r);
         if (all_blank(r.question_lines)) return "no question text";
         if (all_blank(r.matches)) return "no accepted answer";

@@ -3,6 +3,7 @@
 #   source "$(dirname "$0")/lib.sh"; source "$(dirname "$0")/ovanter_steps.sh"
 #   answer_page                  # pairs every country of a CAPITALS page correctly
 #   find_correct_row             # the row of the right response, from correct_of
+#   choose_correct_response      # that response chosen with the arrow keys
 
 declare -A capital_of=(
   [France]=Paris [Spain]=Madrid [Portugal]=Lisbon [Italy]=Rome [Germany]=Berlin
@@ -56,6 +57,15 @@ find_correct_row() {
     [ "$(text_at "$screen" "$row" 10 60)" = "$wanted" ] && { correct_row=$row; return; }
   done
   fail "response '$wanted' of '$question' not on the screen"
+}
+
+# choose_correct_response: the right response of the question on the screen chosen with
+# Down and Enter.
+choose_correct_response() {
+  local keys=() row
+  find_correct_row
+  for ((row = 12; row < correct_row; row++)); do keys+=(Down); done
+  send_keys "${keys[@]}" Enter
 }
 
 # sound_at_end WAV SECONDS: how many samples of the last SECONDS of a 16-bit mono WAV

@@ -81,10 +81,7 @@ start_player Down Down Right
 for number in 1 2; do
   wait_for_text "Question #$number of 2." 5
   wait_for_text " A." 5
-  find_correct_row
-  keys=()
-  for ((row = 12; row < correct_row; row++)); do keys+=(Down); done
-  send_keys "${keys[@]}" Enter
+  choose_correct_response
   wait_for_text "Press <ENTER> to Continue." 5
   send_keys c
 done

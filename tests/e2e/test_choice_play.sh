@@ -51,10 +51,7 @@ send_keys Space
 # Question 1: the arrow keys and Enter.
 wait_for_text "Question #1 of 2." 5
 wait_for_text " A." 5
-find_correct_row
-keys=()
-for ((row = 12; row < correct_row; row++)); do keys+=(Down); done
-send_keys "${keys[@]}" Enter
+choose_correct_response
 wait_for_text "Press <ENTER> to Continue." 5
 expect_eq "bar after the first right response" 25 "$(score_bar_cells)"
 send_keys c
