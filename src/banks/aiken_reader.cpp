@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "banks/text_fit.h"
+#include "screen/text.h"
 
 namespace banks {
 
@@ -31,11 +32,7 @@ struct Pending {
 // The rest of an "ANSWER:" line, whatever the case of the word; nothing for other lines.
 std::optional<std::string_view> answer_letters(std::string_view line) {
     constexpr std::string_view word = "ANSWER:";
-    if (line.size() < word.size()) return std::nullopt;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = line[i];
-        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != word[i]) return std::nullopt;
-    }
+    if (screen::upper_case(line.substr(0, word.size())) != word) return std::nullopt;
     return trim_blanks(line.substr(word.size()));
 }
 
@@ -80,7 +77,7 @@ private:
         if (p.text_lines.empty()) return left_out(p.line, "answers without a question");
         if (p.answers.empty()) return left_out(p.line, "no answers before the ANSWER: line");
         if (letters.size() != 1) return left_out(p.line, "ANSWER: " + std::string(letters) + " is not one letter");
-        const char letter = letters[0] >= 'a' && letters[0] <= 'z' ? static_cast<char>(letters[0] - 'a' + 'A') : letters[0];
+        const char letter = screen::upper_case_letter(letters[0]);
         BankQuestion q;
         q.kind = sets::SetKind::multiple_choice;
         q.line = p.line;

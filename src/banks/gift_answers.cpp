@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "banks/text_fit.h"
+#include "screen/text.h"
 
 namespace banks::gift {
 
@@ -120,9 +121,7 @@ std::optional<std::string> read_choice(const RawAnswers& raw, Markup markup, Rev
 // The word before any feedback, in capitals: "T", "TRUE", "F" or "FALSE" in a
 // true-false question.
 std::string true_false_word(std::string_view block) {
-    std::string word(trim_blanks(block.substr(0, find_unescaped(block, "#"))));
-    for (char& c : word) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return word;
+    return screen::upper_case(trim_blanks(block.substr(0, find_unescaped(block, "#"))));
 }
 
 bool is_true_false(std::string_view block) {
@@ -194,8 +193,9 @@ std::optional<std::string> numerical_text(std::string_view raw, std::string& tex
         const auto low = number_in(std::string_view(spec).substr(0, range));
         const auto high = number_in(std::string_view(spec).substr(range + 2));
         if (!low || !high) return "a numerical answer that is not a number: " + spec;
+        // Ten significant digits: the middle of 0.1..0.2 is 0.15, not a binary rounding of it.
         char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, (*low + *high) / 2).ptr;
+        const auto end = std::to_chars(digits, digits + sizeof digits, (*low + *high) / 2, std::chars_format::general, 10).ptr;
         text.assign(digits, end);
         changes.push_back("the range " + spec + " not kept: " + text + " accepted");
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "banks/gift_answers.h"
 #include "banks/gift_syntax.h"
 #include "banks/text_fit.h"
+#include "screen/text.h"
 
 namespace banks {
 
@@ -50,11 +51,11 @@ void for_each_block(std::string_view text, Fn fn) {
     if (!block.text.empty()) fn(block);
 }
 
-std::optional<Markup> markup_named(std::string name) {
-    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (name == "plain") return Markup::plain;
-    if (name == "html" || name == "moodle") return Markup::html;
-    if (name == "markdown") return Markup::markdown;
+std::optional<Markup> markup_named(std::string_view name) {
+    const std::string key = screen::upper_case(name);
+    if (key == "PLAIN") return Markup::plain;
+    if (key == "HTML" || key == "MOODLE") return Markup::html;
+    if (key == "MARKDOWN") return Markup::markdown;
     return std::nullopt;
 }
 
@@ -105,7 +106,7 @@ private:
         if (rest.starts_with('[')) {
             const auto close = rest.find(']');
             if (close != std::string_view::npos) {
-                if (const auto named = markup_named(std::string(rest.substr(1, close - 1)))) {
+                if (const auto named = markup_named(rest.substr(1, close - 1))) {
                     markup = *named;
                     rest = rest.substr(close + 1);
                 }

@@ -78,6 +78,8 @@ const Case gift_questions[] = {
     {"NumericalZeroToleranceIsExact", "Moons of Mars? {#2:0}", typed("Moons of Mars?", "2", {"2"})},
     {"NumericalRange", "Grant's birth? {#1820..1824}",
      with(typed("Grant's birth?", "1822", {"1822"}), [](BankQuestion& q) { q.changes = {"the range 1820..1824 not kept: 1822 accepted"}; })},
+    {"NumericalRangeOfDecimals", "pH of lemon juice? {#2.1..2.4}",
+     with(typed("pH of lemon juice?", "2.25", {"2.25"}), [](BankQuestion& q) { q.changes = {"the range 2.1..2.4 not kept: 2.25 accepted"}; })},
     {"NumericalSeveralAnswers", "Grant's birth? {#=1822:0#Right =%50%1821:1#Close}",
      with(typed("Grant's birth?", "1822", {"1822"}), [](BankQuestion& q) {
          q.review = "1822: Right";

@@ -17,6 +17,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
+#include "screen/text.h"
 
 namespace ovanset {
 
@@ -70,12 +71,6 @@ std::optional<std::string> header_text(std::string_view option, std::string_view
         return std::string(option) + ": at most " + std::to_string(capacity) + " characters";
     text = converted.text;
     return std::nullopt;
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return out;
 }
 
 class Import {
@@ -133,7 +128,7 @@ private:
     std::vector<BankGroup> groups() const {
         std::vector<BankGroup> groups;
         for (const ReadBank& bank : banks_) {
-            auto group = std::find_if(groups.begin(), groups.end(), [&](const BankGroup& g) { return lower(g.base) == lower(bank.base); });
+            auto group = std::find_if(groups.begin(), groups.end(), [&](const BankGroup& g) { return screen::upper_case(g.base) == screen::upper_case(bank.base); });
             if (group == groups.end()) group = groups.insert(groups.end(), BankGroup{bank.base, {}});
             for (std::size_t k = 0; k < group->records.size(); ++k)
                 group->records[k].insert(group->records[k].end(), bank.fitted.records[k].begin(), bank.fitted.records[k].end());
@@ -160,9 +155,9 @@ private:
         std::vector<std::string> names;
         for (const banks::PlannedSet& set : planned) {
             for (const std::string& name : {sets::source_file_name(set.base, set.contents.kind), sets::play_file_name(set.base, set.contents.kind)}) {
-                if (std::find(names.begin(), names.end(), lower(name)) != names.end())
+                if (std::find(names.begin(), names.end(), screen::upper_case(name)) != names.end())
                     return "two banks would both be written as " + name + ": give them names of their own with --name";
-                names.push_back(lower(name));
+                names.push_back(screen::upper_case(name));
                 if (!args_.has("--replace") && files_.exists(name))
                     return (files_.root() / name).string() + " is there already: --replace writes over it";
             }

@@ -14,6 +14,7 @@
 #include "main/ovanset/command_support.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
+#include "screen/text.h"
 #include "sets/whole_set.h"
 
 namespace ovanset {
@@ -108,19 +109,13 @@ struct ListedSet {
     bool source_only = false;
 };
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return out;
-}
-
 std::vector<ListedSet> sets_in(const platform::Files& folder) {
     std::map<std::pair<std::string, int>, ListedSet> found;
     for (const sets::SetKind kind : {sets::SetKind::quiz, sets::SetKind::test, sets::SetKind::multiple_choice}) {
         for (const bool play : {true, false}) {
             for (const std::string& file : folder.find(play ? sets::play_pattern(kind) : sets::source_pattern(kind))) {
                 const std::string name = file.substr(0, file.rfind('.'));
-                found.try_emplace({lower(name), static_cast<int>(kind)}, ListedSet{name, kind, file, !play});
+                found.try_emplace({screen::upper_case(name), static_cast<int>(kind)}, ListedSet{name, kind, file, !play});
             }
         }
     }
