@@ -186,27 +186,27 @@ std::optional<std::string> read_typed(const RawAnswers& raw, Markup markup, Revi
 // The number to accept for a numerical answer: "1822", "1822:2" (a tolerance) or
 // "1820..1824" (a range, whose middle is taken).
 std::optional<std::string> numerical_text(std::string_view raw, std::string& text, std::vector<std::string>& changes) {
-    const std::string spec = plain_text(raw);
-    const auto range = spec.find("..");
-    const auto colon = spec.find(':');
+    const std::string written = plain_text(raw);
+    const auto range = written.find("..");
+    const auto colon = written.find(':');
     if (range != std::string::npos) {
-        const auto low = number_in(std::string_view(spec).substr(0, range));
-        const auto high = number_in(std::string_view(spec).substr(range + 2));
-        if (!low || !high) return "a numerical answer that is not a number: " + spec;
+        const auto low = number_in(std::string_view(written).substr(0, range));
+        const auto high = number_in(std::string_view(written).substr(range + 2));
+        if (!low || !high) return "a numerical answer that is not a number: " + written;
         // Ten significant digits: the middle of 0.1..0.2 is 0.15, not a binary rounding of it.
         char digits[32];
         const auto end = std::to_chars(digits, digits + sizeof digits, (*low + *high) / 2, std::chars_format::general, 10).ptr;
         text.assign(digits, end);
-        changes.push_back("the range " + spec + " not kept: " + text + " accepted");
+        changes.push_back("the range " + written + " not kept: " + text + " accepted");
         return std::nullopt;
     }
-    const std::string value(trim_blanks(std::string_view(spec).substr(0, colon)));
-    if (!number_in(value)) return "a numerical answer that is not a number: " + spec;
+    const std::string value(trim_blanks(std::string_view(written).substr(0, colon)));
+    if (!number_in(value)) return "a numerical answer that is not a number: " + written;
     text = value;
     if (colon != std::string::npos) {
-        const auto tolerance = number_in(std::string_view(spec).substr(colon + 1));
-        if (!tolerance) return "a numerical answer that is not a number: " + spec;
-        if (*tolerance != 0) changes.push_back("the tolerance of " + std::string(trim_blanks(spec.substr(colon + 1))) + " not kept");
+        const auto tolerance = number_in(std::string_view(written).substr(colon + 1));
+        if (!tolerance) return "a numerical answer that is not a number: " + written;
+        if (*tolerance != 0) changes.push_back("the tolerance of " + std::string(trim_blanks(written.substr(colon + 1))) + " not kept");
     }
     return std::nullopt;
 }

@@ -10,7 +10,7 @@ std::optional<std::string> Arguments::value(std::string_view option) const {
     return found->second;
 }
 
-ParsedArguments parse_arguments(std::span<const std::string_view> args, std::span<const OptionSpec> options) {
+ParsedArguments parse_arguments(std::span<const std::string_view> args, std::span<const Option> options) {
     ParsedArguments parsed;
     bool options_done = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -25,8 +25,8 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args, std::spa
         }
         const auto equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const auto spec = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end()) {
+        const auto option = std::find_if(options.begin(), options.end(), [&](const Option& o) { return o.name == name; });
+        if (option == options.end()) {
             parsed.error = "unknown option " + std::string(name);
             return parsed;
         }
@@ -35,7 +35,7 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args, std::spa
             return parsed;
         }
         std::string value;
-        if (spec->takes_value) {
+        if (option->takes_value) {
             if (equals != std::string_view::npos) {
                 value = arg.substr(equals + 1);
             } else if (i + 1 < args.size()) {

@@ -10,7 +10,7 @@
 
 namespace ovanset {
 
-struct OptionSpec {
+struct Option {
     std::string_view name;  // "--into", "-o"
     bool takes_value = true;
 };
@@ -28,6 +28,6 @@ struct ParsedArguments {
     std::string error;  // not empty: what was wrong ("unknown option --x")
 };
 
-ParsedArguments parse_arguments(std::span<const std::string_view> args, std::span<const OptionSpec> options);
+ParsedArguments parse_arguments(std::span<const std::string_view> args, std::span<const Option> options);
 
 }  // namespace ovanset

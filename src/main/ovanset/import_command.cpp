@@ -23,7 +23,7 @@ namespace ovanset {
 
 namespace {
 
-constexpr std::array<OptionSpec, 6> import_options{{{"--into"}, {"--name"}, {"--title"}, {"--author"}, {"--from"}, {"--replace", false}}};
+constexpr std::array<Option, 6> import_options{{{"--into"}, {"--name"}, {"--title"}, {"--author"}, {"--from"}, {"--replace", false}}};
 
 // Banks larger than this are refused before they are read whole.
 constexpr std::size_t largest_bank = 256 * 1024 * 1024;

@@ -21,7 +21,7 @@ namespace ovanset {
 
 namespace {
 
-constexpr std::array<OptionSpec, 2> export_options{{{"--to"}, {"-o"}}};
+constexpr std::array<Option, 2> export_options{{{"--to"}, {"-o"}}};
 
 // The one set file a command names, read whole.
 struct OpenedSet {
