@@ -90,7 +90,7 @@ std::optional<SetKind> kind_named(std::string_view name) {
 // Reads one row of the table into a question.
 class RowReader {
 public:
-    RowReader(const Columns& columns, const CsvRow& row) : columns_(columns), row_(row) {}
+    RowReader(const Columns& columns, const CsvRow& row) : columns_(columns), row_(row), used_(row.cells.size(), false) {}
 
     // Why the row is left out, when it is.
     std::optional<std::string> read(std::optional<SetKind> kind_of_bank, BankQuestion& q) {
@@ -128,7 +128,7 @@ private:
     }
     std::string text(std::optional<std::size_t> column) { return std::string(use(column)); }
     std::string_view use(std::optional<std::size_t> column) {
-        if (column) used_.push_back(*column);
+        if (column && *column < used_.size()) used_[*column] = true;
         return cell(column);
     }
     std::vector<std::string> texts(const std::vector<NumberedColumn>& columns) {
@@ -146,7 +146,7 @@ private:
     void note_unused(BankQuestion& q) {
         std::size_t unused = 0;
         for (std::size_t i = 0; i < row_.cells.size(); ++i) {
-            const bool is_used = std::find(used_.begin(), used_.end(), i) != used_.end() || (columns_.kind && i == *columns_.kind);
+            const bool is_used = used_[i] || (columns_.kind && i == *columns_.kind);
             if (!is_used && !trim_blanks(row_.cells[i]).empty()) ++unused;
         }
         if (unused > 0)
@@ -159,7 +159,7 @@ private:
 
     const Columns& columns_;
     const CsvRow& row_;
-    std::vector<std::size_t> used_;
+    std::vector<bool> used_;  // by cell: taken into the question
 };
 
 }  // namespace

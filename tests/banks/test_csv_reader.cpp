@@ -125,4 +125,17 @@ TEST(CsvFields, ReadBackAsWritten) {
     EXPECT_EQ(table.rows.front().cells, fields);
 }
 
+TEST(CsvBank, AHugeNumberOfColumnsReadsInGoodTime) {
+    std::string header = "question,correct";
+    std::string row = "Q?,R";
+    for (int i = 1; i <= 50'000; ++i) {
+        header += ",wrong" + std::to_string(i);
+        row += ",w";
+    }
+    const banks::ParsedBank bank = banks::read_csv(header + "\n" + row + ",extra\n");
+    ASSERT_EQ(bank.questions.size(), 1u);
+    EXPECT_EQ(bank.questions.front().wrong.size(), 50'000u);
+    EXPECT_EQ(bank.questions.front().changes, (std::vector<std::string>{"a cell the question has no place for ignored"}));
+}
+
 }  // namespace
