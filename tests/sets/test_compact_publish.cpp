@@ -142,11 +142,12 @@ TEST_F(SetsTest, CompactionDropsAPartialTrailingRecord) {
     EXPECT_EQ(bytes_of("P.QRC").size(), 13u * 103u);
 }
 
-TEST_F(SetsTest, CompactionReplacesAnOldTemporaryFile) {
+TEST_F(SetsTest, CompactionLeavesAFileOfTheOldTemporaryNameAlone) {
     make_source("Q.QRC", SetKind::quiz, {quiz_question("q", "a")});
     m.dir.write("q.TMP", std::string("left over"));
     compact_source_file(files, "Q.QRC", SetKind::quiz);
-    EXPECT_EQ(names_in_dir(), std::vector<std::string>{"Q.QRC"});
+    EXPECT_EQ(names_in_dir(), (std::vector<std::string>{"Q.QRC", "q.TMP"}));
+    EXPECT_EQ(bytes_of("q.TMP"), Bytes({'l', 'e', 'f', 't', ' ', 'o', 'v', 'e', 'r'}));
 }
 
 // A file replaced by compaction or publishing keeps the permissions it had, not those of
@@ -246,7 +247,9 @@ TEST_F(SetsTest, NoQuestionsWritesNoPlayFile) {
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"E.QRC"});
 }
 
-TEST_F(SetsTest, AllDeletedKeepsTheEarlierPlayFile) {
+// What is played is what the source holds: questions deleted in the source leave the play
+// file, even when none is left.
+TEST_F(SetsTest, AllDeletedEmptiesTheEarlierPlayFile) {
     make_source("K.trc", SetKind::test, {test_question("Q", "m")});
     publish_play_file(files, "K.trc", SetKind::test);
     const Bytes earlier = bytes_of("K.tst");
@@ -258,7 +261,8 @@ TEST_F(SetsTest, AllDeletedKeepsTheEarlierPlayFile) {
     }
     compact_source_file(files, "K.trc", SetKind::test);
     publish_play_file(files, "K.trc", SetKind::test);
-    EXPECT_EQ(bytes_of("K.tst"), earlier);
+    EXPECT_EQ(bytes_of("K.tst"), header_part(earlier, SetKind::test));
+    EXPECT_EQ(question_count(open_play_file(files, "K.tst", SetKind::test)), 0);
 }
 
 TEST_F(SetsTest, ChoicePlayFileIsWrittenAsMltOverAnExistingLowerCaseName) {
