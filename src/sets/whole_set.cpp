@@ -41,10 +41,19 @@ SetContents read_set(const platform::Files& files, std::string_view name, SetKin
     return set;
 }
 
+platform::FileLock lock_set(const platform::Files& files, std::string_view base, SetKind kind) {
+    return platform::FileLock::take_file(files.resolve(source_file_name(base, kind)), std::string(base));
+}
+
 void write_set(const platform::Files& files, std::string_view base, const SetContents& set) {
+    platform::FileLock lock = lock_set(files, base, set.kind);
+    write_set(files, base, set, lock);
+}
+
+void write_set(const platform::Files& files, std::string_view base, const SetContents& set, platform::FileLock& lock) {
     const std::string source = source_file_name(base, set.kind);
     {
-        platform::ReplacingFile out(files.resolve(std::string(base) + ".tmp"), files.resolve(source), source);
+        platform::ReplacingFile out(files.resolve(source), source);
         out.write(header_block_bytes(set.kind, set.header));
         out.write(intro_block_bytes(set.kind, set.header));
         std::vector<std::uint8_t> bytes(record_size(set.kind));
@@ -54,9 +63,9 @@ void write_set(const platform::Files& files, std::string_view base, const SetCon
             serialise(question, bytes);
             out.write(bytes);
         }
-        out.commit();
+        out.commit(&lock);
     }
-    compact_source_file(files, source, set.kind);
+    compact_source_file(files, source, set.kind, &lock);
     publish_play_file(files, source, set.kind);
 }
 

@@ -56,7 +56,7 @@ expect_in "$(head -n 1 out.gift)" "// General Science"
 mkdir folder
 run export SCIENCE.MLT -o folder
 expect_status 2
-expect_in "$err" "cannot write folder: Is a directory"
+expect_in "$err" "folder is a folder, not a file"
 run export SCIENCE.MLT -o /dev/null
 expect_status 2
 [ -c /dev/null ] || fail "/dev/null is no longer a device"
@@ -67,11 +67,11 @@ expect_status 2
 expect_in "$err" "not a set file: notes.txt"
 run export missing.qiz
 expect_status 2
-expect_in "$err" "cannot read missing.qiz: No such file or directory"
+expect_in "$err" "missing.qiz could not be opened: it is not there"
 head -c 37 CAPITALS.qiz > short.qiz
 run show short.qiz
 expect_status 2
-expect_in "$err" "cannot read short.qiz: too short to be a quiz (37 bytes; a quiz has at least 1,236)"
+expect_in "$err" "short.qiz is too short to be a quiz (37 bytes; a quiz has at least 1,236)"
 run export WORLD.tst --to pdf
 expect_status 2
 expect_in "$err" "--to: gift, aiken or csv"
@@ -93,7 +93,7 @@ expect_eq "list" "SET       KIND                  QUESTIONS  TITLE
 CAPITALS  quiz                         24  Capitals of Europe
 draft     multiple-choice test          1  draft (not yet published)
 SCIENCE   multiple-choice test         22  General Science
-short     quiz                             cannot be read: too short to be a quiz (37 bytes; a quiz has at least 1,236)
+short     quiz                             short.qiz is too short to be a quiz (37 bytes; a quiz has at least 1,236)
 WORLD     test                         24  World Geography" "$out"
 run list missing-folder
 expect_status 2

@@ -28,6 +28,13 @@ run import solar_system.gift --into sets
 expect_status 2
 expect_in "$err" "sets/solar_system.QRC is there already: --replace writes over it"
 expect_eq "sets untouched" "$before" "$(md5sum sets/*)"
+# A set open in an editor (which holds a lock on its source) is not written, nor any other.
+before="$(md5sum sets/*)"
+flock -n sets/solar_system.mrc "$OVANSET" import solar_system.gift --into sets --replace </dev/null >"$WORK/.out" 2>"$WORK/.err"
+status=$?; err="$(cat "$WORK/.err")"
+expect_status 2
+expect_in "$err" "ovanset: solar_system is being edited in another window"
+expect_eq "sets untouched" "$before" "$(md5sum sets/*)"
 run import solar_system.gift --into sets --replace --title "Planets"
 expect_status 1
 run show sets/solar_system.qiz
@@ -77,8 +84,8 @@ check_refused() {
   return 0
 }
 check_refused "import: name a bank to import" import --into refused
-check_refused "cannot read missing.gift: No such file or directory" import missing.gift --into refused
-check_refused "cannot read a: Is a directory" import a --into refused
+check_refused "missing.gift could not be opened: it is not there" import missing.gift --into refused
+check_refused "a is a folder, not a file" import a --into refused
 check_refused "unknown option --colour" import yes.aiken --colour --into refused
 check_refused "--from: gift, aiken or csv" import yes.aiken --from xml --into refused
 check_refused "--title: at most 40 characters" import yes.aiken --title "$(printf 'x%.0s' $(seq 41))" --into refused

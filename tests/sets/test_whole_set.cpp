@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/files/file_lock.h"
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "set_fixtures.h"
@@ -73,6 +74,20 @@ TEST_F(WholeSets, ReplaceASetOfTheSameNameWithoutATemporaryFileLeft) {
     sets::write_set(files, "S", smaller);
     EXPECT_EQ(files.find("*.*").size(), 2u);
     EXPECT_EQ(sets::read_set(files, "s.MLT", SetKind::multiple_choice).questions.size(), 1u);
+}
+
+TEST_F(WholeSets, AreNotWrittenWhileAnEditorHoldsTheSource) {
+    sets::write_set(files, "s", choice_set());
+    const std::vector<std::uint8_t> before = bytes_of("s.mrc");
+    const platform::FileLock editor = platform::FileLock::take_file(dir / "s.mrc", "s");
+    try {
+        sets::write_set(files, "s", {SetKind::multiple_choice, sets::default_header(), {choice_question("Q?", "a", {"b"})}});
+        FAIL() << "written under its editor";
+    } catch (const platform::RunError& error) {
+        EXPECT_EQ(error.operation(), "lock");
+        EXPECT_EQ(error.file(), "s");
+    }
+    EXPECT_EQ(bytes_of("s.mrc"), before);
 }
 
 TEST_F(WholeSets, ReadBackWithTheirHeaderAndEveryQuestion) {

@@ -8,6 +8,7 @@
 #include "platform/files/replacing_file.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
+#include "screen/file_problem.h"
 
 namespace ovanset {
 
@@ -31,19 +32,12 @@ void write_output_file(const std::filesystem::path& path, std::string_view text)
         errno = std::filesystem::is_directory(status) ? EISDIR : EINVAL;
         platform::fail_file_operation("create", path.string());
     }
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    platform::ReplacingFile out(temp, path, path.string());
+    platform::ReplacingFile out(path, path.string());
     out.write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     out.commit();
 }
 
-std::string reason_of(const platform::RunError& error) {
-    const std::string report = error.report();
-    const std::string prefix =
-        "Runtime error " + std::to_string(error.error_number()) + ": " + error.operation() + " " + error.file() + ": ";
-    return report.starts_with(prefix) ? report.substr(prefix.size()) : report;
-}
+std::string problem_text(const platform::RunError& error) { return screen::file_problem_text(error); }
 
 NamedFile named_file(std::string_view argument) {
     const std::filesystem::path path(argument);

@@ -30,9 +30,9 @@ bool print(std::string_view text);
 // (a directory, a device) is refused. Failures throw platform::RunError.
 void write_output_file(const std::filesystem::path& path, std::string_view text);
 
-// What went wrong in a failed file operation ("No such file or directory", "too short to
-// be a quiz (...)"), without the operation and the file.
-std::string reason_of(const platform::RunError& error);
+// A failed file operation in the program's plain words, the file named: "WORLD.tst could
+// not be opened: it is not there", "CAPITALS is being edited in another window".
+std::string problem_text(const platform::RunError& error);
 
 // A file named on the command line: the folder it lies in and its name there.
 struct NamedFile {

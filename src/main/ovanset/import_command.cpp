@@ -99,7 +99,7 @@ private:
         try {
             bytes = platform::read_whole_file(bank, bank, largest_bank + 1);
         } catch (const platform::RunError& error) {
-            fail("cannot read " + bank + ": " + reason_of(error));
+            fail(problem_text(error));
             return false;
         }
         if (bytes.size() > largest_bank) {
@@ -176,12 +176,21 @@ private:
         std::error_code error;
         std::filesystem::create_directories(files_.root(), error);
         if (error) return fail("cannot write in " + files_.root().string() + ": " + error.message());
+        // Every set is locked against its editors before any is written, so that a set
+        // open in an editor leaves all of them as they were.
+        std::vector<platform::FileLock> locks;
+        try {
+            for (const banks::PlannedSet& set : planned) locks.push_back(sets::lock_set(files_, set.base, set.contents.kind));
+        } catch (const platform::RunError& e) {
+            return fail(problem_text(e));
+        }
         std::string written;
-        for (const banks::PlannedSet& set : planned) {
+        for (std::size_t i = 0; i < planned.size(); ++i) {
+            const banks::PlannedSet& set = planned[i];
             try {
-                sets::write_set(files_, set.base, set.contents);
+                sets::write_set(files_, set.base, set.contents, locks[i]);
             } catch (const platform::RunError& e) {
-                return fail("cannot write " + (files_.root() / e.file()).string() + ": " + reason_of(e));
+                return fail(problem_text(e));
             }
             const std::size_t count = set.contents.questions.size();
             written += sets::source_file_name(set.base, set.contents.kind) + ", " + sets::play_file_name(set.base, set.contents.kind) +

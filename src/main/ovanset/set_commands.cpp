@@ -39,7 +39,7 @@ std::optional<OpenedSet> read_named_set(const std::string& argument) {
     try {
         return OpenedSet{argument, sets::read_set(file.folder, file.name, *kind)};
     } catch (const platform::RunError& error) {
-        fail("cannot read " + argument + ": " + reason_of(error));
+        fail(problem_text(error));
         return std::nullopt;
     }
 }
@@ -80,7 +80,7 @@ int run_export(std::span<const std::string_view> args) {
         try {
             write_output_file(*output, exported.text);
         } catch (const platform::RunError& error) {
-            return fail("cannot write " + *output + ": " + reason_of(error));
+            return fail(problem_text(error));
         }
     } else if (!print(exported.text)) {
         return exit_status::failure;
@@ -132,7 +132,7 @@ std::array<std::string, 4> listed_line(const platform::Files& folder, const List
         line[2] = std::to_string(banks::played_questions(contents).size());
         line[3] = banks::to_utf8(contents.header.title) + (set.source_only ? " (not yet published)" : "");
     } catch (const platform::RunError& error) {
-        line[3] = "cannot be read: " + reason_of(error);
+        line[3] = problem_text(error);
     }
     return line;
 }
