@@ -1,5 +1,7 @@
 // The quiz editor from the header stages to the play file: what reaches the files,
 // checked byte for byte against the documented layouts, and what the author sees.
+// docs/file-formats.md, "Quiz record", "Quiz header records", "Source file",
+// "Compaction" and "Play file"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,8 @@
 // The test editor from the header stages to the play file: the files checked byte for
 // byte against the documented layouts, the test's screen, quitting in a header stage and
 // the closing note.
+// docs/file-formats.md, "Test record", "Test and multiple-choice header records" and
+// "Play file"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,8 +54,8 @@ TEST(TestEditor, TheTypicalRoadWritesTheSourceAsTypedAndPlaysOnlyCompleteQuestio
     header.review_allowed = 1;
     const Bytes river = test_record({.lines = {"Name a river."}, .answer = "The Thames"});
     EXPECT_EQ(s.file("WORLD.trc"), test_source(header, {test_record(paris()), river}));
-    // The matches normalised in their slots; a shorter text leaves the older characters
-    // after it, which carry no meaning.
+    // The matches normalised in their slots (0 at 305, 1 at 326); a shorter text leaves the
+    // older characters after it, which carry no meaning. docs/file-formats.md, "Play file"
     Bytes published = test_record(paris());
     sets_fixtures::put_text(published, 305, "PARIS");
     sets_fixtures::put_text(published, 326, "PARIS,FRANCE");

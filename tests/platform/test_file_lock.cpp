@@ -1,6 +1,7 @@
 // The editors' advisory lock: held, it refuses every other holder of the same file,
 // through any descriptor; it outlives the descriptor it was taken through, and moves to
 // a new version of the file before that takes the name.
+// docs/file-formats.md, "Editor locks"
 #include "platform/files/file_lock.h"
 
 #include <fcntl.h>

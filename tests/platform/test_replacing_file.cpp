@@ -1,6 +1,7 @@
 // The safe rewrite in a folder that others can write to: the temporary file is made new
 // under a name nobody could guess, never through anything planted, and the rename puts
 // that very file in place, never a link.
+// docs/file-formats.md, "Safe rewrite"
 #include "platform/files/replacing_file.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Plants, APlantedTemporaryName, ::testing::Values(
     PlantCase{"Folder", [](const fs::path& p, const fs::path&) { fs::create_directory(p); }}),
     testing_support::case_name);
 
+// docs/file-formats.md, "Temporary files"
 TEST_F(ReplacingFiles, TemporaryNamesAreHiddenBesideTheTargetAndNeverTheSame) {
     ReplacingFile first(path("CAPITALS.QRC"), "CAPITALS.QRC");
     ReplacingFile second(path("CAPITALS.QRC"), "CAPITALS.QRC");

@@ -77,6 +77,7 @@ TEST_F(SetsTest, CompactionAndPublishingKeepEveryQuestionOfALongSet) {
 }
 
 // --- compaction -----------------------------------------------------------------------
+// docs/file-formats.md, "Compaction"
 
 TEST_F(SetsTest, CompactionDropsDeletedAndEmptyQuestionsAndRenumbers) {
     const std::vector<QuestionRecord> source{
@@ -120,7 +121,8 @@ TEST_F(SetsTest, CompactionMovesWrongResponsesUp) {
     const Bytes after = bytes_of("M.mrc");
     const auto kept = deserialise_choice(sets_fixtures::slice_record(after, SetKind::multiple_choice, 2));
     EXPECT_EQ(kept.wrong, (std::array<std::string, 4>{"first", "second", "", ""}));
-    // Slots 2 and 3 are empty texts with nothing behind them.
+    // Slots 2 and 3 are empty texts with nothing behind them: wrong responses 2 and 3 lie
+    // from 427 to 548 (docs/file-formats.md, "Multiple-choice record").
     EXPECT_TRUE(std::all_of(after.begin() + 2 * 1053 + 427, after.begin() + 2 * 1053 + 549,
                             [](std::uint8_t b) { return b == 0; }));
 }
@@ -142,6 +144,7 @@ TEST_F(SetsTest, CompactionDropsAPartialTrailingRecord) {
     EXPECT_EQ(bytes_of("P.QRC").size(), 13u * 103u);
 }
 
+// docs/file-formats.md, "Temporary files"
 TEST_F(SetsTest, CompactionLeavesAFileOfTheOldTemporaryNameAlone) {
     make_source("Q.QRC", SetKind::quiz, {quiz_question("q", "a")});
     m.dir.write("q.TMP", std::string("left over"));
@@ -151,7 +154,7 @@ TEST_F(SetsTest, CompactionLeavesAFileOfTheOldTemporaryNameAlone) {
 }
 
 // A file replaced by compaction or publishing keeps the permissions it had, not those of
-// a new file.
+// a new file. docs/file-formats.md, "Safe rewrite"
 TEST_F(SetsTest, AReplacedFileKeepsItsPermissions) {
     using std::filesystem::perms;
     const auto mode_of = [&](const std::string& name) {  // in octal, as ls and chmod show it
@@ -181,6 +184,7 @@ TEST_F(SetsTest, CompactionFindsTheSourceWhateverTheCase) {
 }
 
 // --- publishing -----------------------------------------------------------------------
+// docs/file-formats.md, "Play file"
 
 struct PublishCase {
     const char* name;
