@@ -1,6 +1,7 @@
 #include "author/forms.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "screen/draw.h"
 #include "screen/line_buffer.h"
@@ -242,6 +243,19 @@ platform::Key run_form(screen::Console& con, std::span<const FieldSpec> fields, 
             default: break;
         }
     }
+}
+
+platform::Key run_form_undoing_esc(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                                   const FieldHelp& help) {
+    std::vector<std::string> before;
+    before.reserve(values.size());
+    for (const std::string* value : values) before.push_back(*value);
+    const platform::Key key = run_form(con, fields, values, help);
+    if (key == keys::esc) {
+        for (std::size_t i = 0; i < values.size(); ++i) *values[i] = std::move(before[i]);
+        show_form_values(con, fields, values);
+    }
+    return key;
 }
 
 }  // namespace author

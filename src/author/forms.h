@@ -83,4 +83,9 @@ using FieldHelp = std::function<void(std::size_t index)>;
 platform::Key run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
                        const FieldHelp& help);
 
+// run_form as one edit that F10 keeps and Esc drops: after Esc the texts, and the fields
+// on the screen, hold again what they held when the run began. Returns Esc or F10.
+platform::Key run_form_undoing_esc(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                                   const FieldHelp& help);
+
 }  // namespace author

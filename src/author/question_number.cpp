@@ -51,6 +51,10 @@ std::optional<std::int32_t> question_number_of(std::string_view line, std::int32
 
 LineStep take_number_line_key(std::string& line, const screen::WidgetInput& in, std::size_t room) {
     if (in.is(keys::enter)) return LineStep::ended;
+    if (in.is(keys::esc)) {
+        line.clear();
+        return LineStep::ended;
+    }
     if (in.is(keys::backspace) && !line.empty()) line.pop_back();
     if (in.kind != screen::WidgetInput::Kind::character) return LineStep::going_on;
     if (in.ch < ' ' || in.ch > '~' || line.size() >= room) return LineStep::refused;

@@ -1,6 +1,7 @@
 #include "screen/fields.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screen/draw.h"
 #include "screen/text.h"
@@ -80,7 +81,8 @@ void FieldForm::draw_all() {
 
 void FieldForm::enter(int id) {
     Field& f = *field(id);
-    edit_ = Edit{id, LineBuffer::fixed(pad_right(f.text ? *f.text : std::string(), f.width(), ' '))};
+    edit_ = Edit{id, LineBuffer::fixed(pad_right(f.text ? *f.text : std::string(), f.width(), ' ')),
+                 first_key_replaces_};
     draw_field(id, true);
     if (f.message) {
         under_message_.emplace(con_, Rect{f.message->x, f.message->y,
@@ -114,7 +116,7 @@ FieldForm::Step FieldForm::go_to(int id) {
     return Step::moved;
 }
 
-void FieldForm::type_char(std::uint8_t typed) {
+void FieldForm::type_char(std::uint8_t typed, bool replacing) {
     const Field& f = *field(edit_.id);
     LineBuffer& line = edit_.line;
     const std::optional<char> ch = line.width() == 0 || typed == 0
@@ -123,6 +125,11 @@ void FieldForm::type_char(std::uint8_t typed) {
     if (!ch) {
         beep(con_);
         return;
+    }
+    if (replacing) {  // the cursor is still at the start
+        const bool inserting = line.inserting();
+        line = LineBuffer::fixed(std::string(static_cast<std::size_t>(line.width()), ' '));
+        line.set_inserting(inserting);
     }
     line.type(*ch);
     draw_field(edit_.id, true);
@@ -156,8 +163,10 @@ int FieldForm::field_at(int x, int y) {
 }
 
 FieldForm::Step FieldForm::act_on(const WidgetInput& in) {
+    // Only the first input may replace the text; a move to another field arms it again.
+    const bool replacing = std::exchange(edit_.replacing, false);
     switch (in.kind) {
-        case WidgetInput::Kind::character: type_char(in.ch); return Step::stay;
+        case WidgetInput::Kind::character: type_char(in.ch, replacing); return Step::stay;
         case WidgetInput::Kind::key: return act_on_key(in.key);
         case WidgetInput::Kind::choose: return click(in);
         default: return Step::stay;
@@ -186,6 +195,8 @@ FieldForm::Step FieldForm::act_on_key(Key key) {
 
 FieldForm::Step FieldForm::click(const WidgetInput& in) {
     const Step step = in.item == edit_.id ? Step::stay : go_to(in.item);
+    // The click is the field's first input: typing after it edits where it put the cursor.
+    edit_.replacing = false;
     edit_.line.move_to(in.column - field(edit_.id)->x);
     return step;
 }
@@ -217,7 +228,7 @@ Key FieldForm::run_fields(int first_id) {
             write_message();
         }
         if (id != edit_.id) step = go_to(id);
-        else step = act_on(in);
+        else if (in.kind != WidgetInput::Kind::none) step = act_on(in);
     }
     leave(step == Step::end_storing);
     con_.set_cursor_shape(shape);

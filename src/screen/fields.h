@@ -49,6 +49,9 @@ public:
     void Add_Message(int id, int x, int y, std::string_view text);
     void set_key_hook(KeyHook hook) { hook_ = std::move(hook); }
     void set_colours(const FieldColours& colours) { colours_ = colours; }
+    // With `on`, a character typed first in a field replaces all of its text; any other
+    // key first (Home, End, an arrow, a deletion) lets the characters after it edit inside.
+    void set_first_key_replaces(bool on) { first_key_replaces_ = on; }
 
     // Edits the fields from first_id until F10, Esc, the right button or a move to
     // neighbour 0; returns that key (Esc for the right button). A field's text reaches
@@ -77,6 +80,7 @@ private:
     struct Edit {
         int id = 0;
         LineBuffer line = LineBuffer::fixed({});
+        bool replacing = false;  // the next character replaces the whole text
     };
     enum class Step { stay, moved, end_storing, end_discarding };
 
@@ -92,7 +96,7 @@ private:
     Step act_on_key(platform::Key key);
     Step click(const WidgetInput& in);
     bool edit_key(platform::Key key);
-    void type_char(std::uint8_t ch);
+    void type_char(std::uint8_t ch, bool replacing);
     void show_cursor();
 
     Console& con_;
@@ -101,6 +105,7 @@ private:
     FieldColours colours_;
     Edit edit_;
     std::optional<SavedArea> under_message_;
+    bool first_key_replaces_ = false;
 };
 
 }  // namespace screen

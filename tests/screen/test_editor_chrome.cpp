@@ -47,6 +47,7 @@ const NameCase typed_names[] = {
     {"SlashDirectoriesAreDropped", "a/b.c", false, "b"},
     {"ADirectoryCountsInTheEightCharacters", "music/mytune.mus", false, "my"},
     {"NothingTypedWithoutTheDirectoryIsEmpty", "", false, ""},
+    {"EscClearsWhatWasTyped", "ab\x1btune", true, "tune"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Typed, AskFileNameTyped, ::testing::ValuesIn(typed_names), case_name);
@@ -131,6 +132,20 @@ const MouseNameCase mouse_names[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Mouse, AskFileNameWithTheMouse, ::testing::ValuesIn(mouse_names), case_name);
+
+TEST(AskFileName, EscOnAnEmptyLineLeavesWithoutOpeningTheDirectory) {
+    for (const platform::Typed& leave : {platform::esc_key().input, platform::right_button().input}) {
+        TestMachine m;
+        m.dir.write("TUNE.MUS", std::string("x"));
+        m.session.current_file_name = "EARLIER";
+        const CellGrid before = m.con.visible();
+        m.keys.type({'a', leave, leave});
+        EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", true), "");
+        EXPECT_EQ(m.keys.pending(), 0u) << "the directory picker took no key";
+        EXPECT_EQ(m.session.current_file_name, "EARLIER");
+        EXPECT_EQ(m.con.visible(), before);
+    }
+}
 
 TEST(AskFileName, AsksInAYellowOnBlueWindowAndPutsBackTheScreen) {
     TestMachine m;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ using K = platform::Script;
 
 struct TypedCase {
     const char* name;
-    K keys;  // ending with Enter
+    K keys;  // ending with Enter, or with Esc on an empty line
     int capacity;
-    std::string line;
+    std::optional<std::string> line;  // nothing: the author gave up
 };
 
 class TypedLine : public ::testing::TestWithParam<TypedCase> {};
@@ -42,13 +43,16 @@ const TypedCase typed_cases[] = {
     {"BackspaceTakesBackTheLast", {'1', '2', backspace, '3', enter}, 255, "13"},
     {"BackspaceOnAnEmptyLineDoesNothing", {backspace, 'a', enter}, 255, "a"},
     {"EscEmptiesTheLine", {'a', 'b', esc, 'c', enter}, 255, "c"},
+    {"EscOnAnEmptyLineGivesUp", {esc}, 255, std::nullopt},
+    {"EscAgainAfterEmptyingGivesUp", {'a', esc, esc}, 255, std::nullopt},
+    {"TheRightButtonIsEsc", {'a', platform::right_button().input, 'b', enter}, 255, "b"},
+    {"TheRightButtonOnAnEmptyLineGivesUp", {platform::right_button().input}, 255, std::nullopt},
     {"TheCapacityStopsTyping", {'a', 'b', 'c', 'd', enter}, 3, "abc"},
     {"KeysAndCharactersBeyondAsciiAreNotTyped", {'x', left, f1, tab, 200, 0x82, enter}, 255, "x"},
     {"TheMouseNeverTypes",
      {'a', platform::mouse_motion(12, 5), platform::mouse_press(12, 5), platform::mouse_release(12, 5),
       platform::mouse_wheel(false), 'b', enter},
      255, "ab"},
-    {"RightButtonEmptiesAsEscDoes", {'a', 'b', platform::right_button().input, 'c', enter}, 255, "c"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedLine, ::testing::ValuesIn(typed_cases), testing_support::case_name);
