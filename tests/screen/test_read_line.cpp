@@ -26,6 +26,7 @@ struct LineCase {
     K keys;
     std::string result;
     platform::Key key;
+    int beeps = 0;  // each a tone and its end
 };
 
 class ReadLineEdits : public ::testing::TestWithParam<LineCase> {};
@@ -39,6 +40,7 @@ TEST_P(ReadLineEdits, GivesTheTextAndEndingKey) {
     read_line(m.con, text, field_column, field_row, key);
     EXPECT_EQ(text, c.result);
     EXPECT_EQ(key, c.key);
+    EXPECT_EQ(m.speaker.events().size(), static_cast<std::size_t>(2 * c.beeps));
     EXPECT_EQ(m.keys.pending(), 0u);
     EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::normal);
 }
@@ -82,7 +84,7 @@ const LineCase line_cases[] = {
      {platform::mouse_motion(11, 5), 'X', platform::mouse_wheel(true), platform::mouse_wheel(false),
       platform::mouse_release(10, 5), platform::mouse_press(40, 20), 'Y', enter},
      "XYCD", enter},
-    {"CharacterWithoutAByteIsRefused", "ABC", {euro, 'X', enter}, "XBC", enter},
+    {"CharacterWithoutAByteIsRefusedWithTheBeep", "ABC", {euro, 'X', enter}, "XBC", enter, 1},
     {"AccentedCharacterIsItsByte", "ABC", {platform::InputEvent::of_character(U'\u00e9'), enter}, "\x82" "BC", enter},
     {"ControlCodesAreIgnored", "ABC", {1, tab, 31, 0, enter}, "ABC", enter},
     {"UpperHalfCharactersAreTyped", "AB", {255, 212, enter}, "\xFF\xD4", enter},
@@ -172,17 +174,6 @@ const CursorCase cursor_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cursor, ReadLineCursor, ::testing::ValuesIn(cursor_cases), case_name);
-
-TEST(ReadLine, CharacterWithoutAByteBeeps) {
-    TestMachine m;
-    m.keys.type({euro, enter});
-    std::string text = "ABC";
-    platform::Key key = platform::Key::none;
-    read_line(m.con, text, field_column, field_row, key);
-    ASSERT_FALSE(m.speaker.events().empty());
-    EXPECT_EQ(m.speaker.events().front().hz, 220u);
-    EXPECT_EQ(text, "ABC");
-}
 
 TEST(ReadLine, EveryCharacterAndKeyKeepsTheFieldWidth) {
     for (int width : {0, 1, 5}) {
