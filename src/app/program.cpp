@@ -31,13 +31,15 @@ void report(const std::string& message) { platform::print_error_line(message); }
 }  // namespace
 
 int run_program(int argc, char** argv) {
-    if (const auto status = take_command_line(argc, argv)) return *status;
+    const TakenCommandLine taken = take_command_line(argc, argv);
+    if (taken.exit_status) return *taken.exit_status;
     // Made before the screen starts, so that a capture file it cannot write is told.
     platform::SteadyClock clock;
     const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock);
     std::unique_ptr<platform::Terminal> terminal;
     try {
-        terminal = std::make_unique<platform::Terminal>();
+        terminal = std::make_unique<platform::Terminal>(taken.linear ? platform::DisplayMode::linear
+                                                                     : platform::DisplayMode::painted);
     } catch (const std::exception& e) {
         report(std::string("ovanedit: ") + e.what());
         return 1;

@@ -1,6 +1,7 @@
 #include "screen/read_line.h"
 
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
@@ -18,6 +19,9 @@ public:
         if (!inside_window(column_)) return;
         con_.goto_window(column_, row_);
         con_.write(line.text());
+        const int x = con_.window().left + column_ - 1;
+        const int y = con_.window().top + row_ - 1;
+        focus_field(con_, x, y, line.width(), label_before(con_, x, y));
     }
 
     void place_cursor(const LineBuffer& line) {
@@ -88,6 +92,7 @@ bool edit(Console& con, LineBuffer& line, Key key) {
 
 void read_line(Console& con, std::string& text, int column, int row, Key& key) {
     if (key == keys::f10) return;
+    const FocusScope focus(con);
     LineBuffer line = LineBuffer::fixed(text);
     LineView view(con, column, row);
     view.show(line);

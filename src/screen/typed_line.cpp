@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
@@ -25,6 +26,7 @@ void echo(Console& con, int x, int y, int room, std::string_view line) {
         con.put(x + i, y, at < shown.size() ? static_cast<std::uint8_t>(shown[at]) : ' ', con.attribute());
     }
     con.cursor_to(x + static_cast<int>(shown.size()), y);
+    focus_field(con, x, y, room, label_before(con, x, y));
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ std::optional<std::string> read_typed_line(Console& con, int capacity, int last_
     const int x = con.cursor_x();
     const int y = con.cursor_y();
     const int room = std::max(last_column - x + 1, 1);
+    const FocusScope focus(con);
     const CursorShape previous_shape = con.cursor_shape();
     set_cursor_shape(con, 'N');
     // Typing always adds at the end: the cursor never leaves the end of the line.
