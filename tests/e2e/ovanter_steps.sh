@@ -14,6 +14,63 @@ declare -A capital_of=(
   [Croatia]=Zagreb [Estonia]=Tallinn [Lithuania]=Vilnius
 )
 
+# For the first line of each question of the demo test (WORLD): an accepted answer as a player
+# would type it, and the model answer the test shows after it.
+declare -A answers_of=(
+  ["What is the highest mountain on Earth, measured from"]="Mount Everest|Mount Everest"
+  ["Which is the largest and deepest ocean?"]="the Pacific|The Pacific Ocean"
+  ["What is the largest hot desert in the world?"]="Sahara|The Sahara"
+  ["What is the capital city of Australia?"]="canberra|Canberra"
+  ["Which continent has the most countries?"]="Africa|Africa"
+  ["What is the smallest country in the world?"]="Vatican City|Vatican City"
+  ["What is the largest country in the world by area?"]="Russia|Russia"
+  ["Which river flows through the middle of Paris?"]="The Seine|The Seine"
+  ["Which mountain range is taken as the border between"]="The Urals|The Ural Mountains"
+  ["What is the largest lake in Africa?"]="Lake Victoria|Lake Victoria"
+  ["What is the deepest lake in the world?"]="lake baikal|Lake Baikal"
+  ["Which narrow strait joins the Atlantic Ocean to the"]="Gibraltar|The Strait of Gibraltar"
+  ["What is the largest island in the world that is not a"]="Greenland|Greenland"
+  ["In which country does most of the Amazon rainforest lie?"]="Brazil|Brazil"
+  ["Which canal joins the Atlantic and Pacific Oceans?"]="Panama Canal|The Panama Canal"
+  ["Which canal joins the Mediterranean Sea to the Red Sea?"]="Suez|The Suez Canal"
+  ["What is the highest waterfall in the world?"]="Angel Falls|Angel Falls, Venezuela"
+  ["What is the capital city of Canada?"]="Ottawa|Ottawa"
+  ["What is the longest mountain range on land?"]="the Andes|The Andes"
+  ["On which continent is the South Pole?"]="Antarctica|Antarctica"
+  ["Which European country is shaped like a boot?"]="Italy|Italy"
+  ["What is the name of the imaginary line that divides the"]="The Equator|The Equator"
+  ["What is the highest mountain in Africa?"]="Kilimanjaro|Kilimanjaro"
+  ["What is the longest river in Africa?"]="The Nile|The Nile"
+)
+
+
+# The correct response for the first line of each question of the demo multiple-choice test (SCIENCE).
+declare -A correct_of=(
+  ["Which gas do green plants take in from the air to make"]="Carbon dioxide"
+  ["What is the chemical symbol for gold?"]="Au"
+  ["How many planets go round the Sun in our solar system?"]="Eight"
+  ["What is the hardest natural substance?"]="Diamond"
+  ["In which part of a plant or animal cell is most of its"]="The nucleus"
+  ["At what temperature does water boil at sea level?"]="100 degrees Celsius"
+  ["Which planet is known as the Red Planet?"]="Mars"
+  ["Which force keeps the planets in their orbits around"]="Gravity"
+  ["What is the largest organ of the human body?"]="The skin"
+  ["Which blood cells fight infection?"]="White blood cells"
+  ["Roughly how fast does light travel in empty space?"]="About 300,000 km per second"
+  ["Who put forward the general theory of relativity?"]="Albert Einstein"
+  ["Which star is closest to the Earth?"]="The Sun"
+  ["What do honey bees make from the nectar of flowers?"]="Honey"
+  ["How many bones are there in the skeleton of an adult"]="206"
+  ["Which gas makes up most of the air we breathe?"]="Nitrogen"
+  ["What kind of energy does a moving object have?"]="Kinetic energy"
+  ["Which metal is liquid at room temperature?"]="Mercury"
+  ["What is the pH of pure water?"]="7"
+  ["Which organ pumps blood around the body?"]="The heart"
+  ["At what temperature does water freeze, in degrees"]="32 degrees"
+  ["What are the tiny particles that circle the nucleus of"]="Electrons"
+)
+
+
 # Pairs every question of the CAPITALS page on the screen with its capital. Questions
 # stand on rows 3.. with labels " A.", " B." ... at column 10; answers on rows 11.. below
 # them. Sends Down to each question in turn, Enter, Down to its answer row, Enter. Sets

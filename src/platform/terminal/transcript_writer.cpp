@@ -125,6 +125,12 @@ bool focus_on_screen(const Focus& focus) {
     return focus.kind != Focus::Kind::none && focus.row >= 0 && focus.row < screen_rows;
 }
 
+// The focus stayed on the same cells: what changed within them is the focus line's to say.
+bool focus_stayed(const Focus& before, const Focus& now) {
+    return focus_on_screen(now) && before.kind == now.kind && before.row == now.row && before.column == now.column &&
+           before.width == now.width;
+}
+
 // A field's text as typed: every byte its glyph, trailing blanks dropped.
 std::string field_text(const CellGrid& cells, const Focus& focus, GlyphSet glyphs) {
     const Span span = focus_span(focus);
@@ -171,7 +177,7 @@ std::vector<std::string> transcript_lines(const SpokenScreen& said, const Spoken
     for (int row = 0; row < screen_rows; ++row) {
         const std::string text = spoken_row(now, row, glyphs);
         if (text.empty() || text == spoken_row(said, row, glyphs)) continue;
-        if (focus_on_screen(focus) && focus.row == row) {
+        if (focus_stayed(said.cues.focus, focus) && focus.row == row) {
             const Span hidden = focus_span(focus);
             if (said_row(now, row, glyphs, hidden) == said_row(said, row, glyphs, hidden)) continue;
         }

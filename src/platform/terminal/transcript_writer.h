@@ -28,9 +28,9 @@ std::string spoken_row(const SpokenScreen& screen, int row, GlyphSet glyphs);
 std::string focus_line(const SpokenScreen& screen, GlyphSet glyphs);
 
 // What is said when the screen goes from `said` to `now`: every row whose text changed,
-// top to bottom, unless it is empty now or its change lies within the focus alone, which
-// the focus line tells; then the focus line. Nothing at all when no row is said and the
-// focus line is the one said before.
+// top to bottom, unless it is empty now or its change lies within a focus that stayed on
+// the same cells, which the focus line tells; then the focus line. Nothing at all when
+// no row is said and the focus line is the one said before.
 std::vector<std::string> transcript_lines(const SpokenScreen& said, const SpokenScreen& now, GlyphSet glyphs);
 
 // Keeps the screen as it was said last and says each new one against it.
