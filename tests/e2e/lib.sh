@@ -309,6 +309,7 @@ linear_start_piped() {
   local binary
   binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
   E2E_LINEAR_PIPED=1
+  E2E_READ_FROM=0
   rm -f "$E2E_TMP/keys"
   mkfifo "$E2E_TMP/keys"
   : >"$E2E_TRANSCRIPT"
@@ -324,6 +325,7 @@ linear_start_in_tmux() {
   local binary
   binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
   E2E_LINEAR_PIPED=0
+  E2E_READ_FROM=0
   : >"$E2E_TRANSCRIPT"
   e2e_start "$2" "clear"
   wait_for_exit 5 >/dev/null
@@ -386,6 +388,27 @@ linear_text() {
 
 # linear_exit [SECONDS]: the exit status of the program, once it ended.
 linear_exit() { wait_for_exit "${1:-10}"; }
+
+# linear_reach_main_menu: past the title screens, each said and ended by a key, to the
+# main menu with its first topic in focus.
+linear_reach_main_menu() {
+  linear_wait "Press a key to go on" 15
+  linear_keys Space
+  linear_wait "Press a key to go on"
+  linear_keys Space
+  linear_wait "see the file INSTRUCT.OVN"
+  linear_keys Space
+  linear_wait "> Create/Edit a Quiz"
+}
+
+# linear_quit_program: Quit from the main menu, the closing screen left with a key; the
+# program must end with status 0.
+linear_quit_program() {
+  linear_keys End Enter
+  linear_wait "Free software for the text screen"
+  linear_keys Space
+  expect_eq "exit status" 0 "$(linear_exit 10)"
+}
 
 # expect_plain_transcript: the transcript holds no escape byte and no box-drawing, block
 # or shade character, only lines of text.

@@ -4,6 +4,7 @@
 #   answer_page                  # pairs every country of a CAPITALS page correctly
 #   find_correct_row             # the row of the right response, from correct_of
 #   choose_correct_response      # that response chosen with the arrow keys
+#   pair_said_page               # the same as answer_page, on the linear display
 
 declare -A capital_of=(
   [France]=Paris [Spain]=Madrid [Portugal]=Lisbon [Italy]=Rome [Germany]=Berlin
@@ -98,6 +99,34 @@ answer_page() {
   done
   send_keys "${keys[@]}"
   page_size=$size
+}
+
+# pair_said_page [wrong_first]: on the linear display, pairs each country of the page of
+# capitals just said (the countries "A. Czechia" ..., then the capitals mixed up "A.
+# Prague" ...) with its capital; with wrong_first, the first with the capital below its
+# own. Each question asked is added to the caller's questions, each response chosen, as
+# its focus line, to chosen.
+pair_said_page() {
+  local page lines=() labels=() size i j k question wanted
+  page="$(linear_said)"
+  mapfile -t lines < <(grep -E '^[A-H]\. ' <<<"$page")
+  for ((size = 1; size < ${#lines[@]}; size++)); do [[ ${lines[$size]} == "A. "* ]] && break; done
+  ((size >= 2 && 2 * size == ${#lines[@]})) || fail "no page of countries and capitals said: $page"
+  labels=("${lines[@]#?. }")
+  for ((i = 0; i < size; i++)); do
+    question="${labels[$i]}"
+    questions+=("${lines[$i]}")
+    wanted="${capital_of[$question]:-}"
+    [ -n "$wanted" ] || fail "unknown country '$question'"
+    for ((j = 0; j < size; j++)); do [ "${labels[$((size + j))]}" = "$wanted" ] && break; done
+    ((j < size)) || fail "capital '$wanted' of '$question' not said"
+    ((i == 0)) && [ "${1:-}" = wrong_first ] && j=$(((j + 1) % size))
+    ((i > 0)) && linear_keys Down
+    linear_keys Enter
+    for ((k = 0; k < j; k++)); do linear_keys Down; done
+    linear_keys Enter
+    chosen+=("> ${lines[$((size + j))]}")
+  done
 }
 
 # Sets correct_row to the screen row of the right response of the multiple-choice

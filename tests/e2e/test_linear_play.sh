@@ -22,32 +22,6 @@ said_question() {
 # down_to LETTER: Down from A to LETTER.
 down_to() { local i; for ((i = 0; i < $(printf '%d' "'$1") - 65; i++)); do linear_keys Down; done; }
 
-# The CAPITALS page just said: the countries ("A. Czechia" ...), then the capitals mixed
-# up ("A. Prague" ...). Each country is paired with its capital, but the first with the
-# capital below its own: right pairs for all but one.
-pair_said_page() {
-  local page lines=() labels=() size i j k question wanted
-  page="$(linear_said)"
-  mapfile -t lines < <(grep -E '^[A-H]\. ' <<<"$page")
-  for ((size = 1; size < ${#lines[@]}; size++)); do [[ ${lines[$size]} == "A. "* ]] && break; done
-  ((size >= 2 && 2 * size == ${#lines[@]})) || fail "no page of countries and capitals said: $page"
-  labels=("${lines[@]#?. }")
-  for ((i = 0; i < size; i++)); do
-    question="${labels[$i]}"
-    questions+=("${lines[$i]}")
-    wanted="${capital_of[$question]:-}"
-    [ -n "$wanted" ] || fail "unknown country '$question'"
-    for ((j = 0; j < size; j++)); do [ "${labels[$((size + j))]}" = "$wanted" ] && break; done
-    ((j < size)) || fail "capital '$wanted' of '$question' not said"
-    ((i == 0)) && j=$(((j + 1) % size))
-    ((i > 0)) && linear_keys Down
-    linear_keys Enter
-    for ((k = 0; k < j; k++)); do linear_keys Down; done
-    linear_keys Enter
-    chosen+=("> ${lines[$((size + j))]}")
-  done
-}
-
 play_quiz() {
   linear_keys Home Right Enter
   linear_wait "> CAPITALS"
@@ -62,7 +36,7 @@ play_quiz() {
   linear_wait "Press any key to continue"
   linear_keys Space
   linear_wait "> A. "
-  pair_said_page
+  pair_said_page wrong_first
   linear_wait "Score: 2 of 3"
   linear_wait "Press <ENTER> to Continue."
   linear_keys Enter
@@ -161,22 +135,12 @@ for start in linear_start_piped linear_start_in_tmux; do
   work="$E2E_TMP/work-$start"
   mkdir -p "$work"
   cp "$2"/data/demo/* "$work"/
-  E2E_READ_FROM=0
   "$start" "$1" "$work"
-  linear_wait "Press a key to go on" 15
-  linear_keys Space
-  linear_wait "Press a key to go on"
-  linear_keys Space
-  linear_wait "see the file INSTRUCT.OVN"
-  linear_keys Space
-  linear_wait "> Create/Edit a Quiz"
+  linear_reach_main_menu
   play_quiz
   play_test
   play_choice
-  linear_keys End Enter
-  linear_wait "Free software for the text screen"
-  linear_keys Space
-  expect_eq "exit status ($start)" 0 "$(linear_exit 10)"
+  linear_quit_program
   expect_plain_transcript
   ((${#questions[@]} == 7 && ${#chosen[@]} == 5)) || fail "questions ${questions[*]}, responses ${chosen[*]}"
   expect_said "${questions[@]}" "${chosen[@]}"
