@@ -410,6 +410,16 @@ linear_quit_program() {
   expect_eq "exit status" 0 "$(linear_exit 10)"
 }
 
+# linear_leave_play TOPIC: from a final comment back to the player's menu, and Quit from
+# it to the main menu with TOPIC in focus.
+linear_leave_play() {
+  linear_wait "Press any key to continue"
+  linear_keys Space
+  linear_wait "> Play"
+  linear_keys q
+  linear_wait "> $1"
+}
+
 # expect_plain_transcript: the transcript holds no escape byte and no box-drawing, block
 # or shade character, only lines of text.
 expect_plain_transcript() {

@@ -75,11 +75,7 @@ linear_wait "Score: 2 of 2"
 linear_wait "Press <ENTER> to Continue."
 linear_keys Enter
 linear_wait "Fantastic! Go to the top of the class!!"
-linear_wait "Press any key to continue"
-linear_keys Space
-linear_wait "> Play"
-linear_keys q
-linear_wait "> View a Quiz"
+linear_leave_play "View a Quiz"
 linear_quit_program
 expect_plain_transcript
 expect_eq "questions asked" "France Spain" "$(printf '%s\n' "${questions[@]#?. }" | sort | tr '\n' ' ' | sed 's/ $//')"

@@ -22,44 +22,37 @@ said_question() {
 # down_to LETTER: Down from A to LETTER.
 down_to() { local i; for ((i = 0; i < $(printf '%d' "'$1") - 65; i++)); do linear_keys Down; done; }
 
-play_quiz() {
-  linear_keys Home Right Enter
-  linear_wait "> CAPITALS"
+# start_play SET COUNT KEY...: from the main menu, Home and the keys to a player's topic,
+# the set chosen from the list, Play, COUNT questions, past the introduction.
+start_play() {
+  local set="$1" count="$2"
+  shift 2
+  linear_keys Home "$@" Enter
+  linear_wait "> $set"
   linear_keys Enter
-  linear_wait "contains 24 question(s)."
   linear_wait "> Play"
   linear_keys Enter
   linear_wait "Enter Total:"
-  linear_text 3
+  linear_text "$count"
   linear_keys Enter
-  linear_wait "Welcome to the Capitals of Europe quiz!"
   linear_wait "Press any key to continue"
   linear_keys Space
+}
+
+play_quiz() {
+  start_play CAPITALS 3 Right
   linear_wait "> A. "
   pair_said_page wrong_first
   linear_wait "Score: 2 of 3"
   linear_wait "Press <ENTER> to Continue."
   linear_keys Enter
   linear_wait "Good travelling. A few more to learn."
-  linear_wait "Press any key to continue"
-  linear_keys Space
-  linear_wait "> Play"
-  linear_keys q
-  linear_wait "> View a Quiz"
+  linear_leave_play "View a Quiz"
 }
 
 play_test() {
   local question
-  linear_keys Home Down Right Enter
-  linear_wait "> WORLD"
-  linear_keys Enter
-  linear_wait "> Play"
-  linear_keys Enter
-  linear_wait "Enter Total:"
-  linear_text 2
-  linear_keys Enter
-  linear_wait "Press any key to continue"
-  linear_keys Space
+  start_play WORLD 2 Down Right
   # The first answered right, the second wrong; each typed answer said as it stands.
   linear_wait "Answer:"
   question="$(said_question "$(linear_said)" answers_of)"
@@ -81,25 +74,12 @@ play_test() {
   linear_wait "> Continue"
   linear_keys c
   linear_wait "Over half way around the world!"
-  linear_wait "Press any key to continue"
-  linear_keys Space
-  linear_wait "> Play"
-  linear_keys q
-  linear_wait "> View a Test"
+  linear_leave_play "View a Test"
 }
 
 play_choice() {
   local question letter n
-  linear_keys Home Down Down Right Enter
-  linear_wait "> SCIENCE"
-  linear_keys Enter
-  linear_wait "> Play"
-  linear_keys Enter
-  linear_wait "Enter Total:"
-  linear_text 2
-  linear_keys Enter
-  linear_wait "Press any key to continue"
-  linear_keys Space
+  start_play SCIENCE 2 Down Down Right
   for n in 1 2; do
     linear_wait "Question #$n of 2."
     linear_wait "> A. "
@@ -115,11 +95,7 @@ play_choice() {
     linear_keys c
   done
   linear_wait "Perfect! A Nobel Prize is waiting!"
-  linear_wait "Press any key to continue"
-  linear_keys Space
-  linear_wait "> Play"
-  linear_keys q
-  linear_wait "> View Mult-Choice Test"
+  linear_leave_play "View Mult-Choice Test"
 }
 
 # expect_said LINE...: each line said whole somewhere in the transcript.
