@@ -72,8 +72,8 @@ void labelled_form(Console& con) {
     form.Create_Fields(2);
     form.Add_Field(1, 2, 2, 2, 2, 22, 5);
     form.Add_Field(2, 1, 0, 1, 0, 17, 6);
-    form.bind_text_field(1, name, std::string(10, '!'));
-    form.bind_text_field(2, town, std::string(10, '!'));
+    form.bind_text_field(1, name, std::string(10, 'X'));
+    form.bind_text_field(2, town, std::string(10, 'X'));
     form.run_fields(1);
 }
 

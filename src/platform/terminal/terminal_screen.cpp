@@ -21,6 +21,7 @@ void TerminalScreen::present_to_user(const CellGrid& cells, const CursorState& c
 }
 
 void TerminalScreen::refresh_size() {
+    if (mode_ == DisplayMode::linear) return;
     size_ = query_size(fd_);
     request_shown_ = false;
     writer_.invalidate();
@@ -31,16 +32,24 @@ void TerminalScreen::refresh_size() {
 void TerminalScreen::set_enabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) return;
-    // What another program wrote meanwhile stands between: the screen is said whole again.
+    if (mode_ == DisplayMode::painted) {
+        refresh_size();
+        return;
+    }
+    // What another program wrote meanwhile stands between, maybe up to the middle of a
+    // line: the screen is said whole again, from a line of its own.
+    if (said_) write_all(fd_, "\n");
     transcript_.invalidate();
-    refresh_size();
+    show();
 }
 
 void TerminalScreen::show() {
     if (!enabled_) return;
     if (mode_ == DisplayMode::linear) {
         const std::string lines = transcript_.render(cells_, cues_);
-        if (!lines.empty()) write_all(fd_, lines);
+        if (lines.empty()) return;
+        write_all(fd_, lines);
+        said_ = true;
         return;
     }
     if (too_small()) {

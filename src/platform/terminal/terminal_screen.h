@@ -41,6 +41,7 @@ private:
     TerminalSize size_{};
     bool enabled_ = false;
     bool request_shown_ = false;
+    bool said_ = false;  // the linear display has written a line
 };
 
 }  // namespace platform
