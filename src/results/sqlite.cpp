@@ -96,7 +96,14 @@ Statement& Statement::bind(int index, std::string_view text) {
 }
 
 Statement& Statement::bind_or_null(int index, std::string_view text) {
-    if (!text.empty()) return bind(index, text);
+    return text.empty() ? bind_null(index) : bind(index, text);
+}
+
+Statement& Statement::bind_or_null(int index, std::int64_t value) {
+    return value == 0 ? bind_null(index) : bind(index, value);
+}
+
+Statement& Statement::bind_null(int index) {
     if (sqlite3_bind_null(statement_, index) != SQLITE_OK) db_.fail(sqlite3_extended_errcode(db_.handle()));
     return *this;
 }

@@ -64,8 +64,9 @@ public:
     // Parameters are numbered from 1, as ?1, ?2 ... in the SQL.
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, std::string_view text);
-    // Binds NULL for an empty text, so that "?1 IS NULL OR ..." takes every row.
+    // Binds NULL for an empty text or a 0, so that "?1 IS NULL OR ..." takes every row.
     Statement& bind_or_null(int index, std::string_view text);
+    Statement& bind_or_null(int index, std::int64_t value);
     // Steps once: true while there is a row to read.
     bool step();
     // Runs a statement that returns no rows, and makes it ready to be bound and run again.
@@ -76,6 +77,7 @@ public:
     std::string text(int column) const;
 
 private:
+    Statement& bind_null(int index);
     Database& db_;
     sqlite3_stmt* statement_ = nullptr;
 };

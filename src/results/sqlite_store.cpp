@@ -29,11 +29,12 @@ constexpr std::string_view play_columns =
     "p.asked, p.right_answers, p.percent, p.band";
 constexpr int play_column_count = 12;
 
-// The filter on plays p: ?1 the set's file, ?2 the player, NULL for any.
-constexpr std::string_view play_filter = "(?1 IS NULL OR p.set_file = ?1) AND (?2 IS NULL OR p.player = ?2)";
+// The filter on plays p: ?1 the set's file, ?2 the player, ?3 the play's id, NULL for any.
+constexpr std::string_view play_filter =
+    "(?1 IS NULL OR p.set_file = ?1) AND (?2 IS NULL OR p.player = ?2) AND (?3 IS NULL OR p.id = ?3)";
 
 void bind_filter(Statement& statement, const PlayFilter& filter) {
-    statement.bind_or_null(1, filter.set_file).bind_or_null(2, filter.player);
+    statement.bind_or_null(1, filter.set_file).bind_or_null(2, filter.player).bind_or_null(3, filter.play);
 }
 
 PlaySummary read_play(const Statement& row) {

@@ -88,10 +88,11 @@ struct AnswerRow {
     Turn asked;
 };
 
-// Which plays a query takes; an empty field takes every value.
+// Which plays a query takes; an empty field (or a play of 0) takes every value.
 struct PlayFilter {
-    std::string set_file;
-    std::string player;
+    std::string set_file{};
+    std::string player{};
+    std::int64_t play = 0;  // the id of one play
 };
 
 // Counts of plays per score band, index 0 ("less than 20%") to 9 ("100%").

@@ -39,6 +39,7 @@ class PlaceBySetting : public testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceBySetting, IsTheSameToRecordAndToRead) {
     results_fixtures::TempDatabase temp;
     fs::create_directory(temp.dir.path() / "results");
+    std::ofstream(temp.path).close();  // the folder's database, where there is one, is read
     const fs::path folder = temp.dir.path();
     const PlaceCase& c = GetParam();
     const platform::Environment environment =
