@@ -74,12 +74,24 @@ int pick_row(screen::Console& con, const results::Table& table, int top, int row
     return screen::show_pick_list(con, settings, items, static_cast<int>(items.size())).item;
 }
 
-// A note in a window until a key or a button.
-void show_note(screen::Console& con, std::string_view first, std::string_view second) {
-    const std::string second_line = screen::centre_text(shown(second), 70, ' ');
-    const screen::TextLine lines[] = {{0, 10, first}, {0, 12, second_line}, {0, 14, "Press any key to continue.", 11}};
+// The text as it fits in width columns: a longer one loses its beginning to "...", so
+// that a path keeps its file and the folders nearest to it.
+std::string fitted(std::string_view utf8, int width) {
+    const std::string text = shown(utf8);
+    if (static_cast<int>(text.size()) <= width) return text;
+    return "..." + text.substr(text.size() - static_cast<std::size_t>(width - 3));
+}
+
+// A note in a window until a key or a button: a headline, a line that tells more, and a
+// path (of the results database) when there is one.
+void show_note(screen::Console& con, std::string_view headline, std::string_view detail,
+               const std::filesystem::path& path = {}) {
+    const std::string detail_line = fitted(detail, 70);
+    const std::string path_line = fitted(path.string(), 70);
+    const screen::TextLine lines[] = {
+        {0, 10, headline}, {0, 12, detail_line}, {0, 13, path_line}, {0, 15, "Press any key to continue.", 11}};
     screen::show_text_window(con,
-                             {.left = 4, .top = 8, .right = 77, .bottom = 16, .frame_fg = 15, .bg = 1, .box = 7,
+                             {.left = 4, .top = 8, .right = 77, .bottom = 17, .frame_fg = 15, .bg = 1, .box = 7,
                               .text_fg = 15, .lines = lines},
                              screen::until_key);
 }
@@ -87,10 +99,11 @@ void show_note(screen::Console& con, std::string_view first, std::string_view se
 // --- The screen of one set ------------------------------------------------------------
 
 constexpr std::string_view plays_help = "Press <ENTER> to see every play of this set.  Arrow keys to move.";
-constexpr std::string_view questions_help = "Press <ENTER> to see every question asked.  Arrow keys to move.";
+constexpr std::string_view missed_help =
+    "Press <ENTER> to see the questions, the most often missed first.  Arrow keys to move.";
 constexpr std::string_view quit_help = "Press <ENTER> to return to the list of sets.  Arrow keys to move.";
-const screen::OptionBar set_bar{{{18, "Plays", plays_help}, {36, "Questions", questions_help}, {56, "Quit", quit_help}}};
-namespace set_item { constexpr int plays = 1, questions = 2, quit = 3; }
+const screen::OptionBar set_bar{{{18, "Plays", plays_help}, {36, "Missed", missed_help}, {56, "Quit", quit_help}}};
+namespace set_item { constexpr int plays = 1, missed = 2, quit = 3; }
 
 class SetResults {
 public:
@@ -105,7 +118,7 @@ public:
             const int taken = screen::run_option_bar(con_, set_bar, choice);
             if (taken == set_item::quit) return;
             if (taken == set_item::plays) browse_plays();
-            if (taken == set_item::questions) pick_row(con_, results::questions_table(questions_), 3, 18);
+            if (taken == set_item::missed) pick_row(con_, results::questions_table(questions_), 3, 18);
         }
     }
 
@@ -188,13 +201,13 @@ private:
 void browse_sets(screen::Console& con, results::Store& store, const std::filesystem::path& database) {
     const std::vector<results::SetSummary> sets = store.sets();
     if (sets.empty()) {
-        show_note(con, "No play has been recorded yet.", "Plays are kept in " + database.string());
+        show_note(con, "No play has been recorded yet.", "Plays are kept in", database);
         return;
     }
     const results::Table table = results::sets_table(sets);
     for (;;) {
         screen::draw_title_frame(con, " Results ", 1, 2);
-        screen::write_centred(con, 2, 79, 22, 15, 1, " " + shown("Kept in " + database.string()) + " ");
+        screen::write_centred(con, 2, 79, 22, 15, 1, " Kept in " + fitted(database.string(), 66) + " ");
         const int picked = pick_row(con, table, 3, 17);
         if (picked == 0) return;
         SetResults(con, store, sets[static_cast<std::size_t>(picked - 1)]).run();
@@ -214,7 +227,8 @@ void show_results(screen::Session& session) {
     try {
         const std::unique_ptr<results::Store> store = results::open_to_read(place);
         if (!store) {
-            show_note(con, "No play has been recorded yet.", "Plays will be kept in " + place.database.string());
+            const results::Place to_record = results::place_to_record(machine.environment, machine.files.root());
+            show_note(con, "No play has been recorded yet.", "Plays will be kept in", to_record.database);
             return;
         }
         browse_sets(con, *store, place.database);

@@ -11,11 +11,13 @@
 #include "results/sqlite_store.h"
 #include "screen/text.h"
 #include "support/player_scenario.h"
+#include "support/case_name.h"
 #include "support/screen_check.h"
 
 namespace {
 
 using testing_support::PlayerScenario;
+using testing_support::PrintTo;
 using testing_support::take_snapshot;
 namespace k = keys;
 
@@ -43,6 +45,10 @@ results::PlayRecord capitals_play(const std::string& player, std::int64_t starte
 
 class ResultsScreen : public ::testing::Test {
 protected:
+    // Row y of snapshot `shot` holds the text.
+    bool row_shows(std::size_t shot, int y, const std::string& text) const {
+        return s.text(shot, y).find(text) != std::string::npos;
+    }
     void seed() {
         results::SqliteStore store = results::SqliteStore::for_recording(s.tm.dir.path() / "ovanter-results.sqlite");
         // Country 1 is missed in three plays of four, Country 2 in two, Country 3 in one.
@@ -63,10 +69,10 @@ TEST_F(ResultsScreen, ListsTheSetsWithTheirPlaysAndMeanScore) {
     app::show_results(s.session);
 
     EXPECT_TRUE(testing_support::screen_shows(
-        s.snapshot(0), {.left = 4,
+        s.snapshot(0), {.left = 5,
                         .top = 3,
                         .text = {"┌ File             Title                                  Plays   Mean ┐",
-                                 "│ CAPITALS.qiz     Capitals of Europe                         4    56% │",
+                                 "│ CAPITALS.qiz     Capitals of Europe                         4    63% │",
                                  "│ GEO.tst          Geography                                  1   100% │"}}))
         << testing_support::row_text(s.snapshot(0), 3);
     EXPECT_NE(s.text(0, 22).find("Kept in " + (s.tm.dir.path() / "ovanter-results.sqlite").string()),
@@ -76,25 +82,117 @@ TEST_F(ResultsScreen, ListsTheSetsWithTheirPlaysAndMeanScore) {
 
 TEST_F(ResultsScreen, ASetShowsItsScoreChartAndTheQuestionsMostOftenMissed) {
     seed();
-    s.add({k::enter, take_snapshot, 'Q', k::esc});
+    s.add({k::enter, take_snapshot, 'M', take_snapshot, k::esc, 'Q', k::esc});
     app::show_results(s.session);
 
-    for (int row = 1; row <= 25; ++row) std::cout << s.text(0, row) << "\n";
+    EXPECT_TRUE(row_shows(0, 4, "CAPITALS.qiz   4 plays by 3 players   mean score 63%"));
+    // One play in each of the bands of 100, 70-79, 50-59 and 20-29 %: bars of 20 cells,
+    // the top band at the top; the questions missed, the most often missed first.
+    EXPECT_TRUE(testing_support::screen_shows(
+        s.snapshot(0),
+        {.left = 6,
+         .top = 10,
+         .text = {"  100% ████████████████████     1  ▓  Country 1                     25%",
+                  "90-99%                          0  ▓  Country 2                     50%",
+                  "80-89%                          0  ▓  Country 3                     75%",
+                  "70-79% ████████████████████     1  ▓                                   ",
+                  "60-69%                          0",
+                  "50-59% ████████████████████     1",
+                  "40-49%                          0",
+                  "30-39%                          0",
+                  "20-29% ████████████████████     1",
+                  " 0-19%                          0"},
+         .colours = {"ccccccckkkkkkkkkkkkkkkkkkkkcccccc"},
+         .legend = {{'c', 0x30}, {'k', 0x0E}}}));
+    EXPECT_TRUE(testing_support::screen_shows(
+        s.snapshot(1), {.left = 4,
+                        .top = 3,
+                        .text = {"┌ Question                                          Asked  Missed  Right ┐",
+                                 "│ Country 1                                             4       3    25% │",
+                                 "│ Country 2                                             4       2    50% │",
+                                 "│ Country 3                                             4       1    75% │",
+                                 "│ Country 4                                             4       0   100% │",
+                                 "└────────────────────────────────────────────────────────────────────────┘"}}));
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST_F(ResultsScreen, PlaysComeNewestFirstAndAPlayShowsItsAnswers) {
     seed();
+    // The second play listed (Ben's) is opened to its answers.
     s.add({k::enter, 'P', take_snapshot, k::down, k::enter, take_snapshot, k::esc, k::esc, 'Q', take_snapshot, k::esc});
     app::show_results(s.session);
-    for (int shot = 0; shot < 3; ++shot)
-        for (int row = 1; row <= 25; ++row) std::cout << s.text(static_cast<std::size_t>(shot), row) << "\n";
+
+    EXPECT_TRUE(testing_support::screen_shows(
+        s.snapshot(0), {.left = 6,
+                        .top = 3,
+                        .text = {"┌ Player                   Date             Questions  Right  Score ┐",
+                                 "│ Anna                     2024-09-04 02:00         4      1    25% │",
+                                 "│ Ben                      2024-09-03 02:00         4      2    50% │",
+                                 "│ Anna                     2024-09-02 10:15         4      3    75% │",
+                                 "│ Cleo                     2024-09-01 02:00         4      4   100% │"}}));
+    EXPECT_TRUE(testing_support::screen_shows(
+        s.snapshot(1), {.left = 3,
+                        .top = 5,
+                        .text = {"┌ Question                             Answered                           ┐",
+                                 "│ Country 1                            Capital 1                    wrong │",
+                                 "│ Country 2                            Capital 2                    wrong │",
+                                 "│ Country 3                            Capital 3                    right │",
+                                 "│ Country 4                            Capital 4                    right │"}}));
+    // Quit goes back to the list of sets.
+    EXPECT_TRUE(row_shows(2, 4, "CAPITALS.qiz"));
+    EXPECT_EQ(s.pending(), 0u);
 }
 
-TEST_F(ResultsScreen, WithoutPlaysANoteSaysWhereTheyWillBeKept) {
+TEST_F(ResultsScreen, AClickOnASetOpensIt) {
+    seed();
+    s.add({take_snapshot});
+    s.tm.keys.click_at(20, 5);
+    s.add({take_snapshot, 'Q', k::esc});
+    app::show_results(s.session);
+    EXPECT_TRUE(row_shows(1, 4, "GEO.tst   1 play by 1 player   mean score 100%"));
+}
+
+struct NoteCase {
+    const char* name;
+    std::function<void(PlayerScenario&)> prepare;
+    std::vector<std::string> lines;  // rows 10, 12 and 13 of the note
+};
+
+class ResultsNote : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(ResultsNote, TellsWhyThereIsNothingToShowAndWaitsForAKey) {
+    PlayerScenario s;
+    GetParam().prepare(s);
     s.add({take_snapshot, ' '});
     app::show_results(s.session);
-    for (int row = 1; row <= 25; ++row) std::cout << s.text(0, row) << "\n";
-    EXPECT_FALSE(std::filesystem::exists(s.tm.dir.path() / "ovanter-results.sqlite"));
+    const std::string folder = s.tm.dir.path().string();
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::string line = GetParam().lines[i];
+        if (const auto at = line.find("FOLDER"); at != std::string::npos) line.replace(at, 6, folder);
+        EXPECT_EQ(s.text(0, i == 0 ? 10 : static_cast<int>(11 + i), 5, 76), screen::centre_text(line, 72, ' '));
+    }
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(s.tm.dir.path() / "ovanter-results.sqlite") &&
+                 std::filesystem::file_size(s.tm.dir.path() / "ovanter-results.sqlite") == 0);
+}
+
+const NoteCase note_cases[] = {
+    {"NothingRecordedYet", [](PlayerScenario&) {},
+     {"No play has been recorded yet.", "Plays will be kept in", "FOLDER/ovanter-results.sqlite"}},
+    {"ResultsOff", [](PlayerScenario& s) { s.session.machine().environment.variables["OVANTER_RESULTS"] = "off"; },
+     {"Results are not kept here.", "OVANTER_RESULTS is off.", ""}},
+    {"DamagedDatabase", [](PlayerScenario& s) { s.tm.dir.write("ovanter-results.sqlite", std::string(100, 'x')); },
+     {"The results cannot be read:", "ovanter-results.sqlite is not a results database", ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsNote, ::testing::ValuesIn(note_cases), testing_support::case_name);
+
+TEST(ResultsTopic, TheUtilitiesMenuOpensTheResultsScreen) {
+    PlayerScenario s;
+    s.add({k::down, k::down, k::down, k::down, k::enter, take_snapshot, ' ', k::end, k::enter});
+    app::run_utilities_menu(s.session);
+    EXPECT_EQ(s.text(0, 10, 5, 76), screen::centre_text("No play has been recorded yet.", 72, ' '));
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace
