@@ -33,8 +33,8 @@ struct SetOfPlay {
     friend bool operator==(const SetOfPlay&, const SetOfPlay&) = default;
 };
 
-// What a play that reached its final comment leaves behind.
-struct PlayRecord {
+// What the tables tell of a play that reached its final comment.
+struct Play {
     SetOfPlay set;
     std::string player;
     std::int64_t started_ms = 0;
@@ -44,22 +44,18 @@ struct PlayRecord {
     int right = 0;
     int percent = 0;
     int band = 0;  // the score comment shown, 0 ("less than 20%") to 9 ("100%")
+    friend bool operator==(const Play&, const Play&) = default;
+};
+
+// What a play leaves behind: the play and each question it asked.
+struct PlayRecord : Play {
     std::vector<Turn> turns;  // in the order asked
     friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
 };
 
 // A recorded play as the tables list it.
-struct PlaySummary {
+struct PlaySummary : Play {
     std::int64_t id = 0;
-    SetOfPlay set;
-    std::string player;
-    std::int64_t started_ms = 0;
-    int utc_offset_minutes = 0;
-    std::int64_t duration_ms = 0;
-    int asked = 0;
-    int right = 0;
-    int percent = 0;
-    int band = 0;
 };
 
 // A set with plays: its kind and title as its latest play had them.

@@ -45,6 +45,10 @@ results::PlayRecord capitals_play(const std::string& player, std::int64_t starte
 
 class ResultsScreen : public ::testing::Test {
 protected:
+    // The rows of text from (left, top) of snapshot `shot`.
+    ::testing::AssertionResult shows(std::size_t shot, int left, int top, std::vector<std::string> text) const {
+        return testing_support::screen_shows(s.snapshot(shot), {.left = left, .top = top, .text = std::move(text)});
+    }
     // Row y of snapshot `shot` holds the text.
     bool row_shows(std::size_t shot, int y, const std::string& text) const {
         return s.text(shot, y).find(text) != std::string::npos;
@@ -68,12 +72,9 @@ TEST_F(ResultsScreen, ListsTheSetsWithTheirPlaysAndMeanScore) {
     s.add({take_snapshot, k::esc});
     app::show_results(s.session);
 
-    EXPECT_TRUE(testing_support::screen_shows(
-        s.snapshot(0), {.left = 5,
-                        .top = 3,
-                        .text = {"┌ File             Title                                  Plays   Mean ┐",
+    EXPECT_TRUE(shows(0, 5, 3, {"┌ File             Title                                  Plays   Mean ┐",
                                  "│ CAPITALS.qiz     Capitals of Europe                         4    63% │",
-                                 "│ GEO.tst          Geography                                  1   100% │"}}))
+                                 "│ GEO.tst          Geography                                  1   100% │"}))
         << testing_support::row_text(s.snapshot(0), 3);
     EXPECT_NE(s.text(0, 22).find("Kept in " + (s.tm.dir.path() / "ovanter-results.sqlite").string()),
               std::string::npos);
@@ -104,15 +105,12 @@ TEST_F(ResultsScreen, ASetShowsItsScoreChartAndTheQuestionsMostOftenMissed) {
                   " 0-19%                          0"},
          .colours = {"ccccccckkkkkkkkkkkkkkkkkkkkcccccc"},
          .legend = {{'c', 0x30}, {'k', 0x0E}}}));
-    EXPECT_TRUE(testing_support::screen_shows(
-        s.snapshot(1), {.left = 4,
-                        .top = 3,
-                        .text = {"┌ Question                                          Asked  Missed  Right ┐",
+    EXPECT_TRUE(shows(1, 4, 3, {"┌ Question                                          Asked  Missed  Right ┐",
                                  "│ Country 1                                             4       3    25% │",
                                  "│ Country 2                                             4       2    50% │",
                                  "│ Country 3                                             4       1    75% │",
                                  "│ Country 4                                             4       0   100% │",
-                                 "└────────────────────────────────────────────────────────────────────────┘"}}));
+                                 "└────────────────────────────────────────────────────────────────────────┘"}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -122,22 +120,16 @@ TEST_F(ResultsScreen, PlaysComeNewestFirstAndAPlayShowsItsAnswers) {
     s.add({k::enter, 'P', take_snapshot, k::down, k::enter, take_snapshot, k::esc, k::esc, 'Q', take_snapshot, k::esc});
     app::show_results(s.session);
 
-    EXPECT_TRUE(testing_support::screen_shows(
-        s.snapshot(0), {.left = 6,
-                        .top = 3,
-                        .text = {"┌ Player                   Date             Questions  Right  Score ┐",
+    EXPECT_TRUE(shows(0, 6, 3, {"┌ Player                   Date             Questions  Right  Score ┐",
                                  "│ Anna                     2024-09-04 02:00         4      1    25% │",
                                  "│ Ben                      2024-09-03 02:00         4      2    50% │",
                                  "│ Anna                     2024-09-02 10:15         4      3    75% │",
-                                 "│ Cleo                     2024-09-01 02:00         4      4   100% │"}}));
-    EXPECT_TRUE(testing_support::screen_shows(
-        s.snapshot(1), {.left = 3,
-                        .top = 5,
-                        .text = {"┌ Question                             Answered                           ┐",
+                                 "│ Cleo                     2024-09-01 02:00         4      4   100% │"}));
+    EXPECT_TRUE(shows(1, 3, 5, {"┌ Question                             Answered                           ┐",
                                  "│ Country 1                            Capital 1                    wrong │",
                                  "│ Country 2                            Capital 2                    wrong │",
                                  "│ Country 3                            Capital 3                    right │",
-                                 "│ Country 4                            Capital 4                    right │"}}));
+                                 "│ Country 4                            Capital 4                    right │"}));
     // Quit goes back to the list of sets.
     EXPECT_TRUE(row_shows(2, 4, "CAPITALS.qiz"));
     EXPECT_EQ(s.pending(), 0u);

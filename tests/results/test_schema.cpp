@@ -150,4 +150,23 @@ const StrangeFile strange_files[] = {
 INSTANTIATE_TEST_SUITE_P(Files, StrangeDatabaseFile, testing::ValuesIn(strange_files),
                          testing_support::case_name);
 
+// A link planted where SQLite keeps its write-ahead log is not followed: the play is
+// refused, and the file the link points at keeps its bytes.
+TEST(Schema, ALinkPlantedAtTheLogIsNotFollowed) {
+    TempDatabase temp;
+    SqliteStore::for_recording(temp.path).record(play_of("A.qiz", "Anna", {true}, 1));
+    ASSERT_FALSE(std::filesystem::exists(temp.path.string() + "-wal"));
+    const auto victim = temp.dir.path() / "victim";
+    write_bytes(victim, "the teacher's own file\n");
+    std::filesystem::create_symlink(victim, temp.path.string() + "-wal");
+    try {
+        SqliteStore::for_recording(temp.path).record(play_of("A.qiz", "Ben", {true}, 2));
+        ADD_FAILURE() << "recorded through the link";
+    } catch (const results::ResultsError& e) {
+        EXPECT_STREQ(e.what(), "ovanter-results.sqlite cannot be opened");
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the teacher's own file\n");
+}
+
 }  // namespace
