@@ -10,6 +10,9 @@ namespace {
 //  plays:     one row per play that reached its final comment.
 //  questions: the text of each question by the hash of all its texts.
 //  answers:   one row per question asked in a play, in the order asked.
+//  question_tallies: per set and question, how often it was asked and answered right
+//             over every play, and its position in the latest; kept with each play, so
+//             that a set's questions are listed without going through all its answers.
 constexpr std::string_view version_1 = R"sql(
 CREATE TABLE plays (
     id INTEGER PRIMARY KEY,
@@ -38,6 +41,15 @@ CREATE TABLE answers (
     is_right INTEGER NOT NULL,
     answered TEXT NOT NULL,
     PRIMARY KEY (play_id, turn)
+) WITHOUT ROWID;
+CREATE TABLE question_tallies (
+    set_file TEXT NOT NULL,
+    question_hash TEXT NOT NULL REFERENCES questions (hash),
+    asked INTEGER NOT NULL,
+    right_answers INTEGER NOT NULL,
+    position INTEGER NOT NULL,
+    last_started_ms INTEGER NOT NULL,
+    PRIMARY KEY (set_file, question_hash)
 ) WITHOUT ROWID;
 )sql";
 

@@ -55,6 +55,10 @@ Database::Database(const std::filesystem::path& file, const OpenOptions& options
     // effects, and no statement may write to it in ways that corrupt it.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // The write-ahead log and its index stay when the last connection closes, so that
+    // a user who may only read the database (not make files beside it) can still read it.
+    int persist = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
 }
 
 Database::Database(Database&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }

@@ -1,5 +1,7 @@
 #include "results/sqlite_store.h"
 
+#include <sqlite3.h>
+
 #include "platform/files/entry_checks.h"
 #include "results/schema.h"
 
@@ -70,8 +72,21 @@ SqliteStore SqliteStore::for_recording(const std::filesystem::path& file, const 
 
 SqliteStore SqliteStore::for_reading(const std::filesystem::path& file, const OpenOptions& options) {
     require_regular_or_missing(file, options);
+    try {
+        return open_to_read(file, options);
+    } catch (const DatabaseError& e) {
+        // A database this user may only read (the class's, made by the teacher) is read
+        // without the shared-memory file a writer needs.
+        const int code = e.code() & 0xff;
+        if (options.read_only || (code != SQLITE_READONLY && code != SQLITE_CANTOPEN && code != SQLITE_PERM)) throw;
+        OpenOptions read_only = options;
+        read_only.read_only = true;
+        return open_to_read(file, read_only);
+    }
+}
+
+SqliteStore SqliteStore::open_to_read(const std::filesystem::path& file, const OpenOptions& options) {
     Database db(file, options);
-    if (!options.read_only) set_journal(db);
     if (schema_version(db) != current_schema_version()) {
         if (options.read_only) throw ResultsError(db.file_name() + " is of another version and cannot be upgraded here");
         bring_up_to_date(db, schema_steps());
@@ -101,6 +116,13 @@ void SqliteStore::record(const PlayRecord& play) {
     Statement answer(db_,
                      "INSERT INTO answers (play_id, turn, position, question_hash, is_right, answered) "
                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    Statement tally(db_,
+                    "INSERT INTO question_tallies (set_file, question_hash, asked, right_answers, position, "
+                    "last_started_ms) VALUES (?1, ?2, 1, ?3, ?4, ?5) "
+                    "ON CONFLICT (set_file, question_hash) DO UPDATE SET asked = asked + 1, "
+                    "right_answers = right_answers + excluded.right_answers, position = CASE WHEN "
+                    "excluded.last_started_ms >= last_started_ms THEN excluded.position ELSE position END, "
+                    "last_started_ms = max(last_started_ms, excluded.last_started_ms)");
     std::int64_t turn = 0;
     for (const Turn& asked : play.turns) {
         question.bind(1, asked.question_hash).bind(2, asked.question).run();
@@ -110,6 +132,12 @@ void SqliteStore::record(const PlayRecord& play) {
             .bind(4, asked.question_hash)
             .bind(5, asked.right ? 1 : 0)
             .bind(6, asked.answered)
+            .run();
+        tally.bind(1, play.set.file)
+            .bind(2, asked.question_hash)
+            .bind(3, asked.right ? 1 : 0)
+            .bind(4, asked.position)
+            .bind(5, play.started_ms)
             .run();
     }
     transaction.commit();
@@ -143,14 +171,21 @@ std::vector<PlaySummary> SqliteStore::plays(const PlayFilter& filter) {
 }
 
 std::vector<QuestionSummary> SqliteStore::questions(const PlayFilter& filter) {
-    // A question's position is the one it had in the latest play that asked it.
-    Statement rows(db_, query({"SELECT a.question_hash, q.text, a.position, count(*), sum(a.is_right), "
-                               "max(p.started_ms) FROM plays p JOIN answers a ON a.play_id = p.id "
-                               "JOIN questions q ON q.hash = a.question_hash WHERE ",
-                               play_filter,
-                               " GROUP BY p.set_file, a.question_hash "
-                               "ORDER BY count(*) - sum(a.is_right) DESC, "
-                               "sum(a.is_right) * 1.0 / count(*), a.position, a.question_hash"}));
+    // Over every play of a set, the tallies kept with the plays have the counts; over
+    // the plays of one player, or one play, they are counted from the answers. A
+    // question's position is the one it had in the latest play that asked it.
+    const bool every_play = filter.player.empty() && filter.play == 0;
+    const std::string counts =
+        // (The tallies take the filter's parameters too, all of them bound; ?2 and ?3 are NULL here.)
+        every_play ? "SELECT question_hash AS hash, position, asked, right_answers FROM question_tallies "
+                     "WHERE ?2 IS NULL AND ?3 IS NULL AND (?1 IS NULL OR set_file = ?1)"
+                   : query({"SELECT a.question_hash AS hash, a.position, count(*) AS asked, sum(a.is_right) AS "
+                            "right_answers, max(p.started_ms) FROM plays p JOIN answers a ON a.play_id = p.id WHERE ",
+                            play_filter, " GROUP BY p.set_file, a.question_hash"});
+    Statement rows(db_, query({"SELECT c.hash, q.text, c.position, c.asked, c.right_answers FROM (", counts,
+                               ") c JOIN questions q ON q.hash = c.hash "
+                               "ORDER BY c.asked - c.right_answers DESC, c.right_answers * 1.0 / c.asked, "
+                               "c.position, c.hash"}));
     bind_filter(rows, filter);
     std::vector<QuestionSummary> questions;
     while (rows.step()) {

@@ -29,6 +29,7 @@ public:
 
 private:
     explicit SqliteStore(Database db) : db_(std::move(db)) {}
+    static SqliteStore open_to_read(const std::filesystem::path& file, const OpenOptions& options);
     Database db_;
 };
 

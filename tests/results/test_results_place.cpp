@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "results/results_place.h"
@@ -155,8 +156,17 @@ TEST(Place, ADatabaseInTheFolderThatCannotBeWrittenIsReadButNotRecordedIn) {
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     f.lock();
     EXPECT_TRUE(as_ordinary_user([&] {
-        return results::place_to_record(f.environment, f.sets).kind == Place::Kind::state_folder &&
-               results::place_to_read(f.environment, f.sets).kind == Place::Kind::set_folder;
+        const Place to_read = results::place_to_read(f.environment, f.sets);
+        if (results::place_to_record(f.environment, f.sets).kind != Place::Kind::state_folder ||
+            to_read.kind != Place::Kind::set_folder)
+            return false;
+        try {
+            const auto store = results::open_to_read(to_read);
+            return store != nullptr && store->plays({}).size() == 1;
+        } catch (const results::ResultsError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
+        }
     }));
 }
 

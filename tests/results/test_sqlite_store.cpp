@@ -28,7 +28,7 @@ TEST(SqliteStore, MakesTheSchemaOfTheCurrentVersionInAWalDatabase) {
     EXPECT_EQ(single_text(store.database(),
                           "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema "
                           "WHERE type = 'table' ORDER BY name)"),
-              "answers plays questions");
+              "answers plays question_tallies questions");
     EXPECT_TRUE(store.sets().empty());
 }
 
@@ -135,6 +135,28 @@ TEST(SqliteStore, QuestionsComeMostOftenMissedFirst) {
     EXPECT_EQ(questions[3].question, "Question 3");
     EXPECT_EQ(questions[3].asked, 3);
     EXPECT_EQ(questions[3].percent_right(), 100);
+}
+
+TEST(SqliteStore, QuestionsOfOnePlayerOrOnePlayAreCountedFromTheirAnswers) {
+    TempDatabase temp;
+    SqliteStore store = SqliteStore::for_recording(temp.path);
+    store.record(play_of("A.qiz", "Anna", {false, true, true}, 1));
+    store.record(play_of("A.qiz", "Anna", {false, false}, 2));
+    store.record(play_of("A.qiz", "Ben", {true, true, false}, 3));
+
+    const auto summary = [](const std::vector<results::QuestionSummary>& questions) {
+        std::string text;
+        for (const auto& q : questions)
+            text += q.question + ":" + std::to_string(q.right) + "/" + std::to_string(q.asked) + " ";
+        return text;
+    };
+    // Questions missed as often: the one answered right less often first.
+    EXPECT_EQ(summary(store.questions({.set_file = "A.qiz"})),
+              "Question 1:1/3 Question 3:1/2 Question 2:2/3 ");
+    EXPECT_EQ(summary(store.questions({.set_file = "A.qiz", .player = "Anna"})),
+              "Question 1:0/2 Question 2:1/2 Question 3:1/1 ");
+    const std::int64_t bens = store.plays({.player = "Ben"}).at(0).id;
+    EXPECT_EQ(summary(store.questions({.play = bens})), "Question 3:0/1 Question 1:1/1 Question 2:1/1 ");
 }
 
 TEST(SqliteStore, AnEditedQuestionCountsAsANewOne) {

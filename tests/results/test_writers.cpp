@@ -24,12 +24,12 @@ std::int64_t count_of(SqliteStore& store, const char* sql) {
     return row.step() ? row.integer(0) : -1;
 }
 
-// A play recorded by record() runs BEGIN, the play's row, then a question's text and its
-// answer row per question, then COMMIT: 9 statements for a play of three questions.
-constexpr int statements_of_a_play = 9;
+// A play recorded by record() runs BEGIN, the play's row, then per question its text, its
+// answer row and its tally, then COMMIT.
+constexpr int questions_of_the_play = 3;
 
 struct KillPoint {
-    const char* name;
+    std::string name;
     int statement;  // the writer dies as this statement (from 1) starts; 0: as it closes
     int plays_after;
 };
@@ -61,6 +61,7 @@ TEST_P(KilledWriter, LeavesThePlayWholeOrNotAtAll) {
     int status = 0;
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed";
+    const int tallied = GetParam().plays_after == 2 ? 2 : 1;  // how often question 1 was asked
 
     SqliteStore store = SqliteStore::for_recording(temp.path);
     EXPECT_EQ(count_of(store, "SELECT count(*) FROM plays"), GetParam().plays_after);
@@ -68,6 +69,9 @@ TEST_P(KilledWriter, LeavesThePlayWholeOrNotAtAll) {
                               "(SELECT count(*) FROM answers a WHERE a.play_id = p.id)"),
               0);
     EXPECT_EQ(count_of(store, "SELECT count(*) FROM answers WHERE play_id NOT IN (SELECT id FROM plays)"), 0);
+    EXPECT_EQ(count_of(store, "SELECT asked FROM question_tallies WHERE question_hash = 'h1'"), tallied);
+    EXPECT_EQ(count_of(store, "SELECT sum(asked) FROM question_tallies"),
+              count_of(store, "SELECT count(*) FROM answers"));
     results::Statement check(store.database(), "PRAGMA integrity_check");
     ASSERT_TRUE(check.step());
     EXPECT_EQ(check.text(0), "ok");
@@ -76,11 +80,12 @@ TEST_P(KilledWriter, LeavesThePlayWholeOrNotAtAll) {
 }
 
 std::vector<KillPoint> kill_points() {
-    static const char* const names[] = {"AtBegin",     "AtPlayRow",     "AtFirstQuestion", "AtFirstAnswer",
-                                        "AtSecondQuestion", "AtSecondAnswer", "AtThirdQuestion", "AtThirdAnswer",
-                                        "AtCommit"};
-    std::vector<KillPoint> points;
-    for (int n = 1; n <= statements_of_a_play; ++n) points.push_back({names[n - 1], n, 1});
+    std::vector<KillPoint> points{{"AtBegin", 1, 1}, {"AtPlayRow", 2, 1}};
+    int statement = 3;
+    for (int q = 1; q <= questions_of_the_play; ++q)
+        for (const char* part : {"Text", "Answer", "Tally"})
+            points.push_back({"AtQuestion" + std::to_string(q) + part, statement++, 1});
+    points.push_back({"AtCommit", statement, 1});
     points.push_back({"AfterCommitAtClose", 0, 2});
     return points;
 }
