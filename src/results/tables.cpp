@@ -41,6 +41,14 @@ Table answers_table(std::span<const AnswerRow> answers) {
     return table;
 }
 
+Table asked_table(std::span<const AnswerRow> answers) {
+    Table table{{{"Player", 16}, {"Date", 16}, {"Question", 24}, {"Answered", 20}, {"", 5}}, {}};
+    for (const AnswerRow& a : answers)
+        table.rows.push_back({a.play.player, local_time_text(a.play.started_ms, a.play.utc_offset_minutes),
+                              a.asked.question, a.asked.answered, a.asked.right ? "right" : "wrong"});
+    return table;
+}
+
 std::string local_time_text(std::int64_t utc_ms, int utc_offset_minutes) {
     using namespace std::chrono;
     // A damaged record still shows a date: the years 1970 to 9999, offsets within a day.

@@ -30,6 +30,8 @@ Table plays_table(std::span<const PlaySummary> plays);
 Table questions_table(std::span<const QuestionSummary> questions);
 // A play's questions: question, what was answered, right or wrong.
 Table answers_table(std::span<const AnswerRow> answers);
+// Questions asked in many plays: player, date, question, what was answered, right or wrong.
+Table asked_table(std::span<const AnswerRow> answers);
 
 // The local date and time of the player when a play started: "2024-09-02 10:15".
 std::string local_time_text(std::int64_t utc_ms, int utc_offset_minutes);

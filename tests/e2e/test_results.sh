@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Results in a real terminal: the demo quiz played twice in one folder by two players
 # named with OVANTER_PLAYER (all pairs right, then every question paired with the first
-# answer row, which is right for exactly one of two), then the Results screen lists the
-# set with both plays and their scores, newest first.
-# Arguments: the ovanedit binary, the source dir.
+# answer row, which is right for exactly one of two), then ovanset results --csv and the
+# Results screen list the set with both plays and their scores, newest first.
+# Arguments: the ovanedit binary (ovanset beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
@@ -44,6 +44,12 @@ play_demo_quiz "Anna Berg"
 # moves to B, Enter chooses it and Enter pairs it with row 1 too: one pair of two is right.
 play_demo_quiz "Ben Ek" Enter Enter Enter Enter Enter
 [ -f "$work/ovanter-results.sqlite" ] || fail "no results database in the set folder"
+csv="$(cd "$work" && "$(dirname "$binary")/ovanset" results --csv)" || fail "ovanset results --csv failed"
+expect_eq "CSV rows" 3 "$(wc -l <<<"$csv")"
+grep -qE '^CAPITALS\.qiz,quiz,Capitals of Europe,Ben Ek,[0-9: -]+,[0-9]+,2,1,50$' <<<"$(sed -n 2p <<<"$csv")" \
+  || fail "Ben's play is not the newest row of the CSV, 1 of 2: $csv"
+grep -qE '^CAPITALS\.qiz,quiz,Capitals of Europe,Anna Berg,[0-9: -]+,[0-9]+,2,2,100$' <<<"$(sed -n 3p <<<"$csv")" \
+  || fail "Anna's play is not in the CSV, 2 of 2: $csv"
 
 e2e_start "$work" "'$binary'"
 reach_main_menu
