@@ -3,12 +3,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sqlite3.h>
+
 #include "platform/files/entry_checks.h"
 #include "results/sqlite_store.h"
 
 namespace results {
 
 namespace {
+
+constexpr int busy_retry_ms = 10;
 
 std::string without_surrounding_blanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -81,7 +85,21 @@ void record_play(const Place& place, const PlayRecord& play) {
     if (place.kind == Place::Kind::state_folder && !platform::make_private_folders(place.database.parent_path()))
         throw ResultsError("the folder " + place.database.parent_path().string() + " cannot be made: " +
                            std::strerror(errno));
-    SqliteStore::for_recording(place.database, options_for(place, true)).record(play);
+    // Writers take turns through SQLite's busy timeout; but while a new database is made
+    // or its journal switched, SQLite answers "busy" at once rather than risk two
+    // connections waiting on each other. Nothing of a play is kept until its commit, so
+    // the whole recording is tried again, within the same time.
+    const OpenOptions options = options_for(place, true);
+    for (int waited_ms = 0;; waited_ms += busy_retry_ms) {
+        try {
+            SqliteStore::for_recording(place.database, options).record(play);
+            return;
+        } catch (const DatabaseError& e) {
+            const int code = e.code() & 0xff;
+            if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || waited_ms >= options.busy_timeout_ms) throw;
+            sqlite3_sleep(busy_retry_ms);
+        }
+    }
 }
 
 std::unique_ptr<Store> open_to_read(const Place& place) {

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "results/results_place.h"
 #include "results/sqlite_store.h"
 #include "results_fixtures.h"
 #include "support/case_name.h"
@@ -108,8 +109,8 @@ TEST(Writers, FiftyAtOnceAllGetTheirPlaysInWhole) {
             for (int p = 0; p < plays_each; ++p) {
                 try {
                     // As a player does: open, record one play, close.
-                    SqliteStore::for_recording(temp.path)
-                        .record(play_of("A.qiz", "player " + std::to_string(w), {true, p % 2 == 0, false, true}, p));
+                    results::record_play({results::Place::Kind::named, temp.path},
+                                         play_of("A.qiz", "player " + std::to_string(w), {true, p % 2 == 0, false, true}, p));
                 } catch (const results::ResultsError& e) {
                     std::fprintf(stderr, "writer %d, play %d: %s\n", w, p, e.what());
                     ::_exit(1);
