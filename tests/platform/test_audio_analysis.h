@@ -185,4 +185,34 @@ inline double correlation(const std::vector<double>& a, const std::vector<double
     return aa > 0.0 && bb > 0.0 ? ab / std::sqrt(aa * bb) : 0.0;
 }
 
+// How a sound's level moves: for each millisecond, the change of its RMS level over 1 ms
+// across the next 2 ms. A click from rest is a step well above those of speech.
+inline std::vector<double> level_steps(std::span<const float> s, double rate) {
+    const auto per_ms = static_cast<std::size_t>(rate / 1000.0);
+    std::vector<double> level;
+    for (std::size_t at = 0; per_ms > 0 && at + per_ms <= s.size(); at += per_ms) level.push_back(rms(s.subspan(at, per_ms)));
+    std::vector<double> steps;
+    for (std::size_t ms = 0; ms + 2 < level.size(); ++ms) steps.push_back(std::fabs(level[ms + 2] - level[ms]));
+    return steps;
+}
+
+struct JoinSteps {
+    double join = 0.0;    // the largest step within margin_ms of the join
+    double speech = 0.0;  // the largest elsewhere in the two clips
+};
+
+// Two clips played one after the other, from start_ms to end_ms of s, the second from
+// join_ms: the largest level steps at their join and in their speech (the outer margin_ms
+// of the pair left out, where each clip starts or ends).
+inline JoinSteps join_steps(std::span<const float> s, double rate, std::size_t start_ms, std::size_t join_ms,
+                            std::size_t end_ms, std::size_t margin_ms) {
+    const auto steps = level_steps(s, rate);
+    JoinSteps out;
+    for (std::size_t ms = start_ms + margin_ms; ms + margin_ms < end_ms && ms < steps.size(); ++ms) {
+        double& largest = ms + margin_ms >= join_ms && ms < join_ms + margin_ms ? out.join : out.speech;
+        largest = std::max(largest, steps[ms]);
+    }
+    return out;
+}
+
 }  // namespace audio_analysis
