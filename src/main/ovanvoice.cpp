@@ -1,7 +1,6 @@
 // ovanvoice: makes voice clips for Ovanter from WAV recordings.
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,21 +8,25 @@
 #include <vector>
 
 #include "platform/audio/wav_file.h"
-#include "platform/files/record_file.h"
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
 #include "voice/encoder/wav_to_clip.h"
+#include "voice/voice_file.h"
 
 namespace {
 
 constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
+// A recording file is read whole; larger ones are refused rather than filling the memory.
+constexpr std::size_t largest_recording_bytes = std::size_t{32} << 20;
 
 int usage(std::FILE* out = stderr, int status = exit_usage) {
     std::fputs("usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi\n"
-               "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, any rate) into a voice\n"
-               "         clip; with --bytes the clip is exactly N bytes (padded with silence or cut)\n"
+               "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, 1,000 to 384,000\n"
+               "         samples a second, up to 5 minutes and 32 MiB) into a voice clip; with --bytes\n"
+               "         the clip is exactly N bytes (padded with silence or cut). An existing clip is\n"
+               "         replaced only once the new one is written whole.\n"
                "       ovanvoice --help\n",
                out);
     return status;
@@ -41,16 +44,30 @@ std::optional<std::size_t> parse_count(std::string_view text) {
     return value;
 }
 
+// The recording's bytes, no more than a recording may have (a pipe reads as well as a file).
+std::optional<std::vector<std::uint8_t>> read_recording(const std::string& recording, std::string& why) {
+    try {
+        auto bytes = platform::read_whole_file(recording, recording, largest_recording_bytes + 1);
+        if (bytes.size() <= largest_recording_bytes) return bytes;
+        why = "it is larger than " + std::to_string(largest_recording_bytes >> 20) + " MiB";
+    } catch (const platform::RunError& e) {
+        why = e.reason();
+    }
+    return std::nullopt;
+}
+
 int convert(const std::string& recording, const std::string& clip_path, std::optional<std::size_t> bytes) {
-    const auto wav = platform::read_wav_file(recording);
+    std::string why;
+    const auto read = read_recording(recording, why);
+    if (!read) return fail("cannot read", recording, why);
+    const auto wav = platform::decode_wav(*read);
     if (!wav.ok) return fail("cannot read", recording, wav.error);
+    if (const auto problem = voice::recording_problem(wav.audio)) return fail("cannot use", recording, *problem);
     const auto clip = voice::encode_clip(wav.audio, bytes);
     try {
-        platform::RecordFile out = platform::RecordFile::create(clip_path, clip_path);
-        out.write_at(0, clip);
-        out.close();
+        voice::write_voice_file(clip_path, clip_path, clip);
     } catch (const platform::RunError& e) {
-        return fail("cannot write", clip_path, std::strerror(e.error_number()));
+        return fail("cannot write", clip_path, e.reason());
     }
     if (const auto warning = voice::clip_length_warning(clip_path, clip.size())) platform::print_error_line(*warning);
     return 0;

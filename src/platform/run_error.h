@@ -13,6 +13,8 @@ public:
     int error_number() const { return error_number_; }
     const std::string& operation() const { return operation_; }
     const std::string& file() const { return file_; }
+    // What is wrong: the reason given, else the error number's text.
+    std::string reason() const;
     // "Runtime error <number>: <operation> <file>: <reason>", the reason being the error
     // number's text unless one was given.
     std::string report() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "support/case_name.h"
 #include "support/test_machine.h"
 #include "voice/library_files.h"
+#include "voice/library_lookup.h"
 #include "voice/voice_editor.h"
 
 namespace {
@@ -191,8 +193,49 @@ INSTANTIATE_TEST_SUITE_P(Names, SavingAPhrase,
                          ::testing::Values(SaveCase{"DosPathWithExtension", "c:\\sub\\hello.txt", "hello.voi"},
                                            SaveCase{"RelativePath", "sub/hello.txt", "hello.voi"},
                                            SaveCase{"PlainName", "Greet", "Greet.voi"},
+                                           SaveCase{"LongestName", std::string(251, 'n'), std::string(251, 'n') + ".voi"},
                                            SaveCase{"EmptyName", "", ""}),
                          case_name);
+
+// A line that names no file, or a file that cannot be written, is told in a message; the
+// phrase stays, to be saved under another name.
+struct UnsavableCase {
+    std::string name;
+    std::string typed;
+    std::string told;
+};
+
+class AnUnsavableName : public VoiceEditor, public ::testing::WithParamInterface<UnsavableCase> {};
+
+TEST_P(AnUnsavableName, IsToldAndThePhraseIsKept) {
+    write_library(m.dir, {hello});
+    std::filesystem::create_directory(m.dir.path() / "folder.voi");
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(save_phrase);
+    m.keys.type_text(GetParam().typed).type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, GetParam().told).first, 0) << screen_dump(m.con);
+    });
+    m.keys.type(k::space);
+    pick(test_phrase);
+    pick(save_phrase);
+    m.keys.type_text("kept").type(k::enter);
+    m.keys.type({k::esc, k::esc});
+    run();
+    EXPECT_EQ(played(), std::vector<Bytes>{hello.bytes});
+    EXPECT_EQ(m.dir.read("kept.voi"), hello.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AnUnsavableName,
+    ::testing::Values(UnsavableCase{"Dot", ".", "That names no voice file"},
+                      UnsavableCase{"DotDot", "..", "That names no voice file"},
+                      UnsavableCase{"Wildcard", "*", "That names no voice file"},
+                      UnsavableCase{"Folder", "dir/", "That names no voice file"},
+                      UnsavableCase{"TooLong", std::string(252, 'n'), "Not saved (File name too long); the phrase is kept"},
+                      UnsavableCase{"ADirectory", "folder", "Not saved (Is a directory); the phrase is kept: folder.voi"}),
+    case_name);
 
 TEST_F(VoiceEditor, DeletePhraseAndEscInTheListDiscardThePhrase) {
     write_library(m.dir, {hello, goodbye});
@@ -280,6 +323,64 @@ TEST_F(VoiceEditor, BadIndexRecordsAreSkipped) {
     leave_from_actions();
     run();
     EXPECT_EQ(played(), std::vector<Bytes>{hello.bytes});
+}
+
+// An index that lists no clip, or none that lies in the library, is told; the browser
+// returns to the menu.
+TEST_F(VoiceEditor, AnIndexThatListsNoClipIsTold) {
+    for (const Bytes& index : {Bytes{}, join({index_record("past the end", 5, 1000)})}) {
+        TestMachine one;
+        one.dir.write("xmplvoi.lib", Bytes(100, 0));
+        one.dir.write("xmplvoi.ndx", index);
+        one.keys.type(k::enter);
+        one.keys.then([&one](platform::ScriptedInput&) {
+            EXPECT_NE(find_text(one.con, "The Voice File Index xmplvoi.ndx lists no clip.").first, 0)
+                << screen_dump(one.con);
+        });
+        one.keys.type({k::space, k::esc});
+        voice::run_voice_editor(one.session);
+        EXPECT_EQ(one.keys.pending(), 0u);
+    }
+}
+
+// The library is read a clip at a time: a clip far into a huge, mostly empty file plays
+// without the rest of it being read.
+TEST_F(VoiceEditor, ReadsOnlyTheClipsItPlays) {
+    constexpr std::int64_t far = 0x7FFF'0000;
+    const Bytes clip = clip_of(1000, 9);
+    {
+        std::ofstream library(m.dir.path() / "xmplvoi.lib", std::ios::binary);
+        library.seekp(far);
+        library.write(reinterpret_cast<const char*>(clip.data()), static_cast<std::streamsize>(clip.size()));
+    }
+    std::filesystem::resize_file(m.dir.path() / "xmplvoi.lib", std::uint64_t{8} << 30);
+    m.dir.write("xmplvoi.ndx", index_record("far away", far, 1000));
+    open_clip(1);
+    pick(test_sound);
+    leave_from_actions();
+    run();
+    EXPECT_EQ(played(), std::vector<Bytes>{clip});
+}
+
+// The index and the clips are one pair: a folder that holds only one of them is passed
+// over for the next folder that holds both.
+TEST(LibraryPair, ComesFromTheFirstFolderThatHoldsBoth) {
+    TempDir here, installed;
+    here.write("XMPLVOI.LIB", Bytes{1});
+    installed.write("xmplvoi.lib", Bytes{2});
+    installed.write("xmplvoi.ndx", Bytes{3});
+    const std::vector<std::filesystem::path> folders{here.path(), installed.path()};
+    const auto pair = voice::find_library_pair(folders);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->index, installed.path() / "xmplvoi.ndx");
+    EXPECT_EQ(pair->clips, installed.path() / "xmplvoi.lib");
+
+    here.write("Xmplvoi.Ndx", Bytes{4});
+    EXPECT_EQ(voice::find_library_pair(folders)->index, here.path() / "Xmplvoi.Ndx");
+    EXPECT_EQ(voice::find_library_pair(folders)->clips, here.path() / "XMPLVOI.LIB");
+    TempDir lone;
+    lone.write("xmplvoi.ndx", Bytes{5});
+    EXPECT_FALSE(voice::find_library_pair(std::vector<std::filesystem::path>{lone.path(), installed.path() / "none"}));
 }
 
 struct MissingCase {
