@@ -23,7 +23,7 @@ capture=$build/capture_clips
 min_stoi=0.6
 
 corpus=$work/corpus${short:+-short}
-[ -s "$corpus/corpus.tsv" ] || "$here/make_corpus.sh" "$corpus" ${short:+short} 
+[ -s "$corpus/corpus.tsv" ] || "$here/make_corpus.sh" "$corpus" ${short:+short}
 systems=()
 for entry in "${encoders[@]}"; do
   name=${entry%%=*}
@@ -31,9 +31,10 @@ for entry in "${encoders[@]}"; do
   clips=$work/$name/clips
   captures=$work/$name/captures${short:+-short}
   mkdir -p "$clips" "$captures"
+  read -r -a command <<<"$encoder"
   pairs=()
   while IFS=$'\t' read -r file _ _; do
-    $encoder "$corpus/$file" "$clips/${file%.wav}.voi" 2>/dev/null
+    "${command[@]}" "$corpus/$file" "$clips/${file%.wav}.voi"
     pairs+=("$clips/${file%.wav}.voi" "$captures/$file")
   done < "$corpus/corpus.tsv"
   "$capture" "${pairs[@]}"

@@ -33,8 +33,9 @@ RECOGNISER_RATE = 16000
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 REFERENCE_SNRS_DB = (20, 15, 10, 5)
 REFERENCE_BAND_HZ = (250.0, 3600.0)
-# The playback may lag its original by the filters' delays; it never leads by much.
-LAG_RANGE_S = (-0.005, 0.030)
+# The playback lags its original by the rest and ramp a clip starts with, and by the
+# filters' delays; it never leads by much.
+LAG_RANGE_S = (-0.010, 0.100)
 
 
 def read_wav(path):
@@ -156,8 +157,9 @@ def words_right(spoken, heard):
 
 
 def print_table(rows):
-    header = (f"{'system':<24} {'STOI median':>11} {'STOI mean':>9} {'words':>9} {'sentences':>9}"
-              f" {'sentence words':>14}")
+    header = f"{'system':<24} {'STOI median':>11} {'STOI mean':>9}"
+    if any("word" in r for r in rows):
+        header += f" {'words':>9} {'sentences':>9} {'sentence words':>14}"
     print(header)
     print("-" * len(header))
     for r in rows:
