@@ -10,7 +10,9 @@
 #include "platform/keys.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
+#include "screen/file_problem.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
 
 namespace author {
 
@@ -20,6 +22,7 @@ enum HeaderItem { edit_item = 1, continue_item = 2, quit_item = 3 };
 
 constexpr int unshaded = 1;
 constexpr int rows_1_to_23 = 1;
+constexpr std::string_view write_again_hint = "Choose Continue to save it again, or Quit.";
 
 // --- The forms ----------------------------------------------------------------------
 
@@ -105,27 +108,33 @@ struct StageScreen {
     std::span<const EntryHelp> help;
 };
 
-// Shows the stage's screen with the block as read_block leaves it and runs the header
-// bar. On Continue the block is read again if the last form run ended with Esc, then
-// written with write_block.
+// Shows the stage's screen with the block as the file holds it and runs the header bar.
+// Each Edit is one form run: F10 keeps what the form holds, Esc gives it back what it
+// held when that run began. Continue writes what is kept with write_block.
 StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues values,
-                   const std::function<void()>& read_block, const std::function<void()>& write_block) {
+                   const std::function<void()>& write_block) {
     screen::draw_title_frame(con, stage.title, rows_1_to_23, unshaded);
     draw_form_labels(con, stage.form);
-    read_block();
     show_form_values(con, stage.form, values);
     const FieldHelp help = help_of_entries(con, stage.help);
     int choice = edit_item;
-    std::uint8_t last_form_end = 0;
     for (;;) {
         screen::run_option_bar(con, header_bar(), choice);
         if (choice == quit_item) return StageEnd::quit;
-        if (choice == continue_item) break;
-        last_form_end = run_form(con, stage.form, values, help);
+        if (choice == continue_item) {
+            // A block that could not be written is told and stays on the screen, to be
+            // written again with Continue or left with Quit.
+            try {
+                write_block();
+                return StageEnd::go_on;
+            } catch (const platform::RunError& error) {
+                screen::show_file_problem(con, error, write_again_hint);
+                show_form_values(con, stage.form, values);
+                continue;
+            }
+        }
+        run_form_undoing_esc(con, stage.form, values, help);
     }
-    if (last_form_end == keys::esc) read_block();
-    write_block();
-    return StageEnd::go_on;
 }
 
 }  // namespace
@@ -143,9 +152,9 @@ StageEnd edit_header_block(screen::Console& con, sets::SetFile& file) {
     sets::SetHeader header;
     std::vector<std::string*> values{&header.title, &header.author};
     for (std::string& comment : header.comments) values.push_back(&comment);
-    return run_stage(
-        con, {" Final Score Comments ", header_form, header_helps}, values,
-        [&] { sets::read_header_block(file, header); }, [&] { sets::write_header_block(file, header); });
+    sets::read_header_block(file, header);
+    return run_stage(con, {" Final Score Comments ", header_form, header_helps}, values,
+                     [&] { sets::write_header_block(file, header); });
 }
 
 std::uint8_t ask_review_option(screen::Console& con) {
@@ -154,14 +163,15 @@ std::uint8_t ask_review_option(screen::Console& con) {
     screen::write_at(con, 2, 25, question_fg, question_bg, "Press F1 for an explanation.");
     for (;;) {
         screen::goto_xy(con, 48, 24);
-        switch (screen::read_key(con)) {
+        const screen::WidgetInput in = screen::read_input(con);
+        switch (in.character()) {
             case 'y':
             case 'Y': return 1;
             case 'n':
             case 'N': return 0;
-            case keys::f1: show_text_window(con, review_help); break;
             default: break;
         }
+        if (in.is(keys::f1)) show_text_window(con, review_help);
     }
 }
 
@@ -170,9 +180,9 @@ StageEnd edit_intro_block(screen::Console& con, sets::SetFile& file) {
     sets::SetHeader header;
     std::vector<std::string*> values;
     for (std::string& line : header.intro_lines) values.push_back(&line);
-    return run_stage(
-        con, {" Introduction ", intro_form, intro_helps}, values, [&] { sets::read_intro_block(file, header); },
-        [&] { sets::write_intro_block(file, header); });
+    sets::read_intro_block(file, header);
+    return run_stage(con, {" Introduction ", intro_form, intro_helps}, values,
+                     [&] { sets::write_intro_block(file, header); });
 }
 
 }  // namespace author

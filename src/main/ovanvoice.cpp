@@ -11,6 +11,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
+#include "screen/file_problem.h"
 #include "voice/encoder/wav_to_clip.h"
 #include "voice/voice_file.h"
 
@@ -44,33 +45,23 @@ std::optional<std::size_t> parse_count(std::string_view text) {
     return value;
 }
 
-// The recording's bytes, no more than a recording may have (a pipe reads as well as a file).
-std::optional<std::vector<std::uint8_t>> read_recording(const std::string& recording, std::string& why) {
-    try {
-        auto bytes = platform::read_whole_file(recording, recording, largest_recording_bytes + 1);
-        if (bytes.size() <= largest_recording_bytes) return bytes;
-        why = "it is larger than " + std::to_string(largest_recording_bytes >> 20) + " MiB";
-    } catch (const platform::RunError& e) {
-        why = e.reason();
-    }
-    return std::nullopt;
-}
-
 int convert(const std::string& recording, const std::string& clip_path, std::optional<std::size_t> bytes) {
-    std::string why;
-    const auto read = read_recording(recording, why);
-    if (!read) return fail("cannot read", recording, why);
-    const auto wav = platform::decode_wav(*read);
-    if (!wav.ok) return fail("cannot read", recording, wav.error);
-    if (const auto problem = voice::recording_problem(wav.audio)) return fail("cannot use", recording, *problem);
-    const auto clip = voice::encode_clip(wav.audio, bytes);
     try {
+        // Read whole, and no more than a recording may have (a pipe reads as well as a file).
+        const auto read = platform::read_whole_file(recording, recording, largest_recording_bytes + 1);
+        if (read.size() > largest_recording_bytes)
+            return fail("cannot use", recording, "it is larger than " + std::to_string(largest_recording_bytes >> 20) + " MiB");
+        const auto wav = platform::decode_wav(read);
+        if (!wav.ok) return fail("cannot read", recording, wav.error);
+        if (const auto problem = voice::recording_problem(wav.audio)) return fail("cannot use", recording, *problem);
+        const auto clip = voice::encode_clip(wav.audio, bytes);
         voice::write_voice_file(clip_path, clip_path, clip);
+        if (const auto warning = voice::clip_length_warning(clip_path, clip.size())) platform::print_error_line(*warning);
+        return 0;
     } catch (const platform::RunError& e) {
-        return fail("cannot write", clip_path, e.reason());
+        platform::print_error_line("ovanvoice: " + screen::file_problem_text(e));
+        return exit_failure;
     }
-    if (const auto warning = voice::clip_length_warning(clip_path, clip.size())) platform::print_error_line(*warning);
-    return 0;
 }
 
 }  // namespace

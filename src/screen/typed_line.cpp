@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
 
 namespace screen {
 
@@ -29,7 +29,7 @@ void echo(Console& con, int x, int y, int room, std::string_view line) {
 
 }  // namespace
 
-std::string read_typed_line(Console& con, int capacity, int last_column) {
+std::optional<std::string> read_typed_line(Console& con, int capacity, int last_column) {
     const int x = con.cursor_x();
     const int y = con.cursor_y();
     const int room = std::max(last_column - x + 1, 1);
@@ -37,16 +37,27 @@ std::string read_typed_line(Console& con, int capacity, int last_column) {
     set_cursor_shape(con, 'N');
     // Typing always adds at the end: the cursor never leaves the end of the line.
     LineBuffer line = LineBuffer::growing({}, capacity);
+    std::optional<std::string> answer;
     for (;;) {
         echo(con, x, y, room, line.text());
-        const std::uint8_t key = read_key(con);
-        if (key == keys::enter) break;
-        if (key == keys::backspace) line.backspace();
-        else if (key == keys::esc) line.clear();
-        else if (key >= first_typed && key <= last_typed && !line.full()) line.type(static_cast<char>(key));
+        const WidgetInput in = read_input(con);
+        if (in.is(keys::enter)) {
+            answer = line.text();
+            break;
+        }
+        if (in.is(keys::esc)) {
+            if (line.length() == 0) break;
+            line.clear();
+        } else if (in.is(keys::backspace)) {
+            line.backspace();
+        } else if (in.kind == WidgetInput::Kind::character) {
+            // Anything but plain ASCII, or a character past the capacity, is refused aloud.
+            if (in.ch >= first_typed && in.ch <= last_typed && !line.full()) line.type(static_cast<char>(in.ch));
+            else beep(con);
+        }
     }
     con.set_cursor_shape(previous_shape);
-    return line.text();
+    return answer;
 }
 
 }  // namespace screen

@@ -12,6 +12,7 @@
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
+#include "screen/file_problem.h"
 #include "screen/pick_list.h"
 #include "screen/text.h"
 #include "screen/timing.h"
@@ -34,7 +35,7 @@ constexpr std::uint32_t missing_library_wait_ms = 5'000;
 constexpr std::size_t index_read_limit = listed_clips_limit * index_record_bytes * 16;
 
 constexpr int phrase_left = 5, phrase_top = 17, phrase_right = 60, phrase_bottom = 23;
-constexpr int message_left = 10, message_top = 12;
+constexpr const char* phrase_kept = "Your phrase is kept: choose Save Your Phrase to try again.";
 constexpr int phrase_fg = 14, phrase_bg = 1;
 
 enum class ClipAction { test_sound = 1, choose_another, add_to_phrase, test_phrase, save_phrase, delete_phrase };
@@ -70,10 +71,6 @@ bool leaves_list(const screen::PickResult& picked) { return picked.item == 0 || 
     throw platform::RunError(ENOENT, "open", file);
 }
 
-void tell(screen::Console& con, const std::string& text) {
-    screen::show_message(con, message_left, message_top, 14, 4, 2, text);
-}
-
 platform::RecordFile open_library_file(const std::filesystem::path& path, const char* name) {
     return platform::RecordFile::open(path, platform::RecordFile::Access::read_only, name);
 }
@@ -86,9 +83,9 @@ std::vector<std::uint8_t> read_index(const std::filesystem::path& path) {
     return bytes;
 }
 
-// The library ready to browse, or nothing (after telling why) when it cannot be read or
-// lists no clip.
-std::optional<Library> open_library(screen::Console& con) {
+// The library ready to browse. An index that lists no clip of the library is a file
+// problem (RunError) as much as one that cannot be read.
+Library open_library(screen::Console& con) {
     const auto folders = platform::shipped_data_folders(con.machine().files.root());
     const auto pair = find_library_pair(folders);
     if (!pair) {
@@ -96,19 +93,13 @@ std::optional<Library> open_library(screen::Console& con) {
             report_missing(con, library_index_file, "The Voice File Index is missing", missing_index_wait_ms);
         report_missing(con, library_clip_file, "The Voice Database is missing", missing_library_wait_ms);
     }
-    try {
-        const std::vector<std::uint8_t> index = read_index(pair->index);
-        Library library{{}, open_library_file(pair->clips, library_clip_file)};
-        library.clips = read_library_index(index, library.file.size());
-        if (library.clips.empty()) {
-            tell(con, std::string("The Voice File Index ") + library_index_file + " lists no clip.");
-            return std::nullopt;
-        }
-        return library;
-    } catch (const platform::RunError& e) {
-        tell(con, "Cannot read " + e.file() + ": " + e.reason());
-        return std::nullopt;
-    }
+    const std::vector<std::uint8_t> index = read_index(pair->index);
+    Library library{{}, open_library_file(pair->clips, library_clip_file)};
+    library.clips = read_library_index(index, library.file.size());
+    if (library.clips.empty())
+        throw platform::RunError(EINVAL, "read", library_index_file,
+                                 std::string("an index that lists no clip of ") + library_clip_file);
+    return library;
 }
 
 // The phrase being joined and its lines under the list.
@@ -149,29 +140,27 @@ private:
     std::optional<Phrase> phrase_;
 };
 
-// Asks for the voice file's name and writes the phrase there. False when the line names
-// no file (".", "*", "dir/") or the file cannot be written (a name too long, a full disk):
-// that is told and the phrase is kept. An empty line saves nothing.
+// Asks for the voice file's name and writes the phrase there; an empty name saves nothing.
+// False when the phrase could not be written, or the line names no file (".", "*",
+// "dir/"): that is told in a message, and the phrase is kept, to be saved again.
 bool save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
     const bool opened = screen::open_window(con, 17, 15, 63, 19, 14, 1, 2);
     screen::set_colours(con, 14, 1);
     screen::goto_xy(con, 19, 17);
     con.write("Enter name of VOICE file: ");
-    const std::string line = screen::read_typed_line(con, 255, 62);
+    const std::optional<std::string> line = screen::read_typed_line(con, 255, 62);
     if (opened) screen::close_window(con);
-    if (line.empty()) return true;
-    const std::string name = phrase_file_name(line);
-    if (name.empty()) {
-        tell(con, "That names no voice file: the phrase is kept.");
-        return false;
-    }
+    // Esc on an empty line gives up as an empty line does: nothing is saved.
+    if (line.value_or("").empty()) return true;
+    const std::string name = phrase_file_name(*line);
     try {
+        if (name.empty()) throw platform::RunError(EINVAL, "create", *line, "no name for a voice file");
         write_voice_file(con.machine().files.resolve(name), name, phrase.bytes());
-    } catch (const platform::RunError& e) {
-        tell(con, "Not saved (" + e.reason() + "); the phrase is kept: " + name);
+        return true;
+    } catch (const platform::RunError& error) {
+        screen::show_file_problem(con, error, phrase_kept);
         return false;
     }
-    return true;
 }
 
 // The actions on the clip picked in the list, until one returns to the list.
@@ -183,7 +172,7 @@ void run_clip_actions(screen::Console& con, const Library& library, const Librar
     settings.item_fg = 0;
     settings.item_bg = 7;
     settings.hot_fg = 4;
-    settings.end_keys = {keys::enter, keys::left_button, keys::f10};
+    settings.end_keys = {keys::enter, keys::f10};
     const std::vector<std::uint8_t> sound = library.read(clip);
     for (;;) {
         const bool opened = screen::open_window(con, 54, 14, 79, 23, 15, 3, 2);
@@ -209,10 +198,9 @@ void run_clip_actions(screen::Console& con, const Library& library, const Librar
 
 void run_library_browser(screen::Session& session) {
     screen::Console& con = session.console;
-    const std::optional<Library> library = open_library(con);
-    if (!library) return;
+    const Library library = open_library(con);
     std::vector<std::string> names;
-    for (const LibraryClip& clip : library->clips) names.push_back(clip.name);
+    for (const LibraryClip& clip : library.clips) names.push_back(clip.name);
     PhraseOnScreen phrase(con);
 
     screen::set_colours(con, 15, 1);
@@ -229,7 +217,7 @@ void run_library_browser(screen::Session& session) {
     settings.item_fg = 0;
     settings.item_bg = 7;
     settings.hot_fg = 4;
-    settings.end_keys = {keys::enter, keys::left_button, keys::f10};
+    settings.end_keys = {keys::enter, keys::f10};
     for (;;) {
         const bool opened = screen::open_window(con, 1, 4, 80, 16, 14, 1, 0);
         screen::write_at(con, 1, 25, 14, 4,
@@ -240,7 +228,7 @@ void run_library_browser(screen::Session& session) {
             if (opened) screen::close_window(con);
             return;
         }
-        run_clip_actions(con, *library, library->clips[static_cast<std::size_t>(picked.item - 1)], phrase);
+        run_clip_actions(con, library, library.clips[static_cast<std::size_t>(picked.item - 1)], phrase);
         if (opened) screen::close_window(con);
     }
 }

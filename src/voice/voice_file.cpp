@@ -1,30 +1,13 @@
 #include "voice/voice_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 
+#include "platform/files/file_lock.h"
 #include "platform/files/record_file.h"
 #include "platform/files/replacing_file.h"
-#include "platform/run_error.h"
 
 namespace voice {
-
-namespace {
-
-// The longest name a file system entry can have, in bytes.
-constexpr std::size_t longest_entry_name = 255;
-
-// The temporary file beside path: its name hidden and marked, shortened where the name
-// itself leaves no room for the marks.
-std::filesystem::path temporary_beside(const std::filesystem::path& path) {
-    const std::string prefix = ".", suffix = ".partial";
-    std::string name = path.filename().string();
-    name.resize(std::min(name.size(), longest_entry_name - prefix.size() - suffix.size()));
-    return path.parent_path() / (prefix + name + suffix);
-}
-
-}  // namespace
 
 std::optional<std::vector<std::uint8_t>> read_voice_file(const std::filesystem::path& path, const std::string& name,
                                                          std::size_t limit) {
@@ -39,15 +22,10 @@ std::optional<std::vector<std::uint8_t>> read_voice_file(const std::filesystem::
 }
 
 void write_voice_file(const std::filesystem::path& path, const std::string& name, std::span<const std::uint8_t> clip) {
-    // The rename would put the clip in place of whatever has the name: a device or a pipe
-    // is left alone, and a directory cannot be replaced.
-    std::error_code error;
-    const auto there = std::filesystem::status(path, error);
-    if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
-        const bool directory = std::filesystem::is_directory(there);
-        throw platform::RunError(directory ? EISDIR : EEXIST, "create", name, directory ? "" : "it is not a regular file");
-    }
-    platform::ReplacingFile out(temporary_beside(path), path, name);
+    // Another window erasing the same file meanwhile is refused; so is anything of that
+    // name that is no regular file, which the rename would put the clip in place of.
+    const platform::FileLock lock = platform::FileLock::take_file(path, name);
+    platform::ReplacingFile out(path, name);
     out.write(clip);
     out.commit();
 }

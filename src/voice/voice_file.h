@@ -18,10 +18,11 @@ namespace voice {
 std::optional<std::vector<std::uint8_t>> read_voice_file(const std::filesystem::path& path, const std::string& name,
                                                          std::size_t limit);
 
-// Writes the clip as the file at path through a temporary file in the same folder that
-// is renamed over it once written whole, so that a full disk or a kill leaves the old file
-// or the new one, never part of either. A path that names something other than a regular
-// file (a directory, a device, a pipe) is refused. Failures throw RunError naming `name`.
+// Writes the clip as the file at path through the safe rewrite (a temporary file in the
+// same folder, renamed over it once written whole), so that a full disk or a kill leaves
+// the old file or the new one, never part of either; under a lock, so that another window
+// cannot erase it meanwhile. A path that names something other than a regular file (a
+// directory, a device, a pipe) is refused. Failures throw RunError naming `name`.
 void write_voice_file(const std::filesystem::path& path, const std::string& name, std::span<const std::uint8_t> clip);
 
 }  // namespace voice

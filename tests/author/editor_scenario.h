@@ -1,6 +1,6 @@
 // Editor scenarios: the real editor code on scripted keys in a temp directory, with
 // copies of the screen taken as the program waits for chosen keys, and the bytes the
-// set files should hold, built from the documented record layouts.
+// set files should hold, built from the documented record layouts (docs/file-formats.md).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -33,18 +33,17 @@ class WatchedInput final : public platform::Input {
 public:
     explicit WatchedInput(platform::ScriptedInput& keys) : keys_(keys) {}
     void attach(const screen::Console& con) { con_ = &con; }
-    // Copies the screen when the program asks for key number `index` (from 0).
+    // Copies the screen when the program asks for input number `index` (from 0).
     void shot_before(std::size_t index) { marks_.push_back(index); }
     std::vector<Shot> shots;
 
-    std::uint8_t wait_key() override;
-    bool key_waiting() override { return keys_.key_waiting(); }
+    platform::InputEvent wait_event() override;
+    bool event_waiting() override { return keys_.event_waiting(); }
     int mouse_buttons() override { return keys_.mouse_buttons(); }
     void mouse_reset() override { keys_.mouse_reset(); }
     void flush() override { keys_.flush(); }
     void drop_pointer_motion() override { keys_.drop_pointer_motion(); }
     bool mouse_present() const override { return keys_.mouse_present(); }
-    platform::PointerReport last_pointer() const override { return keys_.last_pointer(); }
 
 private:
     platform::ScriptedInput& keys_;
@@ -56,8 +55,8 @@ private:
 struct Scenario {
     Scenario();
 
-    // Keys the author presses, in order.
-    Scenario& keys(std::initializer_list<std::uint8_t> codes);
+    // Keys, characters and mouse events the author makes, in order.
+    Scenario& keys(std::initializer_list<platform::Typed> steps);
     Scenario& text(std::string_view typed);
     // Copies the screen when the program asks for the next key scripted after this.
     Scenario& shot();
@@ -65,7 +64,7 @@ struct Scenario {
     // multiple-choice test, answering the review question between them; one question
     // added with F10.
     Scenario& through_header_stages();
-    Scenario& through_header_stages_answering(std::uint8_t review_answer);
+    Scenario& through_header_stages_answering(char review_answer);
     Scenario& add_question(std::string_view question, std::string_view answer);
     // Add, then every text in form order (an empty one skipped with Down), then F10.
     Scenario& add_question(std::initializer_list<std::string_view> texts);
@@ -92,6 +91,7 @@ private:
 // --- Files as the documented layouts have them ------------------------------------
 
 // A quiz record: question (capacity 50) at 0, answer (capacity 50) at 51, deleted at 102.
+// docs/file-formats.md, "Quiz record"
 Bytes quiz_record(std::string_view question, std::string_view answer, std::uint8_t deleted = 0);
 
 struct HeaderTexts {
@@ -105,13 +105,14 @@ struct HeaderTexts {
 
 // Records 0 to 5: title and author, then the comments two by two; records 6 to 11: the
 // introduction two lines a record, the last line alone; then the questions.
+// docs/file-formats.md, "Quiz header records"
 Bytes quiz_source(const HeaderTexts& header, const std::vector<Bytes>& questions = {});
 // Questions "Country k" -> "Capital k", k = first .. last.
 std::vector<Bytes> numbered_questions(int first, int last);
 
 // A test question (998 bytes): question lines at 0 + 61i (capacity 60), answer at 244
 // (60), matches at 305 + 21k (20), review key at 494 (40), review text at 535 + 66k (65),
-// deleted at 997.
+// deleted at 997. docs/file-formats.md, "Test record"
 struct TestTexts {
     std::array<std::string, 4> lines{};
     std::string answer{};
@@ -124,7 +125,7 @@ Bytes test_record(const TestTexts& question);
 
 // A multiple-choice question (1053 bytes): question lines at 0 + 61i (60), correct at 244
 // (60), wrong responses at 305 + 61i (60), review key at 549 (40), review text at
-// 590 + 66k (65), deleted at 1052.
+// 590 + 66k (65), deleted at 1052. docs/file-formats.md, "Multiple-choice record"
 struct ChoiceTexts {
     std::array<std::string, 4> lines{};
     std::string correct{};
@@ -139,6 +140,7 @@ Bytes choice_record(const ChoiceTexts& question);
 // author in the first match (test) or the correct response (multiple choice), comments
 // 3 to 9 in the review text; record 1: the introduction in the question lines and the
 // review text, the review option in the deleted byte; then the questions.
+// docs/file-formats.md, "Test and multiple-choice header records"
 Bytes test_source(const HeaderTexts& header, const std::vector<Bytes>& questions = {});
 Bytes choice_source(const HeaderTexts& header, const std::vector<Bytes>& questions = {});
 // Multiple-choice questions "Question k" with the correct response "Right k" and one

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "music/music_editor.h"
 #include "platform/keys.h"
+#include "platform/files/file_lock.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/file_size_limit.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -63,20 +66,46 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-TEST(MusicEditor, ANewTuneIsSavedAsOneLine) {
+// A new tune typed into the form from its first music line, the form ended, and Save.
+struct SavedCase {
+    const char* name;
+    platform::Script typed;  // ending the form
+    const char* file;
+};
+
+class MusicEditorSaves : public ::testing::TestWithParam<SavedCase> {};
+
+TEST_P(MusicEditorSaves, ASingleLine) {
+    const SavedCase& c = GetParam();
     TestMachine m;
     choose(m, create, "tune");
     to_first_line(m);
-    m.keys.type_text("cdefgab").type(keys::f10);
+    m.keys.type(c.typed);
     pick(m, save);
     run(m);
-    EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDEFGAB\r\n");
+    EXPECT_EQ(file_text(m, "tune.MUS"), c.file);
 }
+
+const SavedCase saved_cases[] = {
+    {"ANewTuneIsOneLine", {'c', 'd', 'e', 'f', 'g', 'a', 'b', keys::f10}, "T120SNO4CDEFGAB\r\n"},
+    // Notes typed while the pointer crosses the form, the wheel turns and a click lands
+    // beside the fields: only the typed notes reach the file.
+    {"TheMouseNeverTypesIntoTheForm",
+     {'c', platform::mouse_motion(30, 8), platform::mouse_motion(31, 9), 'd', platform::mouse_wheel(false),
+      platform::mouse_wheel(true), 'e', platform::mouse_press(70, 20), platform::mouse_release(70, 20), 'f', keys::f10},
+     "T120SNO4CDEF\r\n"},
+    // The first line typed and left, the second typed: the right button keeps the first
+    // and drops the line it ends in, as Esc does.
+    {"TheRightButtonLeavesTheFormAsEscDoes", {'c', 'd', 'e', keys::enter, 'f', 'g', platform::right_button().input},
+     "T120SNO4CDE\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicEditorSaves, ::testing::ValuesIn(saved_cases), testing_support::case_name);
 
 struct UnsavedCase {
     const char* name;
     const char* notes;
-    std::vector<std::uint8_t> action_keys;
+    platform::Script action_keys;
 };
 
 class MusicEditorUnsaved : public ::testing::TestWithParam<UnsavedCase> {};
@@ -87,7 +116,7 @@ TEST_P(MusicEditorUnsaved, WritesNothing) {
     choose(m, create, "tune");
     to_first_line(m);
     m.keys.type_text(c.notes).type(keys::f10);
-    for (const std::uint8_t key : c.action_keys) m.keys.type(key);
+    m.keys.type(c.action_keys);
     run(m);
     EXPECT_TRUE(music_files(m).empty());
 }
@@ -95,7 +124,7 @@ TEST_P(MusicEditorUnsaved, WritesNothing) {
 const UnsavedCase unsaved_cases[] = {
     {"SaveWithTheFirstLineEmpty", "", {keys::down, keys::enter}},
     {"EscInTheActionList", "CDE", {keys::esc}},
-    {"RightButtonInTheActionList", "CDE", {keys::right_button}},
+    {"RightButtonInTheActionList", "CDE", {platform::right_button().input}},
     {"Abandon", "CDE", {keys::down, keys::down, keys::down, keys::enter}},
 };
 
@@ -176,6 +205,67 @@ TEST(MusicEditor, OverwriteAnsweredYesStartsFromTheDefaults) {
     EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4A\r\n");
 }
 
+struct RetypedCase {
+    const char* name;
+    platform::Script keys;  // from the tempo field, before F10
+    const char* saved;
+};
+
+class MusicEditorRetyped : public ::testing::TestWithParam<RetypedCase> {};
+
+// A field is typed over from its first key, as in the question forms; Home or End first
+// edits inside it.
+TEST_P(MusicEditorRetyped, SavesTheFieldsAsTyped) {
+    const RetypedCase& c = GetParam();
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4CDE\r\n"));
+    choose(m, edit, "tune");
+    m.keys.type(c.keys);
+    m.keys.type(keys::f10);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), std::string(c.saved) + "\r\n");
+}
+
+const RetypedCase retyped_cases[] = {
+    {"TempoTypedOver", {'9', '0'}, "T90SNO4CDE"},
+    {"StyleAndOctaveTypedOver", {keys::enter, 's', keys::enter, '5'}, "T120SSO5CDE"},
+    {"NotesTypedOver", {keys::enter, keys::enter, keys::enter, 'g', 'a'}, "T120SNO4GA"},
+    {"EndFirstAddsToTheNotes", {keys::enter, keys::enter, keys::enter, keys::end, 'f', 'g'}, "T120SNO4CDEFG"},
+    {"HomeFirstTypesOverTheTempoInPlace", {keys::home, '2'}, "T220SNO4CDE"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicEditorRetyped, ::testing::ValuesIn(retyped_cases), testing_support::case_name);
+
+class MusicEditorNameLeft : public ::testing::TestWithParam<MenuItem> {};
+
+// Every action that asks for a file name goes back to the menu on Esc at an empty
+// prompt, without the directory and without touching a file.
+TEST_P(MusicEditorNameLeft, EscOnAnEmptyNameGoesBackToTheMenu) {
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
+    pick(m, GetParam());
+    m.keys.type_text("x").type(keys::esc);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "Enter name of MUSIC file: ").first, 0) << "still asking";
+    });
+    m.keys.type(keys::esc);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(screen::open_window_count(m.con), 0);
+        EXPECT_NE(find_text(m.con, "Create a Music File").first, 0) << screen_dump(m.con);
+    });
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
+    EXPECT_TRUE(m.speaker.events().empty());
+}
+
+std::string action_name(const ::testing::TestParamInfo<MenuItem>& action) {
+    static const char* const names[] = {"", "Create", "Play", "Edit", "Delete"};
+    return names[action.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, MusicEditorNameLeft, ::testing::Values(create, play, edit, erase), action_name);
+
 TEST(MusicEditor, AMissingFileEndsEditingQuietly) {
     TestMachine m;
     choose(m, edit, "nothing");
@@ -251,15 +341,46 @@ TEST(MusicEditor, DeletingManyFilesInARowClosesEveryConfirmation) {
     EXPECT_EQ(music_files(m), std::vector<std::string>{"F.MUS"});
 }
 
-TEST(MusicEditor, AFailedSaveStopsWithTheErrorAndKeepsTheOldFile) {
+// A save on a full disk is told; the tune stays in the form, and Save after space was
+// freed writes it.
+TEST(MusicEditor, AFailedSaveIsToldAndKeepsTheTuneToSaveAgain) {
     TestMachine m;
     m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
-    std::filesystem::create_directory(m.dir.path() / ".TUNE.MUS.partial");  // the temporary's name is taken
+    std::optional<testing_support::FileSizeLimit> full_disk(std::in_place, 8);
     choose(m, edit, "tune");
     to_first_line(m);
     m.keys.type_text("DE").type(keys::f10);
     pick(m, save);
-    EXPECT_THROW(music::run_music_editor(m.session), platform::RunError);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "tune.MUS could not be saved: it would be larger than").first, 0) << screen_dump(m.con);
+        EXPECT_NE(find_text(m.con, "Choose Save to try again, or Abandon.").first, 0) << screen_dump(m.con);
+        EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
+    });
+    m.keys.type(keys::enter);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(trimmed(screen_text(m.con, 8, 20, 59)), "DE") << screen_dump(m.con);
+        full_disk.reset();
+    });
+    m.keys.type(keys::f10);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4DE\r\n");
+    EXPECT_EQ(music_files(m), std::vector<std::string>{"TUNE.MUS"});
+}
+
+// A tune that another window edits is refused with a message, and nothing changes.
+TEST(MusicEditor, ATuneEditedInAnotherWindowIsRefused) {
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
+    const platform::FileLock other_window = platform::FileLock::take_file(m.dir.path() / "TUNE.MUS", "TUNE.MUS");
+    for (const MenuItem item : {edit, erase}) {
+        choose(m, item, "tune");
+        m.keys.then([&](ScriptedInput&) {
+            EXPECT_NE(find_text(m.con, "tune.MUS is being edited in another window").first, 0) << screen_dump(m.con);
+        });
+        m.keys.type(keys::enter);
+    }
+    run(m);
     EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
 }
 
@@ -284,7 +405,7 @@ TEST_P(MusicEditorHelp, F1ShowsTheHelpOfTheFieldAndTheFormGoesOn) {
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(find_text(m.con, c.first_line), (std::pair{c.x, c.y})) << screen_dump(m.con);
     });
-    m.keys.type(keys::space);
+    m.keys.type(' ');
     if (c.topic != 0) m.keys.type(keys::esc);
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(screen::open_window_count(m.con), 0);
@@ -317,7 +438,7 @@ TEST(MusicEditor, TheStaffIsDrawnInLineCharacters) {
         EXPECT_EQ(char_at(m.con, 26, 14), 'C');
         EXPECT_EQ(char_at(m.con, 56, 11), 0xC3);
     });
-    m.keys.type(keys::space).type(keys::esc).type(keys::f10).type(keys::esc);
+    m.keys.type(' ').type(keys::esc).type(keys::f10).type(keys::esc);
     run(m);
 }
 

@@ -4,16 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/files/file_lock.h"
 #include "platform/files/shipped_data.h"
 #include "platform/keys.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/file_size_limit.h"
 #include "support/test_machine.h"
 #include "voice/library_files.h"
+#include "voice/library_browser.h"
 #include "voice/library_lookup.h"
 #include "voice/voice_editor.h"
 
@@ -88,9 +92,9 @@ TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
 }
 
 TEST_F(VoiceEditor, ReturnEscAndTheRightButtonLeaveTheEditor) {
-    for (const std::uint8_t key : {k::esc, k::right_button}) {
+    for (const platform::NamedInput& leave : {platform::esc_key(), platform::right_button()}) {
         TestMachine one;
-        one.keys.type(key);
+        one.keys.type(leave.input);
         voice::run_voice_editor(one.session);
         EXPECT_EQ(one.keys.pending(), 0u);
     }
@@ -216,6 +220,7 @@ TEST_P(AnUnsavableName, IsToldAndThePhraseIsKept) {
     m.keys.type_text(GetParam().typed).type(k::enter);
     m.keys.then([this](platform::ScriptedInput&) {
         EXPECT_NE(find_text(m.con, GetParam().told).first, 0) << screen_dump(m.con);
+        EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
     });
     m.keys.type(k::space);
     pick(test_phrase);
@@ -229,13 +234,25 @@ TEST_P(AnUnsavableName, IsToldAndThePhraseIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, AnUnsavableName,
-    ::testing::Values(UnsavableCase{"Dot", ".", "That names no voice file"},
-                      UnsavableCase{"DotDot", "..", "That names no voice file"},
-                      UnsavableCase{"Wildcard", "*", "That names no voice file"},
-                      UnsavableCase{"Folder", "dir/", "That names no voice file"},
-                      UnsavableCase{"TooLong", std::string(252, 'n'), "Not saved (File name too long); the phrase is kept"},
-                      UnsavableCase{"ADirectory", "folder", "Not saved (Is a directory); the phrase is kept: folder.voi"}),
+    ::testing::Values(UnsavableCase{"Dot", ".", ". is no name for a voice file"},
+                      UnsavableCase{"DotDot", "..", ".. is no name for a voice file"},
+                      UnsavableCase{"Wildcard", "*", "* is no name for a voice file"},
+                      UnsavableCase{"Folder", "dir/", "dir/ is no name for a voice file"},
+                      UnsavableCase{"TooLong", std::string(252, 'n'), "the name is too long"},
+                      UnsavableCase{"ADirectory", "folder", "folder.voi is a folder, not a file"}),
     case_name);
+
+TEST_F(VoiceEditor, TheMouseNeverTypesIntoTheVoiceFilesName) {
+    write_library(m.dir, {hello});
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(save_phrase);
+    m.keys.type({'G', platform::mouse_motion(30, 17), 'r', platform::mouse_wheel(false), platform::mouse_release(30, 17),
+                 'e', platform::mouse_press(70, 3), 'e', platform::mouse_motion(31, 17), 't', k::enter});
+    m.keys.type({k::esc, k::esc});  // the list, then the menu
+    run();
+    EXPECT_EQ(m.dir.read("Greet.voi"), hello.bytes);
+}
 
 TEST_F(VoiceEditor, DeletePhraseAndEscInTheListDiscardThePhrase) {
     write_library(m.dir, {hello, goodbye});
@@ -273,9 +290,10 @@ TEST_F(VoiceEditor, ComesAndGoesManyTimes) {
     for (int i = 0; i < 40; ++i) {
         open_clip(2);
         pick(add_to_phrase);
-        m.keys.type({k::right_button, i % 2 ? k::f10 : k::right_button});
+        const platform::Typed right = platform::right_button().input;
+        m.keys.type({right, i % 2 ? platform::Typed(k::f10) : right});
     }
-    m.keys.type(k::right_button);
+    m.keys.type(platform::right_button().input);
     run();
     EXPECT_TRUE(played().empty());
 }
@@ -334,7 +352,7 @@ TEST_F(VoiceEditor, AnIndexThatListsNoClipIsTold) {
         one.dir.write("xmplvoi.ndx", index);
         one.keys.type(k::enter);
         one.keys.then([&one](platform::ScriptedInput&) {
-            EXPECT_NE(find_text(one.con, "The Voice File Index xmplvoi.ndx lists no clip.").first, 0)
+            EXPECT_NE(find_text(one.con, "xmplvoi.ndx is an index that lists no clip of xmplvoi.lib").first, 0)
                 << screen_dump(one.con);
         });
         one.keys.type({k::space, k::esc});
@@ -393,16 +411,19 @@ struct MissingCase {
 
 class AMissingLibraryFile : public VoiceEditor, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndEndsTheProgramWithAReport) {
-    const MissingCase& c = GetParam();
+bool missing_from_data_folders(const std::string& name) {
     const auto elsewhere =
         platform::shipped_data_folders(std::filesystem::temp_directory_path() / "ovanter-no-such-folder");
-    if (platform::find_shipped_file(c.missing, elsewhere)) GTEST_SKIP() << "an installed phrase library would be found";
+    return !platform::find_shipped_file(name, elsewhere);
+}
+
+TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndNamedInTheError) {
+    const MissingCase& c = GetParam();
+    if (!missing_from_data_folders(c.missing)) GTEST_SKIP() << "an installed phrase library would be found";
     if (!c.present.empty()) m.dir.write(c.present, index_record("hello", 0, 10));
-    m.keys.type(k::enter);
     try {
-        voice::run_voice_editor(m.session);
-        ADD_FAILURE() << "the editor came back";
+        voice::run_library_browser(m.session);
+        ADD_FAILURE() << "the browser ran without its library";
     } catch (const platform::RunError& e) {
         EXPECT_EQ(e.file(), c.missing);
     }
@@ -410,6 +431,18 @@ TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndEndsTheProgramWithAReport) 
     EXPECT_EQ(attr_at(m.con, 1, 1), screen::colour(7, 0));
     EXPECT_TRUE(row_contains(m.con, 2, std::string(80, ' ')));
     EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
+}
+
+// In the voice editor the missing file is told, and its menu comes back.
+TEST_P(AMissingLibraryFile, LeavesTheVoiceEditorsMenuOpen) {
+    const MissingCase& c = GetParam();
+    if (!missing_from_data_folders(c.missing)) GTEST_SKIP() << "an installed phrase library would be found";
+    if (!c.present.empty()) m.dir.write(c.present, index_record("hello", 0, 10));
+    m.keys.type(k::enter);
+    m.keys.type_at(c.wait_ms + 1000, k::enter);  // after the note, the message of the missing file
+    m.keys.type(k::esc);
+    voice::run_voice_editor(m.session);
+    EXPECT_EQ(m.keys.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -432,7 +465,7 @@ TEST_F(VoiceEditor, PlayAVoiceFilePlaysItsFirst60000Bytes) {
 
 struct DeleteCase {
     std::string name;
-    std::uint8_t answer;
+    platform::Typed answer;
     bool erased;
 };
 
@@ -453,8 +486,44 @@ TEST_P(DeletingAVoiceFile, AsksAndErasesOnlyOnYes) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeletingAVoiceFile,
                          ::testing::Values(DeleteCase{"LowerY", 'y', true}, DeleteCase{"UpperY", 'Y', true},
-                                           DeleteCase{"No", 'n', false}, DeleteCase{"Esc", k::esc, false}),
+                                           DeleteCase{"No", 'n', false}, DeleteCase{"Esc", k::esc, false},
+                                           DeleteCase{"RightButton", platform::right_button().input, false}),
                          case_name);
+
+TEST_F(VoiceEditor, AVoiceFileThatAnotherWindowHasIsNotErased) {
+    m.dir.write("hello.voi", hello.bytes);
+    const platform::FileLock other_window = platform::FileLock::take_file(m.dir.path() / "hello.voi", "hello.voi");
+    pick(3);
+    m.keys.type_text("hello").type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "hello.VOI is being edited in another window").first, 0) << screen_dump(m.con);
+    });
+    m.keys.type({k::enter, k::esc});
+    run();
+    EXPECT_EQ(m.dir.read("hello.voi"), hello.bytes);
+}
+
+// A phrase that cannot be saved (a full disk) is told and kept: saved again once there
+// is room, it is written whole.
+TEST_F(VoiceEditor, APhraseThatCouldNotBeSavedIsKeptToSaveAgain) {
+    write_library(m.dir, {hello});
+    std::optional<FileSizeLimit> full_disk(std::in_place, hello.bytes.size() / 2);
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(save_phrase);
+    m.keys.type_text("greet").type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "greet.voi could not be saved: it would be larger").first, 0) << screen_dump(m.con);
+        EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
+    });
+    m.keys.type(k::enter);
+    m.keys.then([&](platform::ScriptedInput&) { full_disk.reset(); });
+    pick(save_phrase);
+    m.keys.type_text("greet").type(k::enter);
+    m.keys.type({k::esc, k::esc});
+    run();
+    EXPECT_EQ(m.dir.read("greet.voi"), hello.bytes);
+}
 
 TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
     pick(4);
@@ -467,7 +536,7 @@ TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
         EXPECT_NE(find_text(m.con, "xmplvoi.lib").first, 0);
         EXPECT_NE(find_text(m.con, "share/ovanter").first, 0);
     });
-    m.keys.type({k::space, k::esc});
+    m.keys.type({' ', k::esc});
     run();
 }
 
