@@ -5,6 +5,7 @@
 # phrase (no click where the first clip stops and the second starts).
 # Arguments: the ovanedit binary (wav_join is built beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -42,13 +43,7 @@ wait_for_text "Enter name of VOICE file:" 10
 send_text "JOIN"
 send_keys Enter
 wait_for_gone "Your phrase" 5
-send_keys Escape
-wait_for_text "New Voice Files" 5
-send_keys Escape
-wait_for_text "Adding a Music File" 5
-send_keys End Enter
-wait_for_text "View a Quiz" 5
-quit_program
+leave_voice_editor
 
 expect_eq "the phrase saved, two clips long" $((first_bytes + second_bytes)) "$(stat -c %s "$work/JOIN.voi" 2>/dev/null)"
 read -r _ join _ speech <<<"$("$(dirname "$binary")/wav_join" "$capture_file" "$work/JOIN.voi" "$first_bytes")" \

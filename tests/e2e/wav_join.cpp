@@ -10,7 +10,6 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio/audio_synth.h"
 #include "platform/audio/wav_file.h"
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
@@ -25,15 +24,6 @@ std::size_t first_sound(std::span<const float> s) {
     std::size_t i = 0;
     while (i < s.size() && std::fabs(s[i]) <= sound_threshold) ++i;
     return i;
-}
-
-// The phrase as the speaker sounds it from its first sample.
-std::vector<float> sounded(const std::vector<std::uint8_t>& clip) {
-    platform::SpeakerSynth synth;
-    synth.apply({platform::SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()});
-    std::vector<float> out(platform::clip_frames(clip.size()));
-    synth.render(out.data(), out.size());
-    return out;
 }
 
 }  // namespace
@@ -59,7 +49,7 @@ int main(int argc, char** argv) {
     // The capture's first sound is the phrase's: where the phrase starts follows from
     // where its own first sound lies.
     const std::span<const float> capture = wav.audio.samples;
-    const std::size_t start = first_sound(capture) - first_sound(sounded(phrase));
+    const std::size_t start = first_sound(capture) - first_sound(audio_analysis::sounded(phrase));
     const std::size_t per_ms = wav.audio.rate_hz / 1000;
     const std::size_t start_ms = start / per_ms;
     const auto steps = audio_analysis::join_steps(capture, wav.audio.rate_hz, start_ms,

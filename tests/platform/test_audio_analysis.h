@@ -11,6 +11,10 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio/audio_synth.h"
+#include "platform/audio/audio_timing.h"
+#include "platform/audio/fourier_transform.h"
+
 namespace audio_analysis {
 
 // Mean pitch of a steady tone from its rising crossings (linearly interpolated) of a third
@@ -66,29 +70,7 @@ inline Bounds sound_bounds(std::span<const float> s, float threshold) {
     return b;
 }
 
-inline void fft(std::vector<std::complex<double>>& a) {
-    const std::size_t n = a.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const double angle = -2.0 * std::numbers::pi / double(len);
-        const std::complex<double> step(std::cos(angle), std::sin(angle));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> w(1.0);
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const auto u = a[i + k];
-                const auto v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-                w *= step;
-            }
-        }
-    }
-}
+inline void fft(std::vector<std::complex<double>>& a) { platform::fourier_transform(a); }
 
 // The frequency of the strongest component above min_hz (a zero-padded, windowed FFT
 // with parabolic interpolation of the peak).
@@ -183,6 +165,15 @@ inline double correlation(const std::vector<double>& a, const std::vector<double
         bb += (b[i] - mb) * (b[i] - mb);
     }
     return aa > 0.0 && bb > 0.0 ? ab / std::sqrt(aa * bb) : 0.0;
+}
+
+// A clip as the speaker sounds it, from its first sample to its last.
+inline std::vector<float> sounded(std::span<const std::uint8_t> clip) {
+    platform::SpeakerSynth synth;
+    synth.apply({platform::SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()});
+    std::vector<float> out(platform::clip_frames(clip.size()));
+    synth.render(out.data(), out.size());
+    return out;
 }
 
 // How a sound's level moves: for each millisecond, the change of its RMS level over 1 ms

@@ -222,7 +222,7 @@ TEST_P(AnUnsavableName, IsToldAndThePhraseIsKept) {
         EXPECT_NE(find_text(m.con, GetParam().told).first, 0) << screen_dump(m.con);
         EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
     });
-    m.keys.type(k::space);
+    m.keys.type(' ');
     pick(test_phrase);
     pick(save_phrase);
     m.keys.type_text("kept").type(k::enter);
@@ -355,7 +355,7 @@ TEST_F(VoiceEditor, AnIndexThatListsNoClipIsTold) {
             EXPECT_NE(find_text(one.con, "xmplvoi.ndx is an index that lists no clip of xmplvoi.lib").first, 0)
                 << screen_dump(one.con);
         });
-        one.keys.type({k::space, k::esc});
+        one.keys.type({' ', k::esc});
         voice::run_voice_editor(one.session);
         EXPECT_EQ(one.keys.pending(), 0u);
     }

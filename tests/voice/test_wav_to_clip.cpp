@@ -26,15 +26,6 @@ platform::WavAudio sine(double hz, std::uint32_t rate, double seconds, float lev
     return a;
 }
 
-// The clip as the speaker sounds it.
-std::vector<float> sounded(const std::vector<std::uint8_t>& clip) {
-    platform::SpeakerSynth synth;
-    synth.apply({platform::SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()});
-    std::vector<float> out(platform::clip_frames(clip.size()));
-    synth.render(out.data(), out.size());
-    return out;
-}
-
 // The level a clip's bits give the cone, sample by sample: 0 at rest, 2 fully out.
 std::vector<double> cone_levels(const std::vector<std::uint8_t>& clip) {
     std::vector<double> levels;
@@ -104,7 +95,7 @@ TEST_P(EncodeClip, KeepsThePitchOfARecordingAtAnyRate) {
     // A second of sound, and rest and a ramp at either end.
     const double ends_s = 2 * (voice::end_rest_ms + voice::ramp_ms) / 1000.0;
     EXPECT_NEAR(double(clip.size()), (1.0 + ends_s) * 16'572.0 / 8, 4);
-    const auto s = sounded(clip);
+    const auto s = audio_analysis::sounded(clip);
     const double pitch = audio_analysis::dominant_frequency(std::span<const float>(s).subspan(4800, 38'400), platform::output_rate_hz);
     EXPECT_NEAR(pitch, 440.0, 1.0);
 }
@@ -143,7 +134,7 @@ TEST_P(EncodeClipPause, IsHeldAtRestAndPlaysSilent) {
     const auto clip = voice::encode_clip(recording);
     // The middle of the pause, away from its edges and the filters' tails.
     for (std::size_t byte = 1300; byte < 1700; ++byte) ASSERT_EQ(clip[byte], 0x00) << byte;
-    const auto s = sounded(clip);
+    const auto s = audio_analysis::sounded(clip);
     const auto pause = std::span<const float>(s).subspan(28'000, 16'000);
     EXPECT_LT(audio_analysis::dbfs(audio_analysis::band_rms(pause, platform::output_rate_hz, 7000.0, 9000.0)), -50.0);
     const auto burst = std::span<const float>(s).subspan(56'000, 16'000);

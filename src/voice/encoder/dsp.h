@@ -1,8 +1,7 @@
 // The signal processing the clip encoder is built from: the clip rate, second-order
-// filter sections, linear prediction and a Fourier transform. Signals are plain vectors
-// of doubles at the clip rate unless a rate is given.
+// filter sections and linear prediction. Signals are plain vectors of doubles at the clip
+// rate unless a rate is given.
 #pragma once
-#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,9 +36,5 @@ private:
 // signal's spectral envelope does not predict. noise_floor raises the zero-lag term by
 // that fraction, so that bands where the signal is silent are not boosted without end.
 Signal prediction_error_filter(const Signal& s, int order, double noise_floor);
-
-// The discrete Fourier transform in place (its inverse, unscaled, when inverse is set);
-// the size must be a power of two.
-void fourier_transform(std::vector<std::complex<double>>& a, bool inverse = false);
 
 }  // namespace voice

@@ -5,6 +5,8 @@
 #include <complex>
 #include <numbers>
 
+#include "platform/audio/fourier_transform.h"
+
 namespace voice {
 
 namespace {
@@ -55,13 +57,13 @@ Signal error_weighting() {
         a[k] = std::log(gain);
         if (k > 0 && k < n / 2) a[n - k] = a[k];
     }
-    fourier_transform(a, true);
+    platform::fourier_transform(a, true);
     for (auto& c : a) c = c.real() / double(n);
     for (std::size_t k = 1; k < n / 2; ++k) a[k] *= 2.0;
     for (std::size_t k = n / 2 + 1; k < n; ++k) a[k] = 0.0;
-    fourier_transform(a);
+    platform::fourier_transform(a);
     for (auto& c : a) c = std::exp(c);
-    fourier_transform(a, true);
+    platform::fourier_transform(a, true);
     Signal taps(weighting_taps);
     for (std::size_t i = 0; i < taps.size(); ++i) taps[i] = a[i].real() / double(n);
     // The last taps fade out (the falling half of a Hann window), so the cut is smooth.
