@@ -204,10 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
     Recordings, RecordingProblem,
     testing::Values(RecordingCase{"one_hertz", 1, 10, "its sample rate, 1 Hz, is not between 1,000 and 384,000 Hz"},
                     RecordingCase{"just_too_slow", 999, 10, "its sample rate, 999 Hz, is not between 1,000 and 384,000 Hz"},
-                    RecordingCase{"slowest", 1000, 10, ""}, RecordingCase{"fastest", 384'000, 10, ""},
+                    RecordingCase{"slowest", 1000, 10, ""}, RecordingCase{"fastest", 384'000, 384, ""},
                     RecordingCase{"too_fast", 4'000'000'000u, 10,
                                   "its sample rate, 4,000,000,000 Hz, is not between 1,000 and 384,000 Hz"},
                     RecordingCase{"no_frames", 22050, 0, "it holds no sound"},
+                    RecordingCase{"less_than_a_millisecond", 22050, 22, "it lasts less than a millisecond"},
+                    RecordingCase{"a_millisecond", 22050, 23, ""},
                     RecordingCase{"almost_five_minutes", 1000, 299'999, ""},
                     RecordingCase{"five_minutes", 1000, 300'000, "it lasts more than 5 minutes"}),
     testing_support::case_name);

@@ -22,6 +22,9 @@ std::optional<std::string> recording_problem(const platform::WavAudio& recording
         return "its sample rate, " + with_thousands(recording.rate_hz) + " Hz, is not between " +
                with_thousands(lowest_recording_rate_hz) + " and " + with_thousands(highest_recording_rate_hz) + " Hz";
     if (recording.samples.empty()) return "it holds no sound";
+    // Less would code to nothing but the rest at the clip's ends (many channels over few
+    // bytes of data come to that).
+    if (recording.samples.size() * 1000 < recording.rate_hz) return "it lasts less than a millisecond";
     if (recording.samples.size() / recording.rate_hz >= longest_recording_s)
         return "it lasts more than " + std::to_string(longest_recording_s / 60) + " minutes";
     return std::nullopt;

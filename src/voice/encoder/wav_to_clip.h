@@ -20,8 +20,8 @@ constexpr std::uint32_t highest_recording_rate_hz = 384'000;
 constexpr std::uint32_t longest_recording_s = 300;
 
 // Why the recording cannot be made into a clip ("its sample rate, 1 Hz, is not between
-// ..."), or nothing when it can: it has a usable rate, some sound, and at most
-// longest_recording_s seconds of it.
+// ..."), or nothing when it can: it has a usable rate, and at least a millisecond and
+// at most longest_recording_s seconds of sound.
 std::optional<std::string> recording_problem(const platform::WavAudio& recording);
 
 // The clip of the recording (one that recording_problem passes). With exact_bytes the
