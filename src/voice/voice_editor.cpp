@@ -39,7 +39,7 @@ constexpr screen::TextLine new_files_lines[] = {
     {5, 6, "computer's own sound output, so the people who take your quizzes need"},
     {5, 7, "nothing more than the speakers or headphones they already have."},
     {5, 9, "You can make a voice file from any recording of your own. Save it as a"},
-    {5, 10, ".WAV file (16-bit PCM, any sample rate) and convert it with ovanvoice:"},
+    {5, 10, ".WAV file (PCM, 1,000 to 384,000 Hz) and convert it with ovanvoice:"},
     {5, 12, "      ovanvoice IN.wav OUT.voi"},
     {5, 14, "A voice file that a quiz plays with #V may hold up to 10,000 bytes,"},
     {5, 15, "about 4.8 seconds of speech; a longer one is cut off there, and"},
