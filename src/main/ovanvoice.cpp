@@ -21,13 +21,15 @@ constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
 // A recording file is read whole; larger ones are refused rather than filling the memory.
 constexpr std::size_t largest_recording_bytes = std::size_t{32} << 20;
+// The usage and its message say the largest --bytes in words.
+static_assert(voice::longest_clip_bytes == 623'521);
 
 int usage(std::FILE* out = stderr, int status = exit_usage) {
     std::fputs("usage: ovanvoice [--bytes N] RECORDING.wav CLIP.voi\n"
                "         turn a PCM WAV recording (8 or 16 bits, mono or stereo, 1,000 to 384,000\n"
                "         samples a second, up to 5 minutes and 32 MiB) into a voice clip; with --bytes\n"
-               "         the clip is exactly N bytes (padded with silence or cut). An existing clip is\n"
-               "         replaced only once the new one is written whole.\n"
+               "         the clip is exactly N bytes, 1 to 623,521 (padded with silence or cut). An\n"
+               "         existing clip is replaced only once the new one is written whole.\n"
                "       ovanvoice --help\n",
                out);
     return status;
@@ -41,7 +43,8 @@ int fail(const std::string& what, const std::string& file, const std::string& wh
 std::optional<std::size_t> parse_count(std::string_view text) {
     std::size_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > 100'000'000) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > voice::longest_clip_bytes)
+        return std::nullopt;
     return value;
 }
 
@@ -72,7 +75,10 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && !args[0].starts_with("--")) return convert(args[0], args[1], std::nullopt);
     if (args.size() == 4 && args[0] == "--bytes") {
         const auto bytes = parse_count(args[1]);
-        if (!bytes) return usage();
+        if (!bytes) {
+            platform::print_error_line("ovanvoice: --bytes takes a number of bytes from 1 to 623,521, not " + args[1]);
+            return usage();
+        }
         return convert(args[2], args[3], bytes);
     }
     return usage();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # ovanvoice from the command line, on what a stranger might hand it: recordings that hold
-# no usable sound (a rate of 1 Hz, no frames, 65,535 channels over two frames), an output
-# name that is a pipe, a link to a device or a folder, and a full disk. Each is refused
-# at once with a message and exit status 1, and an existing voice file of that name is
-# left byte for byte as it was; a good recording then replaces it.
+# no usable sound (a rate of 1 Hz, no frames, 65,535 channels over two frames), a length
+# beyond any clip, an output name that is a pipe, a link to a device or a folder, and a
+# full disk. Each is refused at once with a message (status 2 for the length, a wrong
+# command line; 1 for the rest), and an existing voice file of that name is left byte for
+# byte as it was; a good recording then replaces it.
 # Arguments: the ovanedit binary (ovanvoice is built beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
 
@@ -51,6 +52,13 @@ refused() {
 refused "cannot use one_hertz.wav: its sample rate, 1 Hz, is not between 1,000 and 384,000 Hz" one_hertz.wav old.voi
 refused "cannot use no_frames.wav: it holds no sound" no_frames.wav old.voi
 refused "cannot use channels.wav: it lasts less than a millisecond" channels.wav old.voi
+
+# A clip longer than any recording makes is no length to pad to.
+"$ovanvoice" --bytes 100000000 good.wav old.voi 2>"$E2E_TMP/said"
+expect_eq "status of --bytes 100000000" 2 "$?"
+grep -qF "ovanvoice: --bytes takes a number of bytes from 1 to 623,521, not 100000000" "$E2E_TMP/said" \
+  || fail "--bytes 100000000 said '$(cat "$E2E_TMP/said")'"
+cmp -s old.voi "$E2E_TMP/old.voi" || fail "--bytes 100000000 changed old.voi"
 
 mkfifo PIPE.voi
 ln -s /dev/null DEVICE.voi

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/wav_file.h"
+#include "voice/encoder/dsp.h"
 
 namespace voice {
 
@@ -18,6 +19,8 @@ namespace voice {
 constexpr std::uint32_t lowest_recording_rate_hz = 1'000;
 constexpr std::uint32_t highest_recording_rate_hz = 384'000;
 constexpr std::uint32_t longest_recording_s = 300;
+// The longest clip that may be asked for: that of the longest recording, and a second more.
+constexpr std::size_t longest_clip_bytes = std::size_t{longest_recording_s + 1} * clip_rate_hz / 8;
 
 // Why the recording cannot be made into a clip ("its sample rate, 1 Hz, is not between
 // ..."), or nothing when it can: it has a usable rate, and at least a millisecond and
