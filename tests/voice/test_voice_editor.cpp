@@ -1,6 +1,7 @@
 // The voice editor driven with keys: its menu, playing and deleting voice files, and the
 // phrase library's browser joining clips into a phrase that is saved as a voice file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -462,6 +463,40 @@ TEST_F(VoiceEditor, PlayAVoiceFilePlaysItsFirst60000Bytes) {
     run();
     EXPECT_EQ(played(), std::vector<Bytes>{Bytes(long_file.begin(), long_file.begin() + 60'000)});
 }
+
+// Something of the voice file's name that is no regular file is passed over by Play and
+// Delete as a missing file is: never read (a pipe would hang, a device would be read as
+// speech), never erased, nothing asked.
+struct NotAFileCase {
+    std::string name;
+    void (*make)(const std::filesystem::path& path);
+};
+
+class AVoiceFileThatIsNoFile : public VoiceEditor, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(AVoiceFileThatIsNoFile, IsNeitherPlayedNorErased) {
+    const auto path = m.dir.path() / "odd.voi";
+    GetParam().make(path);
+    pick(2);
+    m.keys.type_text("odd").type(k::enter);
+    pick(3);
+    m.keys.type_text("odd").type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_EQ(find_text(m.con, "Are you sure").first, 0) << screen_dump(m.con);
+    });
+    m.keys.type(k::esc);
+    run();
+    EXPECT_TRUE(played().empty());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AVoiceFileThatIsNoFile,
+    ::testing::Values(NotAFileCase{"Directory", [](const auto& path) { std::filesystem::create_directory(path); }},
+                      NotAFileCase{"NamedPipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+                      NotAFileCase{"LinkToADevice",
+                                   [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }}),
+    case_name);
 
 struct DeleteCase {
     std::string name;
