@@ -33,9 +33,10 @@ void report(const std::string& message) { platform::print_error_line(message); }
 int run_program(int argc, char** argv) {
     const TakenCommandLine taken = take_command_line(argc, argv);
     if (taken.exit_status) return *taken.exit_status;
-    // Made before the screen starts, so that a capture file it cannot write is told.
+    // What cannot be followed of the sound setting is told once the screen is up.
     platform::SteadyClock clock;
-    const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock);
+    std::string speaker_notice;
+    const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock, speaker_notice);
     std::unique_ptr<platform::Terminal> terminal;
     try {
         terminal = std::make_unique<platform::Terminal>(taken.linear ? platform::DisplayMode::linear
@@ -50,7 +51,9 @@ int run_program(int argc, char** argv) {
         machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
         machine.environment = platform::environment_of_this_process();
         screen::Session session(machine);
-        const int status = run_ovanter(session, {voice::running_farewell_section(), time_of_day_seed()});
+        const int status = run_ovanter(session, {.farewell_section = voice::running_farewell_section(),
+                                                 .seed = time_of_day_seed(),
+                                                 .speaker_notice = std::move(speaker_notice)});
         terminal->restore();
         return status;
     } catch (const platform::RunError& e) {
