@@ -12,7 +12,7 @@
 #include "platform/run_error.h"
 #include "platform/terminal/terminal.h"
 #include "platform/visible_text.h"
-#include "play/comment_command.h"
+#include "play/command_consent.h"
 #include "voice/program_file.h"
 
 namespace app {
@@ -45,7 +45,7 @@ int run_program(int argc, char** argv) {
     try {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
-        machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
+        machine.commands = play::command_policy_from(std::getenv("OVANTER_COMMANDS"));
         screen::Session session(machine);
         const int status = run_ovanter(session, {voice::running_farewell_section(), time_of_day_seed()});
         terminal->restore();

@@ -19,9 +19,9 @@ struct Machine {
     // Whether Windows' enhanced mode is said to be running; never on this platform, but
     // a test can set it to reach the paths that depend on it.
     bool windows_enhanced = false;
-    // Whether a score comment may start a program; the user can switch this off, since a
-    // set from elsewhere can carry any command.
-    bool commands_allowed = true;
+    // Whether a score comment may start a program: a set from elsewhere can carry any
+    // command, so by default the player is asked first.
+    CommandPolicy commands = CommandPolicy::ask;
 };
 
 }  // namespace platform

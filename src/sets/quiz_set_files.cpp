@@ -17,6 +17,8 @@ std::int64_t record_of_question(const SetFile& file, std::int32_t n) {
 
 }  // namespace
 
+std::string set_base_name(std::string_view file_name) { return std::string(file_name.substr(0, file_name.rfind('.'))); }
+
 std::string source_file_name(std::string_view base, SetKind kind) {
     return std::string(base) + std::string(kind_info(kind).source_extension);
 }
@@ -40,7 +42,7 @@ SetFile open_source_file(const platform::Files& files, std::string_view name, Se
     if (!files.exists(name)) {
         // A new set: the default header and an empty introduction, made whole under a
         // temporary name first so that no half-made source is ever left.
-        platform::ReplacingFile created(files.resolve(screen::strip_extension(name) + ".tmp"), files.resolve(name), std::string(name));
+        platform::ReplacingFile created(files.resolve(set_base_name(name) + ".tmp"), files.resolve(name), std::string(name));
         created.write(header_block_bytes(kind, default_header()));
         created.write(intro_block_bytes(kind, SetHeader{}));
         created.commit();

@@ -77,7 +77,7 @@ void normalise_matches(std::span<std::uint8_t> record) {
 }
 
 platform::ReplacingFile replacing(const platform::Files& files, std::string_view source_name, std::string_view target_name) {
-    return platform::ReplacingFile(files.resolve(screen::strip_extension(source_name) + ".tmp"), files.resolve(target_name),
+    return platform::ReplacingFile(files.resolve(set_base_name(source_name) + ".tmp"), files.resolve(target_name),
                          std::string(target_name));
 }
 
@@ -99,7 +99,7 @@ void publish_play_file(const platform::Files& files, std::string_view source_nam
     // A source without its whole header is not a set with no questions yet: it stops.
     source.require_header();
     if (question_count(source) == 0) return;
-    const std::string play_name = play_file_name(screen::strip_extension(source_name), kind);
+    const std::string play_name = play_file_name(set_base_name(source_name), kind);
     platform::ReplacingFile out = replacing(files, source_name, play_name);
     copy_set(source, out, [kind](std::span<std::uint8_t> record) {
         if (kind == SetKind::test) normalise_matches(record);

@@ -49,6 +49,7 @@ const NameCase typed_names[] = {
     {"SlashDirectoriesAreDropped", "a/b.c", false, "b"},
     {"ADirectoryCountsInTheEightCharacters", "music/mytune.mus", false, "my"},
     {"NothingTypedWithoutTheDirectoryIsEmpty", "", false, ""},
+    {"BlanksAroundTheNameGo", "  tune  ", false, "tune"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Typed, AskFileNameTyped, ::testing::ValuesIn(typed_names), case_name);
@@ -131,6 +132,47 @@ TEST(AskFileName, ALongAnswerStaysInsideTheWindow) {
     EXPECT_EQ(char_at(m.con, 63, 17), 186);
     EXPECT_EQ(char_at(m.con, 62, 17), ' ');
 }
+
+// A refused answer is told in the window and asked again from an empty line.
+struct RefusalCase {
+    const char* name;
+    const char* refused;
+    bool offer_directory;
+    int message_row;
+    const char* message;
+};
+
+class AskFileNameRefused : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(AskFileNameRefused, TellsWhyAndAsksAgain) {
+    const RefusalCase& c = GetParam();
+    TestMachine m;
+    type_text(m, c.refused);
+    m.keys.type(keys::enter);
+    CellGrid refused{};
+    m.keys.then([&](platform::ScriptedInput& keys) {
+        refused = m.con.visible();
+        for (const char ch : std::string_view("ab")) keys.type(static_cast<std::uint8_t>(ch));
+        keys.type(keys::enter);
+    });
+    EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", c.offer_directory), "ab");
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_EQ(open_window_count(m.con), 0);
+    const auto cell = [&](int x) { return refused[static_cast<std::size_t>((c.message_row - 1) * columns + x - 1)]; };
+    std::string refused_row;
+    for (int x = 18; x <= 62; ++x) refused_row += static_cast<char>(cell(x).ch);
+    const auto at = refused_row.find(c.message);
+    ASSERT_NE(at, std::string::npos) << refused_row;
+    EXPECT_EQ(cell(18 + static_cast<int>(at)).attr, colour(14, 4));
+}
+
+const RefusalCase refusals[] = {
+    {"StarWithTheDirectoryOffered", "a*b", true, 17, "No * or ? in a file name, please."},
+    {"QuestionMarkWithoutIt", "tune?", false, 18, "No * or ? in a file name, please."},
+    {"BlanksOnly", "   ", true, 17, "A file name needs more than blanks."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Refused, AskFileNameRefused, ::testing::ValuesIn(refusals), case_name);
 
 // --- The title bar ---------------------------------------------------------------------
 
