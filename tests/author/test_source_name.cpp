@@ -14,6 +14,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using namespace editor_scenario;
 using Keys = std::vector<std::uint8_t>;
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using testing_support::attr_at;
 using testing_support::screen_dump;
 using testing_support::screen_text;

@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using namespace screen;
 using namespace testing_support;
 using K = std::vector<std::uint8_t>;

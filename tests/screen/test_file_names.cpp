@@ -7,6 +7,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 // A name as given, its last part, and the voice file it stands for.
 struct NameCase {
     std::string name;
