@@ -143,7 +143,11 @@ void run_editor_bar(screen::Console& con, const EditorKind& editor, sets::SetFil
 void finish(screen::Session& session, const EditorKind& editor, sets::SetFile& file, std::string_view source_name) {
     screen::Console& con = session.console;
     const platform::Files& files = session.machine().files;
-    if (editor.closing_note != nullptr) open_text_window(con, *editor.closing_note);
+    if (editor.closing_note != nullptr) {
+        open_text_window(con, *editor.closing_note);
+        // Nothing waits for a key before the work: the note must reach the screen now.
+        con.present();
+    }
     file.close();
     sets::compact_source_file(files, source_name, editor.kind);
     sets::publish_play_file(files, source_name, editor.kind);
