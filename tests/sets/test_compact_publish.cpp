@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/run_error.h"
 #include "set_fixtures.h"
@@ -26,6 +30,50 @@ std::vector<QuestionRecord> questions_of(const platform::Files& files, const std
     std::vector<QuestionRecord> out;
     for (std::int32_t n = 1; n <= question_count(file); ++n) out.push_back(read_question(file, n));
     return out;
+}
+
+// The question records of a file after its header against the expected ones; a failure
+// names the first record that differs instead of printing the whole file.
+void expect_questions(const Bytes& file, SetKind kind, const std::vector<QuestionRecord>& expected) {
+    const std::size_t size = record_size(kind);
+    const auto header = static_cast<std::size_t>(header_records(kind));
+    ASSERT_EQ(file.size(), (header + expected.size()) * size) << "a file of " << file.size() / size << " records";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (sets_fixtures::slice_record(file, kind, header + i) != sets_fixtures::record_bytes(expected[i])) {
+            ADD_FAILURE() << "question " << i + 1 << " differs";
+            return;
+        }
+    }
+}
+
+// --- compaction and publishing across the rewrite's blocks -----------------------------
+
+// 300 questions span three of the blocks the rewrite reads (128 records each): every
+// kept question arrives, in order, whichever block it was read in and wherever in it.
+// Each seventh question is deleted; each fifth has no answer, which compaction keeps and
+// publishing drops.
+TEST_F(SetsTest, CompactionAndPublishingKeepEveryQuestionOfALongSet) {
+    std::vector<QuestionRecord> source, compacted, published;
+    for (int i = 1; i <= 300; ++i) {
+        const QuizRecord q = quiz_question("question " + std::to_string(i), i % 5 == 0 ? "" : "answer " + std::to_string(i),
+                                           i % 7 == 0 ? 1 : 0);
+        source.push_back(q);
+        if (i % 7 == 0) continue;
+        compacted.push_back(q);
+        if (i % 5 != 0) published.push_back(q);
+    }
+    make_source("LONG.QRC", SetKind::quiz, source);
+    const Bytes header = header_part(bytes_of("LONG.QRC"), SetKind::quiz);
+
+    compact_source_file(files, "LONG.QRC", SetKind::quiz);
+    const Bytes after = bytes_of("LONG.QRC");
+    EXPECT_EQ(header_part(after, SetKind::quiz), header);
+    expect_questions(after, SetKind::quiz, compacted);
+
+    publish_play_file(files, "LONG.QRC", SetKind::quiz);
+    const Bytes play = bytes_of("LONG.qiz");
+    EXPECT_EQ(header_part(play, SetKind::quiz), header);
+    expect_questions(play, SetKind::quiz, published);
 }
 
 // --- compaction -----------------------------------------------------------------------
@@ -99,6 +147,29 @@ TEST_F(SetsTest, CompactionReplacesAnOldTemporaryFile) {
     m.dir.write("q.TMP", std::string("left over"));
     compact_source_file(files, "Q.QRC", SetKind::quiz);
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"Q.QRC"});
+}
+
+// A file replaced by compaction or publishing keeps the permissions it had, not those of
+// a new file.
+TEST_F(SetsTest, AReplacedFileKeepsItsPermissions) {
+    using std::filesystem::perms;
+    const auto mode_of = [&](const std::string& name) {  // in octal, as ls and chmod show it
+        std::ostringstream mode;
+        mode << std::oct << static_cast<unsigned>(std::filesystem::status(m.dir.path() / name).permissions() & perms::mask);
+        return mode.str();
+    };
+    make_source("P.QRC", SetKind::quiz, {quiz_question("kept", "a"), quiz_question("gone", "b", 1)});
+    m.dir.write("P.qiz", std::string("an old play file"));
+    std::filesystem::permissions(m.dir.path() / "P.QRC", perms::owner_read | perms::owner_write);
+    std::filesystem::permissions(m.dir.path() / "P.qiz", perms::owner_read | perms::owner_write);
+
+    compact_source_file(files, "P.QRC", SetKind::quiz);
+    publish_play_file(files, "P.QRC", SetKind::quiz);
+
+    EXPECT_EQ(bytes_of("P.QRC").size(), 13u * 103u);  // replaced: the deleted question is gone
+    EXPECT_EQ(bytes_of("P.qiz").size(), 13u * 103u);
+    EXPECT_EQ(mode_of("P.QRC"), "600");
+    EXPECT_EQ(mode_of("P.qiz"), "600");
 }
 
 TEST_F(SetsTest, CompactionFindsTheSourceWhateverTheCase) {
