@@ -183,13 +183,21 @@ void run_editor(screen::Session& session, const EditorKind& editor, std::string_
     screen::Console& con = session.console;
     set_cursor(con, editor, 'O');
     sets::SetFile file = sets::open_source_file(session.machine().files, source_name, editor.kind);
-    std::int32_t count = sets::question_count(file);
-    const bool went_on = pass_header_stages(con, editor, file);
-    if (!went_on && !editor.finishes_after_header_quit) {
-        file.close();
-        return;
+    // Ctrl-C leaves as Quit does: what was confirmed is compacted and published, a form
+    // being filled in is dropped as Esc drops it; then the program ends.
+    const platform::HeldInterrupts interrupts(session.machine().interrupts);
+    try {
+        std::int32_t count = sets::question_count(file);
+        const bool went_on = pass_header_stages(con, editor, file);
+        if (!went_on && !editor.finishes_after_header_quit) {
+            file.close();
+            return;
+        }
+        if (went_on) run_editor_bar(con, editor, file, count);
+    } catch (const platform::Interrupted&) {
+        finish(session, editor, file, source_name);
+        throw;
     }
-    if (went_on) run_editor_bar(con, editor, file, count);
     finish(session, editor, file, source_name);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/files/lookup.h"
 #include "platform/input.h"
+#include "platform/interrupts.h"
 #include "platform/shell.h"
 #include "platform/speaker.h"
 
@@ -22,6 +23,8 @@ struct Machine {
     // Whether a score comment may start a program: a set from elsewhere can carry any
     // command, so by default the player is asked first.
     CommandPolicy commands = CommandPolicy::ask;
+    // Ctrl-C held while work must be left in good order; none without a terminal.
+    Interrupts* interrupts = nullptr;
 };
 
 }  // namespace platform

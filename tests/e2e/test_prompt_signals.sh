@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# "Press any key to return." after a command, in a real terminal: a signal that ends the
+# program while it waits there (INT, TERM, HUP, QUIT, USR1, USR2, ALRM) gives the shell
+# its own modes back, so that stty -a shows echo, icanon and isig on again. First with
+# the terminal probe for each signal, then with ovanedit after a set's "#U" command.
+# Arguments: the ovanedit binary (terminal_probe and make_comment_quiz are built beside
+# it), the source dir.
+source "$(dirname "$0")/lib.sh"
+export LC_ALL=C.UTF-8
+
+binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+helpers="$(dirname "$binary")"
+probe="$helpers/terminal_probe"
+[ -x "$probe" ] || fail "no terminal_probe beside $1"
+work="$E2E_TMP/work"
+mkdir -p "$work"
+
+# expect_shell_modes: the shell's line modes are back: echo, line editing and signals.
+expect_shell_modes() {
+  local modes="$E2E_TMP/stty.txt"
+  rm -f "$modes" "$E2E_EXIT_FILE"
+  send_text "stty -a > '$modes'"
+  send_keys Enter
+  expect_eq "stty status" 0 "$(wait_for_exit 5)"
+  local flag
+  for flag in echo icanon isig; do
+    tr ' ' '\n' <"$modes" | grep -qx -- "$flag" || fail "$flag is off after the signal: $(cat "$modes")"
+  done
+}
+
+for signal in INT TERM HUP QUIT USR1 USR2 ALRM; do
+  e2e_start "$work" "PROBE_COMMAND=true '$probe'"
+  wait_for_text "PROBE ══" 10
+  pid="$(capture | sed -n 's/.*pid: \([0-9]*\).*/\1/p' | head -1)"
+  [ -n "$pid" ] || fail "no pid shown"
+  send_keys s
+  wait_for_text "Press any key to return." 5
+  kill "-$signal" "$pid"
+  expect_eq "exit status after SIG$signal at the prompt" "$((128 + $(kill -l "$signal")))" "$(wait_for_exit 5)"
+  expect_shell_modes
+  e2e_stop
+done
+
+# --- ovanedit, after a set's command ---------------------------------------------------------
+bands=()
+for band in 0 1 2 3 4 5 6 7 8 9; do bands+=("$band=#Utrue"); done
+"$helpers/make_comment_quiz" "$work" SKY "${bands[@]}" || fail "could not write the quiz"
+e2e_start "$work" "OVANTER_COMMANDS=on '$binary'"
+reach_main_menu
+pid="$(pgrep -n -f "^$binary\$")"
+[ -n "$pid" ] || fail "no ovanedit running"
+send_keys Right Enter
+wait_for_text "SKY" 10
+send_keys Enter
+wait_for_text "contains 2 question(s)." 5
+send_keys Enter
+wait_for_text "How many questions do you want to try ?" 5
+send_text "2"
+send_keys Enter
+wait_for_text "Use Arrow keys or Mouse to move." 5
+send_keys Enter Enter Down Enter Enter
+wait_for_text "Press <ENTER> to Continue." 10
+send_keys Enter
+wait_for_text "Press any key to return." 10
+kill -TERM "$pid"
+expect_eq "exit status after SIGTERM at ovanedit's prompt" 143 "$(wait_for_exit 5)"
+expect_shell_modes
+expect_terminal_restored
+echo "PASS: the shell's modes came back after every signal at the prompt"
