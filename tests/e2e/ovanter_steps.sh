@@ -57,3 +57,53 @@ sound_at_end() {
     print scalar(grep { abs($_) >= 3277 } @samples[$from .. $#samples]), "\n";
   ' "$1" "$2"
 }
+
+# open_set_editor NAME: from the main menu with a Create/Edit topic highlighted, the
+# topic, and NAME typed at the file-name prompt.
+open_set_editor() {
+  send_keys Enter
+  wait_for_text "Enter filename :" 5
+  send_text "$1"
+  send_keys Enter
+}
+
+# pass_quiz_header_stages COUNT: Continue on both header screens of a quiz of COUNT
+# questions, to its editor bar.
+pass_quiz_header_stages() {
+  wait_for_text "Final Score Comments" 5
+  send_keys c
+  wait_for_text "Introduction" 5
+  send_keys c
+  wait_for_text "contains $1 question(s)." 5
+}
+
+# type_quiz_question QUESTION ANSWER: Add on the editor bar, the two texts, F10.
+type_quiz_question() {
+  send_keys a
+  wait_for_text "Quiz Question" 5
+  send_text "$1"
+  send_keys Down
+  send_text "$2"
+  send_keys F10
+}
+
+# expect_last_quiz_question DIR SIZE QUESTION ANSWER: the quiz CAPITALS in DIR, source and
+# play file, is SIZE bytes long and ends with the question.
+expect_last_quiz_question() {
+  expect_eq "source size" "$2" "$(stat -c %s "$1/CAPITALS.QRC")"
+  expect_eq "last question" "$3" "$(slot_text "$1/CAPITALS.QRC" $(($2 - 103)))"
+  expect_eq "its answer" "$4" "$(slot_text "$1/CAPITALS.QRC" $(($2 - 52)))"
+  expect_eq "play file size" "$2" "$(stat -c %s "$1/CAPITALS.qiz")"
+}
+
+# leave_voice_editor: from the voice editor's list of clips, out through its menu and the
+# utilities menu, and Quit from the main menu.
+leave_voice_editor() {
+  send_keys Escape
+  wait_for_text "New Voice Files" 5
+  send_keys Escape
+  wait_for_text "Adding a Music File" 5
+  send_keys End Enter
+  wait_for_text "View a Quiz" 5
+  quit_program
+}

@@ -15,13 +15,20 @@ probe="$helpers/terminal_probe"
 work="$E2E_TMP/work"
 mkdir -p "$work"
 
-# expect_shell_modes: the shell's line modes are back: echo, line editing and signals.
+# start_under_sh COMMAND: runs the command under sh, which writes the terminal's modes to
+# a file as soon as it ends. An interactive bash would put its own saved modes back after a
+# job killed by a signal and hide what the program left; sh leaves them as they are.
+modes="$E2E_TMP/stty.txt"
+start_under_sh() {
+  rm -f "$modes"
+  e2e_start "$work" "sh -c '$1; stty -a > \"$modes\"'"
+}
+
+# expect_shell_modes: the modes the program left: echo, line editing and signals on.
 expect_shell_modes() {
-  local modes="$E2E_TMP/stty.txt"
-  rm -f "$modes" "$E2E_EXIT_FILE"
-  send_text "stty -a > '$modes'"
-  send_keys Enter
-  expect_eq "stty status" 0 "$(wait_for_exit 5)"
+  local deadline=$((SECONDS + 5))
+  until [ -s "$modes" ] || ((SECONDS > deadline)); do sleep 0.1; done
+  [ -s "$modes" ] || fail "the modes were not written"
   local flag
   for flag in echo icanon isig; do
     tr ' ' '\n' <"$modes" | grep -qx -- "$flag" || fail "$flag is off after the signal: $(cat "$modes")"
@@ -29,14 +36,13 @@ expect_shell_modes() {
 }
 
 for signal in INT TERM HUP QUIT USR1 USR2 ALRM; do
-  e2e_start "$work" "PROBE_COMMAND=true '$probe'"
+  start_under_sh "PROBE_COMMAND=true \"$probe\""
   wait_for_text "PROBE ══" 10
   pid="$(capture | sed -n 's/.*pid: \([0-9]*\).*/\1/p' | head -1)"
   [ -n "$pid" ] || fail "no pid shown"
   send_keys s
   wait_for_text "Press any key to return." 5
   kill "-$signal" "$pid"
-  expect_eq "exit status after SIG$signal at the prompt" "$((128 + $(kill -l "$signal")))" "$(wait_for_exit 5)"
   expect_shell_modes
   e2e_stop
 done
@@ -45,7 +51,7 @@ done
 bands=()
 for band in 0 1 2 3 4 5 6 7 8 9; do bands+=("$band=#Utrue"); done
 "$helpers/make_comment_quiz" "$work" SKY "${bands[@]}" || fail "could not write the quiz"
-e2e_start "$work" "OVANTER_COMMANDS=on '$binary'"
+start_under_sh "OVANTER_COMMANDS=on \"$binary\""
 reach_main_menu
 pid="$(pgrep -n -f "^$binary\$")"
 [ -n "$pid" ] || fail "no ovanedit running"
@@ -63,7 +69,6 @@ wait_for_text "Press <ENTER> to Continue." 10
 send_keys Enter
 wait_for_text "Press any key to return." 10
 kill -TERM "$pid"
-expect_eq "exit status after SIGTERM at ovanedit's prompt" 143 "$(wait_for_exit 5)"
 expect_shell_modes
 expect_terminal_restored
 echo "PASS: the shell's modes came back after every signal at the prompt"

@@ -77,6 +77,7 @@ TEST_F(SetsTest, CompactionAndPublishingKeepEveryQuestionOfALongSet) {
 }
 
 // --- compaction -----------------------------------------------------------------------
+// docs/file-formats.md, "Compaction"
 
 TEST_F(SetsTest, CompactionDropsDeletedAndEmptyQuestionsAndRenumbers) {
     const std::vector<QuestionRecord> source{
@@ -120,7 +121,8 @@ TEST_F(SetsTest, CompactionMovesWrongResponsesUp) {
     const Bytes after = bytes_of("M.mrc");
     const auto kept = deserialise_choice(sets_fixtures::slice_record(after, SetKind::multiple_choice, 2));
     EXPECT_EQ(kept.wrong, (std::array<std::string, 4>{"first", "second", "", ""}));
-    // Slots 2 and 3 are empty texts with nothing behind them.
+    // Slots 2 and 3 are empty texts with nothing behind them: wrong responses 2 and 3 lie
+    // from 427 to 548 (docs/file-formats.md, "Multiple-choice record").
     EXPECT_TRUE(std::all_of(after.begin() + 2 * 1053 + 427, after.begin() + 2 * 1053 + 549,
                             [](std::uint8_t b) { return b == 0; }));
 }
@@ -142,15 +144,17 @@ TEST_F(SetsTest, CompactionDropsAPartialTrailingRecord) {
     EXPECT_EQ(bytes_of("P.QRC").size(), 13u * 103u);
 }
 
-TEST_F(SetsTest, CompactionReplacesAnOldTemporaryFile) {
+// docs/file-formats.md, "Temporary files"
+TEST_F(SetsTest, CompactionLeavesAFileOfTheOldTemporaryNameAlone) {
     make_source("Q.QRC", SetKind::quiz, {quiz_question("q", "a")});
     m.dir.write("q.TMP", std::string("left over"));
     compact_source_file(files, "Q.QRC", SetKind::quiz);
-    EXPECT_EQ(names_in_dir(), std::vector<std::string>{"Q.QRC"});
+    EXPECT_EQ(names_in_dir(), (std::vector<std::string>{"Q.QRC", "q.TMP"}));
+    EXPECT_EQ(bytes_of("q.TMP"), Bytes({'l', 'e', 'f', 't', ' ', 'o', 'v', 'e', 'r'}));
 }
 
 // A file replaced by compaction or publishing keeps the permissions it had, not those of
-// a new file.
+// a new file. docs/file-formats.md, "Safe rewrite"
 TEST_F(SetsTest, AReplacedFileKeepsItsPermissions) {
     using std::filesystem::perms;
     const auto mode_of = [&](const std::string& name) {  // in octal, as ls and chmod show it
@@ -180,6 +184,7 @@ TEST_F(SetsTest, CompactionFindsTheSourceWhateverTheCase) {
 }
 
 // --- publishing -----------------------------------------------------------------------
+// docs/file-formats.md, "Play file"
 
 struct PublishCase {
     const char* name;
@@ -246,7 +251,9 @@ TEST_F(SetsTest, NoQuestionsWritesNoPlayFile) {
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"E.QRC"});
 }
 
-TEST_F(SetsTest, AllDeletedKeepsTheEarlierPlayFile) {
+// What is played is what the source holds: questions deleted in the source leave the play
+// file, even when none is left.
+TEST_F(SetsTest, AllDeletedEmptiesTheEarlierPlayFile) {
     make_source("K.trc", SetKind::test, {test_question("Q", "m")});
     publish_play_file(files, "K.trc", SetKind::test);
     const Bytes earlier = bytes_of("K.tst");
@@ -258,7 +265,8 @@ TEST_F(SetsTest, AllDeletedKeepsTheEarlierPlayFile) {
     }
     compact_source_file(files, "K.trc", SetKind::test);
     publish_play_file(files, "K.trc", SetKind::test);
-    EXPECT_EQ(bytes_of("K.tst"), earlier);
+    EXPECT_EQ(bytes_of("K.tst"), header_part(earlier, SetKind::test));
+    EXPECT_EQ(question_count(open_play_file(files, "K.tst", SetKind::test)), 0);
 }
 
 TEST_F(SetsTest, ChoicePlayFileIsWrittenAsMltOverAnExistingLowerCaseName) {
