@@ -1,6 +1,6 @@
 # Installation and the Debian package.
 #
-#   cmake --install BUILD [--prefix DIR]   ovanedit and ovanvoice in bin/; the demo sets,
+#   cmake --install BUILD [--prefix DIR]   ovanedit, ovanvoice and ovanset in bin/; the demo sets,
 #                                          instructions and phrase library in share/ovanter/;
 #                                          manual pages in share/man/
 #   cpack -G DEB --config BUILD/CPackConfig.cmake
@@ -15,7 +15,7 @@ set(OVANTER_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/ovanter)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_info.h.in ${CMAKE_BINARY_DIR}/generated/build_info.h @ONLY)
 target_include_directories(ovanter_platform PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
-install(TARGETS ovanedit ovanvoice RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ovanedit ovanvoice ovanset RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/demo DESTINATION ${OVANTER_DATA_DESTINATION})
 if(EXISTS ${CMAKE_SOURCE_DIR}/data/tunes)
@@ -27,7 +27,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/INSTRUCT.OVN ${phrase_library} DESTINATIO
 
 # Manual pages, compressed as Debian ships them.
 set(manual_pages "")
-foreach(page ovanedit.6 ovanvoice.1)
+foreach(page ovanedit.6 ovanvoice.1 ovanset.1)
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${compressed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man

@@ -31,14 +31,15 @@ std::string typed_base_name(std::string_view name) {
     return strip_extension(name);
 }
 
-// Reads the answer at the cursor until it is empty or can name a file; a refused answer
-// is told on message_row, centred in the window, and the answer is typed again.
-std::string read_acceptable_line(Console& con, int message_row) {
+// Reads the answer at the cursor until it is empty or can name a file, or Esc gives up on
+// an empty line (nothing); a refused answer is told on message_row, centred in the
+// window, and the answer is typed again.
+std::optional<std::string> read_acceptable_line(Console& con, int message_row) {
     const int x = con.cursor_x(), y = con.cursor_y();
     for (;;) {
         con.cursor_to(x, y);
-        std::string line = read_typed_line(con, typed_line_capacity, prompt_right - 1);
-        const std::string_view fault = typed_name_fault(line);
+        std::optional<std::string> line = read_typed_line(con, typed_line_capacity, prompt_right - 1);
+        const std::string_view fault = line ? typed_name_fault(*line) : std::string_view{};
         if (fault.empty()) return line;
         show_name_fault(con, {.left = prompt_left + 1, .right = prompt_right - 1, .row = message_row,
                               .fg = prompt_fg, .bg = prompt_bg}, fault);
@@ -68,9 +69,10 @@ std::string ask_file_name(Session& session, std::string_view kind, std::string_v
     goto_xy(con, 19, offer_directory ? 16 : 17);
     con.write("Enter name of " + std::string(kind) + " file: ");
     if (offer_directory) write_at(con, 27, 18, prompt_fg, prompt_bg, "Press Enter for Directory.");
-    const std::string line = read_acceptable_line(con, offer_directory ? 17 : 18);
+    const std::optional<std::string> line = read_acceptable_line(con, offer_directory ? 17 : 18);
     if (opened) close_window(con);
-    if (!line.empty()) return platform::cp437_to_utf8(typed_base_name(trim_blanks(line).substr(0, typed_name_length)));
+    if (!line) return {};  // Esc on an empty line: no name, and no directory either
+    if (!line->empty()) return platform::cp437_to_utf8(typed_base_name(trim_blanks(*line).substr(0, typed_name_length)));
     if (!offer_directory) return {};
     std::string picked;
     int code = 0;

@@ -14,8 +14,9 @@ namespace screen {
 // around it dropped, its first 8 characters without directory or extension, in UTF-8, or
 // the empty text when none was given; the caller adds the extension. An answer with a
 // wildcard, a control character or only blanks is refused with a one-line message in the
-// window and asked again. With offer_directory, an empty answer opens the
-// directory picker on mask. A picked file becomes session.current_file_name and the
+// window and asked again. Esc clears the line, and on an empty line leaves with no name.
+// With offer_directory, an empty answer opens the directory picker on mask. A picked
+// file becomes session.current_file_name and the
 // answer, without the extension the mask matched and uncut, so that it names the very
 // file listed; Esc in the picker empties both; a picker that lists nothing answers with
 // the base name of current_file_name as it was.

@@ -2,6 +2,8 @@
 #
 #   source "$(dirname "$0")/lib.sh"; source "$(dirname "$0")/ovanter_steps.sh"
 #   answer_page                  # pairs every country of a CAPITALS page correctly
+#   find_correct_row             # the row of the right response, from correct_of
+#   choose_correct_response      # that response chosen with the arrow keys
 
 declare -A capital_of=(
   [France]=Paris [Spain]=Madrid [Portugal]=Lisbon [Italy]=Rome [Germany]=Berlin
@@ -39,6 +41,31 @@ answer_page() {
   done
   send_keys "${keys[@]}"
   page_size=$size
+}
+
+# Sets correct_row to the screen row of the right response of the multiple-choice
+# question on the screen, looked up by its first line in the caller's correct_of:
+# responses stand from row 12 down, labelled " A." ... at column 6.
+correct_row=0
+find_correct_row() {
+  local screen question wanted row
+  screen="$(capture)"
+  question="$(text_at "$screen" 5 10 60)"
+  wanted="${correct_of[$question]:-}"
+  [ -n "$wanted" ] || fail "unknown question '$question'"
+  for ((row = 12; row <= 16; row++)); do
+    [ "$(text_at "$screen" "$row" 10 60)" = "$wanted" ] && { correct_row=$row; return; }
+  done
+  fail "response '$wanted' of '$question' not on the screen"
+}
+
+# choose_correct_response: the right response of the question on the screen chosen with
+# Down and Enter.
+choose_correct_response() {
+  local keys=() row
+  find_correct_row
+  for ((row = 12; row < correct_row; row++)); do keys+=(Down); done
+  send_keys "${keys[@]}" Enter
 }
 
 # sound_at_end WAV SECONDS: how many samples of the last SECONDS of a 16-bit mono WAV
