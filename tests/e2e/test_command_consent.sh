@@ -6,6 +6,7 @@
 # never ask. The file exists only where the command was meant to run.
 # Arguments: the ovanedit binary (make_comment_quiz is built beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -28,23 +29,7 @@ start_with() {
     e2e_start "$work" "OVANTER_COMMANDS='$setting' '$binary'"
   fi
   reach_main_menu
-  send_keys Right Enter
-  wait_for_text "SKY" 10
-  send_keys Enter
-  wait_for_text "contains 2 question(s)." 5
-}
-
-# play_to_the_end: two questions, each paired with the first answer, then Continue: the
-# play ends in some band, and every band holds the command.
-play_to_the_end() {
-  send_keys Enter
-  wait_for_text "How many questions do you want to try ?" 5
-  send_text "2"
-  send_keys Enter
-  wait_for_text "Use Arrow keys or Mouse to move." 5
-  send_keys Enter Enter Down Enter Enter
-  wait_for_text "Press <ENTER> to Continue." 10
-  send_keys Enter
+  open_sky_quiz
 }
 
 # back_to_the_menu: from the end of a play to the player menu.
@@ -73,13 +58,13 @@ expect_asked() {
 # --- unset: asked every time; n, Esc and the right button skip, y runs ---------------------
 start_with -
 for answer in n Escape; do
-  play_to_the_end
+  play_sky_to_its_end
   expect_asked
   send_keys "$answer"
   back_to_the_menu
   [ ! -e "$made" ] || fail "the command ran after $answer"
 done
-play_to_the_end
+play_sky_to_its_end
 expect_asked
 send_keys y
 wait_for_text "Press any key to return." 10
@@ -92,7 +77,7 @@ rm -f "$made"
 # --- values that run without asking ---------------------------------------------------------
 for setting in on 1 " YES" TRUE; do
   start_with "$setting"
-  play_to_the_end
+  play_sky_to_its_end
   wait_for_text "Press any key to return." 10
   capture | grep -qF "When this play ends" && fail "asked although OVANTER_COMMANDS='$setting'"
   [ -e "$made" ] || fail "the command did not run with OVANTER_COMMANDS='$setting'"
@@ -105,7 +90,7 @@ done
 # --- values that never run and never ask ----------------------------------------------------
 for setting in off 0 " No " FALSE; do
   start_with "$setting"
-  play_to_the_end
+  play_sky_to_its_end
   back_to_the_menu
   [ ! -e "$made" ] || fail "the command ran with OVANTER_COMMANDS='$setting'"
   quit_from_the_player
@@ -113,7 +98,7 @@ done
 
 # --- any other value asks -------------------------------------------------------------------
 start_with "offish"
-play_to_the_end
+play_sky_to_its_end
 expect_asked
 send_keys n
 back_to_the_menu

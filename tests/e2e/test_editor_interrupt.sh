@@ -5,34 +5,21 @@
 # dropped as Esc would drop it. The new quiz is then in View's list.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$E2E_TMP/work"
 mkdir -p "$work"
 
-# add_question QUESTION ANSWER COUNT_AFTER: Add on the editor bar, the form, F10.
-add_question() {
-  send_keys a
-  wait_for_text "Quiz Question" 5
-  send_text "$1"
-  send_keys Down
-  send_text "$2"
-  send_keys F10
-  wait_for_text "contains $3 question(s)." 5
-}
-
 e2e_start "$work" "'$binary'"
 reach_main_menu
-send_keys Enter
-wait_for_text "Enter filename :" 5
-send_text "CAPS"
-send_keys Enter
-wait_for_text "Final Score Comments" 5
-send_keys c c
-wait_for_text "contains 0 question(s)." 5
-add_question France Paris 1
-add_question Spain Madrid 2
+open_set_editor CAPS
+pass_quiz_header_stages 0
+type_quiz_question France Paris
+wait_for_text "contains 1 question(s)." 5
+type_quiz_question Spain Madrid
+wait_for_text "contains 2 question(s)." 5
 send_keys a
 wait_for_text "Quiz Question" 5
 send_text "Half typed"

@@ -6,6 +6,7 @@
 # Arguments: the ovanedit binary (terminal_probe and make_comment_quiz are built beside
 # it), the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -55,18 +56,8 @@ start_under_sh "OVANTER_COMMANDS=on \"$binary\""
 reach_main_menu
 pid="$(pgrep -n -f "^$binary\$")"
 [ -n "$pid" ] || fail "no ovanedit running"
-send_keys Right Enter
-wait_for_text "SKY" 10
-send_keys Enter
-wait_for_text "contains 2 question(s)." 5
-send_keys Enter
-wait_for_text "How many questions do you want to try ?" 5
-send_text "2"
-send_keys Enter
-wait_for_text "Use Arrow keys or Mouse to move." 5
-send_keys Enter Enter Down Enter Enter
-wait_for_text "Press <ENTER> to Continue." 10
-send_keys Enter
+open_sky_quiz
+play_sky_to_its_end
 wait_for_text "Press any key to return." 10
 kill -TERM "$pid"
 expect_shell_modes
