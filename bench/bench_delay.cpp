@@ -21,8 +21,8 @@ namespace {
 // Input with nothing ever typed; the delays never read it.
 class NoInput final : public platform::Input {
 public:
-    std::uint8_t wait_key() override { return 0; }
-    bool key_waiting() override { return false; }
+    platform::InputEvent wait_event() override { return {}; }
+    bool event_waiting() override { return false; }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
     void drop_pointer_motion() override {}

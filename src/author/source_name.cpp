@@ -28,9 +28,9 @@ constexpr int window_left = 20, window_right = 60, message_row = 12;
 // Reads the name in its field until Enter or Esc; the other keys that end a line (F10,
 // Up, Down, PgUp, PgDn) let editing go on with the text as it stands. Nothing for Esc.
 std::optional<std::string> read_name(screen::Console& con, std::string& name) {
-    std::uint8_t key = 0;
+    platform::Key key = platform::Key::none;
     do {
-        key = 0;  // never F10, which would make read_line return at once
+        key = platform::Key::none;  // never F10, which would make read_line return at once
         screen::read_line(con, name, name_column, name_row, key);
     } while (key != keys::enter && key != keys::esc);
     if (key == keys::esc) return std::nullopt;

@@ -53,7 +53,9 @@ void show_rows(screen::Console& con, const std::vector<std::vector<ShownCell>>& 
     }
 }
 
-bool is_yes(std::uint8_t key) { return key == keys::enter || key == 'y' || key == 'Y'; }
+bool is_yes(const platform::InputEvent& event) {
+    return event.is(keys::enter) || (event.is_character() && (event.code_point == 'y' || event.code_point == 'Y'));
+}
 
 }  // namespace
 

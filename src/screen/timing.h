@@ -1,4 +1,4 @@
-// Keys, waits and sounds as the program uses them: a millisecond delay that does not
+// Waits and sounds as the program uses them: a millisecond delay that does not
 // drift, a wait that a key or a mouse button cuts short, speaker tones and the mouse.
 #pragma once
 #include <cstdint>
@@ -7,30 +7,30 @@
 
 namespace screen {
 
-// Shows the screen and waits for one key code.
-std::uint8_t read_key(Console& con);
-// Waits for a key or a mouse button; the pointer's movements are passed over.
-std::uint8_t read_key_or_button(Console& con);
+// Waits for a key, a character or a mouse button and returns it; the pointer's
+// movements, the wheel and releases are passed over.
+platform::InputEvent read_key_or_button(Console& con);
 // Waits n whole milliseconds (0 returns at once); n is a 16-bit count, so longer
 // delays are held to 65535 ms. A delay that begins within a couple
 // of milliseconds of the previous delay's deadline counts from that deadline, so a run
 // of delays (a tune, a slide) keeps time without drifting.
 void delay_ms(Console& con, unsigned n);
-// True when a key or a button press is waiting; pointer movements and wheel turns that
-// wait before it are dropped, since they never end a timed screen.
+// True when a key, a character or a button press is waiting; the pointer's movements,
+// wheel turns and releases that wait before it are dropped, since they never end a
+// timed screen.
 bool key_or_button_waiting(Console& con);
-// Waits (ms div 100 - 1) steps of 100 ms, ending early when a mouse button is down
-// (left for the caller to see) or a key is waiting (read and dropped). Pointer movements
-// and wheel turns do not end it.
+// Waits (ms div 100 - 1) steps of 100 ms, ending early when a mouse button is down or
+// a key or character is waiting (read and dropped). Pointer movements and wheel turns
+// do not end it.
 void wait_or_key(Console& con, std::uint32_t ms);
 // A 220 Hz tone for 200 ms.
 void beep(Console& con);
 // A continuous square wave; 18 Hz or less is ignored.
 void speaker_tone(Console& con, unsigned hz);
 void speaker_off(Console& con);
-// Drops every key typed ahead.
+// Drops everything typed ahead.
 void flush_keyboard(Console& con);
-// Forgets the mouse buttons and the mouse actions not read yet.
+// Forgets the mouse buttons and the mouse events not read yet.
 void mouse_reset(Console& con);
 // Buttons down now: 0 none, 1 left, 2 right, 3 both.
 int mouse_status(Console& con);

@@ -45,7 +45,7 @@ struct BigSetCase {
     sets::SetKind kind;
     std::string file;
     std::function<sets::QuestionRecord(int)> question;
-    std::vector<int> answer;  // the keys that answer one question
+    testing_support::ScriptSteps answer;  // the input that answers one question
     std::function<void(screen::Session&, std::string_view)> play;
 };
 

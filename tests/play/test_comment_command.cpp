@@ -107,7 +107,7 @@ protected:
     }
     // Runs the comment with the player's answer typed when the window has been drawn,
     // keeping a copy of the screen the question was asked on.
-    bool run_answering(std::string_view comment, std::uint8_t answer) {
+    bool run_answering(std::string_view comment, platform::Typed answer) {
         m.keys.then([this, answer](platform::ScriptedInput& keys) {
             asked = m.con.visible();
             keys.type(answer);
@@ -144,7 +144,7 @@ TEST_F(CommandConsent, ControlBytesStandOutAsCaretPairs) {
 
 struct ConsentCase {
     std::string name;
-    std::uint8_t answer;
+    platform::Typed answer;
     bool runs;
 };
 
@@ -160,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandConsentAnswer,
                          testing::Values(ConsentCase{"enter", keys::enter, true}, ConsentCase{"y", 'y', true},
                                          ConsentCase{"capital_y", 'Y', true}, ConsentCase{"n", 'n', false},
                                          ConsentCase{"esc", keys::esc, false},
-                                         ConsentCase{"right_button", keys::right_button, false},
-                                         ConsentCase{"left_button", keys::left_button, false},
+                                         ConsentCase{"right_button", platform::right_button().input, false},
+                                         ConsentCase{"left_button", platform::mouse_press(40, 12), false},
                                          ConsentCase{"space", ' ', false}),
                          testing_support::case_name);
 
@@ -313,7 +313,7 @@ TEST_F(TypeCommand, DrawsTheFileWithItsColoursUntilAKey) {
 TEST_F(TypeCommand, AKeyPutsBackTheScreenAndTheCursor) {
     m.dir.write("art.ans", std::string("\x1b[1;1H\x1b[32mgreen"));
     // Pointer movements do not end the picture; the key does.
-    m.keys.type({keys::mouse_up, keys::mouse_right, 'x', 'y'});
+    m.keys.type({platform::mouse_motion(3, 3), platform::mouse_wheel(true), 'x', 'y'});
     EXPECT_TRUE(play::run_comment_command(m.session, "#UTYPE,ART.ans"));
     EXPECT_EQ(m.keys.pending(), 1u);
     EXPECT_EQ(m.con.visible(), before);

@@ -26,17 +26,13 @@ std::uint64_t monotonic_ms() {
 TerminalInput::TerminalInput(int fd, SignalGuard& signals, TerminalScreen& screen, KeyDecoder decoder)
     : fd_(fd), signals_(signals), screen_(screen), decoder_(std::move(decoder)) {}
 
-std::uint8_t TerminalInput::wait_key() {
+InputEvent TerminalInput::wait_event() {
     for (;;) {
         if (closed_) throw TerminalClosed();
         if (signals_.take_interrupt()) throw Interrupted();
         resolve_lone_escape_if_due();
         hold_back_while_too_small();
-        if (decoder_.has_key()) {
-            const KeyEvent key = decoder_.take();
-            last_pointer_ = key.pointer;
-            return key.code;
-        }
+        if (decoder_.has_event()) return decoder_.take();
         int timeout = -1;
         if (decoder_.incomplete()) {
             const std::uint64_t waited = monotonic_ms() - last_byte_ms_;
@@ -46,12 +42,12 @@ std::uint8_t TerminalInput::wait_key() {
     }
 }
 
-bool TerminalInput::key_waiting() {
+bool TerminalInput::event_waiting() {
     if (closed_) return false;
     take_available();
     resolve_lone_escape_if_due();
     hold_back_while_too_small();
-    return decoder_.has_key();
+    return decoder_.has_event();
 }
 
 int TerminalInput::mouse_buttons() {
@@ -71,9 +67,9 @@ void TerminalInput::drop_pointer_motion() {
 
 void TerminalInput::flush() {
     // Bytes already sent are decoded first, so that button state and sequences split
-    // by the flush stay right; the keys they make are dropped.
+    // by the flush stay right; the events they make are dropped.
     if (!closed_) take_available();
-    decoder_.drop_keys();
+    decoder_.drop_events();
 }
 
 void TerminalInput::take_available() {
@@ -91,7 +87,7 @@ void TerminalInput::resolve_lone_escape_if_due() {
 }
 
 void TerminalInput::hold_back_while_too_small() {
-    if (screen_.too_small()) decoder_.drop_keys();
+    if (screen_.too_small()) decoder_.drop_events();
 }
 
 void TerminalInput::pump(int timeout_ms) {
