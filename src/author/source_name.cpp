@@ -27,14 +27,14 @@ constexpr int window_left = 20, window_right = 60, message_row = 12;
 
 // Reads the name in its field until Enter or Esc; the other keys that end a line (F10,
 // Up, Down, PgUp, PgDn) let editing go on with the text as it stands. Nothing for Esc.
-std::optional<std::string> read_name(screen::Console& con, std::string& name) {
+std::optional<std::string> read_name(screen::Console& con, std::u32string& name) {
     platform::Key key = platform::Key::none;
     do {
         key = platform::Key::none;  // never F10, which would make read_line return at once
         screen::read_line(con, name, name_column, name_row, key);
     } while (key != keys::enter && key != keys::esc);
     if (key == keys::esc) return std::nullopt;
-    return name;
+    return platform::to_utf8(name);
 }
 
 // The name typed in the field until it can name a file (or is blank, which asks for the
@@ -46,7 +46,7 @@ std::optional<std::string> typed_name(screen::Console& con, std::string_view pat
         screen::write_at(con, 22, 13, prompt_fg, prompt_bg, "<ENTER> for directory.  Esc to exit. ");
     else
         screen::write_at(con, 26, 13, prompt_fg, prompt_bg, "Press Esc to exit");
-    std::string field(name_width, ' ');
+    std::u32string field(name_width, U' ');
     std::optional<std::string> name;
     for (;;) {
         screen::set_colours(con, name_fg, name_bg);
@@ -75,7 +75,7 @@ std::string ask_source_name(screen::Session& session, sets::SetKind kind) {
     const std::string pattern = sets::source_pattern(kind);
     const std::optional<std::string> typed = typed_name(con, pattern);
     if (!typed) return {};
-    const std::string base = platform::cp437_to_utf8(safe_base_name(*typed));
+    const std::string base = safe_base_name(*typed);
     if (!base.empty()) return sets::source_file_name(base, kind);
     // A name from the list is the very file listed, whatever its name.
     return screen::files_exist(con, pattern) ? sets::choose_set(session, pattern) : std::string();

@@ -31,6 +31,16 @@ std::string typed_base_name(std::string_view name) {
     return strip_extension(name);
 }
 
+// The first n characters of a UTF-8 name.
+std::string_view first_characters(std::string_view name, std::size_t n) {
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < name.size(); ++end) {
+        const bool starts_character = (static_cast<unsigned char>(name[end]) & 0xC0) != 0x80;
+        if (starts_character && count++ == n) break;
+    }
+    return name.substr(0, end);
+}
+
 // Reads the answer at the cursor until it is empty or can name a file, or Esc gives up on
 // an empty line (nothing); a refused answer is told on message_row, centred in the
 // window, and the answer is typed again.
@@ -38,7 +48,9 @@ std::optional<std::string> read_acceptable_line(Console& con, int message_row) {
     const int x = con.cursor_x(), y = con.cursor_y();
     for (;;) {
         con.cursor_to(x, y);
-        std::optional<std::string> line = read_typed_line(con, typed_line_capacity, prompt_right - 1);
+        const std::optional<std::u32string> typed = read_typed_name(con, typed_line_capacity, prompt_right - 1);
+        std::optional<std::string> line;
+        if (typed) line = platform::to_utf8(*typed);
         const std::string_view fault = line ? typed_name_fault(*line) : std::string_view{};
         if (fault.empty()) return line;
         show_name_fault(con, {.left = prompt_left + 1, .right = prompt_right - 1, .row = message_row,
@@ -72,7 +84,7 @@ std::string ask_file_name(Session& session, std::string_view kind, std::string_v
     const std::optional<std::string> line = read_acceptable_line(con, offer_directory ? 17 : 18);
     if (opened) close_window(con);
     if (!line) return {};  // Esc on an empty line: no name, and no directory either
-    if (!line->empty()) return platform::cp437_to_utf8(typed_base_name(trim_blanks(*line).substr(0, typed_name_length)));
+    if (!line->empty()) return typed_base_name(first_characters(trim_blanks(*line), typed_name_length));
     if (!offer_directory) return {};
     std::string picked;
     int code = 0;

@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     platform::mouse_press(44, 11), platform::mouse_release(44, 11), platform::mouse_press(70, 3),
                     keys::enter},
                    "ab.QRC"},
-        PromptCase{"ACharacterWithoutAByteIsRefused", {}, "ab",
-                   {platform::InputEvent::of_character(U'\u0142'), 'c', keys::enter}, "abc.QRC"},
+        PromptCase{"ALetterBeyondCodePage437IsKept", {}, "ab",
+                   {platform::InputEvent::of_character(U'\u0142'), 'c', keys::enter}, "ab\xc5\x82" "c.QRC"},
         PromptCase{"EmptyNameWithoutSourcesLeavesNoName", {"RIVERS.qiz"}, "", {keys::enter}, ""},
         PromptCase{"BlankNameCountsAsEmpty", {}, "   ", {keys::enter}, ""},
         PromptCase{"BlanksAroundTheNameGo", {}, "  CAP  ", {keys::enter}, "CAP.QRC"},
@@ -115,6 +115,13 @@ TEST(SourceNamePrompt, TheHintOffersTheListOnlyWhenThereAreSources) {
         else
             EXPECT_EQ(prompt.text(13, 22, 46), "    Press Esc to exit    ");
     }
+}
+
+TEST(SourceNamePrompt, ALetterBeyondCodePage437ShowsAsAQuestionMark) {
+    Scenario s;
+    s.text("ab").keys({platform::InputEvent::of_character(U'\u0142')}).shot().keys({keys::enter});
+    EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), "ab\xc5\x82.QRC");
+    EXPECT_EQ(s.shot_at(0).text(11, 40, 47), "ab?     ");
 }
 
 TEST(SourceNamePrompt, AWildcardIsRefusedWithAMessageUnderTheField) {

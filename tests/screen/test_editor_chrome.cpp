@@ -55,6 +55,38 @@ const NameCase typed_names[] = {
 
 INSTANTIATE_TEST_SUITE_P(Typed, AskFileNameTyped, ::testing::ValuesIn(typed_names), case_name);
 
+// A name is kept as typed and given in UTF-8, letters of code page 437 and beyond alike.
+struct TypedNameCase {
+    const char* name;
+    std::u32string typed;
+    const char* answer;
+    const char* echoed;  // the line on the screen before Enter
+};
+
+class AskFileNameBeyondAscii : public ::testing::TestWithParam<TypedNameCase> {};
+
+TEST_P(AskFileNameBeyondAscii, KeepsTheLettersAsTyped) {
+    const TypedNameCase& c = GetParam();
+    TestMachine m;
+    m.keys.type_text(c.typed);
+    std::string echoed;
+    m.keys.then([&](platform::ScriptedInput& keys) {
+        echoed = screen_text(m.con, 17, 45, 44 + static_cast<int>(std::string_view(c.echoed).size()));
+        keys.type(keys::enter);
+    });
+    EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", false), c.answer);
+    EXPECT_EQ(echoed, c.echoed);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AskFileNameBeyondAscii,
+    ::testing::Values(TypedNameCase{"LetterOfCodePage437", U"CAF\u00e9", "CAF\xc3\xa9", "CAF\x82"},
+                      TypedNameCase{"LetterBeyondCodePage437ShowsAsAQuestionMark", U"ko\u0142o", "ko\xc5\x82o", "ko?o"},
+                      TypedNameCase{"EightCharactersNotEightBytes", U"\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9",
+                                    "\xc3\xa9t\xc3\xa9\xc3\xa9t\xc3\xa9\xc3\xa9t", "\x82t\x82\x82t\x82\x82t\x82"}),
+    case_name);
+
 struct PickCase {
     const char* name;
     K picker_keys;
@@ -131,7 +163,7 @@ const MouseNameCase mouse_names[] = {
       mouse_release(45, 16), 'c'},
      "abc"},
     {"RightButtonEmptiesAsEscDoes", {'a', 'b', mouse_press(45, 16, platform::MouseButton::right), 'c', 'd'}, "cd"},
-    {"CharacterBeyondAsciiIsRefused", {'a', platform::InputEvent::of_character(U'\u00e9'), 'b'}, "ab"},
+    {"AControlCharacterIsRefused", {'a', platform::InputEvent::of_character(U'\u009b'), 'b'}, "ab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Mouse, AskFileNameWithTheMouse, ::testing::ValuesIn(mouse_names), case_name);

@@ -34,6 +34,8 @@ char cp437_ascii_fallback(std::uint8_t byte);
 
 // Appends the UTF-8 encoding of a code point.
 void append_utf8(std::string& out, char32_t code_point);
+// Characters (a name as typed) as UTF-8 text.
+std::string to_utf8(std::u32string_view text);
 
 // The bytes that show the byte's glyph in the given glyph set; never a control character.
 std::string_view glyph_bytes(std::uint8_t byte, GlyphSet set);
