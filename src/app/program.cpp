@@ -53,6 +53,7 @@ int run_program(int argc, char** argv) {
         machine.interrupts = &terminal->interrupts();
         const platform::SleepWatch repaint_during_sleeps(clock, terminal->repaint_fd(),
                                                          [&terminal] { terminal->repaint_if_asked(); });
+        machine.environment = platform::environment_of_this_process();
         screen::Session session(machine);
         const int status = run_ovanter(session, {voice::running_farewell_section(), time_of_day_seed()});
         terminal->restore();

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/environment.h"
 #include "platform/files/lookup.h"
 #include "platform/input.h"
 #include "platform/interrupts.h"
@@ -25,6 +26,8 @@ struct Machine {
     CommandPolicy commands = CommandPolicy::ask;
     // Ctrl-C held while work must be left in good order; none without a terminal.
     Interrupts* interrupts = nullptr;
+    // The environment's variables and the user running the program.
+    Environment environment{};
 };
 
 }  // namespace platform

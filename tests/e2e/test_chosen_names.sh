@@ -4,7 +4,8 @@
 # "y.QRC") and "dup.qrc" (beside "DUP.QRC"). Each is chosen from the list, shows its own
 # comment on the header screen, and on Quit is published under its own name; the sets
 # beside it stay byte for byte as they were. Then typed names: "*" and "ut?" are refused
-# with a message and the prompt asks again; "  CAFé  " makes "CAFé.QRC" in UTF-8.
+# with a message and the prompt asks again; "  CAFé  " makes "CAFé.QRC" in UTF-8, and
+# "koło" (a letter code page 437 lacks) "koło.QRC".
 # Arguments: the ovanedit binary (make_comment_quiz is built beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -71,6 +72,15 @@ send_keys Enter
 wait_for_text "Final Score Comments" 5
 send_keys q
 wait_for_text "View a Quiz" 10
+# A letter code page 437 lacks is kept too; the field shows it as "?".
+send_keys Enter
+wait_for_text "Enter filename :" 5
+send_text "koło"
+wait_for_text "ko?o" 5
+send_keys Enter
+wait_for_text "Final Score Comments" 5
+send_keys q
+wait_for_text "View a Quiz" 10
 quit_program
 
 for i in "${!chosen[@]}"; do
@@ -84,5 +94,6 @@ for name in my.qiz ab.qiz y.qiz; do
   [ ! -e "$work/$name" ] || fail "$name was published from a set not chosen"
 done
 [ -f "$work/CAFé.QRC" ] || fail "CAFé.QRC not made: $(ls "$work")"
+[ -f "$work/koło.QRC" ] || fail "koło.QRC not made: $(ls "$work")"
 ls "$work" | grep -q '[*?]' && fail "a file with a wildcard in its name: $(ls "$work")"
 echo "PASS: the editors opened the very files chosen, and typed names were made safe"

@@ -119,13 +119,6 @@ std::string utf8_to_cp437(std::string_view text, char unknown) {
     return out;
 }
 
-std::string cp437_to_utf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char byte : bytes) append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(byte)));
-    return out;
-}
-
 char cp437_ascii_fallback(std::uint8_t byte) {
     if (byte < low_fallback.size()) return low_fallback[byte];
     if (byte == 127) return '^';
@@ -157,6 +150,13 @@ void append_utf8(std::string& out, char32_t cp) {
         put(0x80 | ((cp >> 6) & 0x3F));
         put(0x80 | (cp & 0x3F));
     }
+}
+
+std::string cp437_to_utf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) text += glyph_bytes(static_cast<std::uint8_t>(byte), GlyphSet::utf8);
+    return text;
 }
 
 std::string_view glyph_bytes(std::uint8_t byte, GlyphSet set) {

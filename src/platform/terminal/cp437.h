@@ -24,8 +24,8 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t code_point);
 // UTF-8 becomes `unknown`.
 std::string utf8_to_cp437(std::string_view text, char unknown = '?');
 
-// Code-page-437 bytes (a name typed on the screen, say) as UTF-8 text: each byte becomes
-// the character its glyph shows, so ASCII stays as it is and 130 becomes "é".
+// Code-page-437 bytes as the UTF-8 text of their glyphs (as the screen shows them), for
+// anything that leaves the program as text: a database, a CSV file, a file's name.
 std::string cp437_to_utf8(std::string_view bytes);
 
 // The printable ASCII character standing in for a byte: itself for 32..126, box
