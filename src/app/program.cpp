@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -12,12 +13,15 @@
 #include "platform/run_error.h"
 #include "platform/terminal/terminal.h"
 #include "platform/visible_text.h"
-#include "play/comment_command.h"
+#include "play/command_consent.h"
 #include "voice/program_file.h"
 
 namespace app {
 
 namespace {
+
+// What a shell reports for a program ended by Ctrl-C.
+constexpr int interrupted_status = 128 + SIGINT;
 
 std::uint32_t time_of_day_seed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -48,7 +52,10 @@ int run_program(int argc, char** argv) {
     try {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
-        machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
+        machine.commands = play::command_policy_from(std::getenv("OVANTER_COMMANDS"));
+        machine.interrupts = &terminal->interrupts();
+        const platform::SleepWatch repaint_during_sleeps(clock, terminal->repaint_fd(),
+                                                         [&terminal] { terminal->repaint_if_asked(); });
         machine.environment = platform::environment_of_this_process();
         screen::Session session(machine);
         const int status = run_ovanter(session, {.farewell_section = voice::running_farewell_section(),
@@ -61,6 +68,10 @@ int run_program(int argc, char** argv) {
         report(e.report());
     } catch (const platform::TerminalClosed&) {
         terminal->restore();
+    } catch (const platform::Interrupted&) {
+        // Ctrl-C, after the editor it came to was left in good order.
+        terminal->restore();
+        return interrupted_status;
     } catch (const std::exception& e) {
         terminal->restore();
         report(std::string("ovanedit: ") + e.what());

@@ -54,7 +54,7 @@ protected:
     NullDevice sink_;
     termios no_modes_{};
     platform::SignalGuard signals_{-1, no_modes_, no_modes_, "", ""};
-    platform::TerminalScreen screen_{sink_.fd, {}};
+    platform::TerminalScreen screen_{sink_.fd, {}, signals_};
     TerminalInput input_{pipe_.fds[0], signals_, screen_, platform::KeyDecoder()};
 };
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "platform/interrupts.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -28,6 +29,7 @@ TerminalInput::TerminalInput(int fd, SignalGuard& signals, TerminalScreen& scree
 InputEvent TerminalInput::wait_event() {
     for (;;) {
         if (closed_) throw TerminalClosed();
+        if (signals_.take_interrupt()) throw Interrupted();
         resolve_lone_escape_if_due();
         hold_back_while_too_small();
         if (decoder_.has_event()) return decoder_.take();

@@ -1,9 +1,11 @@
 #include "platform/terminal/terminal_screen.h"
 
+#include "platform/terminal/terminal_signals.h"
+
 namespace platform {
 
-TerminalScreen::TerminalScreen(int fd, const TerminalProfile& profile)
-    : fd_(fd), mode_(profile.display), writer_(profile.writer), transcript_(profile.writer.glyphs) {}
+TerminalScreen::TerminalScreen(int fd, const TerminalProfile& profile, const SignalGuard& signals)
+    : fd_(fd), mode_(profile.display), writer_(profile.writer), transcript_(profile.writer.glyphs), signals_(signals) {}
 
 void TerminalScreen::present(const CellGrid& cells, const CursorState& cursor) {
     cells_ = cells;
@@ -44,7 +46,7 @@ void TerminalScreen::set_enabled(bool enabled) {
 }
 
 void TerminalScreen::show() {
-    if (!enabled_) return;
+    if (!enabled_ || !signals_.screen_shown()) return;
     if (mode_ == DisplayMode::linear) {
         const std::string lines = transcript_.render(cells_, cues_);
         if (lines.empty()) return;

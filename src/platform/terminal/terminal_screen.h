@@ -11,9 +11,13 @@
 
 namespace platform {
 
+class SignalGuard;
+
 class TerminalScreen final : public Display {
 public:
-    TerminalScreen(int fd, const TerminalProfile& profile);
+    // Draws only while signals tells that the screen is shown: never after a stop until
+    // the program has the terminal again (it may be continued in the background).
+    TerminalScreen(int fd, const TerminalProfile& profile, const SignalGuard& signals);
 
     void present(const CellGrid& cells, const CursorState& cursor) override;
     void present_to_user(const CellGrid& cells, const CursorState& cursor, const Cues& cues) override;
@@ -35,6 +39,7 @@ private:
     DisplayMode mode_;
     TerminalWriter writer_;
     TranscriptWriter transcript_;
+    const SignalGuard& signals_;
     CellGrid cells_{};
     CursorState cursor_{};
     Cues cues_{};
