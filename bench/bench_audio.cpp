@@ -1,7 +1,7 @@
 // Measured figures of the speaker on the sound card: pitch, timing without drift,
-// latency, alias, silence after off and CPU. Rendered offline through the same
-// synthesiser where no device is needed; latency on SDL's dummy driver. The figures are
-// the counters of each benchmark.
+// alias, silence after off and CPU. Rendered offline through the same synthesiser where
+// no device is needed; the card speaker's CPU on ALSA's null device, held to the clock.
+// The figures are the counters of each benchmark.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -15,7 +15,8 @@
 
 #include "music/music_player.h"
 #include "platform/audio/audio_synth.h"
-#include "platform/audio/sdl_speaker.h"
+#include "platform/audio/alsa_device.h"
+#include "platform/audio/card_speaker.h"
 #include "platform/audio/wav_file.h"
 #include "platform/audio/wav_speaker.h"
 #include "platform/test_audio_analysis.h"
@@ -153,48 +154,34 @@ double cpu_seconds() {
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
-// On SDL's dummy driver: how far ahead of what the card plays each tone is placed (the
-// latency from tone() to its first sound, one buffer by design), its spread over a run
-// of notes, and the CPU of the whole process while the notes play in real time.
-void BM_DummyCardLatency(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+// On ALSA's null device, held to the clock as a card would be: the CPU of the whole
+// process while 100 notes play in real time, and the lead at which sound follows the
+// program's timeline (plus the card's own buffer).
+void BM_NullCardCpu(benchmark::State& state) {
     platform::SteadyClock clock;
-    auto speaker = platform::SdlSpeaker::open(clock);
-    if (!speaker) {
-        state.SkipWithError("no dummy audio driver");
+    auto device = platform::AlsaDevice::open("null");
+    if (!device) {
+        state.SkipWithError("ALSA has no null device here");
         return;
     }
-    std::vector<double> latencies;
+    platform::CardSpeaker speaker(clock, std::move(device));
     std::mt19937 random(5);
     double cpu = 0.0, wall = 0.0;
     for (auto _ : state) {
         const double cpu_start = cpu_seconds();
         const auto wall_start = std::chrono::steady_clock::now();
         for (int i = 0; i < 100; ++i) {
-            // Rests shorter than a second keep one run of sound going.
             clock.sleep_until_ms(clock.now_ms() + 20 + random() % 30);
-            const std::uint64_t playing = speaker->start_frame() - speaker->buffer_frames();
-            speaker->tone(440 + 10 * unsigned(i));
-            latencies.push_back(double(speaker->last_event_frame() - playing) / 48.0);
+            speaker.tone(440 + 10 * unsigned(i), clock.now_ms());
             clock.sleep_until_ms(clock.now_ms() + 30);
-            speaker->off();
+            speaker.off(clock.now_ms());
         }
         cpu = cpu_seconds() - cpu_start;
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     }
-    double mean = 0.0;
-    for (double l : latencies) mean += l;
-    mean /= double(latencies.size());
-    double var = 0.0;
-    for (double l : latencies) var += (l - mean) * (l - mean);
-    const auto [low, high] = std::minmax_element(latencies.begin(), latencies.end());
-    state.counters["buffer_ms"] = speaker->buffer_frames() / 48.0;
-    state.counters["latency_mean_ms"] = mean;
-    state.counters["latency_min_ms"] = *low;
-    state.counters["latency_max_ms"] = *high;
-    state.counters["latency_jitter_sd_ms"] = std::sqrt(var / double(latencies.size()));
+    state.counters["lead_ms"] = double(platform::CardSpeaker::lead_frames) / platform::frames_per_ms;
     state.counters["process_cpu_percent"] = 100.0 * cpu / wall;
 }
-BENCHMARK(BM_DummyCardLatency)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NullCardCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 mode="${1:-test}"
-run_packages=(build-essential cmake pkg-config libncurses-dev libsdl2-dev libsamplerate0-dev)
+run_packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libsamplerate0-dev)
 # dpkg-dev and file: cpack works out the package's library dependencies with them;
 # man-db: the package test reads the manual pages.
 test_packages=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev

@@ -67,6 +67,7 @@ void Console::cursor_to(int x, int y) {
 void Console::present() { machine_.display.present(visible_, cursor_); }
 
 std::uint8_t Console::read_key() {
+    run_deadline_.reset();
     present();
     return machine_.input.wait_key();
 }

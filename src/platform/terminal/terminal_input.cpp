@@ -6,9 +6,11 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <system_error>
 
 #include "platform/terminal/terminal_screen.h"
+#include "platform/keys.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace platform {
@@ -89,7 +91,17 @@ void TerminalInput::resolve_lone_escape_if_due() {
 }
 
 void TerminalInput::hold_back_while_too_small() {
-    if (screen_.too_small()) decoder_.drop_keys();
+    if (!screen_.too_small()) return;
+    // The request to enlarge the terminal offers to leave instead, with q or Esc as
+    // with Ctrl-C.
+    while (decoder_.has_key()) {
+        const std::uint8_t code = decoder_.take().code;
+        if (code == 'q' || code == 'Q' || code == keys::esc) {
+            const TerminalSize size = screen_.size();
+            throw TerminalTooSmall("the terminal is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
+                                   "; the screen needs 80 x 25");
+        }
+    }
 }
 
 void TerminalInput::pump(int timeout_ms) {
