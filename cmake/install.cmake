@@ -18,6 +18,8 @@ set(OVANTER_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/ovanter)
 # Compiled in as the last place the program looks for its data; before it, share/ovanter
 # beside the executable's own prefix, so that a relocated or unpacked copy finds its data.
 set(OVANTER_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/ovanter)
+# The years of the copyright notice, as --version and packaging/copyright state them.
+set(OVANTER_COPYRIGHT_YEARS 2026)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_info.h.in ${CMAKE_BINARY_DIR}/generated/build_info.h @ONLY)
 target_include_directories(ovanter_platform PUBLIC ${CMAKE_BINARY_DIR}/generated)
 

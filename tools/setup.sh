@@ -8,9 +8,10 @@ set -euo pipefail
 mode="${1:-test}"
 run_packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libsamplerate0-dev)
 # dpkg-dev and file: cpack works out the package's library dependencies with them;
-# man-db: the package test reads the manual pages.
+# man-db and lintian: the package test reads the manual pages and checks the package;
+# dialog: the start-up benchmark measures its menu beside the program's first screen.
 test_packages=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev
-               dpkg-dev file man-db)
+               dpkg-dev file man-db lintian dialog)
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
