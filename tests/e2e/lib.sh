@@ -45,8 +45,8 @@ fail() {
   exit 1
 }
 
-# e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane in DIR and types
-# the command line there. Environment assignments may lead the command line
+# e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane (E2E_ROWS rows when
+# set) in DIR and types the command line there. Environment assignments may lead the command line
 # (NAME=value command ...). The shell records the exit status of every command
 # before it shows its prompt again, also when Ctrl-C ended the command. It keeps no
 # history file, which it would write into the scratch directory as that is removed.
@@ -68,6 +68,11 @@ RC
   local size
   size="$(pane_flag pane_width)x$(pane_flag pane_height)"
   [ "$size" = "80x25" ] || fail "pane is $size, not 80x25"
+  # E2E_ROWS: a pane of that many rows instead, for the program to start in.
+  if [ "${E2E_ROWS:-25}" != 25 ]; then
+    e2e_tmux resize-window -t e2e -x 80 -y "$E2E_ROWS" >/dev/null 2>&1
+    expect_eq "pane rows" "$E2E_ROWS" "$(pane_flag pane_height)"
+  fi
   wait_for_text '$' 5
   # The first prompt writes an exit status of its own: gone before the command starts.
   local deadline

@@ -13,6 +13,7 @@
 
 #include "platform/audio/audio_factory.h"
 #include "platform/audio/audio_timing.h"
+#include "platform/audio/background_speaker.h"
 #include "platform/audio/silent_speaker.h"
 #include "platform/audio/wav_file.h"
 #include "platform/audio/wav_speaker.h"
@@ -289,6 +290,15 @@ TEST(SpeakerChoice, AutoPrintsNothingOnStderr) {
         speaker->off(clock.now_ms());
     });
     EXPECT_EQ(printed, "");
+}
+
+// A setting that is none of the three is told, and the sound card is used as with auto.
+TEST(SpeakerChoice, AnUnknownSettingIsToldAndTakenAsAuto) {
+    std::unique_ptr<platform::Speaker> speaker;
+    platform::SteadyClock clock;
+    const auto printed = stderr_of([&] { speaker = platform::make_speaker(clock, "wav"); });
+    EXPECT_NE(dynamic_cast<platform::BackgroundSpeaker*>(speaker.get()), nullptr);
+    EXPECT_EQ(printed, "ovanedit: OVANTER_AUDIO=wav is none of auto, none and wav:PATH; the sound card is used\n");
 }
 
 // A capture file asked for by name that cannot be written is told, and sound is off.

@@ -28,6 +28,10 @@ std::unique_ptr<Speaker> make_speaker(Clock& clock, std::string_view setting) {
                          "; sound is off");
         return std::make_unique<SilentSpeaker>(clock);
     }
+    if (setting != "auto") {
+        print_error_line("ovanedit: OVANTER_AUDIO=" + std::string(setting) +
+                         " is none of auto, none and wav:PATH; the sound card is used");
+    }
     // The sound card is probed beside the first screens, not before them.
     return std::make_unique<BackgroundSpeaker>([&clock]() -> std::unique_ptr<Speaker> {
         if (auto card = AlsaDevice::open("default")) return std::make_unique<CardSpeaker>(clock, std::move(card));

@@ -1,8 +1,8 @@
 // Chooses the speaker from OVANTER_AUDIO: "auto" (the default: the sound card, or silent
 // timing when there is none), "none", or "wav:PATH" (a capture of everything the speaker
-// plays). Never fails: any trouble gives silent timing. Only a capture file that cannot be
-// written is told, on stderr, since the user asked for it by name; call it before the
-// screen starts.
+// plays). Never fails: any trouble gives silent timing. A capture file that cannot be
+// written, and a setting that is none of these (taken as "auto"), are told on stderr,
+// since the user asked for them by name; call it before the screen starts.
 #pragma once
 #include <memory>
 #include <string_view>
