@@ -50,13 +50,17 @@ void BM_TonePitch(benchmark::State& state) {
 }
 BENCHMARK(BM_TonePitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A 100-note tune through the music player into a WAV capture: where each note starts
-// in the file against the program time at which the player started it.
+// A tune of notes through the music player into a WAV capture: where each note starts in
+// the file against where the notation puts it, relative to the first. On the virtual
+// clock, and on the machine's own clock as busy as the machine is: every sound carries
+// the time it was meant for, so a late wake-up moves no note.
 void BM_TuneBoundaries(benchmark::State& state) {
+    const auto notes = static_cast<int>(state.range(0));
+    const bool real_clock = state.range(1) == 1;
     std::mt19937 random(7);
     std::string tune = "T180";
     const char* lengths[] = {"", "*", "@", "2", "*@"};
-    for (int i = 0; i < 100; ++i) tune += std::string("A") + lengths[random() % 5];
+    for (int i = 0; i < notes; ++i) tune += std::string("A") + lengths[random() % 5];
     long spread = 0, drift = 0;
     std::vector<long> errors;
     for (auto _ : state) {
@@ -67,18 +71,23 @@ void BM_TuneBoundaries(benchmark::State& state) {
             if (e.kind == platform::RecordingSpeaker::Kind::tone) starts.push_back(e.at_ms);
 
         testing_support::TestMachine m;
+        platform::SteadyClock steady;
+        platform::Clock& clock = real_clock ? static_cast<platform::Clock&>(steady) : m.clock;
         const auto path = m.dir.path() / "tune.wav";
         {
-            platform::WavSpeaker speaker(m.clock, path);
-            platform::Machine machine{m.display, m.keys, m.clock, speaker, m.shell, m.files};
+            platform::WavSpeaker speaker(clock, path);
+            platform::Machine machine{m.display, m.keys, clock, speaker, m.shell, m.files};
             screen::Session session(machine);
             music::play_music(session.console, tune);
         }
         const auto wav = platform::read_wav_file(path);
         const auto& s = wav.audio.samples;
+        // Where the tune began in the file: the millisecond of its first sound.
+        const auto first = audio_analysis::sound_bounds(s, 0.02f);
+        const std::uint64_t shift_ms = first.found ? first.first / platform::frames_per_ms - starts.front() : 0;
         errors.clear();
         for (std::uint64_t start_ms : starts) {
-            const std::uint64_t frame = platform::ms_to_frames(start_ms);
+            const std::uint64_t frame = platform::ms_to_frames(start_ms + shift_ms);
             const std::uint64_t from = frame - std::min<std::uint64_t>(frame, 48);
             const auto bounds = audio_analysis::sound_bounds(std::span<const float>(s).subspan(from, 96), 0.02f);
             errors.push_back(bounds.found ? long(from + bounds.first) - long(frame) : 9999);
@@ -90,7 +99,7 @@ void BM_TuneBoundaries(benchmark::State& state) {
     state.counters["note_start_spread_frames"] = double(spread);
     state.counters["drift_frames_first_to_last"] = double(drift);
 }
-BENCHMARK(BM_TuneBoundaries)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TuneBoundaries)->Args({100, 0})->Args({40, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Everything that is not a harmonic of a 7902 Hz tone, relative to its fundamental.
 void BM_AliasAt7902(benchmark::State& state) {
