@@ -142,14 +142,15 @@ send_keys Space
 expect_eq "exit status" 0 "$(wait_for_exit 20)"
 
 # The tune, read by its pitches after the answer beeps (220 Hz): E (659 Hz), then C
-# (523 Hz), each sounding one beat, 437 ms to the millisecond however busy the machine.
-# A note that begins while a beep still fades is told from it by its pitch.
+# (523 Hz), each sounding one beat: 437 ms and its 2 ms fade, however busy the machine
+# (the capture keeps every sound at the time it was meant for). A note that begins while
+# a beep still fades is told from it by its pitch.
 tones="$("$helpers/wav_tones" "$capture_file")" || fail "capture not readable"
 read -r _ e_length e_pitch _ c_length c_pitch <<<"$(awk '$3 < 210 || $3 > 230' <<<"$tones" | head -n 2 | tr '\n' ' ')"
 [ -n "${c_pitch:-}" ] || fail "no tune in the capture: $tones"
 ((e_pitch >= 652 && e_pitch <= 666)) || fail "first note at $e_pitch Hz, not 659 Hz (tones: $tones)"
 ((c_pitch >= 518 && c_pitch <= 528)) || fail "second note at $c_pitch Hz, not 523 Hz (tones: $tones)"
 for length in "$e_length" "$c_length"; do
-  ((length >= 435 && length <= 441)) || fail "a note $length ms long, not 437 ms (tones: $tones)"
+  ((length >= 436 && length <= 442)) || fail "a note $length ms long, not 437 ms (tones: $tones)"
 done
 echo "PASS: score comments played a tune and ran commands"
