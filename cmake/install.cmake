@@ -12,7 +12,7 @@
 # A new program is one more name in ovanter_programs and its page in man/.
 include(GNUInstallDirs)
 
-set(ovanter_programs ovanedit ovanvoice)
+set(ovanter_programs ovanedit ovanvoice ovanset)
 
 set(OVANTER_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/ovanter)
 # Compiled in as the last place the program looks for its data; before it, share/ovanter

@@ -5,30 +5,18 @@
 //
 //   make_demo_sets <directory>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #include "demo_sets/demo_sets.h"
 #include "platform/files/lookup.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
-#include "sets/quiz_set_files.h"
+#include "sets/whole_set.h"
 
 namespace {
 
 void write_demo_set(const platform::Files& files, const demo::DemoSet& set) {
-    const std::string source = sets::source_file_name(set.base_name, set.kind);
-    std::filesystem::remove(files.resolve(source));
-    {
-        sets::SetFile file = sets::open_source_file(files, source, set.kind);
-        sets::write_header_block(file, set.header);
-        sets::write_intro_block(file, set.header);
-        std::int32_t n = 0;
-        for (const sets::QuestionRecord& question : set.questions) sets::write_question(file, ++n, question);
-        file.close();
-    }
-    sets::compact_source_file(files, source, set.kind);
-    sets::publish_play_file(files, source, set.kind);
+    sets::write_set(files, set.base_name, {set.kind, set.header, set.questions});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "build_info.h"
 #include "platform/files/shipped_data.h"
+#include "platform/visible_text.h"
 
 namespace app {
 
@@ -70,7 +71,8 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
         "  OVANTER_COMMANDS  off: score comments may not start programs (#U)\n"
         "  NO_COLOR          show the screen without colours\n"
         "\n";
-    text += instructions ? "Instructions: " + instructions->string() + "\n"
+    // The path is the working folder's, and a folder's name can hold any bytes.
+    text += instructions ? "Instructions: " + platform::visible_text(instructions->string()) + "\n"
                          : std::string("Instructions: INSTRUCT.OVN (not found here nor in the data folder)\n");
     return text;
 }
@@ -89,7 +91,8 @@ std::optional<int> take_command_line(int argc, char** argv) {
         case CommandLine::Action::version:
             return print(version_text());
         case CommandLine::Action::usage_error:
-            std::fprintf(stderr, "ovanedit: %s\n%s", line.error.c_str(), usage_text().c_str());
+            platform::print_error_line("ovanedit: " + line.error);
+            std::fputs(usage_text().c_str(), stderr);
             return exit_usage;
         case CommandLine::Action::run:
             break;
@@ -98,7 +101,7 @@ std::optional<int> take_command_line(int argc, char** argv) {
         std::error_code error;
         std::filesystem::current_path(line.folder, error);
         if (error) {
-            std::fprintf(stderr, "ovanedit: cannot work in %s: %s\n", line.folder.c_str(), error.message().c_str());
+            platform::print_error_line("ovanedit: cannot work in " + line.folder.string() + ": " + error.message());
             return exit_failure;
         }
     }

@@ -12,6 +12,7 @@
 #include "play/test_player.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
+#include "screen/file_problem.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
 #include "sets/chooser.h"
@@ -97,11 +98,15 @@ void view_set(screen::Session& session, sets::SetKind kind) {
     const std::string file_name = sets::choose_set(session, sets::play_pattern(kind));
     screen::flush_keyboard(session.console);
     if (file_name.empty()) return;
-    switch (kind) {
-        case sets::SetKind::quiz: play::play_quiz(session, file_name); break;
-        case sets::SetKind::test: play::play_test(session, file_name); break;
-        case sets::SetKind::multiple_choice: play::play_multiple_choice(session, file_name); break;
-    }
+    // A set that cannot be played (damaged, not a set, unreadable) is told, and the menu
+    // comes back.
+    screen::run_file_action(session.console, [&] {
+        switch (kind) {
+            case sets::SetKind::quiz: play::play_quiz(session, file_name); break;
+            case sets::SetKind::test: play::play_test(session, file_name); break;
+            case sets::SetKind::multiple_choice: play::play_multiple_choice(session, file_name); break;
+        }
+    });
 }
 
 void edit_set(screen::Session& session, sets::SetKind kind) {

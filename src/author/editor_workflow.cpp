@@ -1,6 +1,7 @@
 #include "author/editor_workflow.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "play/player_frame.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
+#include "screen/file_problem.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
 
@@ -44,6 +46,7 @@ constexpr int refusal_fg = 14, refusal_bg = 4;
 constexpr std::uint32_t refusal_wait_ms = 2000;
 constexpr std::string_view set_full_message = " 100 Questions have been entered. ";
 constexpr std::string_view no_questions_message = " No Questions have been entered. ";
+constexpr std::string_view save_again_hint = "Press F10 to save it again, or Esc to leave it.";
 
 // The cursor changes of the workflow; a kind that leaves the cursor alone skips them.
 void set_cursor(screen::Console& con, const EditorKind& editor, char shape) {
@@ -95,6 +98,19 @@ void show_refusal(screen::Console& con, std::string_view message) {
     screen::write_at(con, column, row, blanked_fg, blanked_bg, blanks(message.size()));
 }
 
+// Writes question n; a write that fails is told, the file keeps what it had, and false
+// is returned. `hint` says what the author can do next.
+bool save_question(screen::Console& con, sets::SetFile& file, std::int32_t n, const sets::QuestionRecord& record,
+                   std::string_view hint) {
+    try {
+        sets::write_question(file, n, record);
+        return true;
+    } catch (const platform::RunError& error) {
+        screen::show_file_problem(con, error, hint);
+        return false;
+    }
+}
+
 // The form run on a question's texts; returns Esc or F10.
 std::uint8_t run_question_form(screen::Console& con, const EditorKind& editor, sets::QuestionRecord& record) {
     const std::vector<std::string*> texts = editor.texts(record);
@@ -139,14 +155,19 @@ void run_editor_bar(screen::Console& con, const EditorKind& editor, sets::SetFil
     } while (choice != quit_item);
 }
 
-// Closes the source, drops its deleted and empty questions and writes the play file.
-void finish(screen::Session& session, const EditorKind& editor, sets::SetFile& file, std::string_view source_name) {
+// Closes the source, drops its deleted and empty questions and writes the play file,
+// keeping the set locked until the play file is written. A failure is told; the source
+// keeps every confirmed change either way.
+void finish(screen::Session& session, const EditorKind& editor, sets::EditedSource& source,
+            std::string_view source_name) {
     screen::Console& con = session.console;
     const platform::Files& files = session.machine().files;
     if (editor.closing_note != nullptr) open_text_window(con, *editor.closing_note);
-    file.close();
-    sets::compact_source_file(files, source_name, editor.kind);
-    sets::publish_play_file(files, source_name, editor.kind);
+    screen::run_file_action(con, [&] {
+        source.file.close();
+        sets::compact_source_file(files, source_name, editor.kind, &source.lock);
+        sets::publish_play_file(files, source_name, editor.kind);
+    });
     if (editor.closing_note != nullptr) screen::close_window(con);
 }
 
@@ -178,15 +199,18 @@ const screen::OptionBar& question_bar() {
 void run_editor(screen::Session& session, const EditorKind& editor, std::string_view source_name) {
     screen::Console& con = session.console;
     set_cursor(con, editor, 'O');
-    sets::SetFile file = sets::open_source_file(session.machine().files, source_name, editor.kind);
-    std::int32_t count = sets::question_count(file);
-    const bool went_on = pass_header_stages(con, editor, file);
-    if (!went_on && !editor.finishes_after_header_quit) {
-        file.close();
-        return;
-    }
-    if (went_on) run_editor_bar(con, editor, file, count);
-    finish(session, editor, file, source_name);
+    std::optional<sets::EditedSource> source;
+    bool went_on = false;
+    // A set that cannot be opened, or a write that fails outside the question form, is
+    // told and ends the editor; what was confirmed before it is in the source.
+    const bool edited = screen::run_file_action(con, [&] {
+        source.emplace(sets::open_source_for_editing(session.machine().files, source_name, editor.kind));
+        std::int32_t count = sets::question_count(source->file);
+        went_on = pass_header_stages(con, editor, source->file);
+        if (went_on) run_editor_bar(con, editor, source->file, count);
+    });
+    if (!edited || (!went_on && !editor.finishes_after_header_quit)) return;
+    finish(session, editor, *source, source_name);
 }
 
 void add_question(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t& count) {
@@ -194,9 +218,12 @@ void add_question(screen::Console& con, const EditorKind& editor, sets::SetFile&
     show_number(con, editor.number, editor.number.blanks_when_adding, count + 1);
     sets::QuestionRecord record = empty_question(editor.kind);
     show_form_values(con, editor.form, editor.texts(record));
-    if (run_question_form(con, editor, record) == keys::f10) {
-        ++count;
-        sets::write_question(file, count, record);
+    // A question that could not be written stays in the form until it is or Esc drops it.
+    while (run_question_form(con, editor, record) == keys::f10) {
+        if (save_question(con, file, count + 1, record, save_again_hint)) {
+            ++count;
+            break;
+        }
     }
     clear_form_values(con, editor.form);
 }
@@ -224,8 +251,8 @@ void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetF
             case number_item: n = std::max(ask_question_number(con, count), 1); break;
             case delete_item:
                 toggle_deleted(record);
-                sets::write_question(file, n, record);
-                show_deleted_mark(con, editor.deleted_mark, sets::is_deleted(record));
+                if (save_question(con, file, n, record, {}))
+                    show_deleted_mark(con, editor.deleted_mark, sets::is_deleted(record));
                 break;
             default:
                 show_deleted_mark(con, editor.deleted_mark, false);
@@ -236,8 +263,9 @@ void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetF
 
 void update_question(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t n,
                      sets::QuestionRecord& record) {
-    if (run_question_form(con, editor, record) == keys::f10 && !sets::is_deleted(record))
-        sets::write_question(file, n, record);
+    while (run_question_form(con, editor, record) == keys::f10 && !sets::is_deleted(record)) {
+        if (save_question(con, file, n, record, save_again_hint)) return;
+    }
 }
 
 }  // namespace author

@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
+#include "screen/file_problem.h"
 #include "screen/timing.h"
 
 namespace author {
@@ -20,6 +21,7 @@ enum HeaderItem { edit_item = 1, continue_item = 2, quit_item = 3 };
 
 constexpr int unshaded = 1;
 constexpr int rows_1_to_23 = 1;
+constexpr std::string_view write_again_hint = "Choose Continue to save it again, or Quit.";
 
 // --- The forms ----------------------------------------------------------------------
 
@@ -120,12 +122,21 @@ StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues va
     for (;;) {
         screen::run_option_bar(con, header_bar(), choice);
         if (choice == quit_item) return StageEnd::quit;
-        if (choice == continue_item) break;
+        if (choice == continue_item) {
+            if (last_form_end == keys::esc) read_block();
+            // A block that could not be written is told and stays on the screen, to be
+            // written again with Continue or left with Quit.
+            try {
+                write_block();
+                return StageEnd::go_on;
+            } catch (const platform::RunError& error) {
+                screen::show_file_problem(con, error, write_again_hint);
+                show_form_values(con, stage.form, values);
+                continue;
+            }
+        }
         last_form_end = run_form(con, stage.form, values, help);
     }
-    if (last_form_end == keys::esc) read_block();
-    write_block();
-    return StageEnd::go_on;
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "music/music_form.h"
 #include "music/music_form_data.h"
 #include "music/music_player.h"
+#include "platform/files/file_lock.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
+#include "screen/file_problem.h"
 #include "screen/file_tests.h"
 #include "screen/pick_list.h"
 #include "screen/timing.h"
@@ -18,6 +20,8 @@ namespace music {
 namespace {
 
 enum class MustExist : bool { no = false, yes = true };
+
+constexpr std::string_view save_again_hint = "Choose Save to try again, or Abandon.";
 
 // What the editor keeps from one action to the next: the form and the tune built from it.
 struct MusicEditor {
@@ -70,6 +74,24 @@ bool choose_file(MusicEditor& editor, MustExist must_exist) {
     return true;
 }
 
+// Keeps other editors of the chosen file (in this program or another) away while this
+// one works on it; a file that another editor has is refused with a message.
+platform::FileLock lock_chosen_file(MusicEditor& editor) {
+    const std::string& name = editor.session.current_file_name;
+    return platform::FileLock::take_file(editor.files().resolve(name), name);
+}
+
+// Writes the tune; a failure is told and false returned, the form kept to try again.
+bool save_tune(MusicEditor& editor) {
+    try {
+        write_music_file(editor.files(), editor.session.current_file_name, editor.music_string);
+        return true;
+    } catch (const platform::RunError& error) {
+        screen::show_file_problem(editor.con(), error, save_again_hint);
+        return false;
+    }
+}
+
 // Form, then "Play", "Save", "Edit" or "Abandon", until the tune is saved or abandoned.
 void run_editing_loop(MusicEditor& editor) {
     static const std::array<std::string, 4> actions{"Play", "Save", "Edit", "Abandon"};
@@ -83,9 +105,8 @@ void run_editing_loop(MusicEditor& editor) {
             case 1: play_music(editor.con(), editor.music_string); break;
             case 2:
                 // A tune without a first line of notes is not written.
-                if (!editor.form.lines[0].empty())
-                    write_music_file(editor.files(), editor.session.current_file_name, editor.music_string);
-                return;
+                if (editor.form.lines[0].empty() || save_tune(editor)) return;
+                break;
             case 3: break;
             default: return;
         }
@@ -94,6 +115,7 @@ void run_editing_loop(MusicEditor& editor) {
 
 void create_music_file(MusicEditor& editor) {
     if (!choose_file(editor, MustExist::no)) return;
+    const platform::FileLock lock = lock_chosen_file(editor);
     editor.form = MusicFormData{};
     run_editing_loop(editor);
 }
@@ -106,12 +128,14 @@ void play_music_file(MusicEditor& editor) {
 
 void edit_music_file(MusicEditor& editor) {
     if (!choose_file(editor, MustExist::yes)) return;
+    const platform::FileLock lock = lock_chosen_file(editor);
     editor.form = load_music_form(read_music_file(editor.files(), editor.session.current_file_name));
     run_editing_loop(editor);
 }
 
 void delete_music_file(MusicEditor& editor) {
     if (!choose_file(editor, MustExist::yes)) return;
+    const platform::FileLock lock = lock_chosen_file(editor);
     if (confirm(editor.con(), 22, "Warning - the file will be erased.", "Do you want to erase it ( y/n) ? "))
         erase_music_file(editor.files(), editor.session.current_file_name);
 }
@@ -128,11 +152,12 @@ void run_music_editor(screen::Session& session) {
         screen::cursor_hidden(con);
         clear_to_title(con);
         const screen::PickListSettings settings;
+        // A file that cannot be read or written is told, and this menu comes back.
         switch (screen::show_pick_list(con, settings, items, static_cast<int>(items.size())).item) {
-            case 1: create_music_file(editor); break;
-            case 2: play_music_file(editor); break;
-            case 3: edit_music_file(editor); break;
-            case 4: delete_music_file(editor); break;
+            case 1: screen::run_file_action(con, [&] { create_music_file(editor); }); break;
+            case 2: screen::run_file_action(con, [&] { play_music_file(editor); }); break;
+            case 3: screen::run_file_action(con, [&] { edit_music_file(editor); }); break;
+            case 4: screen::run_file_action(con, [&] { delete_music_file(editor); }); break;
             default: return;
         }
     }

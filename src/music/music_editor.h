@@ -10,8 +10,9 @@ namespace music {
 // The title every screen of the editor carries, in white on blue.
 constexpr std::string_view music_banner = "15,1,* * *  Norwend  RARARUVUDE  * * *";
 
-// Runs the editor's menu until "Return", Esc or the right button. A failed file
-// operation throws platform::RunError.
+// Runs the editor's menu until "Return", Esc or the right button. A file that cannot be
+// read or written is told in a message and the menu comes back; a file that another
+// editor works on is refused so.
 void run_music_editor(screen::Session& session);
 
 }  // namespace music

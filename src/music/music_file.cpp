@@ -23,8 +23,7 @@ void write_music_file(const platform::Files& files, std::string_view name, std::
     const std::string file_name(name);
     const auto target = files.resolve(name);
     const std::string line = std::string(text.substr(0, max_music_length)) + "\r\n";
-    platform::ReplacingFile out(target.parent_path() / ("." + target.filename().string() + ".partial"), target,
-                                file_name);
+    platform::ReplacingFile out(target, file_name);
     out.write(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
     out.commit();
 }

@@ -1,6 +1,6 @@
 // Music files (".MUS"): one text line, ended by CR LF, holding a music string. Names are
-// matched without regard to case. A failed file operation stops the program with a
-// run-time error (platform::RunError); callers test that a file exists before reading.
+// matched without regard to case. A failed file operation throws platform::RunError
+// naming the file; callers test that a file exists before reading.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,4 +1,7 @@
-// A failed file operation: the program stops with a run-time error report.
+// A failed file operation: the error number, the operation and the file. Who catches it
+// decides what it means: an action on a file the user chose shows it in a message and
+// goes back to its menu (screen/file_problem.h); anywhere else the program stops with a
+// run-time error report.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -7,12 +10,14 @@ namespace platform {
 
 class RunError : public std::runtime_error {
 public:
-    // reason: what is wrong, where the error number's own text would mislead (a set file
-    // too short to be one reads like a disk fault as "Input/output error").
+    // reason: what is wrong with the file, said after "is" ("too short to be a quiz
+    // (37 bytes; ...)"), where the error number's own text would mislead (a set file too
+    // short to be one reads like a disk fault as "Input/output error").
     RunError(int error_number, std::string operation, std::string file, std::string reason = {});
     int error_number() const { return error_number_; }
     const std::string& operation() const { return operation_; }
     const std::string& file() const { return file_; }
+    const std::string& reason() const { return reason_; }
     // "Runtime error <number>: <operation> <file>: <reason>", the reason being the error
     // number's text unless one was given.
     std::string report() const;

@@ -1,10 +1,12 @@
 // Naming, creating and opening set files; questions by number.
 #include "sets/quiz_set_files.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <stdexcept>
 
 #include "platform/files/replacing_file.h"
+#include "platform/run_error.h"
 #include "screen/text.h"
 
 namespace sets {
@@ -13,6 +15,12 @@ namespace {
 
 std::int64_t record_of_question(const SetFile& file, std::int32_t n) {
     return static_cast<std::int64_t>(n) + header_records(file.kind()) - 1;
+}
+
+// The set's name as its author knows it: the file's name without its extension.
+std::string without_extension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
 }
 
 }  // namespace
@@ -39,13 +47,28 @@ std::string play_pattern(SetKind kind) { return any_name_with(kind_info(kind).pl
 SetFile open_source_file(const platform::Files& files, std::string_view name, SetKind kind) {
     if (!files.exists(name)) {
         // A new set: the default header and an empty introduction, made whole under a
-        // temporary name first so that no half-made source is ever left.
-        platform::ReplacingFile created(files.resolve(screen::strip_extension(name) + ".tmp"), files.resolve(name), std::string(name));
+        // temporary name first so that no half-made source is ever left. One made by
+        // someone else meanwhile is not replaced: that one is opened.
+        platform::ReplacingFile created(files.resolve(name), std::string(name));
         created.write(header_block_bytes(kind, default_header()));
         created.write(intro_block_bytes(kind, SetHeader{}));
-        created.commit();
+        created.commit_if_absent();
     }
     return SetFile::open(files, name, kind, SetFile::Access::read_write);
+}
+
+EditedSource open_source_for_editing(const platform::Files& files, std::string_view name, SetKind kind) {
+    const std::string set_name = without_extension(name);
+    platform::require_writable_folder(files.root(), "edit", std::string(name));
+    // A source that another editor compacted between the open and the lock is no longer
+    // the set's file: open the set's file again.
+    constexpr int tries = 10;
+    for (int attempt = 1;; ++attempt) {
+        SetFile file = open_source_file(files, name, kind);
+        platform::FileLock lock = file.lock(set_name);
+        if (lock.still_names(file.path())) return {std::move(file), std::move(lock)};
+        if (attempt == tries) throw platform::RunError(EWOULDBLOCK, "lock", set_name);
+    }
 }
 
 SetFile open_play_file(const platform::Files& files, std::string_view name, SetKind kind) {

@@ -2,8 +2,8 @@
 // reads. Both are runs of fixed-size records of the set's kind: a few header records
 // (title, author, comments, introduction), then one record per question.
 //
-// Every failed file operation throws platform::RunError (the run-time error stop); so
-// does reading a record of a file that is shorter than its header.
+// Every failed file operation throws platform::RunError naming the file; so does reading
+// a record of a file that is shorter than its header.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/file_lock.h"
 #include "platform/files/lookup.h"
 #include "platform/files/record_file.h"
 #include "sets/records.h"
@@ -84,9 +85,13 @@ public:
     void read_record(std::int64_t index, std::span<std::uint8_t> bytes) const;
     // `count` consecutive records from `first`, in one read.
     void read_records(std::int64_t first, std::int64_t count, std::span<std::uint8_t> bytes) const;
-    // Writes record `index` (0-based) whole; index = record_count() appends.
+    // Writes record `index` (0-based) whole; index = record_count() appends. An append
+    // that fails part-way (a full disk) leaves the file as it was.
     void write_record(std::int64_t index, std::span<const std::uint8_t> bytes);
     void write_records(std::int64_t first, std::span<const std::uint8_t> bytes);
+    // Locks the file against every other editor of it (platform::FileLock::take), told
+    // as `name`.
+    platform::FileLock lock(std::string name) const;
     // Closes now, reporting a failure to close as RunError.
     void close();
 
@@ -101,8 +106,21 @@ private:
 
 // Opens the source file `name` (base name + source extension) for reading and writing,
 // creating it first with the default header and an empty introduction when no file of
-// that name exists.
+// that name exists. A name that is a link is refused (ELOOP): a source is changed only
+// as the file of its own name.
 SetFile open_source_file(const platform::Files& files, std::string_view name, SetKind kind);
+
+// The source file of a set in its editor, locked against every other editor of the set
+// for as long as this lives; compaction carries the lock over to the compacted file.
+struct EditedSource {
+    SetFile file;
+    platform::FileLock lock;
+};
+// Opens the source file as open_source_file does, for its editor. Refused (RunError,
+// nothing created or changed) when the folder takes no new files, so that the set
+// could never be compacted or published ("edit"), and when another editor has the set
+// open: RunError(EWOULDBLOCK, "lock", the set's name without its extension).
+EditedSource open_source_for_editing(const platform::Files& files, std::string_view name, SetKind kind);
 // Opens a play file (or any set file) for reading only.
 SetFile open_play_file(const platform::Files& files, std::string_view name, SetKind kind);
 
@@ -135,11 +153,14 @@ Record read_question_as(const SetFile& file, std::int32_t n) {
 void write_question(SetFile& file, std::int32_t n, const QuestionRecord& record);
 
 // Rewrites the source file without its deleted and empty questions (multiple-choice
-// wrong responses moved up to the first slots), through base + ".tmp" renamed over it.
-void compact_source_file(const platform::Files& files, std::string_view source_name, SetKind kind);
+// wrong responses moved up to the first slots), through a new file renamed over it. With
+// `lock` (the editor's), the lock moves to the compacted file.
+void compact_source_file(const platform::Files& files, std::string_view source_name, SetKind kind,
+                         platform::FileLock* lock = nullptr);
 // Writes the play file (base + play extension) from the source: the header records and
-// the live, complete questions, test matches normalised. Writes nothing when the source
-// has no questions, so an earlier play file stays.
+// the live, complete questions, test matches normalised. A source without questions
+// writes one without questions over an earlier play file, so that what is played is
+// always what the source holds; with no earlier play file it writes nothing.
 void publish_play_file(const platform::Files& files, std::string_view source_name, SetKind kind);
 
 }  // namespace sets

@@ -102,7 +102,24 @@ void SetFile::write_record(std::int64_t index, std::span<const std::uint8_t> byt
 void SetFile::write_records(std::int64_t first, std::span<const std::uint8_t> bytes) {
     const std::size_t size = record_size(kind_);
     require_whole_records(bytes.size(), size);
-    file_.write_at(offset_of(first, size), bytes);
+    const std::uint64_t offset = offset_of(first, size);
+    const std::uint64_t size_before = file_.size();
+    try {
+        file_.write_at(offset, bytes);
+    } catch (const platform::RunError&) {
+        // A full disk can stop an append part-way: what it wrote goes again, so that the
+        // file is as it was before the record that was not confirmed.
+        if (offset + bytes.size() > size_before) {
+            try {
+                file_.truncate(size_before);
+            } catch (const platform::RunError&) {
+                // The failed write is what the caller hears of.
+            }
+        }
+        throw;
+    }
 }
+
+platform::FileLock SetFile::lock(std::string name) const { return platform::FileLock::take(file_.descriptor(), std::move(name)); }
 
 }  // namespace sets

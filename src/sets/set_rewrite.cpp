@@ -76,31 +76,28 @@ void normalise_matches(std::span<std::uint8_t> record) {
     }
 }
 
-platform::ReplacingFile replacing(const platform::Files& files, std::string_view source_name, std::string_view target_name) {
-    return platform::ReplacingFile(files.resolve(screen::strip_extension(source_name) + ".tmp"), files.resolve(target_name),
-                         std::string(target_name));
-}
-
 }  // namespace
 
-void compact_source_file(const platform::Files& files, std::string_view source_name, SetKind kind) {
+void compact_source_file(const platform::Files& files, std::string_view source_name, SetKind kind,
+                         platform::FileLock* lock) {
     const SetFile source = open_play_file(files, source_name, kind);
-    platform::ReplacingFile out = replacing(files, source_name, source_name);
+    platform::ReplacingFile out(files.resolve(source_name), std::string(source_name));
     copy_set(source, out, [kind](std::span<std::uint8_t> record) {
         if (is_deleted(kind, record) || !has_content(kind, record)) return false;
         if (kind == SetKind::multiple_choice) move_wrong_responses_up(record);
         return true;
     });
-    out.commit();
+    out.commit(lock);
 }
 
 void publish_play_file(const platform::Files& files, std::string_view source_name, SetKind kind) {
     const SetFile source = open_play_file(files, source_name, kind);
     // A source without its whole header is not a set with no questions yet: it stops.
     source.require_header();
-    if (question_count(source) == 0) return;
     const std::string play_name = play_file_name(screen::strip_extension(source_name), kind);
-    platform::ReplacingFile out = replacing(files, source_name, play_name);
+    // A set that never had a question has nothing to play and nothing to put right.
+    if (question_count(source) == 0 && !files.exists(play_name)) return;
+    platform::ReplacingFile out(files.resolve(play_name), play_name);
     copy_set(source, out, [kind](std::span<std::uint8_t> record) {
         if (kind == SetKind::test) normalise_matches(record);
         return !is_deleted(kind, record) && is_complete(kind, record);

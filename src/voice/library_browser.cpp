@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_lock.h"
 #include "platform/files/replacing_file.h"
 #include "platform/files/shipped_data.h"
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
+#include "screen/file_problem.h"
 #include "screen/pick_list.h"
 #include "screen/text.h"
 #include "screen/timing.h"
@@ -117,13 +119,17 @@ private:
 
 void write_voice_file(const platform::Files& files, const std::string& name, std::span<const std::uint8_t> bytes) {
     const auto target = files.resolve(name);
-    platform::ReplacingFile out(target.parent_path() / ("." + target.filename().string() + ".partial"), target, name);
+    // Another window erasing the same file meanwhile is refused.
+    const platform::FileLock lock = platform::FileLock::take_file(target, name);
+    platform::ReplacingFile out(target, name);
     out.write(bytes);
     out.commit();
 }
 
 // Asks for the voice file's name and writes the phrase there; an empty name saves nothing.
-void save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
+// False when the phrase could not be written (told in a message): it is kept, to be saved
+// again.
+bool save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
     const bool opened = screen::open_window(con, 17, 15, 63, 19, 14, 1, 2);
     screen::set_colours(con, 14, 1);
     screen::goto_xy(con, 19, 17);
@@ -131,8 +137,14 @@ void save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
     const std::string line = screen::read_typed_line(con, 255, 62);
     if (opened) screen::close_window(con);
     const std::string name = phrase_file_name(line);
-    if (name.empty()) return;
-    write_voice_file(con.machine().files, name, phrase.bytes());
+    if (name.empty()) return true;
+    try {
+        write_voice_file(con.machine().files, name, phrase.bytes());
+        return true;
+    } catch (const platform::RunError& error) {
+        screen::show_file_problem(con, error, "Your phrase is kept: choose Save Your Phrase to try again.");
+        return false;
+    }
 }
 
 // The actions on the clip picked in the list, until one returns to the list.
@@ -158,7 +170,7 @@ void run_clip_actions(screen::Console& con, const Library& library, const Librar
             case ClipAction::add_to_phrase: phrase.add(clip, sound); break;
             case ClipAction::test_phrase: play_voice_clip(con, phrase.bytes()); break;
             case ClipAction::save_phrase:
-                if (phrase.exists()) save_phrase(con, phrase);
+                if (phrase.exists() && !save_phrase(con, phrase)) break;
                 phrase.discard();
                 return;
             case ClipAction::delete_phrase: phrase.discard(); return;

@@ -11,7 +11,7 @@ constexpr const char* library_index_file = "xmplvoi.ndx";
 // Runs the browser until Esc, F10 or the right mouse button in the list; a phrase not
 // saved by then is lost. The library is looked for in the working directory first, then
 // in the installed data directory; when either file is missing, a message says so and
-// the program ends with a run-time error report (RunError) naming it.
+// RunError names it (the voice editor shows it and comes back to its menu).
 void run_library_browser(screen::Session& session);
 
 }  // namespace voice

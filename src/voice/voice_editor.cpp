@@ -6,10 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files/file_lock.h"
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
+#include "screen/file_problem.h"
 #include "screen/file_tests.h"
 #include "screen/pick_list.h"
 #include "screen/text_window.h"
@@ -81,6 +83,8 @@ void delete_voice_file(screen::Session& session) {
     const std::string file_name = ask_voice_file(session);
     if (file_name.empty()) return;
     screen::Console& con = session.console;
+    // Another window saving or erasing the same file meanwhile is refused.
+    const platform::FileLock lock = platform::FileLock::take_file(con.machine().files.resolve(file_name), file_name);
     const bool opened = screen::open_window(con, 10, 10, 70, 12, 14, 4, 2);
     screen::write_at(con, 12, 11, 14, 4, "Are you sure you want to erase " + file_name + " (y/n) ?");
     const std::uint8_t key = screen::read_key(con);
@@ -114,10 +118,11 @@ void run_voice_editor(screen::Session& session) {
         if (picked.item == 0) break;
         const auto item = static_cast<MenuItem>(picked.item);
         if (item == MenuItem::leave) break;
+        // A file that cannot be read or written is told, and this menu comes back.
         switch (item) {
-            case MenuItem::create: run_library_browser(session); break;
-            case MenuItem::play: play_voice_file_of_editor(session); break;
-            case MenuItem::erase: delete_voice_file(session); break;
+            case MenuItem::create: screen::run_file_action(con, [&] { run_library_browser(session); }); break;
+            case MenuItem::play: screen::run_file_action(con, [&] { play_voice_file_of_editor(session); }); break;
+            case MenuItem::erase: screen::run_file_action(con, [&] { delete_voice_file(session); }); break;
             case MenuItem::new_files: screen::show_text_window(con, new_files_window, new_files_wait_ms); break;
             case MenuItem::leave: break;
         }

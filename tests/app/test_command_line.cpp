@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/test_machine.h"
 
 namespace {
 
 using Action = app::CommandLine::Action;
+using testing_support::PrintTo;
 
 struct LineCase {
     std::string name;
@@ -51,6 +53,53 @@ TEST(CommandLineTexts, HelpNamesTheInstructionsWhereTheyWereFound) {
     const std::string missing = app::help_text(std::nullopt);
     EXPECT_NE(missing.find("INSTRUCT.OVN (not found"), std::string::npos) << missing;
 }
+
+// Names from the command line and the file system reach the terminal outside the screen:
+// every control byte in them is shown, never sent.
+TEST(CommandLineTexts, HelpShowsTheInstructionsPathWithItsControlBytesMadeVisible) {
+    const std::string text = app::help_text(std::filesystem::path("/tmp/x\x1b]52;c;UFdORUQ=\x07/INSTRUCT.OVN"));
+    EXPECT_NE(text.find("Instructions: /tmp/x\\x1b]52;c;UFdORUQ=\\x07/INSTRUCT.OVN\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
+struct StderrCase {
+    const char* name;
+    std::vector<std::string> args;  // after the program's name; "FILE" stands for a plain file
+    int status;
+    const char* printed;  // the first line on stderr
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<StderrCase> {};
+
+TEST_P(CommandLineErrors, PrintEveryControlByteVisibly) {
+    testing_support::TempDir dir;
+    dir.write("plain", std::string("not a folder"));
+    std::vector<std::string> args{"ovanedit"};
+    for (const std::string& arg : GetParam().args) args.push_back(arg == "FILE" ? (dir.path() / "plain").string() : arg);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    const std::filesystem::path working = std::filesystem::current_path();
+
+    ::testing::internal::CaptureStderr();
+    const std::optional<int> status = app::take_command_line(static_cast<int>(argv.size()), argv.data());
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(std::filesystem::current_path(), working);
+    EXPECT_EQ(status, GetParam().status);
+    std::string expected = GetParam().printed;
+    const std::string file_mark = "FILE";
+    if (const auto at = expected.find(file_mark); at != std::string::npos) expected.replace(at, file_mark.size(), (dir.path() / "plain").string());
+    EXPECT_EQ(printed.substr(0, printed.find('\n')), expected);
+    EXPECT_EQ(printed.find('\x1b'), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('\x07'), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors, ::testing::Values(
+    StderrCase{"FolderThatIsNotThere", {"nodir\x1b]52;c;UFdORUQ=\x07"}, 1,
+               "ovanedit: cannot work in nodir\\x1b]52;c;UFdORUQ=\\x07: No such file or directory"},
+    StderrCase{"UnknownOption", {"--\x1b[31mred"}, 2, "ovanedit: unknown option --\\x1b[31mred"},
+    StderrCase{"AFileThatIsNotAFolder", {"FILE"}, 1, "ovanedit: cannot work in FILE: Not a directory"}),
+    testing_support::case_name);
 
 TEST(CommandLineTexts, VersionGivesTheLicence) {
     const std::string text = app::version_text();

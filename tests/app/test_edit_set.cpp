@@ -20,6 +20,7 @@ TEST(EditSet, CreateEditAQuizAsksTheNameAndRunsTheQuizEditorOnIt) {
     const std::vector<std::uint8_t> source = m.dir.read("capitals.QRC");
     ASSERT_EQ(source.size(), 12u * 103u);
     EXPECT_EQ(source[1], 0) << "an empty title";
+    // The length byte of record 1's question field (docs/file-formats.md, "A new source file").
     EXPECT_EQ(source[103], 39) << "the first default comment";
     EXPECT_EQ(m.files.find("*", true), std::vector<std::string>{"capitals.QRC"});
 }

@@ -68,4 +68,38 @@ INSTANTIATE_TEST_SUITE_P(Names, ViewSet, ::testing::Values(
     ViewCase{"ExactCaseUpper", {"dup.qiz", "DUP.qiz"}, 1},
     ViewCase{"Utf8Name", {"Gr\xc3\xb6\xc3\x9f" "e.qiz"}, 0}), case_name);
 
+// One damaged set among good ones: choosing it tells what is wrong and brings the main
+// menu back, and a good set plays in the same session.
+TEST(ViewSet, ADamagedSetIsToldAndAGoodOnePlaysInTheSameSession) {
+    TestMachine m;
+    m.dir.write("JUNK.qiz", std::vector<std::uint8_t>(37, 'x'));
+    write_quiz_titled(m, "GOOD.qiz", "good");
+    const std::vector<std::string> listed = m.files.find("*.qiz");
+    const auto choose = [&](const std::string& name) {
+        m.keys.type(keys::enter);  // View a Quiz, highlighted
+        const auto place = std::find(listed.begin(), listed.end(), name) - listed.begin();
+        for (std::ptrdiff_t i = 0; i < place; ++i) m.keys.type(keys::down);
+        m.keys.type(keys::enter);
+    };
+    m.keys.type(keys::right);
+    choose("JUNK.qiz");
+    m.keys.then([&](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "JUNK.qiz is too short to be a quiz (37 bytes;").first, 0)
+            << screen_dump(m.con);
+    });
+    m.keys.type(keys::enter);
+    m.keys.then([&](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "View a Quiz").first, 0) << "the main menu is back\n" << screen_dump(m.con);
+    });
+    choose("GOOD.qiz");
+    m.keys.then([&](platform::ScriptedInput&) {
+        EXPECT_TRUE(row_contains(m.con, 10, "GOOD")) << screen_dump(m.con);
+        EXPECT_TRUE(row_contains(m.con, 13, "contains 2 question(s).")) << screen_dump(m.con);
+    });
+    m.keys.type({'Q', keys::end, keys::enter});
+    app::run_main_menu(m.session);
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_EQ(m.dir.read("JUNK.qiz"), std::vector<std::uint8_t>(37, 'x'));
+}
+
 }  // namespace

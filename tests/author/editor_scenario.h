@@ -1,6 +1,6 @@
 // Editor scenarios: the real editor code on scripted keys in a temp directory, with
 // copies of the screen taken as the program waits for chosen keys, and the bytes the
-// set files should hold, built from the documented record layouts.
+// set files should hold, built from the documented record layouts (docs/file-formats.md).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -92,6 +92,7 @@ private:
 // --- Files as the documented layouts have them ------------------------------------
 
 // A quiz record: question (capacity 50) at 0, answer (capacity 50) at 51, deleted at 102.
+// docs/file-formats.md, "Quiz record"
 Bytes quiz_record(std::string_view question, std::string_view answer, std::uint8_t deleted = 0);
 
 struct HeaderTexts {
@@ -105,13 +106,14 @@ struct HeaderTexts {
 
 // Records 0 to 5: title and author, then the comments two by two; records 6 to 11: the
 // introduction two lines a record, the last line alone; then the questions.
+// docs/file-formats.md, "Quiz header records"
 Bytes quiz_source(const HeaderTexts& header, const std::vector<Bytes>& questions = {});
 // Questions "Country k" -> "Capital k", k = first .. last.
 std::vector<Bytes> numbered_questions(int first, int last);
 
 // A test question (998 bytes): question lines at 0 + 61i (capacity 60), answer at 244
 // (60), matches at 305 + 21k (20), review key at 494 (40), review text at 535 + 66k (65),
-// deleted at 997.
+// deleted at 997. docs/file-formats.md, "Test record"
 struct TestTexts {
     std::array<std::string, 4> lines{};
     std::string answer{};
@@ -124,7 +126,7 @@ Bytes test_record(const TestTexts& question);
 
 // A multiple-choice question (1053 bytes): question lines at 0 + 61i (60), correct at 244
 // (60), wrong responses at 305 + 61i (60), review key at 549 (40), review text at
-// 590 + 66k (65), deleted at 1052.
+// 590 + 66k (65), deleted at 1052. docs/file-formats.md, "Multiple-choice record"
 struct ChoiceTexts {
     std::array<std::string, 4> lines{};
     std::string correct{};
@@ -139,6 +141,7 @@ Bytes choice_record(const ChoiceTexts& question);
 // author in the first match (test) or the correct response (multiple choice), comments
 // 3 to 9 in the review text; record 1: the introduction in the question lines and the
 // review text, the review option in the deleted byte; then the questions.
+// docs/file-formats.md, "Test and multiple-choice header records"
 Bytes test_source(const HeaderTexts& header, const std::vector<Bytes>& questions = {});
 Bytes choice_source(const HeaderTexts& header, const std::vector<Bytes>& questions = {});
 // Multiple-choice questions "Question k" with the correct response "Right k" and one

@@ -36,7 +36,9 @@ HeaderTexts old_header() {
 
 Bytes old_source() {
     Bytes bytes = quiz_source(old_header());
-    sets_fixtures::put_text(bytes, 51 + 4, "xyz");  // after "Bob", in the same slot
+    // After "Bob", in the author's field of record 0 (docs/file-formats.md, "Quiz header
+    // records"): bytes behind a text that a rewrite of the header block zeroes.
+    sets_fixtures::put_text(bytes, 51 + 4, "xyz");
     return bytes;
 }
 
@@ -225,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The review option of a test ----------------------------------------------------
 
+// The review option is the last byte of record 1 (docs/file-formats.md, "Test and
+// multiple-choice header records").
 constexpr std::size_t test_record_size = 998;
 
 struct ReviewCase {

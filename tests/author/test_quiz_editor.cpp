@@ -1,5 +1,7 @@
 // The quiz editor from the header stages to the play file: what reaches the files,
 // checked byte for byte against the documented layouts, and what the author sees.
+// docs/file-formats.md, "Quiz record", "Quiz header records", "Source file",
+// "Compaction" and "Play file"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "author/quiz_editor.h"
 #include "platform/keys.h"
 #include "platform/run_error.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -146,7 +149,8 @@ TEST(QuizEditor, DeletedAndEmptyQuestionsLeaveAtQuitAndOnlyCompleteOnesArePlayed
     EXPECT_EQ(s.file("CAPITALS.qiz"), quiz_source({}, {quiz_record("Country 1", "Capital 1")}));
 }
 
-TEST(QuizEditor, AQuizWhoseQuestionsWereAllDeletedKeepsItsEarlierPlayFile) {
+// What is played is what the source holds: the deleted questions leave the play file too.
+TEST(QuizEditor, AQuizWhoseQuestionsWereAllDeletedLeavesAPlayFileWithoutQuestions) {
     Scenario s;
     const Bytes earlier_play_file = quiz_source({}, numbered_questions(1, 2));
     s.write_file("CAPITALS.QRC", earlier_play_file);
@@ -154,19 +158,24 @@ TEST(QuizEditor, AQuizWhoseQuestionsWereAllDeletedKeepsItsEarlierPlayFile) {
     s.through_header_stages().keys({'e', 'd', 'n', 'd', 'e', 'q'});
     edit(s);
     EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
-    EXPECT_EQ(s.file("CAPITALS.qiz"), earlier_play_file);
+    EXPECT_EQ(s.file("CAPITALS.qiz"), quiz_source({}));
 }
 
-TEST(QuizEditor, AFailedCompactionStopsWithTheSourceWhole) {
+// Compaction on a full disk: told, and the source is left as the author confirmed it.
+TEST(QuizEditor, AFailedCompactionIsToldAndLeavesTheSourceWhole) {
     Scenario s;
     const Bytes before = quiz_source({}, {quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "")});
     s.write_file("CAPITALS.QRC", before);
-    // A directory where the temporary file would go: creating it fails.
-    std::filesystem::create_directory(s.tm.dir.path() / "CAPITALS.tmp");
-    s.through_header_stages().keys({'q'});
-    EXPECT_THROW(edit(s), platform::RunError);
+    s.through_header_stages().keys({'q'}).shot().keys({keys::enter});
+    {
+        // Room for the header, not for the question that compaction keeps.
+        const testing_support::FileSizeLimit full_disk(1300);
+        edit(s);
+    }
+    EXPECT_TRUE(s.shot_at(0).shows("CAPITALS.QRC could not be saved: it would be larger than")) << s.shot_at(0).dump();
     EXPECT_EQ(s.file("CAPITALS.QRC"), before);
-    EXPECT_EQ(s.names(), (Names{"CAPITALS.QRC", "CAPITALS.tmp"}));
+    EXPECT_EQ(s.names(), Names{"CAPITALS.QRC"});
+    EXPECT_TRUE(s.all_keys_read());
 }
 
 TEST(QuizEditor, ATypedNameOfAnotherCaseEditsTheFileThatIsThere) {

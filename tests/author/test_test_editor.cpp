@@ -1,6 +1,8 @@
 // The test editor from the header stages to the play file: the files checked byte for
 // byte against the documented layouts, the test's screen, quitting in a header stage and
 // the closing note.
+// docs/file-formats.md, "Test record", "Test and multiple-choice header records" and
+// "Play file"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "screen/windows.h"
 #include "sets/set_fixtures.h"
 #include "support/case_name.h"
+#include "support/file_size_limit.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -51,8 +54,8 @@ TEST(TestEditor, TheTypicalRoadWritesTheSourceAsTypedAndPlaysOnlyCompleteQuestio
     header.review_allowed = 1;
     const Bytes river = test_record({.lines = {"Name a river."}, .answer = "The Thames"});
     EXPECT_EQ(s.file("WORLD.trc"), test_source(header, {test_record(paris()), river}));
-    // The matches normalised in their slots; a shorter text leaves the older characters
-    // after it, which carry no meaning.
+    // The matches normalised in their slots (0 at 305, 1 at 326); a shorter text leaves the
+    // older characters after it, which carry no meaning. docs/file-formats.md, "Play file"
     Bytes published = test_record(paris());
     sets_fixtures::put_text(published, 305, "PARIS");
     sets_fixtures::put_text(published, 326, "PARIS,FRANCE");
@@ -165,16 +168,20 @@ TEST(TestEditor, TheClosingNoteStandsWhileTheSourceIsCompacted) {
     Scenario s;
     const Bytes before = test_source({}, {test_record(paris())});
     s.write_file("WORLD.trc", before);
-    // A directory where the temporary file would go: compaction stops with the note up.
-    std::filesystem::create_directory(s.tm.dir.path() / "WORLD.tmp");
-    s.through_header_stages_answering('n').keys({'q'});
-    EXPECT_THROW(edit(s), platform::RunError);
-    EXPECT_EQ(testing_support::screen_text(s.con, 11, 21, 59),
-              "  Creating test. Please wait ......    ");
-    EXPECT_EQ(testing_support::char_at(s.con, 20, 10), 0xC9) << "a double frame from (20,10)";
-    EXPECT_EQ(testing_support::char_at(s.con, 60, 12), 0xBC) << "to (60,12)";
-    EXPECT_EQ(testing_support::attr_at(s.con, 23, 11), note_colours);
+    // Compaction on a full disk: the message of the failure is shown with the note up.
+    s.through_header_stages_answering('n').keys({'q'}).shot().keys({keys::enter});
+    {
+        const testing_support::FileSizeLimit full_disk(2500);
+        edit(s);
+    }
+    const Shot& note = s.shot_at(0);
+    EXPECT_EQ(note.text(11, 21, 59), "  Creating test. Please wait ......    ") << note.dump();
+    EXPECT_EQ(note.text(10, 20, 20), "\xC9") << "a double frame from (20,10)";
+    EXPECT_EQ(note.text(12, 60, 60), "\xBC") << "to (60,12)";
+    EXPECT_EQ(note.attr(23, 11), note_colours);
+    EXPECT_TRUE(note.shows("WORLD.trc could not be saved")) << note.dump();
     EXPECT_EQ(s.file("WORLD.trc"), before);
+    EXPECT_FALSE(testing_support::row_contains(s.con, 11, "Creating test.")) << "the note is gone afterwards";
 }
 
 TEST(TestEditor, TheClosingNoteIsGoneWhenTheEditorReturns) {

@@ -2,6 +2,8 @@
 #
 #   source "$(dirname "$0")/lib.sh"; source "$(dirname "$0")/ovanter_steps.sh"
 #   answer_page                  # pairs every country of a CAPITALS page correctly
+#   find_correct_row             # the row of the right response, from correct_of
+#   choose_correct_response      # that response chosen with the arrow keys
 
 declare -A capital_of=(
   [France]=Paris [Spain]=Madrid [Portugal]=Lisbon [Italy]=Rome [Germany]=Berlin
@@ -41,6 +43,31 @@ answer_page() {
   page_size=$size
 }
 
+# Sets correct_row to the screen row of the right response of the multiple-choice
+# question on the screen, looked up by its first line in the caller's correct_of:
+# responses stand from row 12 down, labelled " A." ... at column 6.
+correct_row=0
+find_correct_row() {
+  local screen question wanted row
+  screen="$(capture)"
+  question="$(text_at "$screen" 5 10 60)"
+  wanted="${correct_of[$question]:-}"
+  [ -n "$wanted" ] || fail "unknown question '$question'"
+  for ((row = 12; row <= 16; row++)); do
+    [ "$(text_at "$screen" "$row" 10 60)" = "$wanted" ] && { correct_row=$row; return; }
+  done
+  fail "response '$wanted' of '$question' not on the screen"
+}
+
+# choose_correct_response: the right response of the question on the screen chosen with
+# Down and Enter.
+choose_correct_response() {
+  local keys=() row
+  find_correct_row
+  for ((row = 12; row < correct_row; row++)); do keys+=(Down); done
+  send_keys "${keys[@]}" Enter
+}
+
 # sound_at_end WAV SECONDS: how many samples of the last SECONDS of a 16-bit mono WAV
 # capture stand clearly above silence (a tenth of full scale or more).
 sound_at_end() {
@@ -56,6 +83,56 @@ sound_at_end() {
     $from = 0 if $from < 0;
     print scalar(grep { abs($_) >= 3277 } @samples[$from .. $#samples]), "\n";
   ' "$1" "$2"
+}
+
+# open_set_editor NAME: from the main menu with a Create/Edit topic highlighted, the
+# topic, and NAME typed at the file-name prompt.
+open_set_editor() {
+  send_keys Enter
+  wait_for_text "Enter filename :" 5
+  send_text "$1"
+  send_keys Enter
+}
+
+# pass_quiz_header_stages COUNT: Continue on both header screens of a quiz of COUNT
+# questions, to its editor bar.
+pass_quiz_header_stages() {
+  wait_for_text "Final Score Comments" 5
+  send_keys c
+  wait_for_text "Introduction" 5
+  send_keys c
+  wait_for_text "contains $1 question(s)." 5
+}
+
+# type_quiz_question QUESTION ANSWER: Add on the editor bar, the two texts, F10.
+type_quiz_question() {
+  send_keys a
+  wait_for_text "Quiz Question" 5
+  send_text "$1"
+  send_keys Down
+  send_text "$2"
+  send_keys F10
+}
+
+# expect_last_quiz_question DIR SIZE QUESTION ANSWER: the quiz CAPITALS in DIR, source and
+# play file, is SIZE bytes long and ends with the question.
+expect_last_quiz_question() {
+  expect_eq "source size" "$2" "$(stat -c %s "$1/CAPITALS.QRC")"
+  expect_eq "last question" "$3" "$(slot_text "$1/CAPITALS.QRC" $(($2 - 103)))"
+  expect_eq "its answer" "$4" "$(slot_text "$1/CAPITALS.QRC" $(($2 - 52)))"
+  expect_eq "play file size" "$2" "$(stat -c %s "$1/CAPITALS.qiz")"
+}
+
+# leave_voice_editor: from the voice editor's list of clips, out through its menu and the
+# utilities menu, and Quit from the main menu.
+leave_voice_editor() {
+  send_keys Escape
+  wait_for_text "New Voice Files" 5
+  send_keys Escape
+  wait_for_text "Adding a Music File" 5
+  send_keys End Enter
+  wait_for_text "View a Quiz" 5
+  quit_program
 }
 
 # wav_holds CAPTURE REFERENCE: true when the sound of REFERENCE, a 16-bit WAV (its silence

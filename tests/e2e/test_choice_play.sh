@@ -6,6 +6,7 @@
 # final comment is that of 100 %.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 # The correct response for the first line of each question of the demo set.
@@ -34,21 +35,6 @@ declare -A correct_of=(
   ["What are the tiny particles that circle the nucleus of"]="Electrons"
 )
 
-# Sets correct_row to the screen row of the right response of the question on the
-# screen: responses stand from row 12 down, labelled " A." ... at column 6.
-correct_row=0
-find_correct_row() {
-  local screen question wanted row
-  screen="$(capture)"
-  question="$(text_at "$screen" 5 10 60)"
-  wanted="${correct_of[$question]:-}"
-  [ -n "$wanted" ] || fail "unknown question '$question'"
-  for ((row = 12; row <= 16; row++)); do
-    [ "$(text_at "$screen" "$row" 10 60)" = "$wanted" ] && { correct_row=$row; return; }
-  done
-  fail "response '$wanted' of '$question' not on the screen"
-}
-
 # mouse_report BUTTON COLUMN ROW [m]: an SGR mouse report as the terminal sends it.
 mouse_report() { send_text $'\e'"[<$1;$2;$3${4:-M}"; }
 
@@ -65,10 +51,7 @@ send_keys Space
 # Question 1: the arrow keys and Enter.
 wait_for_text "Question #1 of 2." 5
 wait_for_text " A." 5
-find_correct_row
-keys=()
-for ((row = 12; row < correct_row; row++)); do keys+=(Down); done
-send_keys "${keys[@]}" Enter
+choose_correct_response
 wait_for_text "Press <ENTER> to Continue." 5
 expect_eq "bar after the first right response" 25 "$(score_bar_cells)"
 send_keys c

@@ -39,10 +39,10 @@ fi
 root="$E2E_TMP/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
 root="$(cd "$root" && pwd -P)"
-for path in usr/bin/ovanedit usr/bin/ovanvoice usr/share/ovanter/INSTRUCT.OVN \
+for path in usr/bin/ovanedit usr/bin/ovanvoice usr/bin/ovanset usr/share/ovanter/INSTRUCT.OVN \
             usr/share/ovanter/demo/CAPITALS.qiz usr/share/ovanter/demo/CAPITALS.QRC \
             usr/share/ovanter/xmplvoi.lib usr/share/ovanter/xmplvoi.ndx \
-            usr/share/man/man1/ovanedit.1.gz usr/share/man/man1/ovanvoice.1.gz \
+            usr/share/man/man1/ovanedit.1.gz usr/share/man/man1/ovanvoice.1.gz usr/share/man/man1/ovanset.1.gz \
             usr/share/doc/ovanter/copyright usr/share/doc/ovanter/changelog.gz; do
   [ -f "$root/$path" ] || fail "the package lacks $path"
 done
@@ -86,6 +86,8 @@ expect_eq "exit status of an unknown option" 2 "$?"
 [ -s "$E2E_TMP/out" ] && fail "an unknown option printed on stdout"
 grep -qF "usage: ovanedit" "$E2E_TMP/err" || fail "an unknown option printed no usage on stderr"
 "$root/usr/bin/ovanvoice" --help </dev/null >/dev/null || fail "ovanvoice --help did not exit 0"
+"$root/usr/bin/ovanset" list "$root/usr/share/ovanter/demo" </dev/null | grep -qF "CAPITALS  quiz" \
+  || fail "the packaged ovanset does not list the demo sets"
 
 # A quiz from a copy of the installed demo sets, the folder given on the command line,
 # with sound on: ALSA's default device is its file device for this test's home.

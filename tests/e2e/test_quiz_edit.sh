@@ -5,6 +5,7 @@
 # question added, the first one deleted, Quit; the next play no longer asks it.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -15,12 +16,7 @@ declare -A capital_of=([France]=Paris [Spain]=Madrid [Italy]=Rome)
 
 # add_question QUESTION ANSWER COUNT_AFTER: Add on the editor bar, the form, F10.
 add_question() {
-  send_keys a
-  wait_for_text "Quiz Question" 5
-  send_text "$1"
-  send_keys Down
-  send_text "$2"
-  send_keys F10
+  type_quiz_question "$1" "$2"
   wait_for_text "contains $3 question(s)." 5
 }
 

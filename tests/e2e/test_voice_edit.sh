@@ -5,6 +5,7 @@
 # clip's bytes followed by the second's.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 work="$E2E_TMP/work"
@@ -51,13 +52,7 @@ wait_for_text "Enter name of VOICE file:" 5
 send_text "sub/PAIR.txt"
 send_keys Enter
 wait_for_gone "Your phrase" 5
-send_keys Escape
-wait_for_text "New Voice Files" 5
-send_keys Escape
-wait_for_text "Adding a Music File" 5
-send_keys End Enter
-wait_for_text "View a Quiz" 5
-quit_program
+leave_voice_editor
 
 [ -f "$work/PAIR.voi" ] || fail "PAIR.voi was not written"
 cat "$E2E_TMP/alpha" "$E2E_TMP/beta" | cmp - "$work/PAIR.voi" || fail "PAIR.voi is not the two clips joined"

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "music/music_editor.h"
 #include "platform/keys.h"
+#include "platform/files/file_lock.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/file_size_limit.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -251,15 +254,46 @@ TEST(MusicEditor, DeletingManyFilesInARowClosesEveryConfirmation) {
     EXPECT_EQ(music_files(m), std::vector<std::string>{"F.MUS"});
 }
 
-TEST(MusicEditor, AFailedSaveStopsWithTheErrorAndKeepsTheOldFile) {
+// A save on a full disk is told; the tune stays in the form, and Save after space was
+// freed writes it.
+TEST(MusicEditor, AFailedSaveIsToldAndKeepsTheTuneToSaveAgain) {
     TestMachine m;
     m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
-    std::filesystem::create_directory(m.dir.path() / ".TUNE.MUS.partial");  // the temporary's name is taken
+    std::optional<testing_support::FileSizeLimit> full_disk(std::in_place, 8);
     choose(m, edit, "tune");
     to_first_line(m);
     m.keys.type_text("DE").type(keys::f10);
     pick(m, save);
-    EXPECT_THROW(music::run_music_editor(m.session), platform::RunError);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "tune.MUS could not be saved: it would be larger than").first, 0) << screen_dump(m.con);
+        EXPECT_NE(find_text(m.con, "Choose Save to try again, or Abandon.").first, 0) << screen_dump(m.con);
+        EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
+    });
+    m.keys.type(keys::enter);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(trimmed(screen_text(m.con, 8, 20, 59)), "DE") << screen_dump(m.con);
+        full_disk.reset();
+    });
+    m.keys.type(keys::f10);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4DE\r\n");
+    EXPECT_EQ(music_files(m), std::vector<std::string>{"TUNE.MUS"});
+}
+
+// A tune that another window edits is refused with a message, and nothing changes.
+TEST(MusicEditor, ATuneEditedInAnotherWindowIsRefused) {
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
+    const platform::FileLock other_window = platform::FileLock::take_file(m.dir.path() / "TUNE.MUS", "TUNE.MUS");
+    for (const MenuItem item : {edit, erase}) {
+        choose(m, item, "tune");
+        m.keys.then([&](ScriptedInput&) {
+            EXPECT_NE(find_text(m.con, "tune.MUS is being edited in another window").first, 0) << screen_dump(m.con);
+        });
+        m.keys.type(keys::enter);
+    }
+    run(m);
     EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
 }
 

@@ -11,6 +11,7 @@ using testing_support::PrintTo;
 
 std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
+// docs/file-formats.md, "Music file"
 TEST(MusicFile, WritesTheLineWithCrLf) {
     testing_support::TempDir dir;
     const platform::Files files(dir.path());

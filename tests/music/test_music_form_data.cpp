@@ -30,6 +30,7 @@ std::string notes(std::size_t n) {
     return text;
 }
 
+// docs/file-formats.md, "Music file"
 TEST(MusicForm, SavesDefaultsAndOneLineAsTheDocumentedLine) {
     testing_support::TempDir dir;
     const platform::Files files(dir.path());

@@ -247,13 +247,32 @@ TEST(DecodeWav, ReadsPcmInTheExtendedHeader) {
     EXPECT_FALSE(platform::decode_wav(extensible_wav(3, {0, 0, 0, 0})).ok);  // floating point
 }
 
-TEST(DecodeWav, SurvivesEveryTruncation) {
-    const auto whole = wav_bytes(1, 2, 16, std::vector<std::uint8_t>(40, 0x7F));
+// A recording cut anywhere: refused until its data chunk's header is whole, and from
+// there it holds exactly the whole frames before the cut.
+TEST(DecodeWav, ReadsTheWholeFramesOfEveryTruncation) {
+    // Ten stereo frames: left 2048 * k and right -1024 * k mix to k / 64 for k = 1..10.
+    std::vector<std::uint8_t> data;
+    for (int k = 1; k <= 10; ++k) {
+        for (const int value : {2048 * k, -1024 * k}) {
+            data.push_back(static_cast<std::uint8_t>(value & 0xFF));
+            data.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+        }
+    }
+    const std::vector<float> mixed{1 / 64.0f, 2 / 64.0f, 3 / 64.0f, 4 / 64.0f, 5 / 64.0f,
+                                   6 / 64.0f, 7 / 64.0f, 8 / 64.0f, 9 / 64.0f, 10 / 64.0f};
+    const auto whole = wav_bytes(1, 2, 16, data);
+    const std::size_t data_at = whole.size() - data.size();
     for (std::size_t n = 0; n <= whole.size(); ++n) {
         const auto result = platform::decode_wav(std::span(whole).first(n));
-        if (result.ok) {
-            EXPECT_LE(result.audio.samples.size(), 10u);
+        if (n < data_at) {
+            EXPECT_FALSE(result.ok) << "cut at " << n;
+            continue;
         }
+        ASSERT_TRUE(result.ok) << "cut at " << n << ": " << result.error;
+        EXPECT_EQ(result.audio.rate_hz, 8000u);
+        const std::size_t frames = (n - data_at) / 4;
+        EXPECT_EQ(result.audio.samples, std::vector<float>(mixed.begin(), mixed.begin() + static_cast<std::ptrdiff_t>(frames)))
+            << "cut at " << n;
     }
 }
 

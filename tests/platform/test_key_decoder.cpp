@@ -90,6 +90,7 @@ const Case key_forms[] = {
     {"utf8_alias_beta", "\xce\xb2", {225}},
     {"invalid_utf8_dropped", "\xc3" "a\x80\xff\xc0\xaf" "b", {'a', 'b'}},
     {"overlong_utf8_dropped", "\xe0\x80\xaf" "c", {'c'}},
+    {"overlong_upper_half_dropped", "\xe0\x83\xa9" "c" "\xf0\x80\x83\xa9" "d", {'c', 'd'}},
     {"surrogate_dropped", "\xed\xa0\x80" "d", {'d'}},
     {"cursor_report_dropped", "x\x1b[12;40Ry", {'x', 'y'}},
     {"private_reply_dropped", "\x1b[?1;2c\x1b[>0;95;0c", {}},

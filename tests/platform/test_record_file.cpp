@@ -13,6 +13,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "support/case_name.h"
+#include "support/run_error_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -91,6 +92,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnopenableRecordFile, ::testing::Values(
     OpenFailure{"missing", [](const testing_support::TempDir&) {}, ENOENT},
     OpenFailure{"directory", [](const testing_support::TempDir& d) { std::filesystem::create_directory(d.path() / "X.DAT"); }, EISDIR}),
     testing_support::case_name);
+
+// A file changed in place is the file of that name: through a link it is refused, and the
+// file the link points at is never touched. Reading follows the link.
+TEST_F(RecordFiles, AFileOpenedForWritingIsNeverReachedThroughALink) {
+    testing_support::TempDir elsewhere;
+    elsewhere.write("notes.txt", Bytes{1, 2, 3});
+    std::filesystem::create_symlink(elsewhere.path() / "notes.txt", path("LINK.DAT"));
+    testing_support::expect_run_error(
+        [&] { (void)RecordFile::open(path("LINK.DAT"), RecordFile::Access::read_write, "LINK.DAT"); }, ELOOP, "open",
+        "LINK.DAT");
+    const RecordFile reader = RecordFile::open(path("LINK.DAT"), RecordFile::Access::read_only, "LINK.DAT");
+    EXPECT_EQ(reader.size(), 3u);
+    EXPECT_EQ(elsewhere.read("notes.txt"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(RecordFiles, ANewFileIsNeverMadeWhereSomethingIs) {
+    testing_support::TempDir elsewhere;
+    dir.write("TAKEN.DAT", Bytes{9});
+    std::filesystem::create_symlink(elsewhere.path() / "not-yet", path("DANGLING.DAT"));
+    for (const char* name : {"TAKEN.DAT", "DANGLING.DAT"})
+        testing_support::expect_run_error([&] { (void)RecordFile::create_new(path(name), name); }, EEXIST, "create", name);
+    EXPECT_EQ(dir.read("TAKEN.DAT"), Bytes{9});
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "not-yet"));
+}
 
 TEST_F(RecordFiles, WholeFileReadStopsAtTheLimitOrTheEnd) {
     Bytes big(200'000);

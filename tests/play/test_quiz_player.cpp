@@ -320,6 +320,7 @@ namespace {
 
 TEST(QuizPlayer, AFileShorterThanItsHeaderStopsWithARunTimeError) {
     Scenario s;
+    // Five records and a part of one, where a quiz has twelve (docs/file-formats.md, "Record numbering").
     s.tm.dir.write("SHORT.qiz", std::vector<std::uint8_t>(5 * 103 + 7, 0));
     EXPECT_THROW(play_quiz(s.session, "SHORT.qiz"), platform::RunError);
 }

@@ -67,8 +67,10 @@ TEST(TestPlayer, QuestionScreenShowsNumberLinesAndTheAnswerField) {
     EXPECT_EQ(s.text(0, 13, 10, 69), std::string(60, ' '));
     EXPECT_EQ(s.attr(0, 10, 13), 0x71);
     EXPECT_EQ(s.attr(0, 69, 13), 0x71);
-    EXPECT_EQ(s.text(0, 24), screen::centre_text("Type in your answer then press <ENTER> to continue.", 80, ' '));
-    EXPECT_EQ(s.text(0, 25), screen::centre_text("\x1a Cursor Right  \x1b Cursor Left   BkSp   END   HOME   DEL", 80, ' '));
+    EXPECT_EQ(s.text(0, 24),
+              std::string(14, ' ') + "Type in your answer then press <ENTER> to continue." + std::string(15, ' '));
+    EXPECT_EQ(s.text(0, 25),
+              std::string(12, ' ') + "\x1a Cursor Right  \x1b Cursor Left   BkSp   END   HOME   DEL" + std::string(13, ' '));
     EXPECT_EQ(s.attr(0, 1, 25), 0x30);
     const Cursor editing = s.cursors[0];
     EXPECT_EQ(editing.x, 10);

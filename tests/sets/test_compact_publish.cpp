@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/run_error.h"
 #include "set_fixtures.h"
@@ -28,7 +32,52 @@ std::vector<QuestionRecord> questions_of(const platform::Files& files, const std
     return out;
 }
 
+// The question records of a file after its header against the expected ones; a failure
+// names the first record that differs instead of printing the whole file.
+void expect_questions(const Bytes& file, SetKind kind, const std::vector<QuestionRecord>& expected) {
+    const std::size_t size = record_size(kind);
+    const auto header = static_cast<std::size_t>(header_records(kind));
+    ASSERT_EQ(file.size(), (header + expected.size()) * size) << "a file of " << file.size() / size << " records";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (sets_fixtures::slice_record(file, kind, header + i) != sets_fixtures::record_bytes(expected[i])) {
+            ADD_FAILURE() << "question " << i + 1 << " differs";
+            return;
+        }
+    }
+}
+
+// --- compaction and publishing across the rewrite's blocks -----------------------------
+
+// 300 questions span three of the blocks the rewrite reads (128 records each): every
+// kept question arrives, in order, whichever block it was read in and wherever in it.
+// Each seventh question is deleted; each fifth has no answer, which compaction keeps and
+// publishing drops.
+TEST_F(SetsTest, CompactionAndPublishingKeepEveryQuestionOfALongSet) {
+    std::vector<QuestionRecord> source, compacted, published;
+    for (int i = 1; i <= 300; ++i) {
+        const QuizRecord q = quiz_question("question " + std::to_string(i), i % 5 == 0 ? "" : "answer " + std::to_string(i),
+                                           i % 7 == 0 ? 1 : 0);
+        source.push_back(q);
+        if (i % 7 == 0) continue;
+        compacted.push_back(q);
+        if (i % 5 != 0) published.push_back(q);
+    }
+    make_source("LONG.QRC", SetKind::quiz, source);
+    const Bytes header = header_part(bytes_of("LONG.QRC"), SetKind::quiz);
+
+    compact_source_file(files, "LONG.QRC", SetKind::quiz);
+    const Bytes after = bytes_of("LONG.QRC");
+    EXPECT_EQ(header_part(after, SetKind::quiz), header);
+    expect_questions(after, SetKind::quiz, compacted);
+
+    publish_play_file(files, "LONG.QRC", SetKind::quiz);
+    const Bytes play = bytes_of("LONG.qiz");
+    EXPECT_EQ(header_part(play, SetKind::quiz), header);
+    expect_questions(play, SetKind::quiz, published);
+}
+
 // --- compaction -----------------------------------------------------------------------
+// docs/file-formats.md, "Compaction"
 
 TEST_F(SetsTest, CompactionDropsDeletedAndEmptyQuestionsAndRenumbers) {
     const std::vector<QuestionRecord> source{
@@ -72,7 +121,8 @@ TEST_F(SetsTest, CompactionMovesWrongResponsesUp) {
     const Bytes after = bytes_of("M.mrc");
     const auto kept = deserialise_choice(sets_fixtures::slice_record(after, SetKind::multiple_choice, 2));
     EXPECT_EQ(kept.wrong, (std::array<std::string, 4>{"first", "second", "", ""}));
-    // Slots 2 and 3 are empty texts with nothing behind them.
+    // Slots 2 and 3 are empty texts with nothing behind them: wrong responses 2 and 3 lie
+    // from 427 to 548 (docs/file-formats.md, "Multiple-choice record").
     EXPECT_TRUE(std::all_of(after.begin() + 2 * 1053 + 427, after.begin() + 2 * 1053 + 549,
                             [](std::uint8_t b) { return b == 0; }));
 }
@@ -94,11 +144,36 @@ TEST_F(SetsTest, CompactionDropsAPartialTrailingRecord) {
     EXPECT_EQ(bytes_of("P.QRC").size(), 13u * 103u);
 }
 
-TEST_F(SetsTest, CompactionReplacesAnOldTemporaryFile) {
+// docs/file-formats.md, "Temporary files"
+TEST_F(SetsTest, CompactionLeavesAFileOfTheOldTemporaryNameAlone) {
     make_source("Q.QRC", SetKind::quiz, {quiz_question("q", "a")});
     m.dir.write("q.TMP", std::string("left over"));
     compact_source_file(files, "Q.QRC", SetKind::quiz);
-    EXPECT_EQ(names_in_dir(), std::vector<std::string>{"Q.QRC"});
+    EXPECT_EQ(names_in_dir(), (std::vector<std::string>{"Q.QRC", "q.TMP"}));
+    EXPECT_EQ(bytes_of("q.TMP"), Bytes({'l', 'e', 'f', 't', ' ', 'o', 'v', 'e', 'r'}));
+}
+
+// A file replaced by compaction or publishing keeps the permissions it had, not those of
+// a new file. docs/file-formats.md, "Safe rewrite"
+TEST_F(SetsTest, AReplacedFileKeepsItsPermissions) {
+    using std::filesystem::perms;
+    const auto mode_of = [&](const std::string& name) {  // in octal, as ls and chmod show it
+        std::ostringstream mode;
+        mode << std::oct << static_cast<unsigned>(std::filesystem::status(m.dir.path() / name).permissions() & perms::mask);
+        return mode.str();
+    };
+    make_source("P.QRC", SetKind::quiz, {quiz_question("kept", "a"), quiz_question("gone", "b", 1)});
+    m.dir.write("P.qiz", std::string("an old play file"));
+    std::filesystem::permissions(m.dir.path() / "P.QRC", perms::owner_read | perms::owner_write);
+    std::filesystem::permissions(m.dir.path() / "P.qiz", perms::owner_read | perms::owner_write);
+
+    compact_source_file(files, "P.QRC", SetKind::quiz);
+    publish_play_file(files, "P.QRC", SetKind::quiz);
+
+    EXPECT_EQ(bytes_of("P.QRC").size(), 13u * 103u);  // replaced: the deleted question is gone
+    EXPECT_EQ(bytes_of("P.qiz").size(), 13u * 103u);
+    EXPECT_EQ(mode_of("P.QRC"), "600");
+    EXPECT_EQ(mode_of("P.qiz"), "600");
 }
 
 TEST_F(SetsTest, CompactionFindsTheSourceWhateverTheCase) {
@@ -109,6 +184,7 @@ TEST_F(SetsTest, CompactionFindsTheSourceWhateverTheCase) {
 }
 
 // --- publishing -----------------------------------------------------------------------
+// docs/file-formats.md, "Play file"
 
 struct PublishCase {
     const char* name;
@@ -175,7 +251,9 @@ TEST_F(SetsTest, NoQuestionsWritesNoPlayFile) {
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"E.QRC"});
 }
 
-TEST_F(SetsTest, AllDeletedKeepsTheEarlierPlayFile) {
+// What is played is what the source holds: questions deleted in the source leave the play
+// file, even when none is left.
+TEST_F(SetsTest, AllDeletedEmptiesTheEarlierPlayFile) {
     make_source("K.trc", SetKind::test, {test_question("Q", "m")});
     publish_play_file(files, "K.trc", SetKind::test);
     const Bytes earlier = bytes_of("K.tst");
@@ -187,7 +265,8 @@ TEST_F(SetsTest, AllDeletedKeepsTheEarlierPlayFile) {
     }
     compact_source_file(files, "K.trc", SetKind::test);
     publish_play_file(files, "K.trc", SetKind::test);
-    EXPECT_EQ(bytes_of("K.tst"), earlier);
+    EXPECT_EQ(bytes_of("K.tst"), header_part(earlier, SetKind::test));
+    EXPECT_EQ(question_count(open_play_file(files, "K.tst", SetKind::test)), 0);
 }
 
 TEST_F(SetsTest, ChoicePlayFileIsWrittenAsMltOverAnExistingLowerCaseName) {

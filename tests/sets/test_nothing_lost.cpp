@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,8 @@
 #include "platform/files/replacing_file.h"
 #include "platform/run_error.h"
 #include "set_fixtures.h"
+#include "support/file_size_limit.h"
+#include "support/run_error_check.h"
 
 namespace {
 
@@ -18,28 +19,7 @@ using namespace sets;
 using sets_fixtures::Bytes;
 using sets_fixtures::SetsTest;
 using sets_fixtures::test_question;
-
-// While alive, writing a file past `limit` bytes fails as on a full disk (EFBIG).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, old_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    sighandler_t old_handler_{};
-};
+using testing_support::FileSizeLimit;
 
 std::vector<QuestionRecord> many_test_questions(int count, const std::string& tag) {
     std::vector<QuestionRecord> out;
@@ -86,7 +66,7 @@ TEST_F(SetsTest, FullDiskDuringPublishingKeepsTheEarlierPlayFile) {
 TEST_F(SetsTest, AbandonedReplacementLeavesTheTargetAndRemovesTheTemporary) {
     m.dir.write("T.qiz", std::string("old contents"));
     {
-        platform::ReplacingFile out(m.dir.path() / "T.tmp", m.dir.path() / "T.qiz", "T.qiz");
+        platform::ReplacingFile out(m.dir.path() / "T.qiz", "T.qiz");
         out.write(Bytes(5000, 7));
         // No commit: an error between the writes and the rename.
     }
@@ -98,7 +78,7 @@ TEST_F(SetsTest, AbandonedReplacementLeavesTheTargetAndRemovesTheTemporary) {
 TEST_F(SetsTest, CommittedReplacementTakesTheTargetsName) {
     m.dir.write("T.qiz", std::string("old contents"));
     {
-        platform::ReplacingFile out(m.dir.path() / "T.tmp", m.dir.path() / "T.qiz", "T.qiz");
+        platform::ReplacingFile out(m.dir.path() / "T.qiz", "T.qiz");
         out.write(Bytes(3, 9));
         out.commit();
     }
@@ -108,15 +88,12 @@ TEST_F(SetsTest, CommittedReplacementTakesTheTargetsName) {
 
 TEST_F(SetsTest, UncreatableTemporaryStopsBeforeAnythingChanges) {
     make_source("Q.QRC", SetKind::quiz, {sets_fixtures::quiz_question("q", "a", 1)});
-    std::filesystem::create_directory(m.dir.path() / "Q.tmp");  // the temporary's name is taken
+    // Every name the temporary could take is taken.
+    std::filesystem::create_directory(m.dir.path() / ".Q.QRC.taken.tmp");
     const Bytes before = bytes_of("Q.QRC");
-    try {
-        compact_source_file(files, "Q.QRC", SetKind::quiz);
-        FAIL();
-    } catch (const platform::RunError& e) {
-        EXPECT_EQ(e.operation(), "create");
-        EXPECT_EQ(e.file(), "Q.tmp");
-    }
+    testing_support::expect_run_error(
+        [&] { platform::ReplacingFile out(m.dir.path() / "Q.QRC", "Q.QRC", [] { return std::string("taken"); }); }, EEXIST,
+        "create", "Q.QRC");
     EXPECT_EQ(bytes_of("Q.QRC"), before);
 }
 
@@ -152,7 +129,7 @@ TEST_F(SetsTest, KilledWhilePublishingLeavesTheOldOrTheNewPlayFile) {
         ::waitpid(child, &status, 0);
         const Bytes now = bytes_of("K.tst");
         EXPECT_TRUE(now == old_play || now == new_play) << "round " << round << ": " << now.size() << " bytes";
-        std::filesystem::remove(m.dir.path() / "K.tmp");
+        for (const std::string& left : files.find(".K.tst.*.tmp", true)) std::filesystem::remove(m.dir.path() / left);
     }
 }
 

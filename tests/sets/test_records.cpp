@@ -11,6 +11,7 @@ using namespace sets;
 using sets_fixtures::Bytes;
 using sets_fixtures::put_text;
 
+// docs/file-formats.md, "Set kinds and names"
 TEST(SetKindTable, SizesHeadersAndExtensions) {
     EXPECT_EQ(record_size(SetKind::quiz), 103u);
     EXPECT_EQ(record_size(SetKind::test), 998u);
@@ -25,6 +26,7 @@ TEST(SetKindTable, SizesHeadersAndExtensions) {
     EXPECT_EQ(kind_info(SetKind::multiple_choice).play_write_extension, ".MLT");
 }
 
+// docs/file-formats.md, "Quiz record"
 TEST(RecordBytes, QuizFieldsAtTheirOffsets) {
     Bytes expected(103, 0);
     put_text(expected, 0, "Capital of France?");
@@ -33,6 +35,7 @@ TEST(RecordBytes, QuizFieldsAtTheirOffsets) {
     EXPECT_EQ(sets_fixtures::record_bytes(sets_fixtures::quiz_question("Capital of France?", "Paris", 1)), expected);
 }
 
+// docs/file-formats.md, "Test record"
 TEST(RecordBytes, TestFieldsAtTheirOffsets) {
     TestRecord r;
     Bytes expected(998, 0);
@@ -58,6 +61,7 @@ TEST(RecordBytes, TestFieldsAtTheirOffsets) {
     EXPECT_EQ(deserialise_test(expected), r);
 }
 
+// docs/file-formats.md, "Multiple-choice record"
 TEST(RecordBytes, ChoiceFieldsAtTheirOffsets) {
     ChoiceRecord r;
     Bytes expected(1053, 0);
@@ -88,6 +92,7 @@ TEST(RecordBytes, AnyByteSurvivesARoundTrip) {
     EXPECT_EQ(deserialise_quiz(sets_fixtures::record_bytes(r)), r);
 }
 
+// docs/file-formats.md, "Texts": a length byte above the capacity reads as the capacity.
 struct LengthCase {
     std::uint8_t length_byte;
     std::size_t read_length;
@@ -105,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(LengthBytes, TextLength,
                                            LengthCase{51, 50}, LengthCase{255, 50}),
                          testing_support::case_name);
 
+// docs/file-formats.md, "Texts"
 TEST(RecordText, WritingTooLongATextCutsItAndLeavesTheRestOfTheRecord) {
     Bytes record(103, 0xAA);
     write_text(record, quiz_slots::question, std::string(70, 'q'));
@@ -127,6 +133,7 @@ TEST(RecordBytes, WrongSizeIsRefused) {
 }
 
 // --- completeness and content ---------------------------------------------------------
+// docs/file-formats.md, "Play file" (complete) and "Compaction" (content)
 
 struct RecordCase {
     const char* name;
@@ -188,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"choice_empty", ChoiceRecord{}, false, false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// docs/file-formats.md, "Texts", the deleted flag
 TEST(RecordDeleted, AnyNonZeroByteCountsAsDeleted) {
     for (const int flag : {0, 1, 2, 255}) {
         Bytes bytes = sets_fixtures::record_bytes(quiz_question("Q", "A"));
@@ -197,6 +205,7 @@ TEST(RecordDeleted, AnyNonZeroByteCountsAsDeleted) {
     }
 }
 
+// docs/file-formats.md, "Play file": the form a test's matches are published in
 struct MatchCase {
     const char* name;
     std::string in;

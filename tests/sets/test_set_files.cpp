@@ -17,6 +17,7 @@ using sets_fixtures::SetsTest;
 
 // --- a new source ---------------------------------------------------------------------
 
+// docs/file-formats.md, "A new source file"
 Bytes expected_new_source(SetKind kind) {
     const std::size_t size = record_size(kind);
     Bytes bytes(size * static_cast<std::size_t>(header_records(kind)), 0);
@@ -81,7 +82,8 @@ SetHeader distinct_header() {
 }
 
 // Where every header text lies: (record, offset) for the title, author, comments 0..9
-// and intro lines 0..10.
+// and intro lines 0..10. docs/file-formats.md, "Quiz header records" and "Test and
+// multiple-choice header records".
 struct Placement {
     std::size_t record;
     std::size_t offset;
@@ -142,6 +144,7 @@ TEST_P(HeaderPlacement, EveryFieldInItsSlotAndEveryOtherByteZero) {
     EXPECT_EQ(bytes_of(name), expected);
 }
 
+// docs/file-formats.md, "Set header"
 TEST_P(HeaderPlacement, HeaderTextsReadBackCutToTheirFieldsCapacity) {
     const SetKind kind = GetParam();
     const std::string name = source_file_name("LONG", kind);
@@ -165,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HeaderPlacement,
                          sets_fixtures::kind_name);
 
 // --- questions by number --------------------------------------------------------------
+// docs/file-formats.md, "Record numbering"
 
 TEST_F(SetsTest, QuestionOneOfAQuizIsRecordTwelve) {
     make_source("Q.QRC", SetKind::quiz, {sets_fixtures::quiz_question("first", "1")});
@@ -224,6 +228,7 @@ TEST_F(SetsTest, FileShorterThanItsHeaderStopsWhenTheHeaderIsRead) {
 
 // The stop for a file too short to hold its header says so, instead of the error
 // number's "Input/output error", which reads like a disk fault.
+// docs/file-formats.md, "Record numbering"
 struct ShortCase {
     const char* name;
     SetKind kind;
@@ -287,6 +292,7 @@ TEST_F(SetsTest, NamedPipeOfASetsNameStopsInsteadOfHanging) {
 
 // --- names ----------------------------------------------------------------------------
 
+// docs/file-formats.md, "Set kinds and names"
 TEST(SetNames, EachKindHasItsExtensionsAndPatterns) {
     EXPECT_EQ(play_file_name("X", SetKind::multiple_choice), "X.MLT");
     EXPECT_EQ(play_file_name("X", SetKind::quiz), "X.qiz");

@@ -18,6 +18,7 @@ inline void append_int32(Bytes& bytes, std::int64_t value) {
 }
 
 // One index record; name_length stands in the length byte (the name's own length unless given).
+// The name in 64 bytes, then the offset and the length (docs/file-formats.md, "Phrase library index").
 inline Bytes index_record(const std::string& name, std::int64_t offset, std::int64_t length, int name_length = -1) {
     Bytes record(64, 0);
     record[0] = static_cast<std::uint8_t>(name_length < 0 ? static_cast<int>(name.size()) : name_length);

@@ -26,6 +26,7 @@ Bytes library_of(std::size_t size) {
 
 Bytes bytes_of(std::span<const std::uint8_t> span) { return {span.begin(), span.end()}; }
 
+// docs/file-formats.md, "Phrase library index" and "Phrase library clips"
 TEST(PhraseLibrary, ListsTheThreeClipsOfAThreeRecordIndex) {
     const Bytes library = library_of(4000);
     const Bytes index = join({index_record("hello", 0, 1000), index_record("well done", 1000, 2500),
@@ -145,6 +146,7 @@ TEST(Phrase, RefusesASingleClipLongerThanTheBuffer) {
     EXPECT_TRUE(phrase.bytes().empty());
 }
 
+// docs/file-formats.md, "Voice file"
 TEST(Phrase, IsSavedInTheWorkingDirectoryUnderTheTypedBaseName) {
     EXPECT_EQ(voice::phrase_file_name("c:\\sub\\hello.txt"), "hello.voi");
     EXPECT_EQ(voice::phrase_file_name("sub/hello.txt"), "hello.voi");

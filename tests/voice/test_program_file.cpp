@@ -16,6 +16,7 @@ TEST(Checksum, IsTheUsualCrc32) {
     EXPECT_EQ(voice::crc32(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())), 0xCBF43926u);
 }
 
+// docs/file-formats.md, "Farewell section"
 TEST(FarewellSeal, IsTheClipThenTagChecksumAndLength) {
     const auto clip = testing_support::farewell_clip();
     const auto sealed = voice::seal_farewell_clip(clip);

@@ -1,5 +1,6 @@
 // The phrase library that ships in data/: every clip its index lists can be read, the
 // clips lie one after the other, and the words for score comments and quiz feedback are there.
+// docs/file-formats.md, "Phrase library"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/files/file_lock.h"
 #include "platform/files/shipped_data.h"
 #include "platform/keys.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/file_size_limit.h"
 #include "support/test_machine.h"
 #include "voice/library_files.h"
+#include "voice/library_browser.h"
 #include "voice/voice_editor.h"
 
 namespace {
@@ -292,16 +296,19 @@ struct MissingCase {
 
 class AMissingLibraryFile : public VoiceEditor, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndEndsTheProgramWithAReport) {
-    const MissingCase& c = GetParam();
+bool missing_from_data_folders(const std::string& name) {
     const auto elsewhere =
         platform::shipped_data_folders(std::filesystem::temp_directory_path() / "ovanter-no-such-folder");
-    if (platform::find_shipped_file(c.missing, elsewhere)) GTEST_SKIP() << "an installed phrase library would be found";
+    return !platform::find_shipped_file(name, elsewhere);
+}
+
+TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndNamedInTheError) {
+    const MissingCase& c = GetParam();
+    if (!missing_from_data_folders(c.missing)) GTEST_SKIP() << "an installed phrase library would be found";
     if (!c.present.empty()) m.dir.write(c.present, index_record("hello", 0, 10));
-    m.keys.type(k::enter);
     try {
-        voice::run_voice_editor(m.session);
-        ADD_FAILURE() << "the editor came back";
+        voice::run_library_browser(m.session);
+        ADD_FAILURE() << "the browser ran without its library";
     } catch (const platform::RunError& e) {
         EXPECT_EQ(e.file(), c.missing);
     }
@@ -309,6 +316,18 @@ TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndEndsTheProgramWithAReport) 
     EXPECT_EQ(attr_at(m.con, 1, 1), screen::colour(7, 0));
     EXPECT_TRUE(row_contains(m.con, 2, std::string(80, ' ')));
     EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
+}
+
+// In the voice editor the missing file is told, and its menu comes back.
+TEST_P(AMissingLibraryFile, LeavesTheVoiceEditorsMenuOpen) {
+    const MissingCase& c = GetParam();
+    if (!missing_from_data_folders(c.missing)) GTEST_SKIP() << "an installed phrase library would be found";
+    if (!c.present.empty()) m.dir.write(c.present, index_record("hello", 0, 10));
+    m.keys.type(k::enter);
+    m.keys.type_at(c.wait_ms + 1000, k::enter);  // after the note, the message of the missing file
+    m.keys.type(k::esc);
+    voice::run_voice_editor(m.session);
+    EXPECT_EQ(m.keys.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,6 +373,41 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeletingAVoiceFile,
                          ::testing::Values(DeleteCase{"LowerY", 'y', true}, DeleteCase{"UpperY", 'Y', true},
                                            DeleteCase{"No", 'n', false}, DeleteCase{"Esc", k::esc, false}),
                          case_name);
+
+TEST_F(VoiceEditor, AVoiceFileThatAnotherWindowHasIsNotErased) {
+    m.dir.write("hello.voi", hello.bytes);
+    const platform::FileLock other_window = platform::FileLock::take_file(m.dir.path() / "hello.voi", "hello.voi");
+    pick(3);
+    m.keys.type_text("hello").type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "hello.VOI is being edited in another window").first, 0) << screen_dump(m.con);
+    });
+    m.keys.type({k::enter, k::esc});
+    run();
+    EXPECT_EQ(m.dir.read("hello.voi"), hello.bytes);
+}
+
+// A phrase that cannot be saved (a full disk) is told and kept: saved again once there
+// is room, it is written whole.
+TEST_F(VoiceEditor, APhraseThatCouldNotBeSavedIsKeptToSaveAgain) {
+    write_library(m.dir, {hello});
+    std::optional<FileSizeLimit> full_disk(std::in_place, hello.bytes.size() / 2);
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(save_phrase);
+    m.keys.type_text("greet").type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "greet.voi could not be saved: it would be larger").first, 0) << screen_dump(m.con);
+        EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
+    });
+    m.keys.type(k::enter);
+    m.keys.then([&](platform::ScriptedInput&) { full_disk.reset(); });
+    pick(save_phrase);
+    m.keys.type_text("greet").type(k::enter);
+    m.keys.type({k::esc, k::esc});
+    run();
+    EXPECT_EQ(m.dir.read("greet.voi"), hello.bytes);
+}
 
 TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
     pick(4);

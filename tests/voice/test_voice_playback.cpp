@@ -49,6 +49,7 @@ struct FileCase {
     std::size_t played_bytes;  // 0: nothing played
 };
 
+// docs/file-formats.md, "Voice file"
 class PlayVoiceFile : public testing::TestWithParam<FileCase> {};
 
 TEST_P(PlayVoiceFile, PlaysAtMostTheBufferOfTheMatchingFile) {

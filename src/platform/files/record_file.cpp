@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "platform/run_error.h"
 
@@ -14,7 +15,7 @@ namespace platform {
 RecordFile RecordFile::open(const std::filesystem::path& path, Access access, std::string name) {
     // Non-blocking, so that a named pipe of the file's name cannot hang the open; it
     // changes nothing for the regular files that are read and written here.
-    const int flags = (access == Access::read_write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
+    const int flags = (access == Access::read_write ? O_RDWR | O_NOFOLLOW : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     RecordFile file(Descriptor(::open(path.c_str(), flags)), std::move(name));
     if (!file.is_open()) file.fail("open");
     struct stat st {};
@@ -28,6 +29,13 @@ RecordFile RecordFile::open(const std::filesystem::path& path, Access access, st
 
 RecordFile RecordFile::create(const std::filesystem::path& path, std::string name) {
     RecordFile file(Descriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)), std::move(name));
+    if (!file.is_open()) file.fail("create");
+    return file;
+}
+
+RecordFile RecordFile::create_new(const std::filesystem::path& path, std::string name) {
+    const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    RecordFile file(Descriptor(::open(path.c_str(), flags, 0666)), std::move(name));
     if (!file.is_open()) file.fail("create");
     return file;
 }
@@ -62,6 +70,16 @@ std::size_t RecordFile::read_up_to(std::uint64_t offset, std::span<std::uint8_t>
 
 void RecordFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     if (!write_fully(fd_.get(), bytes, offset)) fail("write");
+}
+
+void RecordFile::truncate(std::uint64_t size) {
+    if (size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        errno = EFBIG;
+        fail("write");
+    }
+    while (::ftruncate(fd_.get(), static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) fail("write");
+    }
 }
 
 void RecordFile::sync() {

@@ -17,16 +17,22 @@ public:
     enum class Access { read_only, read_write };
 
     // Opens an existing regular file. A named pipe cannot hang the open; a directory, a
-    // pipe or a device is refused ("open").
+    // pipe or a device is refused ("open"). A file opened to be changed in place is never
+    // reached through a symbolic link (ELOOP): what is written is the file of that name.
     static RecordFile open(const std::filesystem::path& path, Access access, std::string name);
     // Creates the file, or empties the one there, for writing ("create").
     static RecordFile create(const std::filesystem::path& path, std::string name);
+    // Creates a file that is not there yet, for reading and writing; anything of that
+    // name, a link included, makes it fail with EEXIST ("create") untouched.
+    static RecordFile create_new(const std::filesystem::path& path, std::string name);
     // An unnamed file in memory, for reading and writing ("create").
     static RecordFile in_memory(std::string name);
 
     // The name used in error reports.
     const std::string& name() const { return name_; }
     bool is_open() const { return fd_.is_open(); }
+    // The open file, for what the platform layer does beside reading and writing (locks).
+    int descriptor() const { return fd_.get(); }
 
     // The file's length in bytes ("read").
     std::uint64_t size() const;
@@ -36,6 +42,8 @@ public:
     std::size_t read_up_to(std::uint64_t offset, std::span<std::uint8_t> bytes) const;
     // Writes every byte at offset, growing the file as needed ("write").
     void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Cuts the file to `size` bytes ("write").
+    void truncate(std::uint64_t size);
     // Puts what was written on the disk ("flush").
     void sync();
     // Closes now, reporting a failure to close ("close"). A file that goes out of scope
