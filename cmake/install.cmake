@@ -76,7 +76,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "multiple-choice tests) and a player takes them, on an 80 x 25 screen with\n"
   "keyboard and mouse. Score comments can play tunes written in a music\n"
   "notation, speak one-bit voice clips or start other programs.\n"
-  "ovanvoice turns WAV recordings into voice clips.")
+  "ovanvoice turns WAV recordings into voice clips, and ovanset turns GIFT,\n"
+  "Aiken and CSV question banks into sets and back.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,5 +1,6 @@
 #include "platform/audio/card_speaker.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -24,7 +25,10 @@ private:
 }  // namespace
 
 CardSpeaker::CardSpeaker(Clock& clock, std::unique_ptr<PcmDevice> device)
-    : clock_(clock), device_(std::move(device)), renderer_([this] { render_loop(); }) {}
+    : clock_(clock),
+      device_(std::move(device)),
+      mapper_(std::max<std::uint64_t>(lead_frames, 2 * device_->period_frames())),
+      renderer_([this] { render_loop(); }) {}
 
 CardSpeaker::~CardSpeaker() {
     if (sounding_) off(clock_.now_ms());

@@ -25,8 +25,9 @@ namespace platform {
 class CardSpeaker final : public Speaker {
 public:
     // How far ahead of what the renderer has taken a run of sound is placed: the most a
-    // late thread can fall behind without moving a note. Sound is heard this lead plus
-    // the card's own buffer after the program's timeline.
+    // late thread can fall behind without moving a note (two of the card's periods where
+    // they are longer). Sound is heard this lead plus the card's own buffer after the
+    // program's timeline.
     static constexpr std::uint64_t lead_frames = ms_to_frames(40);
 
     // Starts the rendering thread on the open device.
@@ -66,7 +67,7 @@ private:
     std::unique_ptr<PcmDevice> device_;
     SpscQueue<SpeakerEvent, 1024> queue_;
     SpeakerSynth synth_;  // the rendering thread's alone
-    FrameMapper mapper_{lead_frames};
+    FrameMapper mapper_;
     std::vector<std::uint8_t> clip_bytes_;
     std::uint64_t clips_posted_ = 0;
     bool sounding_ = false;
