@@ -98,10 +98,10 @@ bool AlsaDevice::write(std::span<const float> frames) {
     auto limit = std::chrono::steady_clock::now() + stall_limit;
     while (!frames.empty()) {
         const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames.data(), frames.size());
-        if (written >= 0) {
+        if (written > 0) {
             frames = frames.subspan(static_cast<std::size_t>(written));
             limit = std::chrono::steady_clock::now() + stall_limit;
-        } else if (written == -EAGAIN) {
+        } else if (written == 0 || written == -EAGAIN) {
             keeps_time_ = true;
             if (std::chrono::steady_clock::now() >= limit) return false;
             snd_pcm_wait(pcm_, wait_step_ms);

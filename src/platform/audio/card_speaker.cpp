@@ -47,10 +47,10 @@ void CardSpeaker::render_loop() {
         const std::uint64_t released = clips_started - (synth_.reading_clip() ? 1 : 0);
         if (!device_->write(period)) {
             // Nothing is rendered from here on, so no clip's bytes are read any more.
-            publish({synth_.position(), clips_started, true});
+            publish({clips_started, true});
             return;
         }
-        publish({synth_.position(), released, false});
+        publish({released, false});
     }
     device_->drain();
 }
@@ -66,11 +66,6 @@ void CardSpeaker::publish(const Progress& progress) {
         if (progress.stalled) stalled_.store(true, std::memory_order_release);
     }
     progress_changed_.notify_all();
-}
-
-std::uint64_t CardSpeaker::frames_written() const {
-    const std::lock_guard lock(progress_mutex_);
-    return progress_.written;
 }
 
 void CardSpeaker::post(SpeakerEvent event, std::uint64_t at_ms) {

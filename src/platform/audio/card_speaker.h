@@ -44,15 +44,13 @@ public:
     // length); the clip's bytes are copied.
     void play_bits(std::span<const std::uint8_t> clip, std::uint64_t at_ms) override;
 
-    // Frames handed to the device so far; true once the device stopped taking them, after
-    // which the speaker keeps the program's time without sound.
-    std::uint64_t frames_written() const;
+    // True once the device stopped taking frames, after which the speaker keeps the
+    // program's time without sound.
     bool stalled() const { return stalled_.load(std::memory_order_acquire); }
 
 private:
     // What the rendering thread has done, for the program's thread to wait on.
     struct Progress {
-        std::uint64_t written = 0;        // frames handed to the device
         std::uint64_t clips_released = 0;  // clips whose bytes are no longer read
         bool stalled = false;
     };
