@@ -48,6 +48,9 @@ constexpr std::string_view set_full_message = " 100 Questions have been entered.
 constexpr std::string_view no_questions_message = " No Questions have been entered. ";
 constexpr std::string_view save_again_hint = "Press F10 to save it again, or Esc to leave it.";
 
+constexpr int bar_row = 24;  // of the option bars; their help line is under it
+constexpr int bar_fg = 15, bar_bg = 0;
+
 // The cursor changes of the workflow; a kind that leaves the cursor alone skips them.
 void set_cursor(screen::Console& con, const EditorKind& editor, char shape) {
     if (editor.sets_cursor_shape) screen::set_cursor_shape(con, shape);
@@ -90,12 +93,23 @@ void show_deleted_mark(screen::Console& con, Place place, bool deleted) {
         screen::write_at(con, place.column, place.row, blanked_fg, blanked_bg, blanks(deleted_text.size()));
 }
 
-// A message over the editor's screen for two seconds or until a key, then drawn over.
-void show_refusal(screen::Console& con, std::string_view message) {
-    const auto [column, row] = refusal_place;
-    screen::write_at(con, column, row, refusal_fg, refusal_bg, message);
+// A message in yellow on red at the place, for two seconds or until a key.
+void show_message(screen::Console& con, Place place, std::string_view message) {
+    screen::write_at(con, place.column, place.row, refusal_fg, refusal_bg, message);
     screen::wait_or_key(con, refusal_wait_ms);
-    screen::write_at(con, column, row, blanked_fg, blanked_bg, blanks(message.size()));
+}
+
+// A message over the editor's screen, then drawn over.
+void show_refusal(screen::Console& con, std::string_view message) {
+    show_message(con, refusal_place, message);
+    screen::write_at(con, refusal_place.column, refusal_place.row, blanked_fg, blanked_bg, blanks(message.size()));
+}
+
+// Says on the bar's rows, which the question bar then takes back, that the changes just
+// confirmed to question n are not kept.
+void refuse_deleted_update(screen::Console& con, std::int32_t n) {
+    screen::draw_box(con, 1, bar_row, screen::columns, bar_row + 1, bar_fg, bar_bg, 0);
+    show_message(con, {2, bar_row}, " Question " + std::to_string(n) + " is deleted: undelete it to keep changes ");
 }
 
 // Writes question n; a write that fails is told, the file keeps what it had, and false
@@ -248,7 +262,10 @@ void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetF
             case previous_item: n = std::max(n - 1, 1); break;
             case first_item: n = 1; break;
             case last_item: n = count; break;
-            case number_item: n = std::max(ask_question_number(con, count), 1); break;
+            case number_item:
+                // An empty line or Esc stays on the question shown.
+                if (const std::int32_t chosen = ask_question_number(con, count); chosen != 0) n = chosen;
+                break;
             case delete_item:
                 toggle_deleted(record);
                 if (save_question(con, file, n, record, {}))
@@ -263,7 +280,12 @@ void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetF
 
 void update_question(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t n,
                      sets::QuestionRecord& record) {
-    while (run_question_form(con, editor, record) == keys::f10 && !sets::is_deleted(record)) {
+    const sets::QuestionRecord shown = record;
+    while (run_question_form(con, editor, record) == keys::f10) {
+        if (sets::is_deleted(record)) {
+            if (record != shown) refuse_deleted_update(con, n);
+            return;
+        }
         if (save_question(con, file, n, record, save_again_hint)) return;
     }
 }

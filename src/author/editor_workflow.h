@@ -30,8 +30,9 @@ void run_editor(screen::Session& session, const EditorKind& editor, std::string_
 void add_question(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t& count);
 // Shows question after question (from question 1) with the question bar until Exit.
 void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t count);
-// Edits the question shown as question n through the form; F10 writes it back unless the
-// question is deleted.
+// Edits the question shown as question n through the form; F10 writes it back. A deleted
+// question is never written: changes confirmed to it are refused with a message, and
+// browsing then shows it as the file holds it.
 void update_question(screen::Console& con, const EditorKind& editor, sets::SetFile& file, std::int32_t n,
                      sets::QuestionRecord& record);
 

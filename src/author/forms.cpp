@@ -1,6 +1,7 @@
 #include "author/forms.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/keys.h"
 #include "screen/draw.h"
@@ -210,6 +211,19 @@ std::uint8_t run_form(screen::Console& con, std::span<const FieldSpec> fields, F
             default: break;
         }
     }
+}
+
+std::uint8_t run_form_undoing_esc(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                                  const FieldHelp& help) {
+    std::vector<std::string> before;
+    before.reserve(values.size());
+    for (const std::string* value : values) before.push_back(*value);
+    const std::uint8_t key = run_form(con, fields, values, help);
+    if (key == keys::esc) {
+        for (std::size_t i = 0; i < values.size(); ++i) *values[i] = std::move(before[i]);
+        show_form_values(con, fields, values);
+    }
+    return key;
 }
 
 }  // namespace author

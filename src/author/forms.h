@@ -77,4 +77,9 @@ using FieldHelp = std::function<void(std::size_t index)>;
 std::uint8_t run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
                       const FieldHelp& help);
 
+// run_form as one edit that F10 keeps and Esc drops: after Esc the texts, and the fields
+// on the screen, hold again what they held when the run began. Returns Esc or F10.
+std::uint8_t run_form_undoing_esc(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                                  const FieldHelp& help);
+
 }  // namespace author

@@ -107,23 +107,20 @@ struct StageScreen {
     std::span<const EntryHelp> help;
 };
 
-// Shows the stage's screen with the block as read_block leaves it and runs the header
-// bar. On Continue the block is read again if the last form run ended with Esc, then
-// written with write_block.
+// Shows the stage's screen with the block as the file holds it and runs the header bar.
+// Each Edit is one form run: F10 keeps what the form holds, Esc gives it back what it
+// held when that run began. Continue writes what is kept with write_block.
 StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues values,
-                   const std::function<void()>& read_block, const std::function<void()>& write_block) {
+                   const std::function<void()>& write_block) {
     screen::draw_title_frame(con, stage.title, rows_1_to_23, unshaded);
     draw_form_labels(con, stage.form);
-    read_block();
     show_form_values(con, stage.form, values);
     const FieldHelp help = help_of_entries(con, stage.help);
     int choice = edit_item;
-    std::uint8_t last_form_end = 0;
     for (;;) {
         screen::run_option_bar(con, header_bar(), choice);
         if (choice == quit_item) return StageEnd::quit;
         if (choice == continue_item) {
-            if (last_form_end == keys::esc) read_block();
             // A block that could not be written is told and stays on the screen, to be
             // written again with Continue or left with Quit.
             try {
@@ -135,7 +132,7 @@ StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues va
                 continue;
             }
         }
-        last_form_end = run_form(con, stage.form, values, help);
+        run_form_undoing_esc(con, stage.form, values, help);
     }
 }
 
@@ -154,9 +151,9 @@ StageEnd edit_header_block(screen::Console& con, sets::SetFile& file) {
     sets::SetHeader header;
     std::vector<std::string*> values{&header.title, &header.author};
     for (std::string& comment : header.comments) values.push_back(&comment);
-    return run_stage(
-        con, {" Final Score Comments ", header_form, header_helps}, values,
-        [&] { sets::read_header_block(file, header); }, [&] { sets::write_header_block(file, header); });
+    sets::read_header_block(file, header);
+    return run_stage(con, {" Final Score Comments ", header_form, header_helps}, values,
+                     [&] { sets::write_header_block(file, header); });
 }
 
 std::uint8_t ask_review_option(screen::Console& con) {
@@ -181,9 +178,9 @@ StageEnd edit_intro_block(screen::Console& con, sets::SetFile& file) {
     sets::SetHeader header;
     std::vector<std::string*> values;
     for (std::string& line : header.intro_lines) values.push_back(&line);
-    return run_stage(
-        con, {" Introduction ", intro_form, intro_helps}, values, [&] { sets::read_intro_block(file, header); },
-        [&] { sets::write_intro_block(file, header); });
+    sets::read_intro_block(file, header);
+    return run_stage(con, {" Introduction ", intro_form, intro_helps}, values,
+                     [&] { sets::write_intro_block(file, header); });
 }
 
 }  // namespace author

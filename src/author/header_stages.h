@@ -1,7 +1,8 @@
 // The header stages every editor passes through before the questions: the screen of the
 // title, author and score comments, the review-option question of tests and
 // multiple-choice tests, and the screen of the introduction. Each stage works on the
-// open source file and writes its block back whole when it is left with Continue.
+// open source file and writes its block back whole when it is left with Continue: what
+// the form runs ended with F10 kept, never what a run ended with Esc dropped.
 #pragma once
 #include <cstdint>
 
@@ -17,9 +18,10 @@ enum class StageEnd { go_on = 2, quit = 3 };
 // The bar of both header screens: Edit, Continue, Quit.
 const screen::OptionBar& header_bar();
 
-// " Final Score Comments ": edits title, author and comments. On Continue the header
-// block is written back, as the last form run left it (Esc drops the changes, F10 keeps
-// them); on Quit nothing is written.
+// " Final Score Comments ": edits title, author and comments. Each Edit is one form run;
+// F10 keeps its changes, Esc drops them and shows the form as it was before that run.
+// On Continue the header block is written back with every kept change; on Quit nothing
+// is written.
 StageEnd edit_header_block(screen::Console& con, sets::SetFile& file);
 
 // Asks on rows 24 and 25 whether the player may review before a test; F1 explains.

@@ -48,6 +48,10 @@ std::optional<std::int32_t> question_number_of(std::string_view line, std::int32
 
 bool take_number_line_key(std::string& line, std::uint8_t key, std::size_t room) {
     if (key == keys::enter) return true;
+    if (key == keys::esc || key == keys::right_button) {
+        line.clear();
+        return true;
+    }
     if (key == keys::backspace) {
         if (!line.empty()) line.pop_back();
     } else if (key >= keys::space && key < keys::del_char && line.size() < room) {

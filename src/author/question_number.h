@@ -14,12 +14,12 @@ namespace author {
 std::optional<std::int32_t> question_number_of(std::string_view line, std::int32_t count);
 
 // How the prompt's line takes one key: a character from space to "~" is added when
-// there is room, Backspace takes back the last one, Enter ends the line (true); other
-// keys do nothing.
+// there is room, Backspace takes back the last one, Enter ends the line (true), Esc or
+// the right button end it empty (true); other keys do nothing.
 bool take_number_line_key(std::string& line, std::uint8_t key, std::size_t room);
 
 // Asks "Enter Question #:" on row 24 until the line is empty or a number from 1 to
-// count; returns the number, or 0 for an empty line.
+// count; returns the number, or 0 when the author left with an empty line or Esc.
 std::int32_t ask_question_number(screen::Console& con, std::int32_t count);
 
 }  // namespace author

@@ -70,6 +70,9 @@ void edit_music_form(screen::Console& con, MusicFormData& form) {
     fields.bind_text_field(3, form.octave, "#");
     for (std::size_t line = 0; line < music_line_count; ++line)
         fields.bind_text_field(first_line_id + static_cast<int>(line), form.lines[line], line_picture);
+    // As in the question forms, a field is typed over from its first key: 90 typed into
+    // a tempo of 120 gives 90. Home or End first edits inside it.
+    fields.set_first_key_replaces(true);
     fields.set_key_hook([&con](std::uint8_t& key, int& id, bool&) { help_hook(con, key, id); });
     fields.run_fields(1);
     fields.Dispose_fields();

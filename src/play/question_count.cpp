@@ -53,9 +53,9 @@ std::optional<int> ask_question_count(screen::Console& con) {
         screen::set_colours(con, 15, 0);
         screen::goto_xy(con, 2, 24);
         con.write(count_question);
-        const std::string line = screen::read_typed_line(con, line_capacity, last_echo_column);
-        if (line.empty()) return std::nullopt;
-        if (const auto count = parse_count(line)) return *count;
+        const std::optional<std::string> line = screen::read_typed_line(con, line_capacity, last_echo_column);
+        if (!line || line->empty()) return std::nullopt;
+        if (const auto count = parse_count(*line)) return *count;
     }
 }
 

@@ -50,8 +50,10 @@ std::string ask_file_name(Session& session, std::string_view kind, std::string_v
     goto_xy(con, 19, offer_directory ? 16 : 17);
     con.write("Enter name of " + std::string(kind) + " file: ");
     if (offer_directory) write_at(con, 27, 18, prompt_fg, prompt_bg, "Press Enter for Directory.");
-    std::string line = read_typed_line(con, typed_line_capacity, prompt_right - 1);
+    const std::optional<std::string> typed = read_typed_line(con, typed_line_capacity, prompt_right - 1);
     if (opened) close_window(con);
+    if (!typed) return {};  // Esc on an empty line: no name, and no directory either
+    std::string line = *typed;
     if (offer_directory && line.empty()) {
         std::string picked;
         int code = 0;

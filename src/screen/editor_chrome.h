@@ -12,8 +12,9 @@ namespace screen {
 
 // Asks "Enter name of <kind> file: " in a window and returns the base name typed: its
 // first 8 characters without directory or extension, or the empty text when none was
-// given; the caller adds the extension. With offer_directory, an empty answer opens the
-// directory picker on mask. A picked file becomes session.current_file_name and the
+// given; the caller adds the extension. Esc clears the line, and on an empty line
+// leaves with no name. With offer_directory, an empty answer opens the directory picker
+// on mask. A picked file becomes session.current_file_name and the
 // answer, without the extension the mask matched and uncut, so that it names the very
 // file listed; Esc in the picker empties both; a picker that lists nothing answers with
 // the base name of current_file_name as it was.

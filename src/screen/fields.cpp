@@ -1,6 +1,7 @@
 #include "screen/fields.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/keys.h"
 #include "screen/draw.h"
@@ -93,7 +94,8 @@ void FieldForm::draw_all() {
 
 void FieldForm::enter(int id) {
     Field& f = *field(id);
-    edit_ = Edit{id, LineBuffer::fixed(pad_right(f.text ? *f.text : std::string(), f.width(), ' '))};
+    edit_ = Edit{id, LineBuffer::fixed(pad_right(f.text ? *f.text : std::string(), f.width(), ' ')),
+                 first_key_replaces_};
     draw_field(id, true);
     if (f.message) {
         under_message_.emplace(con_, Rect{f.message->x, f.message->y,
@@ -127,7 +129,7 @@ FieldForm::Step FieldForm::go_to(int id) {
     return Step::moved;
 }
 
-void FieldForm::type_char(std::uint8_t key) {
+void FieldForm::type_char(std::uint8_t key, bool replacing) {
     const Field& f = *field(edit_.id);
     LineBuffer& line = edit_.line;
     const std::optional<char> ch =
@@ -135,6 +137,11 @@ void FieldForm::type_char(std::uint8_t key) {
     if (!ch) {
         beep(con_);
         return;
+    }
+    if (replacing) {  // the cursor is still at the start
+        const bool inserting = line.inserting();
+        line = LineBuffer::fixed(std::string(static_cast<std::size_t>(line.width()), ' '));
+        line.set_inserting(inserting);
     }
     line.type(*ch);
     draw_field(edit_.id, true);
@@ -161,6 +168,8 @@ bool FieldForm::edit_key(std::uint8_t key) {
 
 FieldForm::Step FieldForm::act_on(std::uint8_t key) {
     const Field& f = *field(edit_.id);
+    // Only the first key may replace the text; a move to another field arms it again.
+    const bool replacing = std::exchange(edit_.replacing, false);
     switch (key) {
         case keys::f10: return Step::end_storing;
         case keys::esc: case keys::right_button: return Step::end_discarding;
@@ -178,7 +187,7 @@ FieldForm::Step FieldForm::act_on(std::uint8_t key) {
         default: break;
     }
     if (edit_key(key)) return Step::stay;
-    if (key >= 32 && !is_named_key(key)) type_char(key);
+    if (key >= 32 && !is_named_key(key)) type_char(key, replacing);
     return Step::stay;
 }
 

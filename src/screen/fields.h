@@ -46,6 +46,9 @@ public:
     void Add_Message(int id, int x, int y, std::string_view text);
     void set_key_hook(KeyHook hook) { hook_ = std::move(hook); }
     void set_colours(const FieldColours& colours) { colours_ = colours; }
+    // With `on`, a character typed first in a field replaces all of its text; any other
+    // key first (Home, End, an arrow, a deletion) lets the characters after it edit inside.
+    void set_first_key_replaces(bool on) { first_key_replaces_ = on; }
 
     // Edits the fields from first_id until F10, Esc, the right button or a move to
     // neighbour 0; returns that key. A field's text reaches its variable, without trailing
@@ -73,6 +76,7 @@ private:
     struct Edit {
         int id = 0;
         LineBuffer line = LineBuffer::fixed({});
+        bool replacing = false;  // the next character replaces the whole text
     };
     enum class Step { stay, moved, end_storing, end_discarding };
 
@@ -85,7 +89,7 @@ private:
     Step go_to(int id);
     Step act_on(std::uint8_t key);
     bool edit_key(std::uint8_t key);
-    void type_char(std::uint8_t key);
+    void type_char(std::uint8_t key, bool replacing);
     void show_cursor();
 
     Console& con_;
@@ -94,6 +98,7 @@ private:
     FieldColours colours_;
     Edit edit_;
     std::optional<SavedArea> under_message_;
+    bool first_key_replaces_ = false;
 };
 
 }  // namespace screen

@@ -29,7 +29,7 @@ void echo(Console& con, int x, int y, int room, std::string_view line) {
 
 }  // namespace
 
-std::string read_typed_line(Console& con, int capacity, int last_column) {
+std::optional<std::string> read_typed_line(Console& con, int capacity, int last_column) {
     const int x = con.cursor_x();
     const int y = con.cursor_y();
     const int room = std::max(last_column - x + 1, 1);
@@ -37,16 +37,25 @@ std::string read_typed_line(Console& con, int capacity, int last_column) {
     set_cursor_shape(con, 'N');
     // Typing always adds at the end: the cursor never leaves the end of the line.
     LineBuffer line = LineBuffer::growing({}, capacity);
+    std::optional<std::string> answer;
     for (;;) {
         echo(con, x, y, room, line.text());
         const std::uint8_t key = read_key(con);
-        if (key == keys::enter) break;
-        if (key == keys::backspace) line.backspace();
-        else if (key == keys::esc) line.clear();
-        else if (key >= first_typed && key <= last_typed && !line.full()) line.type(static_cast<char>(key));
+        if (key == keys::enter) {
+            answer = line.text();
+            break;
+        }
+        if (key == keys::esc || key == keys::right_button) {
+            if (line.length() == 0) break;
+            line.clear();
+        } else if (key == keys::backspace) {
+            line.backspace();
+        } else if (key >= first_typed && key <= last_typed && !line.full()) {
+            line.type(static_cast<char>(key));
+        }
     }
     con.set_cursor_shape(previous_shape);
-    return line.text();
+    return answer;
 }
 
 }  // namespace screen

@@ -134,9 +134,10 @@ bool save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
     screen::set_colours(con, 14, 1);
     screen::goto_xy(con, 19, 17);
     con.write("Enter name of VOICE file: ");
-    const std::string line = screen::read_typed_line(con, 255, 62);
+    const std::optional<std::string> line = screen::read_typed_line(con, 255, 62);
     if (opened) screen::close_window(con);
-    const std::string name = phrase_file_name(line);
+    // Esc on an empty line gives up as an empty line does: nothing is saved.
+    const std::string name = phrase_file_name(line.value_or(""));
     if (name.empty()) return true;
     try {
         write_voice_file(con.machine().files, name, phrase.bytes());

@@ -92,15 +92,47 @@ TEST_F(Browse, UpdateLeftWithEscShowsTheStoredQuestionAgain) {
     EXPECT_EQ(source(), quiz_source({}, numbered_questions(1, 2)));
 }
 
-TEST_F(Browse, UpdateOnADeletedQuestionChangesTheScreenButNeverTheFile) {
-    s.keys({'u'}).text("Changed").shot().keys({keys::f10}).shot().keys({'e'});
-    const std::vector<Bytes> questions{quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "Capital 2")};
+TEST_F(Browse, ChangesConfirmedToADeletedQuestionAreRefusedWithAMessage) {
+    // Question 7 of 7 is deleted.
+    std::vector<Bytes> questions = numbered_questions(1, 7);
+    questions[6] = quiz_record("Country 7", "Capital 7", 1);
+    s.keys({'l', 'u'}).text("Changed").keys({keys::f10}).shot().keys({' '}).shot().keys({'e'});
     browse(questions);
-    EXPECT_EQ(question_of(s.shot_at(0)).substr(0, 8), "Changed ");
-    EXPECT_EQ(question_of(s.shot_at(1)).substr(0, 10), "Country 1 ");
-    EXPECT_EQ(s.shot_at(1).text(7, 9, 15), "DELETED");
+    const Shot& refused = s.shot_at(0);
+    EXPECT_EQ(refused.text(24, 1, 80), "  Question 7 is deleted: undelete it to keep changes " + std::string(27, ' '))
+        << refused.dump();
+    EXPECT_EQ(refused.attr(2, 24), deleted_colours);
+    EXPECT_EQ(refused.attr(54, 24), 0x0F);
+    EXPECT_EQ(refused.text(25, 1, 80), std::string(80, ' ')) << "no help line beside the message";
+    EXPECT_EQ(question_of(refused).substr(0, 8), "Changed ") << "the message speaks of what is on the form";
+    const Shot& after = s.shot_at(1);
+    EXPECT_EQ(question_of(after).substr(0, 10), "Country 7 ") << "the question as the file holds it";
+    EXPECT_EQ(after.text(7, 9, 15), "DELETED");
+    EXPECT_EQ(after.text(24, 1, 8), "  Update");
     EXPECT_EQ(source(), quiz_source({}, questions));
 }
+
+struct QuietUpdate {
+    const char* name;
+    const char* typed;
+    std::uint8_t end;
+};
+
+class UpdateOnADeletedQuestion : public Browse, public ::testing::WithParamInterface<QuietUpdate> {};
+
+TEST_P(UpdateOnADeletedQuestion, WithNothingToKeepSaysNothing) {
+    s.keys({'u'}).text(GetParam().typed).keys({GetParam().end}).shot().keys({'e'});
+    const std::vector<Bytes> questions{quiz_record("Country 1", "Capital 1", 1)};
+    browse(questions);
+    EXPECT_FALSE(s.shot_at(0).shows("is deleted")) << s.shot_at(0).dump();
+    EXPECT_EQ(question_of(s.shot_at(0)).substr(0, 10), "Country 1 ");
+    EXPECT_EQ(source(), quiz_source({}, questions));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, UpdateOnADeletedQuestion,
+                         ::testing::Values(QuietUpdate{"F10WithoutChanges", "", keys::f10},
+                                           QuietUpdate{"EscAfterChanges", "Changed", keys::esc}),
+                         testing_support::case_name);
 
 TEST_F(Browse, DeleteTogglesTheFlagInTheFileAndTheMarkOnTheScreen) {
     // Question 2 carries a deleted byte of 2, which counts as deleted.
@@ -119,15 +151,41 @@ TEST_F(Browse, DeleteTogglesTheFlagInTheFileAndTheMarkOnTheScreen) {
     EXPECT_EQ(s.con.visible()[6 * 80 + 8].attr, blanked_colours);
 }
 
-TEST_F(Browse, AnEmptyQuestionNumberGoesToTheFirst) {
-    s.keys({'l', 'q'}).shot().keys({keys::enter}).shot().keys({'e'});
+TEST_F(Browse, TheQuestionNumberPromptAsksOnTheBarsRows) {
+    s.keys({'q'}).shot().text("2").keys({keys::enter, 'e'});
     browse(numbered_questions(1, 3));
     const Shot& prompt = s.shot_at(0);
     EXPECT_EQ(prompt.text(24, 1, 25), " Enter Question #:       ");
     EXPECT_EQ(prompt.attr(2, 24), 0x0F);
     EXPECT_EQ(prompt.text(25, 2, 79), std::string(78, ' '));
-    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 1   ");
 }
+
+struct LeftNumber {
+    const char* name;
+    std::vector<std::uint8_t> keys;  // at the prompt
+};
+
+class LeftQuestionNumber : public Browse, public ::testing::WithParamInterface<LeftNumber> {};
+
+TEST_P(LeftQuestionNumber, StaysOnTheQuestionShown) {
+    s.keys({'n', 'q'});
+    for (const std::uint8_t key : GetParam().keys) s.keys({key});
+    s.shot().keys({'e'});
+    browse(numbered_questions(1, 3));
+    const Shot& shown = s.shot_at(0);
+    EXPECT_EQ(number_of(shown), "Question # 2   ");
+    EXPECT_EQ(question_of(shown).substr(0, 10), "Country 2 ");
+    EXPECT_EQ(shown.text(24, 1, 8), "  Update") << "the bar is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LeftQuestionNumber,
+                         ::testing::Values(LeftNumber{"EmptyLine", {keys::enter}},
+                                           LeftNumber{"BlankLine", {' ', ' ', keys::enter}},
+                                           LeftNumber{"EscOnAnEmptyLine", {keys::esc}},
+                                           LeftNumber{"EscAfterANumber", {'3', keys::esc}},
+                                           LeftNumber{"RightButton", {'1', keys::right_button}},
+                                           LeftNumber{"EscAfterARefusedNumber", {'9', keys::enter, keys::esc}}),
+                         testing_support::case_name);
 
 TEST_F(Browse, AQuestionNumberGoesToThatQuestion) {
     s.keys({'q'}).text(" 3 ").keys({keys::enter}).shot().keys({'e'});
@@ -158,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedQuestionNumber,
                                            RefusedNumber{"BeyondAnyCount", "99999999999999999999"}),
                          testing_support::case_name);
 
-TEST(QuestionNumberLine, TakesCharactersBackspaceAndEnter) {
+TEST(QuestionNumberLine, TakesCharactersBackspaceEnterAndEsc) {
     std::string line;
     EXPECT_FALSE(author::take_number_line_key(line, '1', 3));
     EXPECT_FALSE(author::take_number_line_key(line, '2', 3));
@@ -171,6 +229,8 @@ TEST(QuestionNumberLine, TakesCharactersBackspaceAndEnter) {
     EXPECT_FALSE(author::take_number_line_key(line, '5', 3));
     EXPECT_EQ(line, "134") << "no more than the room";
     EXPECT_TRUE(author::take_number_line_key(line, keys::enter, 3));
+    EXPECT_TRUE(author::take_number_line_key(line, keys::esc, 3));
+    EXPECT_EQ(line, "") << "Esc leaves with an empty line";
 }
 
 }  // namespace

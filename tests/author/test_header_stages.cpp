@@ -1,4 +1,4 @@
-// The header stages: which form run decides what reaches the file, Quit, the help
+// The header stages: what F10 keeps and Esc drops on the way to the file, Quit, the help
 // windows of every form, and the review-option question of tests.
 #include <gtest/gtest.h>
 
@@ -58,11 +58,12 @@ struct FormRunCase {
     Keys keys;
     const char* written;  // the title or first introduction line afterwards; nullptr: nothing written
     StageEnd end;
+    const char* author = "Bob";  // the author afterwards, for the header stage
 };
 
 class StageFormRuns : public ::testing::TestWithParam<FormRunCase> {};
 
-TEST_P(StageFormRuns, TheLastFormRunDecidesWhatContinueWrites) {
+TEST_P(StageFormRuns, ContinueWritesWhatF10KeptAndNothingEscDropped) {
     const FormRunCase& c = GetParam();
     Scenario s;
     for (const std::uint8_t key : c.keys) s.keys({key});
@@ -75,6 +76,7 @@ TEST_P(StageFormRuns, TheLastFormRunDecidesWhatContinueWrites) {
     HeaderTexts expected = old_header();
     if (c.stage == Stage::header) {
         expected.title = c.written;
+        expected.author = c.author;
         EXPECT_EQ(s.file("SET.QRC"), quiz_source(expected)) << "the header block is written whole";
     } else {
         expected.intro[0] = c.written;
@@ -84,7 +86,7 @@ TEST_P(StageFormRuns, TheLastFormRunDecidesWhatContinueWrites) {
     }
 }
 
-constexpr std::uint8_t esc = keys::esc, f10 = keys::f10;
+constexpr std::uint8_t esc = keys::esc, f10 = keys::f10, down = keys::down;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StageFormRuns,
@@ -93,10 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StageEnd::go_on},
         FormRunCase{"HeaderF10ThenContinueWritesTheNew", Stage::header, {'e', 'N', 'e', 'w', f10, 'c'}, "New",
                     StageEnd::go_on},
-        FormRunCase{"HeaderF10ThenEscInALaterRunKeepsTheOld", Stage::header,
-                    {'e', 'N', 'e', 'w', f10, 'e', esc, 'c'}, "Old", StageEnd::go_on},
-        FormRunCase{"HeaderEscThenF10InALaterRunKeepsTheEdit", Stage::header,
-                    {'e', 'N', 'e', 'w', esc, 'e', f10, 'c'}, "New", StageEnd::go_on},
+        FormRunCase{"HeaderF10KeptThroughALaterEsc", Stage::header,
+                    {'e', 'N', 'e', 'w', down, 'A', 'n', 'n', f10, 'e', 'X', 'X', 'X', esc, 'c'}, "New",
+                    StageEnd::go_on, "Ann"},
+        FormRunCase{"HeaderEscDroppedThoughALaterRunEndsWithF10", Stage::header,
+                    {'e', 'N', 'e', 'w', esc, 'e', down, 'A', 'n', 'n', f10, 'c'}, "Old", StageEnd::go_on, "Ann"},
+        FormRunCase{"HeaderEscDropsOnlyItsOwnRun", Stage::header,
+                    {'e', 'N', 'e', 'w', f10, 'e', down, 'A', 'n', 'n', esc, 'e', down, down, f10, 'c'}, "New",
+                    StageEnd::go_on},
         FormRunCase{"HeaderContinueAloneWritesTheBlockBackUnchanged", Stage::header, {'c'}, "Old", StageEnd::go_on},
         FormRunCase{"HeaderQuitWritesNothing", Stage::header, {'e', 'N', 'e', 'w', f10, 'q'}, nullptr,
                     StageEnd::quit},
@@ -104,11 +110,32 @@ INSTANTIATE_TEST_SUITE_P(
                     StageEnd::go_on},
         FormRunCase{"IntroF10ThenContinueWritesTheNew", Stage::intro, {'e', 'N', 'e', 'w', f10, 'c'}, "New",
                     StageEnd::go_on},
-        FormRunCase{"IntroF10ThenEscInALaterRunKeepsTheOld", Stage::intro, {'e', 'N', 'e', 'w', f10, 'e', esc, 'c'},
-                    "Old", StageEnd::go_on},
+        FormRunCase{"IntroF10KeptThroughALaterEsc", Stage::intro, {'e', 'N', 'e', 'w', f10, 'e', 'X', esc, 'c'},
+                    "New", StageEnd::go_on},
+        FormRunCase{"IntroEscDroppedThoughALaterRunEndsWithF10", Stage::intro,
+                    {'e', 'N', 'e', 'w', esc, 'e', f10, 'c'}, "Old", StageEnd::go_on},
         FormRunCase{"IntroQuitWritesNothing", Stage::intro, {'e', 'N', 'e', 'w', f10, 'q'}, nullptr,
                     StageEnd::quit}),
     testing_support::case_name);
+
+// After Esc the form shows again what it held when that run began, whatever the run
+// typed and in whichever field.
+TEST(HeaderStages, EscShowsTheFormAsItWasBeforeThatRun) {
+    for (const Stage stage : {Stage::header, Stage::intro}) {
+        Scenario s;
+        s.keys({'e'}).text("New").keys({f10, 'e'}).text("X").keys({down}).text("Y").keys({esc}).shot().keys({'q'});
+        run_stage_on_old_source(s, stage);
+        const Shot& after = s.shot_at(0);
+        if (stage == Stage::header) {
+            EXPECT_EQ(after.text(4, 26, 65), "New" + std::string(37, ' ')) << after.dump();
+            EXPECT_EQ(after.text(6, 26, 45), "Bob" + std::string(17, ' '));
+        } else {
+            EXPECT_EQ(after.text(6, 19, 68), "New" + std::string(47, ' ')) << after.dump();
+            EXPECT_EQ(after.text(7, 19, 68), std::string(50, ' '));
+        }
+        EXPECT_EQ(after.text(24, 18, 23), " Edit ") << "the header bar is back";
+    }
+}
 
 // The stage's screen as it waits for its first key (which is Quit).
 Shot first_screen_of(Stage stage) {

@@ -179,6 +179,67 @@ TEST(MusicEditor, OverwriteAnsweredYesStartsFromTheDefaults) {
     EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4A\r\n");
 }
 
+struct RetypedCase {
+    const char* name;
+    std::vector<std::uint8_t> keys;  // from the tempo field, before F10
+    const char* saved;
+};
+
+class MusicEditorRetyped : public ::testing::TestWithParam<RetypedCase> {};
+
+// A field is typed over from its first key, as in the question forms; Home or End first
+// edits inside it.
+TEST_P(MusicEditorRetyped, SavesTheFieldsAsTyped) {
+    const RetypedCase& c = GetParam();
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4CDE\r\n"));
+    choose(m, edit, "tune");
+    for (const std::uint8_t key : c.keys) m.keys.type(key);
+    m.keys.type(keys::f10);
+    pick(m, save);
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), std::string(c.saved) + "\r\n");
+}
+
+const RetypedCase retyped_cases[] = {
+    {"TempoTypedOver", {'9', '0'}, "T90SNO4CDE"},
+    {"StyleAndOctaveTypedOver", {keys::enter, 's', keys::enter, '5'}, "T120SSO5CDE"},
+    {"NotesTypedOver", {keys::enter, keys::enter, keys::enter, 'g', 'a'}, "T120SNO4GA"},
+    {"EndFirstAddsToTheNotes", {keys::enter, keys::enter, keys::enter, keys::end, 'f', 'g'}, "T120SNO4CDEFG"},
+    {"HomeFirstTypesOverTheTempoInPlace", {keys::home, '2'}, "T220SNO4CDE"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicEditorRetyped, ::testing::ValuesIn(retyped_cases), testing_support::case_name);
+
+class MusicEditorNameLeft : public ::testing::TestWithParam<MenuItem> {};
+
+// Every action that asks for a file name goes back to the menu on Esc at an empty
+// prompt, without the directory and without touching a file.
+TEST_P(MusicEditorNameLeft, EscOnAnEmptyNameGoesBackToTheMenu) {
+    TestMachine m;
+    m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
+    pick(m, GetParam());
+    m.keys.type_text("x").type(keys::esc);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, "Enter name of MUSIC file: ").first, 0) << "still asking";
+    });
+    m.keys.type(keys::esc);
+    m.keys.then([&](ScriptedInput&) {
+        EXPECT_EQ(screen::open_window_count(m.con), 0);
+        EXPECT_NE(find_text(m.con, "Create a Music File").first, 0) << screen_dump(m.con);
+    });
+    run(m);
+    EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
+    EXPECT_TRUE(m.speaker.events().empty());
+}
+
+std::string action_name(const ::testing::TestParamInfo<MenuItem>& action) {
+    static const char* const names[] = {"", "Create", "Play", "Edit", "Delete"};
+    return names[action.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, MusicEditorNameLeft, ::testing::Values(create, play, edit, erase), action_name);
+
 TEST(MusicEditor, AMissingFileEndsEditingQuietly) {
     TestMachine m;
     choose(m, edit, "nothing");

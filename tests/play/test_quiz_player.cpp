@@ -253,6 +253,16 @@ TEST(QuizPlayer, CountPromptStandsOnABlackBand) {
     EXPECT_EQ(s.attr(0, 1, 25), 0x00);
 }
 
+TEST(QuizPlayer, EscOnAnEmptyCountLineEndsThePlayAsAnEmptyLineDoes) {
+    Scenario s;
+    s.write_quiz("PAIR", 2);
+    s.add({keys::enter, '5', keys::esc, take_snapshot, keys::esc, take_snapshot, 'q'});
+    play_quiz(s.session, "PAIR.qiz");
+    EXPECT_EQ(s.text(0, 24, 57, 58), "  ") << "the first Esc empties the line";
+    EXPECT_NE(s.text(1, 24, 1, 80).find("Quit"), std::string::npos) << "the second leaves for the player menu";
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 TEST(QuizPlayer, AQuizOfFewerThanTwoQuestionsIsRefused) {
     for (const int count : {0, 1}) {
         Scenario s;

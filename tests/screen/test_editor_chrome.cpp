@@ -49,6 +49,7 @@ const NameCase typed_names[] = {
     {"SlashDirectoriesAreDropped", "a/b.c", false, "b"},
     {"ADirectoryCountsInTheEightCharacters", "music/mytune.mus", false, "my"},
     {"NothingTypedWithoutTheDirectoryIsEmpty", "", false, ""},
+    {"EscClearsWhatWasTyped", "ab\x1btune", true, "tune"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Typed, AskFileNameTyped, ::testing::ValuesIn(typed_names), case_name);
@@ -98,6 +99,20 @@ TEST(AskFileName, WithoutTheDirectoryAnEmptyAnswerOpensNothing) {
     m.keys.type(keys::enter);
     EXPECT_EQ(ask_file_name(m.session, "VOICE", "*.VOI", false), "");
     EXPECT_EQ(m.session.current_file_name, "EARLIER");
+}
+
+TEST(AskFileName, EscOnAnEmptyLineLeavesWithoutOpeningTheDirectory) {
+    for (const std::uint8_t leave : {keys::esc, keys::right_button}) {
+        TestMachine m;
+        m.dir.write("TUNE.MUS", std::string("x"));
+        m.session.current_file_name = "EARLIER";
+        const CellGrid before = m.con.visible();
+        m.keys.type({'a', leave, leave});
+        EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", true), "");
+        EXPECT_EQ(m.keys.pending(), 0u) << "the directory picker took no key";
+        EXPECT_EQ(m.session.current_file_name, "EARLIER");
+        EXPECT_EQ(m.con.visible(), before);
+    }
 }
 
 TEST(AskFileName, AsksInAYellowOnBlueWindowAndPutsBackTheScreen) {

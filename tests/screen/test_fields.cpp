@@ -47,12 +47,14 @@ struct FormCase {
     const char* style;
     const char* line;
     std::uint8_t ended_by;
+    bool first_key_replaces = false;
 };
 
 class FormKeys : public Form, public ::testing::WithParamInterface<FormCase> {};
 
 TEST_P(FormKeys, StoreWhatWasTypedInEachField) {
     const FormCase& c = GetParam();
+    form.set_first_key_replaces(c.first_key_replaces);
     EXPECT_EQ(run(c.keys), c.ended_by);
     EXPECT_EQ(tempo, c.tempo);
     EXPECT_EQ(style, c.style);
@@ -115,6 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
                                "N", "", f10},
                       FormCase{"FunctionKeysAreNotTyped", K{keys::up, keys::f1, keys::pgdn, f10}, "100", "N", "CDE", f10}),
     case_name);
+
+constexpr bool replacing = true;
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstKeyReplacing, FormKeys,
+    ::testing::Values(FormCase{"TypedOverTheTempo", K{'9', '0', f10}, "90", "N", "CDE", f10, replacing},
+                      FormCase{"EveryFieldEntered", K{'9', keys::enter, 's', keys::enter, 'g', f10}, "9", "S", "G", f10,
+                               replacing},
+                      FormCase{"EnteredAgain", K{'9', keys::up, keys::down, '8', f10}, "8", "N", "CDE", f10, replacing},
+                      FormCase{"EndFirstTypesAfterTheText", K{keys::up, keys::end, 'f', f10}, "100", "N", "CDEF", f10,
+                               replacing},
+                      FormCase{"HomeFirstTypesOverTheStart", K{keys::up, keys::home, 'x', f10}, "100", "N", "XDE", f10,
+                               replacing},
+                      FormCase{"ARefusedFirstKeyKeepsTheText", K{'a', '7', f10}, "700", "N", "CDE", f10, replacing},
+                      FormCase{"EscGivesTheFieldBack", K{'9', '0', keys::esc}, "100", "N", "CDE", keys::esc, replacing}),
+    case_name);
+
+TEST_F(Form, AKeyTheHookTakesLeavesTheFirstKeyToReplace) {
+    form.set_first_key_replaces(true);
+    form.set_key_hook([](std::uint8_t& key, int&, bool&) {
+        if (key == keys::f1) key = 0;
+    });
+    run(K{keys::up, keys::f1, 'g', f10});
+    EXPECT_EQ(line, "G");
+    EXPECT_EQ(testing_support::screen_text(m.con, 8, 20, 29), "G         ");
+}
 
 TEST_F(Form, RefusedCharacterBeeps) {
     run(K{'q', f10});

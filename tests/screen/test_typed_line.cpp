@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ using K = std::vector<std::uint8_t>;
 
 struct TypedCase {
     const char* name;
-    K keys;  // ending with Enter
+    K keys;  // ending with Enter, or with Esc on an empty line
     int capacity;
-    std::string line;
+    std::optional<std::string> line;  // nothing: the author gave up
 };
 
 class TypedLine : public ::testing::TestWithParam<TypedCase> {};
@@ -42,6 +43,10 @@ const TypedCase typed_cases[] = {
     {"BackspaceTakesBackTheLast", {'1', '2', backspace, '3', enter}, 255, "13"},
     {"BackspaceOnAnEmptyLineDoesNothing", {backspace, 'a', enter}, 255, "a"},
     {"EscEmptiesTheLine", {'a', 'b', esc, 'c', enter}, 255, "c"},
+    {"EscOnAnEmptyLineGivesUp", {esc}, 255, std::nullopt},
+    {"EscAgainAfterEmptyingGivesUp", {'a', esc, esc}, 255, std::nullopt},
+    {"TheRightButtonIsEsc", {'a', right_button, 'b', enter}, 255, "b"},
+    {"TheRightButtonOnAnEmptyLineGivesUp", {right_button}, 255, std::nullopt},
     {"TheCapacityStopsTyping", {'a', 'b', 'c', 'd', enter}, 3, "abc"},
     {"KeysOutsideThePrintableRangeAreIgnored", {'x', left, f1, left_button, tab, del_char, 200, enter}, 255, "x"},
 };
