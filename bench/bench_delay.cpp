@@ -21,8 +21,8 @@ namespace {
 // Input whose every key is there at once.
 class NoInput final : public platform::Input {
 public:
-    std::uint8_t wait_key() override { return 0; }
-    bool key_waiting() override { return false; }
+    platform::InputEvent wait_event() override { return {}; }
+    bool event_waiting() override { return false; }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
     void drop_pointer_motion() override {}
@@ -58,7 +58,7 @@ void BM_DelayError(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        m.con.read_key();
+        m.con.read_event();
         state.ResumeTiming();
         const auto start = steady::now();
         screen::delay_ms(m.con, delay_length);

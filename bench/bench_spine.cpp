@@ -45,12 +45,12 @@ BENCHMARK(BM_MainMenuHighlightMoveBytes)->Iterations(20);
 // first read after them (the main menu's) ends the run.
 class ImpatientInput final : public platform::Input {
 public:
-    std::uint8_t wait_key() override {
+    platform::InputEvent wait_event() override {
         if (keys_left == 0) throw MenuReached();
         --keys_left;
-        return ' ';
+        return platform::InputEvent::of_character(U' ');
     }
-    bool key_waiting() override { return keys_left > 0; }
+    bool event_waiting() override { return keys_left > 0; }
     int mouse_buttons() override { return 0; }
     void mouse_reset() override {}
     void drop_pointer_motion() override {}

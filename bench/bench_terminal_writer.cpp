@@ -1,5 +1,6 @@
-// The terminal writer: bytes sent for a typical highlight move in a menu, and the
-// time to render a whole screen.
+// The terminal writer: bytes sent for a typical highlight move in a menu, for a
+// character typed into a form's field and for a cursor move in it, and the time to
+// render a whole screen.
 #include <benchmark/benchmark.h>
 
 #include "platform/terminal/terminal_writer.h"
@@ -49,6 +50,70 @@ void HighlightMove(benchmark::State& state) {
     state.counters["bytes_per_move"] = static_cast<double>(bytes);
 }
 BENCHMARK(HighlightMove);
+
+// A form: the menu screen with a 40-cell field on row 11 in black on grey.
+constexpr int field_row = 10, field_left = 20, field_width = 40;
+
+CellGrid form_screen() {
+    CellGrid cells = menu_screen();
+    for (int column = field_left; column < field_left + field_width; ++column)
+        cells[static_cast<std::size_t>(field_row * 80 + column)] = {' ', 0x70};
+    return cells;
+}
+
+CursorState in_field(int position) { return {field_left + position, field_row, CursorShape::normal}; }
+
+// The form with the first `count` characters of "typed" in the field.
+CellGrid typed_in_field(int count) {
+    CellGrid cells = form_screen();
+    for (int i = 0; i < count; ++i) cells[static_cast<std::size_t>(field_row * 80 + field_left + i)].ch = "typed"[i];
+    return cells;
+}
+
+// The bytes of each flush while "typed" is typed into the field one character at a
+// time, the cursor after the text; the last one is the one of a typing author.
+std::string typing_flushes(TerminalWriter& writer, int count) {
+    std::string last;
+    for (int i = 0; i <= count; ++i) last = writer.render(typed_in_field(i), in_field(i));
+    return last;
+}
+
+// Typing into the field and taking the character back with Backspace, one flush each:
+// the character alone, then Backspace, a blank and Backspace.
+void TypedCharacterInAForm(benchmark::State& state) {
+    const CellGrid before = typed_in_field(3);
+    const CellGrid after = typed_in_field(4);
+    TerminalWriter writer;
+    const std::size_t typed_bytes = typing_flushes(writer, 4).size();
+    const std::size_t backspace_bytes = writer.render(before, in_field(3)).size();
+    bool type = true;
+    for (auto _ : state) {
+        const std::string out = type ? writer.render(after, in_field(4)) : writer.render(before, in_field(3));
+        benchmark::DoNotOptimize(out.data());
+        type = !type;
+    }
+    state.counters["bytes_per_typed_character"] = static_cast<double>(typed_bytes);
+    state.counters["bytes_per_backspace"] = static_cast<double>(backspace_bytes);
+}
+BENCHMARK(TypedCharacterInAForm);
+
+// The cursor moved one cell right and one cell left in the field, nothing else changing.
+void CursorMoveInAForm(benchmark::State& state) {
+    const CellGrid cells = typed_in_field(5);
+    TerminalWriter writer;
+    typing_flushes(writer, 5);
+    const std::size_t left_bytes = writer.render(cells, in_field(4)).size();
+    const std::size_t right_bytes = writer.render(cells, in_field(5)).size();
+    bool left = true;
+    for (auto _ : state) {
+        const std::string out = writer.render(cells, in_field(left ? 4 : 5));
+        benchmark::DoNotOptimize(out.data());
+        left = !left;
+    }
+    state.counters["bytes_per_cursor_left"] = static_cast<double>(left_bytes);
+    state.counters["bytes_per_cursor_right"] = static_cast<double>(right_bytes);
+}
+BENCHMARK(CursorMoveInAForm);
 
 void FullScreenRender(benchmark::State& state) {
     const CellGrid cells = menu_screen();

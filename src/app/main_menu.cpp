@@ -137,7 +137,7 @@ void show_other_programs(screen::Console& con) {
     screen::draw_text_window(con, {.left = 10, .top = 5, .right = 70, .bottom = 19, .frame_fg = 15, .bg = 1, .box = 7,
                                    .text_fg = 15, .lines = lines});
     screen::cursor_hidden(con);
-    screen::read_key(con);
+    screen::read_key_or_button(con);
 }
 
 }  // namespace app

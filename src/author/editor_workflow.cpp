@@ -126,7 +126,7 @@ bool save_question(screen::Console& con, sets::SetFile& file, std::int32_t n, co
 }
 
 // The form run on a question's texts; returns Esc or F10.
-std::uint8_t run_question_form(screen::Console& con, const EditorKind& editor, sets::QuestionRecord& record) {
+platform::Key run_question_form(screen::Console& con, const EditorKind& editor, sets::QuestionRecord& record) {
     const std::vector<std::string*> texts = editor.texts(record);
     return run_form(con, editor.form, texts, help_of_entries(con, editor.help));
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/line_buffer.h"
 #include "screen/text.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
 
 namespace author {
 
@@ -16,10 +16,6 @@ namespace {
 constexpr int label_fg = 14, label_bg = 1;
 constexpr int field_fg = 0, field_bg = 15;
 constexpr int help_fg = 0, help_bg = 3;
-
-// Control keys of the field editor besides the cursor keys.
-constexpr std::uint8_t ctrl_a = 1, ctrl_d = 4, ctrl_f = 6, ctrl_g = 7, ctrl_s = 19;
-
 
 // Writes text at (x, y) in the current attribute, as console output does.
 void put_text(screen::Console& con, int x, int y, std::string_view text) {
@@ -41,6 +37,17 @@ void blank_field_area(screen::Console& con, const FieldSpec& field) {
                      std::string(static_cast<std::size_t>(std::max(field.width + 2, 0)), ' '));
 }
 
+// The fields of a form as the mouse finds them: the field on a cell is item index + 1.
+struct FormCells {
+    screen::ItemAt field_at;
+    int self = 0;  // the item of the field being edited
+};
+
+// The cells of a lone field of `width` at (x, y).
+FormCells lone_field(int width, int x, int y) {
+    return {[=](int column, int row) { return row == y && screen::within(column, x, width) ? 1 : 0; }, 1};
+}
+
 // The field editor: a text of at most `width` characters that always inserts, drawn at
 // (x, y) by rewriting the field from the cursor after each change.
 class FieldEditor {
@@ -50,29 +57,43 @@ public:
         line_.set_inserting(true);
     }
 
-    std::uint8_t run(const KeySet& allowed, const KeySet& end_keys) {
+    // Edits until one of the end keys or a click on another field of the form, which it
+    // returns. A click in this field puts the cursor there; so does `clicked_column`, a
+    // click that brought the editing here (0: none), which then counts as the first key.
+    screen::WidgetInput run(const CharSet& allowed, EndKeys end_keys, const FormCells& cells, int clicked_column = 0) {
         put_text(con_, x_, y_, shown_part(line_.text(), width_));
-        bool first = true;
-        std::uint8_t key = 0;
+        const bool clicked = clicked_column != 0;
+        bool first = !clicked;
+        if (clicked) place_cursor(clicked_column);
+        const screen::MouseTerms mouse{.item_at = cells.field_at, .follow_pointer = false};
+        screen::WidgetInput in;
         for (;;) {
             con_.cursor_to(x_ + std::min(line_.position(), width_), y_);
-            key = screen::read_key(con_);
-            if (end_keys.test(screen::upper_case_key(key))) break;
-            if (key >= 32 && key <= 175)
-                type(key, first, allowed);
-            else
-                command(key);
+            in = screen::read_input(con_, mouse);
+            if (in.kind == screen::WidgetInput::Kind::key &&
+                std::find(end_keys.begin(), end_keys.end(), in.key) != end_keys.end())
+                break;
+            if (in.kind == screen::WidgetInput::Kind::choose) {
+                if (in.item != cells.self) break;
+                place_cursor(in.column);
+            } else if (in.kind == screen::WidgetInput::Kind::character) {
+                type(in.ch, first, allowed);
+            } else {
+                command(in.key);
+            }
             first = false;
         }
         text_ = line_.text();
         con_.cursor_to(x_ + std::min(line_.length(), width_), y_);
         put_blanks(con_, x_ + line_.length(), y_, width_ - line_.length());
-        return screen::upper_case_key(key);
+        return in;
     }
 
 private:
-    void type(std::uint8_t key, bool first, const KeySet& allowed) {
-        if (line_.position() >= width_ || !allowed.test(key)) {
+    void place_cursor(int column) { line_.move_to(std::min(column - x_, width_)); }
+
+    void type(std::uint8_t ch, bool first, const CharSet& allowed) {
+        if (ch == 0 || line_.position() >= width_ || !allowed.test(ch)) {
             screen::beep(con_);
             return;
         }
@@ -81,22 +102,22 @@ private:
             line_.clear();
         }
         const int at = line_.position();
-        line_.type(static_cast<char>(key));
+        line_.type(static_cast<char>(ch));
         rewrite_from(at, 0);
     }
 
-    void command(std::uint8_t key) {
+    void command(platform::Key key) {
         switch (key) {
             case keys::left:
-            case ctrl_s: line_.left(); break;
+            case keys::ctrl_s: line_.left(); break;
             case keys::right:
-            case ctrl_d: line_.right(); break;
+            case keys::ctrl_d: line_.right(); break;
             case keys::home:
-            case ctrl_a: line_.home(); break;
+            case keys::ctrl_a: line_.home(); break;
             case keys::end:
-            case ctrl_f: line_.end_of_text(); break;
+            case keys::ctrl_f: line_.end_of_text(); break;
             case keys::del:
-            case ctrl_g:
+            case keys::ctrl_g:
                 if (line_.position() < line_.length()) {
                     line_.delete_at_cursor();
                     rewrite_from(line_.position(), 1);
@@ -135,20 +156,17 @@ private:
     int y_;
 };
 
-KeySet key_range(int from, int to) {
-    KeySet set;
-    for (int k = from; k <= to; ++k) set.set(static_cast<std::size_t>(k));
+}  // namespace
+
+CharSet editor_characters() {
+    CharSet set;
+    for (std::size_t ch = 32; ch <= 175; ++ch) set.set(ch);
     return set;
 }
 
-}  // namespace
-
-KeySet editor_characters() { return key_range(32, 175); }
-
-KeySet editor_end_keys() {
-    KeySet set;
-    for (std::uint8_t key : {keys::enter, keys::esc, keys::f1, keys::f10, keys::up, keys::down}) set.set(key);
-    return set;
+EndKeys editor_end_keys() {
+    static constexpr platform::Key end_keys[] = {keys::enter, keys::esc, keys::f1, keys::f10, keys::up, keys::down};
+    return end_keys;
 }
 
 void draw_form_labels(screen::Console& con, std::span<const FieldSpec> fields) {
@@ -181,24 +199,38 @@ void show_help_lines(screen::Console& con) {
     screen::write_at(con, 1, 25, help_fg, help_bg, screen::centre_text(moves_line, 80, ' '));
 }
 
-std::uint8_t edit_field(screen::Console& con, std::string& text, int width, int x, int y, const KeySet& allowed,
-                        const KeySet& end_keys) {
-    return FieldEditor(con, text, width, x, y).run(allowed, end_keys);
+platform::Key edit_field(screen::Console& con, std::string& text, int width, int x, int y, const CharSet& allowed,
+                         EndKeys end_keys) {
+    return FieldEditor(con, text, width, x, y).run(allowed, end_keys, lone_field(width, x, y)).key;
 }
 
-std::uint8_t run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
-                      const FieldHelp& help) {
+platform::Key run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                       const FieldHelp& help) {
     show_help_lines(con);
     screen::set_colours(con, field_fg, field_bg);
     const std::size_t count = std::min(fields.size(), values.size());
     if (count == 0) return keys::esc;
-    const KeySet allowed = editor_characters();
-    const KeySet end_keys = editor_end_keys();
+    const CharSet allowed = editor_characters();
+    const auto field_at = [&](int column, int row) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (fields[i].row == row && screen::within(column, fields[i].column, fields[i].width))
+                return static_cast<int>(i) + 1;
+        return 0;
+    };
     std::size_t current = 0;
+    int clicked_column = 0;
     for (;;) {
         const FieldSpec& field = fields[current];
-        const std::uint8_t key = edit_field(con, *values[current], field.width, field.column, field.row, allowed,
-                                            end_keys);
+        const screen::WidgetInput ended =
+            FieldEditor(con, *values[current], field.width, field.column, field.row)
+                .run(allowed, editor_end_keys(), {field_at, static_cast<int>(current) + 1}, clicked_column);
+        clicked_column = 0;
+        if (ended.kind == screen::WidgetInput::Kind::choose) {
+            current = static_cast<std::size_t>(ended.item - 1);
+            clicked_column = ended.column;
+            continue;
+        }
+        const platform::Key key = ended.key;
         switch (key) {
             case keys::enter:
             case keys::down: current = (current + 1) % count; break;
@@ -213,12 +245,12 @@ std::uint8_t run_form(screen::Console& con, std::span<const FieldSpec> fields, F
     }
 }
 
-std::uint8_t run_form_undoing_esc(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
-                                  const FieldHelp& help) {
+platform::Key run_form_undoing_esc(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                                   const FieldHelp& help) {
     std::vector<std::string> before;
     before.reserve(values.size());
     for (const std::string* value : values) before.push_back(*value);
-    const std::uint8_t key = run_form(con, fields, values, help);
+    const platform::Key key = run_form(con, fields, values, help);
     if (key == keys::esc) {
         for (std::size_t i = 0; i < values.size(); ++i) *values[i] = std::move(before[i]);
         show_form_values(con, fields, values);

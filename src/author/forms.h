@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keys.h"
 #include "screen/console.h"
 
 namespace author {
@@ -42,13 +43,15 @@ constexpr std::array<FieldSpec, (Counts + ...)> joined_entries(const std::array<
     return form;
 }
 
-// A set of key codes or characters.
-using KeySet = std::bitset<256>;
+// A set of characters by their code page 437 bytes.
+using CharSet = std::bitset<256>;
+// Keys that end editing a field.
+using EndKeys = std::span<const platform::Key>;
 
 // The characters the editors accept: codes 32 to 175.
-KeySet editor_characters();
+CharSet editor_characters();
 // The keys that end editing a field in the editors: Enter, Esc, F1, F10, Up and Down.
-KeySet editor_end_keys();
+EndKeys editor_end_keys();
 
 // The texts a form edits, one per field, in the form's order (none of them null).
 using FormValues = std::span<std::string* const>;
@@ -64,22 +67,25 @@ void show_help_lines(screen::Console& con);
 
 // Edits text in place in the field of `width` cells at (x, y), in the current colours. A
 // character typed first replaces the whole field; later ones are inserted at the cursor.
-// Refused characters sound the beep. Returns the key that ended editing, upper-cased.
-std::uint8_t edit_field(screen::Console& con, std::string& text, int width, int x, int y, const KeySet& allowed,
-                        const KeySet& end_keys);
+// Refused characters (not allowed, past the field's end, or lacking in code page 437)
+// sound the beep. A click in the field puts the cursor there. Returns the key that ended
+// editing (Esc for the right button).
+platform::Key edit_field(screen::Console& con, std::string& text, int width, int x, int y, const CharSet& allowed,
+                         EndKeys end_keys);
 
 // What F1 does in field `index` (0-based) of a form.
 using FieldHelp = std::function<void(std::size_t index)>;
 
 // Edits the fields in turn (Enter and Down go to the next, Up to the previous, both
-// wrapping around; F1 shows the field's help) until Esc or F10, which it returns. The
-// edited texts stay in values either way.
-std::uint8_t run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
-                      const FieldHelp& help);
+// wrapping around; a click on a field goes there, with the cursor where the click was;
+// F1 shows the field's help) until Esc (or the right button) or F10, which it returns.
+// The edited texts stay in values either way.
+platform::Key run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                       const FieldHelp& help);
 
 // run_form as one edit that F10 keeps and Esc drops: after Esc the texts, and the fields
 // on the screen, hold again what they held when the run began. Returns Esc or F10.
-std::uint8_t run_form_undoing_esc(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
-                                  const FieldHelp& help);
+platform::Key run_form_undoing_esc(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
+                                   const FieldHelp& help);
 
 }  // namespace author

@@ -12,6 +12,7 @@
 #include "screen/draw.h"
 #include "screen/file_problem.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
 
 namespace author {
 
@@ -162,14 +163,15 @@ std::uint8_t ask_review_option(screen::Console& con) {
     screen::write_at(con, 2, 25, question_fg, question_bg, "Press F1 for an explanation.");
     for (;;) {
         screen::goto_xy(con, 48, 24);
-        switch (screen::read_key(con)) {
+        const screen::WidgetInput in = screen::read_input(con);
+        switch (in.character()) {
             case 'y':
             case 'Y': return 1;
             case 'n':
             case 'N': return 0;
-            case keys::f1: show_text_window(con, review_help); break;
             default: break;
         }
+        if (in.is(keys::f1)) show_text_window(con, review_help);
     }
 }
 

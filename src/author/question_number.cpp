@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/timing.h"
 
@@ -27,10 +26,14 @@ void show_line(screen::Console& con, const std::string& line) {
 std::string read_number_line(screen::Console& con) {
     const std::size_t room = last_column - line_column;
     std::string line;
-    do {
+    for (;;) {
         show_line(con, line);
-    } while (!take_number_line_key(line, screen::read_key(con), room));
-    return line;
+        switch (take_number_line_key(line, screen::read_input(con), room)) {
+            case LineStep::ended: return line;
+            case LineStep::refused: screen::beep(con); break;
+            case LineStep::going_on: break;
+        }
+    }
 }
 
 }  // namespace
@@ -46,18 +49,17 @@ std::optional<std::int32_t> question_number_of(std::string_view line, std::int32
     return static_cast<std::int32_t>(value);
 }
 
-bool take_number_line_key(std::string& line, std::uint8_t key, std::size_t room) {
-    if (key == keys::enter) return true;
-    if (key == keys::esc || key == keys::right_button) {
+LineStep take_number_line_key(std::string& line, const screen::WidgetInput& in, std::size_t room) {
+    if (in.is(keys::enter)) return LineStep::ended;
+    if (in.is(keys::esc)) {
         line.clear();
-        return true;
+        return LineStep::ended;
     }
-    if (key == keys::backspace) {
-        if (!line.empty()) line.pop_back();
-    } else if (key >= keys::space && key < keys::del_char && line.size() < room) {
-        line.push_back(static_cast<char>(key));
-    }
-    return false;
+    if (in.is(keys::backspace) && !line.empty()) line.pop_back();
+    if (in.kind != screen::WidgetInput::Kind::character) return LineStep::going_on;
+    if (in.ch < ' ' || in.ch > '~' || line.size() >= room) return LineStep::refused;
+    line.push_back(static_cast<char>(in.ch));
+    return LineStep::going_on;
 }
 
 std::int32_t ask_question_number(screen::Console& con, std::int32_t count) {

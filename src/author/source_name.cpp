@@ -24,9 +24,9 @@ constexpr int name_width = 8;
 // Up, Down, PgUp, PgDn) let editing go on with the text as it stands. Nothing for Esc.
 std::optional<std::string> read_name(screen::Console& con) {
     std::string name(name_width, ' ');
-    std::uint8_t key = 0;
+    platform::Key key = platform::Key::none;
     do {
-        key = 0;  // never F10, which would make read_line return at once
+        key = platform::Key::none;  // never F10, which would make read_line return at once
         screen::read_line(con, name, name_column, name_row, key);
     } while (key != keys::enter && key != keys::esc);
     if (key == keys::esc) return std::nullopt;

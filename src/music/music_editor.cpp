@@ -14,6 +14,7 @@
 #include "screen/file_tests.h"
 #include "screen/pick_list.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
 #include "screen/windows.h"
 
 namespace music {
@@ -46,10 +47,10 @@ bool confirm(screen::Console& con, int x, std::string_view warning, std::string_
     screen::write_at(con, x, 18, 14, 1, question);
     screen::goto_xy(con, 57, 18);
     screen::cursor_normal(con);
-    const std::uint8_t key = screen::read_key(con);
+    const std::uint8_t answer = screen::read_input(con).character();
     screen::cursor_hidden(con);
     screen::close_window(con);
-    return key == 'y' || key == 'Y';
+    return answer == 'y' || answer == 'Y';
 }
 
 // Asks for the file and leaves it in current_file_name; false (and the name empty) when

@@ -37,9 +37,9 @@ void draw_form_screen(screen::Console& con) {
 }
 
 // F1 opens the help of the field being edited; the form then goes on where it was.
-void help_hook(screen::Console& con, std::uint8_t& key, int id) {
-    if (key != keys::f1) return;
-    key = 0;
+void help_hook(screen::Console& con, screen::WidgetInput& input, int id) {
+    if (!input.is(keys::f1)) return;
+    input = {};
     switch (id) {
         case 1: show_tempo_help(con); break;
         case 2: show_style_help(con); break;
@@ -73,7 +73,7 @@ void edit_music_form(screen::Console& con, MusicFormData& form) {
     // As in the question forms, a field is typed over from its first key: 90 typed into
     // a tempo of 120 gives 90. Home or End first edits inside it.
     fields.set_first_key_replaces(true);
-    fields.set_key_hook([&con](std::uint8_t& key, int& id, bool&) { help_hook(con, key, id); });
+    fields.set_key_hook([&con](screen::WidgetInput& input, int& id, bool&) { help_hook(con, input, id); });
     fields.run_fields(1);
     fields.Dispose_fields();
 }

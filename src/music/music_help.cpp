@@ -63,7 +63,7 @@ void show_help_screen(screen::Console& con, int left, int top, int right, int bo
     const TextWindow window{left, top, right, bottom, help_fg, help_bg, double_box, help_fg, lines};
     if (!screen::open_text_window(con, window)) return;
     for (const ArtRow& row : art) screen::write_at(con, row.column, row.row, help_fg, help_bg, line_art(row.picture));
-    screen::read_key(con);
+    screen::read_key_or_button(con);
     screen::close_window(con);
 }
 

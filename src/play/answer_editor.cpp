@@ -1,6 +1,5 @@
 #include "play/answer_editor.h"
 
-#include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 #include "screen/timing.h"
@@ -35,31 +34,36 @@ bool AnswerEditor::restart_after_esc() {
     return true;
 }
 
-AnswerEditor::Effect AnswerEditor::press(std::uint8_t key) {
-    switch (key) {
+AnswerEditor::Effect AnswerEditor::press(const screen::WidgetInput& in) {
+    if (in.kind == screen::WidgetInput::Kind::character) {
+        if (in.ch == 0) return Effect::refused;
+        restart_after_esc();
+        line_.type(static_cast<char>(in.ch));
+        return Effect::rewritten;
+    }
+    if (in.kind != screen::WidgetInput::Kind::key) return Effect::none;
+    switch (in.key) {
         case keys::enter: return Effect::ended;
         case keys::esc:
             emptied_ = true;
             line_.home();
             return Effect::emptied;
         case keys::ins: line_.toggle_insert(); return Effect::insert_mode;
-        default: break;
+        case keys::left: case keys::right: case keys::home: case keys::end:
+        case keys::del: case keys::backspace: break;
+        default: return Effect::none;
     }
-    if (key < keys::space && key != keys::backspace) return Effect::none;
-    const bool restarted = restart_after_esc();
-    const Effect move = restarted ? Effect::rewritten : Effect::moved;
-    switch (key) {
+    const Effect move = restart_after_esc() ? Effect::rewritten : Effect::moved;
+    switch (in.key) {
         case keys::left: line_.left(); return move;
         case keys::right: line_.right(); return move;
         case keys::home: line_.home(); return move;
         case keys::end: line_.end_of_words(); return move;
         case keys::del: line_.delete_unless_blank(); return Effect::rewritten;
-        case keys::backspace:
-        case keys::del_char:
+        default:
             line_.left();
             line_.delete_unless_blank();
             return Effect::rewritten;
-        default: line_.type(static_cast<char>(key)); return Effect::rewritten;
     }
 }
 
@@ -71,8 +75,9 @@ std::string read_answer(screen::Console& con) {
     screen::set_cursor_shape(con, 'N');
     for (;;) {
         screen::goto_xy(con, field_column + editor.position(), field_row);
-        switch (editor.press(screen::read_key(con))) {
+        switch (editor.press(screen::read_input(con))) {
             case AnswerEditor::Effect::rewritten: show_field(con, editor); break;
+            case AnswerEditor::Effect::refused: screen::beep(con); break;
             case AnswerEditor::Effect::insert_mode: screen::set_cursor_shape(con, editor.inserting() ? 'F' : 'N'); break;
             case AnswerEditor::Effect::ended: screen::set_cursor_shape(con, 'O'); return editor.answer();
             case AnswerEditor::Effect::none:

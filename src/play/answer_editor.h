@@ -1,13 +1,13 @@
 // The answer editor of a test question: a 60-character answer typed on row 13. It is a
-// key policy over the line-editing buffer: only Enter ends it, Esc empties the answer,
-// and every code from 32 up that is not an editing key is typed into the answer as a
-// character (extended keys and mouse codes included).
+// key policy over the line-editing buffer: only Enter ends it, Esc (or the right button)
+// empties the answer, typed characters go in, and every other key and mouse action
+// leaves the answer as it is.
 #pragma once
-#include <cstdint>
 #include <string>
 
 #include "screen/console.h"
 #include "screen/line_buffer.h"
+#include "screen/widget_input.h"
 
 namespace play {
 
@@ -22,12 +22,13 @@ public:
         rewritten,   // the answer changed: the whole field is written again
         insert_mode, // insert was toggled
         emptied,     // Esc: the answer is empty and the cursor at its start; the field is not redrawn
+        refused,     // a character that code page 437 lacks: nothing changed, the beep sounds
         ended,       // Enter
     };
 
     AnswerEditor();
 
-    Effect press(std::uint8_t key);
+    Effect press(const screen::WidgetInput& in);
 
     // The answer as it stands: 60 characters, or empty after Esc until it is edited again.
     std::string answer() const;

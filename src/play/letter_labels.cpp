@@ -1,8 +1,7 @@
 #include "play/letter_labels.h"
 
-#include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/timing.h"
+#include "screen/widget_input.h"
 
 namespace play {
 
@@ -23,10 +22,6 @@ int letter_at(const LetterColumn& letters, int x, int y) {
     return position;
 }
 
-screen::PointedItem pointed_letter(const screen::Console& con, std::uint8_t key, const LetterColumn& letters) {
-    return screen::pointed_item(con, key, [&letters](int x, int y) { return letter_at(letters, x, y); });
-}
-
 void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, std::uint8_t attr) {
     const std::string label = letter_label(position);
     for (std::size_t i = 0; i < label.size(); ++i)
@@ -39,18 +34,23 @@ void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int c
         draw_letter_label(con, letters, i, i == cursor ? highlighted : letters.normal);
 }
 
-int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor) {
+int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor, const OpenPosition& open) {
+    using Kind = screen::WidgetInput::Kind;
+    const screen::MouseTerms mouse = screen::vertical_items([&letters](int x, int y) { return letter_at(letters, x, y); });
+    const auto is_open = [&open](int position) { return !open || open(position); };
     for (;;) {
         draw_letter_labels(con, letters, cursor);
-        const std::uint8_t key = screen::read_key(con);
-        const screen::PointedItem pointed = pointed_letter(con, key, letters);
-        if (pointed.item != 0) {
-            cursor = pointed.item;
-            if (pointed.chosen) return cursor;
-        } else if (key == keys::up || key == keys::mouse_up) cursor = letter_above(cursor, letters.count);
-        else if (key == keys::down || key == keys::mouse_down) cursor = letter_below(cursor, letters.count);
-        else if (key == keys::enter || key == keys::left_button) return cursor;
+        const screen::WidgetInput in = screen::read_input(con, mouse);
+        if (in.kind == Kind::point || in.kind == Kind::choose) cursor = in.item;
+        else if (in.is(keys::up)) cursor = letter_above(cursor, letters.count);
+        else if (in.is(keys::down)) cursor = letter_below(cursor, letters.count);
+        const bool chosen = in.kind == Kind::choose || in.is(keys::enter);
+        if (chosen && is_open(cursor)) break;
+        if (in.is(keys::enter)) cursor = letter_below(cursor, letters.count);
     }
+    // The choice stands highlighted, whichever way it was made.
+    draw_letter_labels(con, letters, cursor);
+    return cursor;
 }
 
 }  // namespace play

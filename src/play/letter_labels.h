@@ -3,10 +3,10 @@
 // multiple-choice question.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "screen/console.h"
-#include "screen/pointer.h"
 
 namespace play {
 
@@ -27,17 +27,18 @@ int letter_below(int position, int count);
 // The position whose row holds the cell, 0 when none does.
 int letter_at(const LetterColumn& letters, int x, int y);
 
-// The position the last code read clicked (chosen) or moved the pointer onto, as
-// screen::pointed_item gives it.
-screen::PointedItem pointed_letter(const screen::Console& con, std::uint8_t key, const LetterColumn& letters);
-
 // Writes a label in the given colour, and every label with the one at `cursor`
 // highlighted (yellow on red).
 void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, std::uint8_t attr);
 void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor);
 
-// Moves the highlight from `cursor` with Up, Down and the mouse, wrapping around, until
-// Enter or the left button chooses (a click on a row chooses that row); returns the chosen position, left highlighted.
-int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor);
+// Whether a position may be chosen; a chooser without one takes every position.
+using OpenPosition = std::function<bool(int position)>;
+
+// Moves the highlight from `cursor` with Up and Down (and the wheel), wrapping around,
+// or onto the row under the pointer, until Enter or a click on a row chooses an open
+// position; returns it, shown highlighted. Enter on a position that is not open moves
+// down instead; a click on one only highlights it.
+int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor, const OpenPosition& open = {});
 
 }  // namespace play

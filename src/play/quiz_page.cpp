@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/keys.h"
 #include "play/letter_labels.h"
 #include "play/play_pieces.h"
 #include "play/score.h"
@@ -82,27 +81,10 @@ private:
         }
     }
 
-    void choose_question() {
-        for (;;) {
-            draw_letter_labels(con_, question_letters(), question_cursor_);
-            const std::uint8_t key = screen::read_key(con_);
-            const screen::PointedItem pointed = pointed_letter(con_, key, question_letters());
-            if (pointed.item != 0) {
-                question_cursor_ = pointed.item;
-                if (pointed.chosen && !answered_[static_cast<std::size_t>(question_cursor_ - 1)]) return;
-            } else if (key == keys::up || key == keys::mouse_up) {
-                question_cursor_ = letter_above(question_cursor_, size_);
-            } else if (key == keys::down || key == keys::mouse_down) {
-                question_cursor_ = letter_below(question_cursor_, size_);
-            } else if (key == keys::enter || key == keys::left_button) {
-                if (!answered_[static_cast<std::size_t>(question_cursor_ - 1)]) return;
-                question_cursor_ = letter_below(question_cursor_, size_);
-            }
-        }
-    }
-
     void make_pair() {
-        choose_question();
+        question_cursor_ = choose_letter(con_, question_letters(), question_cursor_, [this](int position) {
+            return !answered_[static_cast<std::size_t>(position - 1)];
+        });
         const int row = question_row(question_cursor_);
         screen::put_text(con_, text_column, row, slot(question_cursor_).question, chosen_question);
         draw_letter_label(con_, question_letters(), question_cursor_, question_label);

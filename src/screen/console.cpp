@@ -66,13 +66,13 @@ void Console::cursor_to(int x, int y) {
 
 void Console::present() { machine_.display.present(visible_, cursor_); }
 
-std::uint8_t Console::read_key() {
+platform::InputEvent Console::read_event() {
     run_deadline_.reset();
     present();
-    return machine_.input.wait_key();
+    return machine_.input.wait_event();
 }
 
-bool Console::key_waiting() { return machine_.input.key_waiting(); }
+bool Console::event_waiting() { return machine_.input.event_waiting(); }
 
 void Console::wait_until(std::uint64_t deadline) {
     present();

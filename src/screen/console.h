@@ -1,5 +1,5 @@
 // The console model: the 80 x 25 cell screen the program draws on, the current text
-// window and colour, the cursor, and the keyboard as the program sees it.
+// window and colour, the cursor, and the input as the program reads it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -81,12 +81,10 @@ public:
 
     // Shows the screen as drawn so far; called whenever the program waits.
     void present();
-    // Shows the screen, then waits for one key code. Waiting for a key ends the run of
-    // timed waits under way.
-    std::uint8_t read_key();
-    bool key_waiting();
-    // The mouse's part in the key code read last: what it did and where it pointed.
-    platform::PointerReport last_pointer() const { return machine_.input.last_pointer(); }
+    // Shows the screen, then waits for one input event. Waiting for an event ends the
+    // run of timed waits under way.
+    platform::InputEvent read_event();
+    bool event_waiting();
     // Shows the screen, then waits until the clock reaches deadline (ms).
     void wait_until(std::uint64_t deadline);
     std::uint64_t now_ms() const { return machine_.clock.now_ms(); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 #include "screen/timing.h"
@@ -12,24 +11,12 @@ namespace screen {
 
 namespace {
 
-// Codes of keys and mouse actions the form acts on; they are never typed into a field.
-bool is_named_key(std::uint8_t key) {
-    if (keys::is_mouse_code(key)) return true;
-    if (key >= keys::f1 && key <= keys::f10) return true;
-    switch (key) {
-        case keys::home: case keys::up: case keys::pgup: case keys::left: case keys::right:
-        case keys::end: case keys::down: case keys::pgdn: case keys::ins: case keys::del:
-            return true;
-        default: return false;
-    }
-}
-
-// The character a picture position stores for a typed key, or nothing when it refuses it.
-std::optional<char> accepted(char picture, std::uint8_t key) {
-    const char ch = static_cast<char>(key);
+// The character a picture position stores for a typed one, or nothing when it refuses it.
+std::optional<char> accepted(char picture, std::uint8_t typed) {
+    const char ch = static_cast<char>(typed);
     switch (picture) {
         case '#':
-            if ((key >= '0' && key <= '9') || key == '-' || key == '.' || key == 'E' || key == 'e') return ch;
+            if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.' || ch == 'E' || ch == 'e') return ch;
             return std::nullopt;
         case '!':
             return upper_case_letter(ch);
@@ -129,11 +116,12 @@ FieldForm::Step FieldForm::go_to(int id) {
     return Step::moved;
 }
 
-void FieldForm::type_char(std::uint8_t key, bool replacing) {
+void FieldForm::type_char(std::uint8_t typed, bool replacing) {
     const Field& f = *field(edit_.id);
     LineBuffer& line = edit_.line;
-    const std::optional<char> ch =
-        line.width() == 0 ? std::nullopt : accepted(f.picture[static_cast<std::size_t>(line.position())], key);
+    const std::optional<char> ch = line.width() == 0 || typed == 0
+                                       ? std::nullopt
+                                       : accepted(f.picture[static_cast<std::size_t>(line.position())], typed);
     if (!ch) {
         beep(con_);
         return;
@@ -150,13 +138,13 @@ void FieldForm::type_char(std::uint8_t key, bool replacing) {
 // Moves and deletes inside the field; false when the key is not one of those. Deleting
 // closes the field up behind the cursor, so a blank under the cursor goes rather than
 // the field's last character.
-bool FieldForm::edit_key(std::uint8_t key) {
+bool FieldForm::edit_key(Key key) {
     LineBuffer& line = edit_.line;
     switch (key) {
         case keys::home: line.home(); return true;
         case keys::end: line.end_of_words(); return true;
         case keys::ins: line.toggle_insert(); return true;
-        case keys::backspace: case keys::del_char: case keys::del:
+        case keys::backspace: case keys::del:
             if (line.width() == 0) return true;
             if (key != keys::del) line.left();
             line.delete_at_cursor();
@@ -166,29 +154,51 @@ bool FieldForm::edit_key(std::uint8_t key) {
     }
 }
 
-FieldForm::Step FieldForm::act_on(std::uint8_t key) {
-    const Field& f = *field(edit_.id);
-    // Only the first key may replace the text; a move to another field arms it again.
+int FieldForm::field_at(int x, int y) {
+    for (int id = 1; id <= static_cast<int>(fields_.size()); ++id) {
+        const Field* f = field(id);
+        if (f != nullptr && f->y == y && within(x, f->x, f->width())) return id;
+    }
+    return 0;
+}
+
+FieldForm::Step FieldForm::act_on(const WidgetInput& in) {
+    // Only the first input may replace the text; a move to another field arms it again.
     const bool replacing = std::exchange(edit_.replacing, false);
+    switch (in.kind) {
+        case WidgetInput::Kind::character: type_char(in.ch, replacing); return Step::stay;
+        case WidgetInput::Kind::key: return act_on_key(in.key);
+        case WidgetInput::Kind::choose: return click(in);
+        default: return Step::stay;
+    }
+}
+
+FieldForm::Step FieldForm::act_on_key(Key key) {
+    const Field& f = *field(edit_.id);
     switch (key) {
         case keys::f10: return Step::end_storing;
-        case keys::esc: case keys::right_button: return Step::end_discarding;
-        case keys::enter: case keys::tab: case keys::left_button: return go_to(f.right);
-        case keys::up: case keys::mouse_up: return go_to(f.up);
-        case keys::down: case keys::mouse_down: return go_to(f.down);
-        case keys::left: case keys::mouse_left:
+        case keys::esc: return Step::end_discarding;
+        case keys::enter: case keys::tab: return go_to(f.right);
+        case keys::up: return go_to(f.up);
+        case keys::down: return go_to(f.down);
+        case keys::left:
             if (edit_.line.position() > 0) edit_.line.left();
             else if (f.left != 0) go_to(f.left);
             return Step::stay;
-        case keys::right: case keys::mouse_right:
+        case keys::right:
             if (edit_.line.position() < edit_.line.last_position()) edit_.line.right();
             else if (f.right != 0) go_to(f.right);
             return Step::stay;
-        default: break;
+        default: edit_key(key); return Step::stay;
     }
-    if (edit_key(key)) return Step::stay;
-    if (key >= 32 && !is_named_key(key)) type_char(key, replacing);
-    return Step::stay;
+}
+
+FieldForm::Step FieldForm::click(const WidgetInput& in) {
+    const Step step = in.item == edit_.id ? Step::stay : go_to(in.item);
+    // The click is the field's first input: typing after it edits where it put the cursor.
+    edit_.replacing = false;
+    edit_.line.move_to(in.column - field(edit_.id)->x);
+    return step;
 }
 
 void FieldForm::show_cursor() {
@@ -197,30 +207,32 @@ void FieldForm::show_cursor() {
     set_cursor_shape(con_, edit_.line.inserting() ? 'F' : 'N');
 }
 
-std::uint8_t FieldForm::run_fields(int first_id) {
-    if (field(first_id) == nullptr) return 0;
+Key FieldForm::run_fields(int first_id) {
+    if (field(first_id) == nullptr) return Key::none;
     const CursorShape shape = con_.cursor_shape();
     edit_ = Edit{};
     draw_all();
     enter(first_id);
-    std::uint8_t key = 0;
+    // A click on a field goes there; the pointer's motion and the wheel do nothing here.
+    const MouseTerms mouse{.item_at = [this](int x, int y) { return field_at(x, y); }, .follow_pointer = false};
+    WidgetInput in;
     Step step = Step::stay;
     while (step != Step::end_storing && step != Step::end_discarding) {
         show_cursor();
-        key = con_.read_key();
+        in = read_input(con_, mouse);
         int id = edit_.id;
         bool refresh = false;
-        if (hook_) hook_(key, id, refresh);
+        if (hook_) hook_(in, id, refresh);
         if (refresh) {
             draw_all();
             write_message();
         }
         if (id != edit_.id) step = go_to(id);
-        else if (key != 0) step = act_on(key);
+        else if (in.kind != WidgetInput::Kind::none) step = act_on(in);
     }
     leave(step == Step::end_storing);
     con_.set_cursor_shape(shape);
-    return key;
+    return in.key;
 }
 
 }  // namespace screen

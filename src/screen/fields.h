@@ -11,6 +11,7 @@
 #include "screen/console.h"
 #include "screen/line_buffer.h"
 #include "screen/saved_area.h"
+#include "screen/widget_input.h"
 
 namespace screen {
 
@@ -25,22 +26,24 @@ struct FieldColours {
 
 class FieldForm {
 public:
-    // Called with every key before the form acts on it. The hook may change the key
-    // (0: the form ignores it), send the cursor to another field by changing id (0 ends
-    // the form) and ask for every field to be drawn again with refresh.
-    using KeyHook = std::function<void(std::uint8_t& key, int& id, bool& refresh)>;
+    // Called with every input before the form acts on it. The hook may change the input
+    // (to none: the form ignores it), send the cursor to another field by changing id (0
+    // ends the form) and ask for every field to be drawn again with refresh.
+    using KeyHook = std::function<void(WidgetInput& input, int& id, bool& refresh)>;
 
     explicit FieldForm(Console& con) : con_(con) {}
 
     // Room for fields with ids 1..maximum; forgets any fields added before.
     void Create_Fields(int maximum);
-    // A field at x, y and the ids of its neighbours: Up and Down go up and down, Enter,
-    // Tab and the left button go right, the arrows past either end of the text go left
-    // or right; moving to neighbour 0 ends the form (the arrows only move to fields).
+    // A field at x, y and the ids of its neighbours: Up and Down go up and down, Enter
+    // and Tab go right, the arrows past either end of the text go left or right; moving
+    // to neighbour 0 ends the form (the arrows only move to fields). A click on a field
+    // goes to it, with the cursor where the click was.
     void Add_Field(int id, int up, int down, int left, int right, int x, int y);
     // The text the field edits, and its picture, one character per position: "#" takes a
     // digit, "-", "." or E, "!" any character, upper-cased; any other takes any
-    // character. The picture's length is the field's width. The text must outlive the form.
+    // character. A character refused, or one that code page 437 lacks, sounds the beep.
+    // The picture's length is the field's width. The text must outlive the form.
     void bind_text_field(int id, std::string& text, std::string_view picture);
     // A note shown at x, y while the field is being edited.
     void Add_Message(int id, int x, int y, std::string_view text);
@@ -51,10 +54,11 @@ public:
     void set_first_key_replaces(bool on) { first_key_replaces_ = on; }
 
     // Edits the fields from first_id until F10, Esc, the right button or a move to
-    // neighbour 0; returns that key. A field's text reaches its variable, without trailing
-    // blanks, when the cursor leaves the field; Esc and the right button end without
-    // storing the field being edited. Returns 0 at once when first_id is not a field.
-    std::uint8_t run_fields(int first_id);
+    // neighbour 0; returns that key (Esc for the right button). A field's text reaches
+    // its variable, without trailing blanks, when the cursor leaves the field; Esc and the
+    // right button end without storing the field being edited. Returns Key::none at once
+    // when first_id is not a field.
+    platform::Key run_fields(int first_id);
     void Dispose_fields();
 
 private:
@@ -87,9 +91,12 @@ private:
     void enter(int id);
     void leave(bool store);
     Step go_to(int id);
-    Step act_on(std::uint8_t key);
-    bool edit_key(std::uint8_t key);
-    void type_char(std::uint8_t key, bool replacing);
+    int field_at(int x, int y);
+    Step act_on(const WidgetInput& in);
+    Step act_on_key(platform::Key key);
+    Step click(const WidgetInput& in);
+    bool edit_key(platform::Key key);
+    void type_char(std::uint8_t ch, bool replacing);
     void show_cursor();
 
     Console& con_;

@@ -5,7 +5,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/pointer.h"
+#include "screen/widget_input.h"
 #include "screen/saved_area.h"
 #include "screen/text.h"
 
@@ -185,45 +185,45 @@ void draw_topic(Console& con, const MenuRecord& menu, const MenuLayout& l, int t
     }
 }
 
-// The topic a movement key leads to from `current`, or 0 when the key does not move.
-// Arrows wrap around; mouse movements stop at the edges.
-int moved_topic(const MenuLayout& l, int current, std::uint8_t key) {
+// The topic a movement key (or Space) leads to from `current`, or 0 when the input does
+// not move. The arrows wrap around.
+int moved_topic(const MenuLayout& l, int current, const WidgetInput& in) {
     const int n = l.count;
     const int cols = l.columns;
     const int column = (current - 1) % cols;
     const int last_in_column = column + 1 + ((n - 1 - column) / cols) * cols;
-    switch (key) {
-        case keys::right: case keys::space: return current % n + 1;
+    if (in.character() == ' ') return current % n + 1;
+    if (in.kind != WidgetInput::Kind::key) return 0;
+    switch (in.key) {
+        case keys::right: return current % n + 1;
         case keys::left: return current == 1 ? n : current - 1;
         case keys::down: return current + cols <= n ? current + cols : column + 1;
         case keys::up: return current - cols >= 1 ? current - cols : last_in_column;
         case keys::home: return 1;
         case keys::end: return n;
-        case keys::mouse_right: return std::min(current + 1, n);
-        case keys::mouse_left: return std::max(current - 1, 1);
-        case keys::mouse_down: return current + cols <= n ? current + cols : current;
-        case keys::mouse_up: return current - cols >= 1 ? current - cols : current;
         default: return 0;
     }
 }
 
 // The topic a prefix key chooses directly, or 0.
-int prefix_topic(const MenuRecord& menu, const MenuLayout& l, std::uint8_t key) {
+int prefix_topic(const MenuRecord& menu, const MenuLayout& l, const WidgetInput& in) {
+    const std::uint8_t ch = in.character();
     int topic = 0;
     switch (menu.prefix) {
         case 1:
-            if (key >= '1' && key <= '9') topic = key - '0';
-            if (key == '0') topic = 10;
+            if (ch >= '1' && ch <= '9') topic = ch - '0';
+            if (ch == '0') topic = 10;
             break;
         case 2:
-            if (is_ascii_letter(key)) topic = (key >= 'a' ? key - 'a' : key - 'A') + 1;
+            if (is_ascii_letter(ch)) topic = (ch >= 'a' ? ch - 'a' : ch - 'A') + 1;
             break;
         case 3:
-            if (key >= keys::f1 && key <= keys::f10) topic = key - keys::f1 + 1;
+            for (int f = 1; f <= 10; ++f)
+                if (in.is(platform::function_key(f))) topic = f;
             break;
         case 4:
             for (int t = 1; t <= l.count; ++t)
-                if (is_ascii_letter(key) && is_hot_letter(topic_text(menu, t), key)) return t;
+                if (is_ascii_letter(ch) && is_hot_letter(topic_text(menu, t), ch)) return t;
             break;
         default: break;
     }
@@ -243,38 +243,26 @@ void show_menu(Console& con, const MenuRecord& menu, bool remove, int& choice, i
     int current = choice >= 1 && choice <= l.count ? choice : 1;
     draw_frame(con, menu, l);
     for (int t = 1; t <= l.count; ++t) draw_topic(con, menu, l, t, t == current);
+    const auto highlight = [&](int topic) {
+        if (topic == 0 || topic == current) return;
+        draw_topic(con, menu, l, current, false);
+        draw_topic(con, menu, l, topic, true);
+        current = topic;
+    };
 
+    const MouseTerms mouse = vertical_items([&l](int x, int y) { return l.topic_at(x, y); });
     for (;;) {
-        const std::uint8_t key = con.read_key();
-        const PointedItem pointed = pointed_item(con, key, [&l](int x, int y) { return l.topic_at(x, y); });
-        if (pointed.item != 0) {
-            if (pointed.item != current) {
-                draw_topic(con, menu, l, current, false);
-                draw_topic(con, menu, l, pointed.item, true);
-                current = pointed.item;
-            }
-            if (pointed.chosen) {
-                choice = current;
-                code = 0;
-                break;
-            }
-            continue;
-        }
-        const bool leave = (key == keys::esc || key == keys::right_button) && menu.esc_allowed == 1;
-        if (leave) {
+        const WidgetInput in = read_input(con, mouse);
+        const bool esc = in.is(keys::esc);
+        if (esc && menu.esc_allowed == 1) {
             code = 1;
             break;
         }
-        const int direct = prefix_topic(menu, l, key);
-        int next = direct;
-        if (key == keys::esc || key == keys::right_button) next = l.count;
-        else if (direct == 0) next = moved_topic(l, current, key);
-        if (next != 0 && next != current) {
-            draw_topic(con, menu, l, current, false);
-            draw_topic(con, menu, l, next, true);
-            current = next;
-        }
-        if (direct != 0 || key == keys::enter || key == keys::left_button) {
+        const int direct = in.kind == WidgetInput::Kind::choose ? in.item : prefix_topic(menu, l, in);
+        if (in.kind == WidgetInput::Kind::point) highlight(in.item);
+        else if (esc) highlight(l.count);
+        else highlight(direct != 0 ? direct : moved_topic(l, current, in));
+        if (direct != 0 || in.is(keys::enter)) {
             choice = current;
             code = 0;
             break;

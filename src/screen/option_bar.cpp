@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/pointer.h"
+#include "screen/widget_input.h"
 #include "screen/text.h"
 #include "screen/timing.h"
 
@@ -64,24 +64,28 @@ int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
     draw_item(con, item_at(bar, choice), true);
     show_help(con, item_at(bar, choice));
 
+    // The wheel moves along the bar as Left and Right do.
+    const MouseTerms mouse{.item_at = [&bar](int x, int y) { return item_under(bar, x, y); },
+                           .wheel_up = keys::left,
+                           .wheel_down = keys::right};
     for (;;) {
-        std::uint8_t key = upper_case_key(read_key(con));
+        const WidgetInput in = read_input(con, mouse);
+        const std::uint8_t letter = upper_case_key(in.character());
         int next = choice;
         bool taken = false;
-        const PointedItem pointed = pointed_item(con, key, [&bar](int x, int y) { return item_under(bar, x, y); });
-        if (pointed.item != 0) {
-            next = pointed.item;
-            taken = pointed.chosen;
-        } else if (key == keys::left || key == keys::mouse_left) {
+        if (in.kind == WidgetInput::Kind::point || in.kind == WidgetInput::Kind::choose) {
+            next = in.item;
+            taken = in.kind == WidgetInput::Kind::choose;
+        } else if (in.is(keys::left)) {
             next = choice == 1 ? count : choice - 1;
-        } else if (key == keys::right || key == keys::mouse_right) {
+        } else if (in.is(keys::right)) {
             next = choice == count ? 1 : choice + 1;
-        } else if (key >= 'A' && key <= 'Z') {
-            const int lettered = item_of_letter(bar, key);
+        } else if (letter >= 'A' && letter <= 'Z') {
+            const int lettered = item_of_letter(bar, letter);
             if (lettered == 0) continue;
             next = lettered;
             taken = true;
-        } else if (key == keys::enter || key == keys::left_button) {
+        } else if (in.is(keys::enter)) {
             taken = true;
         }
         if (next != choice) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "screen/draw.h"
-#include "screen/pointer.h"
+#include "screen/widget_input.h"
 #include "screen/saved_area.h"
 #include "screen/text.h"
 
@@ -131,10 +131,10 @@ int next_with_letter(std::span<const std::string> items, int count, int current,
     return current;
 }
 
-int moved_item(int current, int count, std::uint8_t key) {
+int moved_item(int current, int count, Key key) {
     switch (key) {
-        case keys::up: case keys::mouse_up: return std::max(current - 1, 1);
-        case keys::down: case keys::mouse_down: return std::min(current + 1, count);
+        case keys::up: return std::max(current - 1, 1);
+        case keys::down: return std::min(current + 1, count);
         case keys::home: return 1;
         case keys::end: return count;
         default: return current;
@@ -159,29 +159,31 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
     int current = 1;
     view.draw_rows(current);
 
+    const MouseTerms mouse = vertical_items([&view](int x, int y) { return view.item_at(x, y); });
     PickResult result;
     for (;;) {
-        const std::uint8_t key = con.read_key();
-        const PointedItem pointed = pointed_item(con, key, [&view](int x, int y) { return view.item_at(x, y); });
-        if (pointed.item != 0) {
-            view.move(current, pointed.item);
-            if (!pointed.chosen) continue;
-            result = {current, key};
+        const WidgetInput in = read_input(con, mouse);
+        if (in.kind == WidgetInput::Kind::point || in.kind == WidgetInput::Kind::choose) {
+            view.move(current, in.item);
+            if (in.kind == WidgetInput::Kind::point) continue;
+            result = {current, keys::enter};
             break;
         }
-        if (key == keys::esc || key == keys::right_button) {
-            result = {0, key};
+        if (in.is(keys::esc)) {
+            result = {0, keys::esc};
             break;
         }
-        if (std::find(settings.end_keys.begin(), settings.end_keys.end(), key) != settings.end_keys.end()) {
-            result = {current, key};
+        if (in.kind == WidgetInput::Kind::key &&
+            std::find(settings.end_keys.begin(), settings.end_keys.end(), in.key) != settings.end_keys.end()) {
+            result = {current, in.key};
             break;
         }
-        if (key == keys::pgup || key == keys::pgdn)
-            view.page(current, key == keys::pgup ? -1 : 1);
-        else
-            view.move(current, is_ascii_letter(key) ? next_with_letter(items, count, current, key)
-                                                 : moved_item(current, count, key));
+        if (in.is(keys::pgup) || in.is(keys::pgdn))
+            view.page(current, in.is(keys::pgup) ? -1 : 1);
+        else if (is_ascii_letter(in.character()))
+            view.move(current, next_with_letter(items, count, current, in.character()));
+        else if (in.kind == WidgetInput::Kind::key)
+            view.move(current, moved_item(current, count, in.key));
     }
     under.restore(con);
     con.set_cursor_shape(shape);

@@ -25,13 +25,14 @@ struct PickListSettings {
     int chosen_fg = 15;
     int chosen_bg = 4;
     std::string title;  // shown in the top edge of the box
-    // Keys that pick the highlighted item. Esc and the right button always leave.
-    std::vector<std::uint8_t> end_keys{keys::enter, keys::left_button};
+    // Keys that pick the highlighted item; a click on an item picks it as Enter does.
+    // Esc and the right button always leave.
+    std::vector<platform::Key> end_keys{keys::enter};
 };
 
 struct PickResult {
-    int item = 0;          // 1-based; 0 when the list was left without a pick
-    std::uint8_t key = 0;  // the key that ended the list
+    int item = 0;                        // 1-based; 0 when the list was left without a pick
+    platform::Key key = platform::Key::none;  // the key that ended the list (Enter for a click)
 };
 
 // Shows items 1..count (count is clipped to the items given) starting on item 1 and

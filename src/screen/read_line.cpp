@@ -1,8 +1,9 @@
 #include "screen/read_line.h"
 
-#include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/line_buffer.h"
+#include "screen/timing.h"
+#include "screen/widget_input.h"
 
 namespace screen {
 
@@ -35,31 +36,40 @@ private:
     int row_;
 };
 
-// The key code the input ends with, or 0 when the key does not end it.
-std::uint8_t ending_key(std::uint8_t code) {
-    switch (code) {
+bool ends_input(Key key) {
+    switch (key) {
         case keys::enter:
-        case keys::left_button: return keys::enter;
         case keys::esc:
-        case keys::right_button: return keys::esc;
         case keys::f10:
         case keys::up:
         case keys::pgup:
         case keys::down:
-        case keys::pgdn: return code;
-        default: return 0;
+        case keys::pgdn: return true;
+        default: return false;
     }
 }
 
-// Acts on a key that does not end the input; true when the text changed.
-bool edit(Console& con, LineBuffer& line, std::uint8_t code) {
-    switch (code) {
+// Puts a typed character at the cursor; true when the text changed. A character that
+// code page 437 lacks is refused with the beep.
+bool type(Console& con, LineBuffer& line, std::uint8_t ch) {
+    if (ch == 0) {
+        beep(con);
+        return false;
+    }
+    if (line.width() == 0) return false;
+    line.type(static_cast<char>(ch));
+    return true;
+}
+
+// Acts on a key that does not end the input; true when the text changed. Keys without a
+// meaning here are ignored.
+bool edit(Console& con, LineBuffer& line, Key key) {
+    switch (key) {
         case keys::left: line.left(); return false;
         case keys::right: line.right(); return false;
         case keys::home: line.home(); return false;
         case keys::end: line.end_of_words(); return false;
         case keys::backspace:
-        case keys::del_char:
             line.left();
             line.delete_at_cursor();
             return line.width() > 0;
@@ -70,29 +80,28 @@ bool edit(Console& con, LineBuffer& line, std::uint8_t code) {
             line.toggle_insert();
             set_cursor_shape(con, line.inserting() ? 'F' : 'N');
             return false;
-        default:
-            if (code < keys::space || line.width() == 0) return false;
-            line.type(static_cast<char>(code));
-            return true;
+        default: return false;
     }
 }
 
 }  // namespace
 
-void read_line(Console& con, std::string& text, int column, int row, std::uint8_t& key) {
+void read_line(Console& con, std::string& text, int column, int row, Key& key) {
     if (key == keys::f10) return;
     LineBuffer line = LineBuffer::fixed(text);
     LineView view(con, column, row);
     view.show(line);
     for (;;) {
         view.place_cursor(line);
-        const std::uint8_t code = con.read_key();
-        if (const std::uint8_t end = ending_key(code); end != 0) {
-            if (end == keys::esc) line.clear();
-            key = end;
+        const WidgetInput in = read_input(con);
+        if (in.kind == WidgetInput::Kind::key && ends_input(in.key)) {
+            if (in.key == keys::esc) line.clear();
+            key = in.key;
             break;
         }
-        if (edit(con, line, code)) view.show(line);
+        const bool changed = in.kind == WidgetInput::Kind::character ? type(con, line, in.ch)
+                                                                      : edit(con, line, in.key);
+        if (changed) view.show(line);
     }
     text = line.text();
     set_cursor_shape(con, 'N');

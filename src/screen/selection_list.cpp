@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/pointer.h"
+#include "screen/widget_input.h"
 #include "screen/text.h"
 
 namespace screen {
@@ -111,32 +111,29 @@ int run_selection_list(Console& con, SelectionList& list, std::string_view title
     const int right = left + width + 2;
     framed_window(con, left, list_top, right, rows_shown + list_top + 1, title, inside_attr, frame_attr, double_frame);
     ListMover mover(position, count, rows_shown);
+    const MouseTerms mouse = vertical_items([&](int x, int y) {
+        const int row = y - list_top;
+        return x > left && x < right && row >= 1 && row <= rows_shown ? position.top + row - 1 : 0;
+    });
     int result = -1;
     while (result < 0) {
         draw_entries(con, list, width, rows_shown, position);
-        const std::uint8_t key = con.read_key();
-        const PointedItem pointed = pointed_item(con, key, [&](int x, int y) {
-            const int row = y - list_top;
-            return x > left && x < right && row >= 1 && row <= rows_shown ? position.top + row - 1 : 0;
-        });
-        if (pointed.item != 0) {
-            position.current = pointed.item;
-            if (pointed.chosen) result = pointed.item;
+        const WidgetInput in = read_input(con, mouse);
+        if (in.kind == WidgetInput::Kind::point || in.kind == WidgetInput::Kind::choose) {
+            position.current = in.item;
+            if (in.kind == WidgetInput::Kind::choose) result = in.item;
             continue;
         }
-        switch (key) {
-            case keys::down:
-            case keys::mouse_down: mover.down(); break;
-            case keys::up:
-            case keys::mouse_up: mover.up(); break;
+        if (in.kind != WidgetInput::Kind::key) continue;
+        switch (in.key) {
+            case keys::down: mover.down(); break;
+            case keys::up: mover.up(); break;
             case keys::home: mover.home(); break;
             case keys::end: mover.end(); break;
             case keys::pgdn: mover.page_down(); break;
             case keys::pgup: mover.page_up(); break;
-            case keys::esc:
-            case keys::right_button: result = 0; break;
-            case keys::enter:
-            case keys::left_button: result = position.current; break;
+            case keys::esc: result = 0; break;
+            case keys::enter: result = position.current; break;
             default: break;
         }
     }

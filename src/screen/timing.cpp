@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/keys.h"
+#include "screen/widget_input.h"
 
 namespace screen {
 
@@ -20,12 +20,10 @@ constexpr unsigned beep_ms = 200;
 
 }  // namespace
 
-std::uint8_t read_key(Console& con) { return con.read_key(); }
-
-std::uint8_t read_key_or_button(Console& con) {
+platform::InputEvent read_key_or_button(Console& con) {
     for (;;) {
-        const std::uint8_t code = con.read_key();
-        if (code < keys::mouse_up || code > keys::mouse_right) return code;
+        const platform::InputEvent event = con.read_event();
+        if (ends_a_wait(event)) return event;
     }
 }
 
@@ -46,7 +44,7 @@ void delay_ms(Console& con, unsigned n) {
 
 bool key_or_button_waiting(Console& con) {
     con.machine().input.drop_pointer_motion();
-    return con.key_waiting();
+    return con.event_waiting();
 }
 
 void wait_or_key(Console& con, std::uint32_t ms) {
@@ -62,7 +60,7 @@ void wait_or_key(Console& con, std::uint32_t ms) {
         }
         if (key_or_button_waiting(con)) {
             counter = limit;
-            con.read_key();
+            con.read_event();
         }
     }
 }

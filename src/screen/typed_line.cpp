@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
 
 namespace screen {
 
@@ -40,18 +40,20 @@ std::optional<std::string> read_typed_line(Console& con, int capacity, int last_
     std::optional<std::string> answer;
     for (;;) {
         echo(con, x, y, room, line.text());
-        const std::uint8_t key = read_key(con);
-        if (key == keys::enter) {
+        const WidgetInput in = read_input(con);
+        if (in.is(keys::enter)) {
             answer = line.text();
             break;
         }
-        if (key == keys::esc || key == keys::right_button) {
+        if (in.is(keys::esc)) {
             if (line.length() == 0) break;
             line.clear();
-        } else if (key == keys::backspace) {
+        } else if (in.is(keys::backspace)) {
             line.backspace();
-        } else if (key >= first_typed && key <= last_typed && !line.full()) {
-            line.type(static_cast<char>(key));
+        } else if (in.kind == WidgetInput::Kind::character) {
+            // Anything but plain ASCII, or a character past the capacity, is refused aloud.
+            if (in.ch >= first_typed && in.ch <= last_typed && !line.full()) line.type(static_cast<char>(in.ch));
+            else beep(con);
         }
     }
     con.set_cursor_shape(previous_shape);

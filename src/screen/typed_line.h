@@ -12,7 +12,8 @@ namespace screen {
 // the current attribute, with the normal cursor shown meanwhile. The echo keeps to the
 // columns from the cursor to last_column and shows the line's tail when it is longer.
 // Returns the line when Enter is pressed. Esc (or the right button) empties the line, and
-// on an empty line gives up: nothing is returned.
+// on an empty line gives up: nothing is returned. Any character besides those is refused
+// with the beep.
 std::optional<std::string> read_typed_line(Console& con, int capacity, int last_column);
 
 }  // namespace screen

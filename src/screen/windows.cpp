@@ -44,7 +44,7 @@ void close_window(Console& con) {
 
 int open_window_count(Console& con) { return static_cast<int>(con.open_windows().size()); }
 
-std::uint8_t show_message(Console& con, int x, int y, int fg, int bg, int box, std::string_view text) {
+platform::InputEvent show_message(Console& con, int x, int y, int fg, int bg, int box, std::string_view text) {
     // One blank either side of the text inside the frame, room for the shadow outside it.
     const std::string_view shown = text.substr(0, columns - 4);
     const int shadow = box_has_shadow(box) ? 2 : 0;
@@ -58,10 +58,10 @@ std::uint8_t show_message(Console& con, int x, int y, int fg, int bg, int box, s
     draw_box(con, left, top, right, bottom, fg, bg, box);
     write_at(con, left + 2, top + 1, fg, bg, shown);
     cursor_hidden(con);
-    const std::uint8_t key = read_key_or_button(con);
+    const platform::InputEvent ended = read_key_or_button(con);
     covered.restore(con);
     put_cursor_back(con, cursor);
-    return key;
+    return ended;
 }
 
 }  // namespace screen

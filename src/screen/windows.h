@@ -25,8 +25,8 @@ bool open_window(Console& con, int x1, int y1, int x2, int y2, int fg, int bg, i
 void close_window(Console& con);
 int open_window_count(Console& con);
 // A framed one-line note with its top-left corner at x, y (moved left or up as far as
-// needed to fit on the screen), sized to the text. Waits for a key or a mouse button,
-// removes itself and returns that key.
-std::uint8_t show_message(Console& con, int x, int y, int fg, int bg, int box, std::string_view text);
+// needed to fit on the screen), sized to the text. Waits for a key, a character or a
+// mouse button, removes itself and returns what ended the wait.
+platform::InputEvent show_message(Console& con, int x, int y, int fg, int bg, int box, std::string_view text);
 
 }  // namespace screen

@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::string_view no_files_message = " No Files were found.";
 
-// The framed note at (30,5) in yellow on red. Any one key, mouse button or mouse movement
-// takes it away again.
+// The framed note at (30,5) in yellow on red. Any one key, character or mouse button takes
+// it away again; the pointer's motion does not.
 void show_no_files(screen::Console& con) {
     constexpr int left = 30;
     constexpr int top = 5;
@@ -26,7 +26,7 @@ void show_no_files(screen::Console& con) {
     screen::open_window(con, left, top, right, top + 2, 14, 4, 2);
     screen::write_at(con, left + 2, top + 1, 14, 4, no_files_message);
     screen::cursor_hidden(con);
-    (void)screen::read_key(con);
+    screen::read_key_or_button(con);
     screen::close_window(con);
 }
 

@@ -157,7 +157,7 @@ void run_clip_actions(screen::Console& con, const Library& library, const Librar
     settings.item_fg = 0;
     settings.item_bg = 7;
     settings.hot_fg = 4;
-    settings.end_keys = {keys::enter, keys::left_button, keys::f10};
+    settings.end_keys = {keys::enter, keys::f10};
     const auto sound = clip_bytes(library.bytes, clip);
     for (;;) {
         const bool opened = screen::open_window(con, 54, 14, 79, 23, 15, 3, 2);
@@ -202,7 +202,7 @@ void run_library_browser(screen::Session& session) {
     settings.item_fg = 0;
     settings.item_bg = 7;
     settings.hot_fg = 4;
-    settings.end_keys = {keys::enter, keys::left_button, keys::f10};
+    settings.end_keys = {keys::enter, keys::f10};
     for (;;) {
         const bool opened = screen::open_window(con, 1, 4, 80, 16, 14, 1, 0);
         screen::write_at(con, 1, 25, 14, 4,

@@ -30,7 +30,7 @@ void show_damaged_program_warning(screen::Console& con) {
     // The warning stays on the screen until the program ends.
     screen::open_text_window(con, {.left = 17, .top = 8, .right = 63, .bottom = 16, .frame_fg = 15, .bg = 4, .box = 7,
                                    .text_fg = 14, .lines = warning_lines});
-    screen::read_key(con);
+    screen::read_key_or_button(con);
 }
 
 }  // namespace voice

@@ -16,6 +16,7 @@
 #include "screen/pick_list.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
 #include "screen/windows.h"
 #include "voice/library_browser.h"
 #include "voice/phrase_library.h"
@@ -87,8 +88,8 @@ void delete_voice_file(screen::Session& session) {
     const platform::FileLock lock = platform::FileLock::take_file(con.machine().files.resolve(file_name), file_name);
     const bool opened = screen::open_window(con, 10, 10, 70, 12, 14, 4, 2);
     screen::write_at(con, 12, 11, 14, 4, "Are you sure you want to erase " + file_name + " (y/n) ?");
-    const std::uint8_t key = screen::read_key(con);
-    if (key == 'y' || key == 'Y') {
+    const std::uint8_t answer = screen::read_input(con).character();
+    if (answer == 'y' || answer == 'Y') {
         std::error_code error;
         std::filesystem::remove(con.machine().files.resolve(file_name), error);
         if (error) throw platform::RunError(error.value(), "erase", file_name);

@@ -48,7 +48,7 @@ TEST_F(UtilitiesMenu, EscAndTheRightButtonMoveToQuitInsteadOfLeaving) {
     EXPECT_EQ(topic_colour(m.con, "Instructions"), other);
 
     TestMachine again;
-    again.keys.type({k::down, k::right_button, k::enter});
+    again.keys.type({k::down, platform::right_button().input, k::enter});
     app::run_utilities_menu(again.session);
     EXPECT_EQ(again.keys.pending(), 0u);
 }
@@ -95,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::case_name);
 
 TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {
-    m.keys.type({k::down, k::down, k::down, k::enter, k::mouse_up, k::mouse_left});
+    m.keys.type({k::down, k::down, k::down, k::enter, platform::mouse_motion(40, 10), platform::mouse_wheel(true)});
     run_until_dry();
     EXPECT_TRUE(row_contains(m.con, 17, "To display ANSI files")) << screen_dump(m.con);
 
     TestMachine after;
-    after.keys.type({k::down, k::down, k::down, k::enter, k::left_button});
+    after.keys.type({k::down, k::down, k::down, k::enter, platform::mouse_press(40, 10)});
     EXPECT_THROW(app::run_utilities_menu(after.session), platform::ScriptExhausted);
     EXPECT_EQ(screen::open_window_count(after.con), 0);
     EXPECT_FALSE(row_contains(after.con, 17, "To display ANSI files"));

@@ -67,18 +67,18 @@ std::string Shot::dump() const {
     return out;
 }
 
-std::uint8_t WatchedInput::wait_key() {
+platform::InputEvent WatchedInput::wait_event() {
     if (std::find(marks_.begin(), marks_.end(), reads_) != marks_.end())
         shots.push_back({con_->visible(), con_->cursor_shape()});
     ++reads_;
-    return keys_.wait_key();
+    return keys_.wait_event();
 }
 
 Scenario::Scenario() { input.attach(con); }
 
-Scenario& Scenario::keys(std::initializer_list<std::uint8_t> codes) {
-    tm.keys.type(codes);
-    typed_ += codes.size();
+Scenario& Scenario::keys(std::initializer_list<platform::Typed> steps) {
+    tm.keys.type(steps);
+    typed_ += steps.size();
     return *this;
 }
 
@@ -95,7 +95,7 @@ Scenario& Scenario::shot() {
 
 Scenario& Scenario::through_header_stages() { return keys({'c', 'c'}); }
 
-Scenario& Scenario::through_header_stages_answering(std::uint8_t review_answer) {
+Scenario& Scenario::through_header_stages_answering(char review_answer) {
     return keys({'c', review_answer, 'c'});
 }
 

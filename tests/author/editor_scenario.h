@@ -33,18 +33,17 @@ class WatchedInput final : public platform::Input {
 public:
     explicit WatchedInput(platform::ScriptedInput& keys) : keys_(keys) {}
     void attach(const screen::Console& con) { con_ = &con; }
-    // Copies the screen when the program asks for key number `index` (from 0).
+    // Copies the screen when the program asks for input number `index` (from 0).
     void shot_before(std::size_t index) { marks_.push_back(index); }
     std::vector<Shot> shots;
 
-    std::uint8_t wait_key() override;
-    bool key_waiting() override { return keys_.key_waiting(); }
+    platform::InputEvent wait_event() override;
+    bool event_waiting() override { return keys_.event_waiting(); }
     int mouse_buttons() override { return keys_.mouse_buttons(); }
     void mouse_reset() override { keys_.mouse_reset(); }
     void flush() override { keys_.flush(); }
     void drop_pointer_motion() override { keys_.drop_pointer_motion(); }
     bool mouse_present() const override { return keys_.mouse_present(); }
-    platform::PointerReport last_pointer() const override { return keys_.last_pointer(); }
 
 private:
     platform::ScriptedInput& keys_;
@@ -56,8 +55,8 @@ private:
 struct Scenario {
     Scenario();
 
-    // Keys the author presses, in order.
-    Scenario& keys(std::initializer_list<std::uint8_t> codes);
+    // Keys, characters and mouse events the author makes, in order.
+    Scenario& keys(std::initializer_list<platform::Typed> steps);
     Scenario& text(std::string_view typed);
     // Copies the screen when the program asks for the next key scripted after this.
     Scenario& shot();
@@ -65,7 +64,7 @@ struct Scenario {
     // multiple-choice test, answering the review question between them; one question
     // added with F10.
     Scenario& through_header_stages();
-    Scenario& through_header_stages_answering(std::uint8_t review_answer);
+    Scenario& through_header_stages_answering(char review_answer);
     Scenario& add_question(std::string_view question, std::string_view answer);
     // Add, then every text in form order (an empty one skipped with Down), then F10.
     Scenario& add_question(std::initializer_list<std::string_view> texts);

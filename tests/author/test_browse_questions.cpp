@@ -7,6 +7,7 @@
 #include "author/question_number.h"
 #include "author/quiz_editor.h"
 #include "platform/keys.h"
+#include "screen/widget_input.h"
 #include "sets/quiz_set_files.h"
 #include "support/case_name.h"
 
@@ -115,7 +116,7 @@ TEST_F(Browse, ChangesConfirmedToADeletedQuestionAreRefusedWithAMessage) {
 struct QuietUpdate {
     const char* name;
     const char* typed;
-    std::uint8_t end;
+    platform::Key end;
 };
 
 class UpdateOnADeletedQuestion : public Browse, public ::testing::WithParamInterface<QuietUpdate> {};
@@ -162,14 +163,14 @@ TEST_F(Browse, TheQuestionNumberPromptAsksOnTheBarsRows) {
 
 struct LeftNumber {
     const char* name;
-    std::vector<std::uint8_t> keys;  // at the prompt
+    platform::Script keys;  // at the prompt
 };
 
 class LeftQuestionNumber : public Browse, public ::testing::WithParamInterface<LeftNumber> {};
 
 TEST_P(LeftQuestionNumber, StaysOnTheQuestionShown) {
     s.keys({'n', 'q'});
-    for (const std::uint8_t key : GetParam().keys) s.keys({key});
+    for (const platform::Typed& key : GetParam().keys) s.keys({key});
     s.shot().keys({'e'});
     browse(numbered_questions(1, 3));
     const Shot& shown = s.shot_at(0);
@@ -183,7 +184,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, LeftQuestionNumber,
                                            LeftNumber{"BlankLine", {' ', ' ', keys::enter}},
                                            LeftNumber{"EscOnAnEmptyLine", {keys::esc}},
                                            LeftNumber{"EscAfterANumber", {'3', keys::esc}},
-                                           LeftNumber{"RightButton", {'1', keys::right_button}},
+                                           LeftNumber{"RightButton", {'1', platform::right_button().input}},
+                                           LeftNumber{"TheMouseOtherwiseDoesNothing",
+                                                      {platform::mouse_motion(22, 24), platform::mouse_wheel(false),
+                                                       platform::mouse_press(22, 24), keys::enter}},
                                            LeftNumber{"EscAfterARefusedNumber", {'9', keys::enter, keys::esc}}),
                          testing_support::case_name);
 
@@ -217,20 +221,29 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedQuestionNumber,
                          testing_support::case_name);
 
 TEST(QuestionNumberLine, TakesCharactersBackspaceEnterAndEsc) {
+    using author::LineStep;
+    const auto take = [](std::string& line, platform::Typed input) {
+        return author::take_number_line_key(line, screen::meaning_of(input.event, {}), 3);
+    };
     std::string line;
-    EXPECT_FALSE(author::take_number_line_key(line, '1', 3));
-    EXPECT_FALSE(author::take_number_line_key(line, '2', 3));
-    EXPECT_FALSE(author::take_number_line_key(line, keys::backspace, 3));
-    EXPECT_FALSE(author::take_number_line_key(line, keys::up, 3));
-    EXPECT_FALSE(author::take_number_line_key(line, keys::mouse_down, 3));
+    EXPECT_EQ(take(line, '1'), LineStep::going_on);
+    EXPECT_EQ(take(line, '2'), LineStep::going_on);
+    EXPECT_EQ(take(line, keys::backspace), LineStep::going_on);
+    EXPECT_EQ(take(line, keys::up), LineStep::going_on);
+    EXPECT_EQ(take(line, platform::mouse_wheel(false)), LineStep::going_on);
+    EXPECT_EQ(take(line, platform::mouse_motion(20, 24)), LineStep::going_on);
     EXPECT_EQ(line, "1");
-    EXPECT_FALSE(author::take_number_line_key(line, '3', 3));
-    EXPECT_FALSE(author::take_number_line_key(line, '4', 3));
-    EXPECT_FALSE(author::take_number_line_key(line, '5', 3));
+    EXPECT_EQ(take(line, 0x82), LineStep::refused) << "a character beyond ASCII";
+    EXPECT_EQ(take(line, '3'), LineStep::going_on);
+    EXPECT_EQ(take(line, '4'), LineStep::going_on);
+    EXPECT_EQ(take(line, '5'), LineStep::refused);
     EXPECT_EQ(line, "134") << "no more than the room";
-    EXPECT_TRUE(author::take_number_line_key(line, keys::enter, 3));
-    EXPECT_TRUE(author::take_number_line_key(line, keys::esc, 3));
+    EXPECT_EQ(take(line, keys::enter), LineStep::ended);
+    EXPECT_EQ(take(line, keys::esc), LineStep::ended);
     EXPECT_EQ(line, "") << "Esc leaves with an empty line";
+    line = "12";
+    EXPECT_EQ(take(line, platform::right_button().input), LineStep::ended);
+    EXPECT_EQ(line, "") << "so does the right button";
 }
 
 }  // namespace

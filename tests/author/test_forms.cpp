@@ -19,9 +19,16 @@ using testing_support::attr_at;
 using testing_support::char_at;
 using testing_support::screen_text;
 using testing_support::TestMachine;
-using Keys = std::vector<std::uint8_t>;
-
-constexpr std::uint8_t ctrl_a = 1, ctrl_d = 4, ctrl_f = 6, ctrl_g = 7, ctrl_s = 19;
+using Keys = platform::Script;
+using keys::ctrl_a;
+using keys::ctrl_d;
+using keys::ctrl_f;
+using keys::ctrl_g;
+using keys::ctrl_s;
+using platform::mouse_motion;
+using platform::mouse_press;
+using platform::mouse_release;
+using platform::mouse_wheel;
 
 int beeps(const TestMachine& m) {
     int count = 0;
@@ -32,9 +39,7 @@ int beeps(const TestMachine& m) {
 
 using testing_support::case_name;
 
-void type_all(TestMachine& m, const Keys& keys) {
-    for (const std::uint8_t k : keys) m.keys.type(k);
-}
+void type_all(TestMachine& m, const Keys& keys) { m.keys.type(keys); }
 
 struct EditCase {
     const char* name;
@@ -42,7 +47,7 @@ struct EditCase {
     int width;
     Keys keys;  // ending with an end key
     std::string edited;
-    std::uint8_t ended_by;
+    platform::Key ended_by;
     int beeps;
 };
 
@@ -53,7 +58,7 @@ TEST_P(EditField, EditsTheTextInPlace) {
     TestMachine m;
     type_all(m, c.keys);
     std::string text = c.text;
-    const std::uint8_t key = edit_field(m.con, text, c.width, 10, 5, editor_characters(), editor_end_keys());
+    const platform::Key key = edit_field(m.con, text, c.width, 10, 5, editor_characters(), editor_end_keys());
     EXPECT_EQ(text, c.edited);
     EXPECT_EQ(key, c.ended_by);
     EXPECT_EQ(beeps(m), c.beeps);
@@ -70,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                  keys::enter, 0},
         EditCase{"TypingAfterTheLastPositionBeeps", "ABCDE", 5, {keys::end, 'X', keys::enter}, "ABCDE", keys::enter,
                  1},
-        EditCase{"CodesAbove175AreNotTyped", "AB", 5, {keys::end, 176, keys::enter}, "AB", keys::enter, 0},
+        EditCase{"CharactersAbove175AreRefused", "AB", 5, {keys::end, 176, keys::enter}, "AB", keys::enter, 1},
+        EditCase{"CharacterWithoutAByteIsRefused", "AB", 5,
+                 {keys::end, platform::InputEvent::of_character(U'\u20ac'), 'C', keys::enter}, "ABC", keys::enter, 1},
+        EditCase{"AccentedCharacterIsTyped", "", 5, {platform::InputEvent::of_character(U'\u00e9'), keys::enter},
+                 "\x82", keys::enter, 0},
         EditCase{"Character175IsAccepted", "AB", 5, {keys::end, 175, keys::enter}, "AB\xAF", keys::enter, 0},
         EditCase{"BackspaceAtTheStartDoesNothing", "ABC", 5, {keys::backspace, keys::enter}, "ABC", keys::enter, 0},
         EditCase{"BackspaceRemovesTheCharacterBefore", "ABC", 5, {keys::right, keys::right, keys::backspace,
@@ -92,22 +101,40 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"OtherKeysDoNothing", "ABC", 5, {keys::pgup, keys::f2, 'X', keys::f10}, "XABC", keys::f10, 0}),
     case_name);
 
-TEST(EditField, EndKeysAreComparedUpperCasedAndReturnedUpperCased) {
+// The mouse in a field: motion, the wheel and releases never type; a click in the field
+// puts the cursor there (and counts as the first key), a click elsewhere does nothing;
+// the right button ends as Esc does.
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, EditField,
+    ::testing::Values(
+        EditCase{"TheMouseNeverTypes", "", 8,
+                 {'T', mouse_motion(12, 5), 'y', mouse_wheel(true), mouse_wheel(false), 'p', mouse_release(11, 5), 'e',
+                  mouse_motion(40, 20), 'd', keys::enter},
+                 "Typed", keys::enter, 0},
+        EditCase{"ClickPutsTheCursorThere", "ABC", 5, {mouse_press(11, 5), 'X', keys::enter}, "AXBC", keys::enter, 0},
+        EditCase{"ClickPastTheTextGoesToItsEnd", "ABC", 5, {mouse_press(14, 5), 'X', keys::enter}, "ABCX", keys::enter,
+                 0},
+        EditCase{"ClickOffTheFieldDoesNothing", "ABC", 5, {mouse_press(16, 5), mouse_press(11, 6), 'X', keys::enter},
+                 "X", keys::enter, 0},
+        EditCase{"RightButtonEndsAsEsc", "ABC", 5, {keys::end, 'D', platform::right_button().input}, "ABCD", keys::esc,
+                 0}),
+    case_name);
+
+TEST(EditField, TheCallersCharactersAndEndKeys) {
     TestMachine m;
-    m.keys.type({'a', 'q'});
-    KeySet end_keys;
-    end_keys.set('Q');
-    KeySet allowed;
+    m.keys.type({'a', 'b', keys::enter, keys::f2});
+    CharSet allowed;
     allowed.set('a');
+    const platform::Key end_keys[] = {keys::f2};
     std::string text;
-    EXPECT_EQ(edit_field(m.con, text, 5, 1, 1, allowed, end_keys), 'Q');
+    EXPECT_EQ(edit_field(m.con, text, 5, 1, 1, allowed, end_keys), keys::f2);
     EXPECT_EQ(text, "a");
 }
 
 TEST(EditField, CharacterOutsideTheAllowedSetBeepsAndChangesNothing) {
     TestMachine m;
     m.keys.type({'1', 'x', '2', keys::enter});
-    KeySet digits;
+    CharSet digits;
     for (char c = '0'; c <= '9'; ++c) digits.set(static_cast<std::size_t>(c));
     std::string text = "9";
     edit_field(m.con, text, 5, 1, 1, digits, editor_end_keys());
@@ -151,7 +178,7 @@ const std::array<FieldSpec, 3> three_fields{{{20, 4, 10, "First"}, {20, 6, 10, "
 struct FormRun {
     std::array<std::string, 3> texts{"one", "two", "three"};
     std::vector<std::size_t> helped;
-    std::uint8_t ended_by = 0;
+    platform::Key ended_by = platform::Key::none;
 };
 
 FormRun run_three_field_form(TestMachine& m, const Keys& keys) {
@@ -166,7 +193,7 @@ struct FormCase {
     const char* name;
     Keys keys;
     std::array<std::string, 3> texts;
-    std::uint8_t ended_by;
+    platform::Key ended_by;
 };
 
 class RunForm : public ::testing::TestWithParam<FormCase> {};
@@ -188,6 +215,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {"X", "two", "three"}, keys::f10},
         FormCase{"UpBeforeTheFirstGoesToTheLast", {keys::up, 'X', keys::f10}, {"one", "two", "X"}, keys::f10},
         FormCase{"EscKeepsTheEditsForTheCallerToDrop", {'A', keys::enter, 'B', keys::esc}, {"A", "B", "three"},
+                 keys::esc}),
+    case_name);
+
+// The fields are at (20,4), (20,6) and (20,8), ten wide.
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, RunForm,
+    ::testing::Values(
+        FormCase{"ClickOnAFieldGoesThereWithTheCursorWhereItWas", {mouse_press(22, 8), 'X', keys::f10},
+                 {"one", "two", "thXree"}, keys::f10},
+        FormCase{"ClickOnTheSameFieldMovesTheCursor", {keys::end, 'X', mouse_press(20, 4), 'Y', keys::f10},
+                 {"YoneX", "two", "three"}, keys::f10},
+        FormCase{"ClickOffTheFieldsDoesNothing", {mouse_press(31, 6), mouse_press(20, 5), 'X', keys::f10},
+                 {"X", "two", "three"}, keys::f10},
+        FormCase{"MotionAndTheWheelNeitherTypeNorMove",
+                 {'A', mouse_motion(20, 6), mouse_wheel(false), 'B', mouse_motion(25, 8), mouse_wheel(true), 'C',
+                  keys::f10},
+                 {"ABC", "two", "three"}, keys::f10},
+        FormCase{"RightButtonEndsAsEsc", {keys::down, 'X', platform::right_button().input}, {"one", "X", "three"},
                  keys::esc}),
     case_name);
 

@@ -20,7 +20,7 @@ namespace {
 
 using namespace editor_scenario;
 using author::StageEnd;
-using Keys = std::vector<std::uint8_t>;
+using Keys = platform::Script;
 
 enum class Stage { header, intro };
 
@@ -66,7 +66,7 @@ class StageFormRuns : public ::testing::TestWithParam<FormRunCase> {};
 TEST_P(StageFormRuns, ContinueWritesWhatF10KeptAndNothingEscDropped) {
     const FormRunCase& c = GetParam();
     Scenario s;
-    for (const std::uint8_t key : c.keys) s.keys({key});
+    for (const platform::Typed& key : c.keys) s.keys({key});
     EXPECT_EQ(run_stage_on_old_source(s, c.stage), c.end);
     EXPECT_TRUE(s.all_keys_read());
     if (c.written == nullptr) {
@@ -86,7 +86,7 @@ TEST_P(StageFormRuns, ContinueWritesWhatF10KeptAndNothingEscDropped) {
     }
 }
 
-constexpr std::uint8_t esc = keys::esc, f10 = keys::f10, down = keys::down;
+constexpr platform::Key esc = keys::esc, f10 = keys::f10, down = keys::down;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StageFormRuns,
@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StageEnd::quit},
         FormRunCase{"HeaderEscIsIgnoredByTheBar", Stage::header, {esc, keys::right, keys::enter}, "Old",
                     StageEnd::go_on},
+        FormRunCase{"HeaderRightButtonLeavesTheFormAsEsc", Stage::header,
+                    {'e', 'N', 'e', 'w', platform::right_button().input, 'c'}, "Old", StageEnd::go_on},
         FormRunCase{"IntroF10ThenContinueWritesTheNew", Stage::intro, {'e', 'N', 'e', 'w', f10, 'c'}, "New",
                     StageEnd::go_on},
         FormRunCase{"IntroF10KeptThroughALaterEsc", Stage::intro, {'e', 'N', 'e', 'w', f10, 'e', 'X', esc, 'c'},
@@ -195,7 +197,7 @@ class FieldHelpWindows : public ::testing::TestWithParam<HelpCase> {};
 TEST_P(FieldHelpWindows, F1ShowsTheFieldsHelpAndTheSameFieldIsEditedAgain) {
     const HelpCase& c = GetParam();
     Scenario s;
-    for (const std::uint8_t key : c.to_field) s.keys({key});
+    for (const platform::Typed& key : c.to_field) s.keys({key});
     s.keys({keys::f1}).shot().keys({' '}).text("Z").shot().keys({keys::esc, 'q'});
     const author::EditorKind& editor = c.editor();
     author::run_editor(s.session, editor, sets::source_file_name("SET", editor.kind));

@@ -47,7 +47,7 @@ struct OrderCase {
     const char* name;
     EditorOf editor;
     int moves;          // to the entry the key is pressed on
-    std::uint8_t key;   // Enter, Up or Down
+    platform::Key key;  // Enter, Up or Down
     std::size_t lands;  // the entry it leads to
 };
 
@@ -70,7 +70,7 @@ TEST_P(FormOrder, TheKeyLeadsToTheNextEntryInTableOrderWrappingAround) {
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); }), 1);
 }
 
-const std::uint8_t down = keys::down, up = keys::up, enter = keys::enter;
+const platform::Key down = keys::down, up = keys::up, enter = keys::enter;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormOrder,

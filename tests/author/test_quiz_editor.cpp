@@ -70,6 +70,29 @@ TEST(QuizEditor, TheTypicalRoadWritesTheSourceAndThePlayFile) {
     EXPECT_TRUE(s.shot_at(0).shows("contains 1 question(s)."));
 }
 
+// The author types a question while the pointer crosses the screen, the wheel turns and
+// a click lands beside the fields: the source holds exactly the typed words.
+TEST(QuizEditor, TheMouseNeverReachesTheSourceFile) {
+    Scenario s;
+    s.through_header_stages().keys({'a'}).text("Typed");
+    for (int column = 1; column <= 80; column += 7) s.keys({platform::mouse_motion(column, 2 + column / 4)});
+    s.text(" te").keys({platform::mouse_wheel(false), platform::mouse_wheel(true), platform::mouse_press(75, 2),
+                        platform::mouse_release(75, 2)});
+    s.text("xt").keys({keys::down}).text("Answer").keys({platform::mouse_motion(18, 10), keys::f10, 'q'});
+    edit(s);
+    EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}, {quiz_record("Typed text", "Answer")}));
+    EXPECT_TRUE(s.all_keys_read());
+    EXPECT_EQ(s.beeps(), 0);
+}
+
+TEST(QuizEditor, TheRightButtonAbandonsAQuestionAsEscDoes) {
+    Scenario s;
+    s.through_header_stages().keys({'a'}).text("Dropped").keys({platform::right_button().input, 'q'});
+    edit(s);
+    EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
+    EXPECT_TRUE(s.all_keys_read());
+}
+
 TEST(QuizEditor, AddShowsTheNextNumberOnAnEmptyForm) {
     Scenario s;
     s.write_file("CAPITALS.QRC", quiz_source({}, numbered_questions(1, 9)));

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace editor_scenario;
-using Keys = std::vector<std::uint8_t>;
+using Keys = platform::Script;
 
 struct SafeNameCase {
     const char* name;
@@ -54,7 +54,7 @@ TEST_P(SourceNamePrompt, GivesTheSourceFileName) {
     Scenario s;
     for (const std::string& name : c.files) s.write_file(name, quiz_source({}));
     s.text(c.typed);
-    for (const std::uint8_t key : c.keys) s.keys({key});
+    for (const platform::Typed& key : c.keys) s.keys({key});
     EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), c.result);
     EXPECT_TRUE(s.all_keys_read());
     EXPECT_EQ(screen::open_window_count(s.con), 0);
@@ -65,7 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PromptCase{"TypedNameGetsTheExtension", {}, "capitals", {keys::enter}, "capitals.QRC"},
         PromptCase{"EscLeavesNoName", {"RIVERS.QRC"}, "abc", {keys::esc}, ""},
-        PromptCase{"RightButtonLeavesNoName", {}, "abc", {keys::right_button}, ""},
+        PromptCase{"RightButtonLeavesNoName", {}, "abc", {platform::right_button().input}, ""},
+        PromptCase{"TheMouseNeverTypesIntoTheName", {}, "ab",
+                   {platform::mouse_motion(41, 11), platform::mouse_motion(45, 11), platform::mouse_wheel(false),
+                    platform::mouse_press(44, 11), platform::mouse_release(44, 11), platform::mouse_press(70, 3),
+                    keys::enter},
+                   "ab.QRC"},
+        PromptCase{"ACharacterWithoutAByteIsRefused", {}, "ab",
+                   {platform::InputEvent::of_character(U'\u0142'), 'c', keys::enter}, "abc.QRC"},
         PromptCase{"EmptyNameWithoutSourcesLeavesNoName", {"RIVERS.qiz"}, "", {keys::enter}, ""},
         PromptCase{"BlankNameCountsAsEmpty", {}, "   ", {keys::enter}, ""},
         PromptCase{"F10AndArrowsNeitherEndNorBlockThePrompt", {}, "ab",

@@ -279,6 +279,22 @@ pass_test_header_stages() {
   send_keys c
 }
 
+# new_quiz_form NAME: from the main menu, a new quiz NAME through its header screens to
+# the form of its first question.
+new_quiz_form() {
+  send_keys Enter
+  wait_for_text "Enter filename :" 5
+  send_text "$1"
+  send_keys Enter
+  wait_for_text "Final Score Comments" 5
+  send_keys c
+  wait_for_text "Introduction" 5
+  send_keys c
+  wait_for_text "contains 0 question(s)." 5
+  send_keys a
+  wait_for_text "Quiz Question" 5
+}
+
 # down_keys N: N presses of Down.
 down_keys() {
   local i

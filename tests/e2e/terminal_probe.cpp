@@ -1,7 +1,9 @@
 // terminal_probe: drives the real terminal for its end-to-end test. Draws a few cells
-// in colours (box, shade and accented characters), shows every key code it decodes as
-// a number, runs $PROBE_COMMAND through the shell on 's', aborts on '!' (a crash
-// stand-in), calls exit(5) on 'x' and ends on 'q'.
+// in colours (box, shade and accented characters), shows every input event it decodes
+// in a short form (a key as its number, a character as c and its code page 437 byte, a
+// mouse event as m, the action's letter and the cell: "200 c130 mp12,7"), runs
+// $PROBE_COMMAND through the shell on 's', aborts on '!' (a crash stand-in), calls
+// exit(5) on 'x' and ends on 'q'.
 #include <unistd.h>
 
 #include <cstdint>
@@ -26,13 +28,25 @@ void put_text(CellGrid& cells, int column, int row, std::string_view text, std::
     }
 }
 
-std::string joined(const std::deque<int>& numbers) {
+std::string short_form(const platform::InputEvent& event) {
+    using platform::MouseAction;
+    switch (event.kind) {
+        case platform::InputEvent::Kind::key: return std::to_string(static_cast<int>(event.key));
+        case platform::InputEvent::Kind::character: return "c" + std::to_string(event.cp437);
+        case platform::InputEvent::Kind::mouse: break;
+    }
+    const char* action = "prmud";  // press, release, motion, wheel up, wheel down
+    return std::string("m") + action[static_cast<int>(event.mouse.action)] + std::to_string(event.mouse.column) + "," +
+           std::to_string(event.mouse.row);
+}
+
+std::string joined(const std::deque<std::string>& forms) {
     std::string text;
-    for (const int n : numbers) text += std::to_string(n) + ' ';
+    for (const std::string& form : forms) text += form + ' ';
     return text;
 }
 
-CellGrid probe_screen(const std::deque<int>& codes, int buttons, const std::string& shell_note) {
+CellGrid probe_screen(const std::deque<std::string>& codes, int buttons, const std::string& shell_note) {
     CellGrid cells{};
     const std::string frame = "\xc9\xcd\xcd PROBE \xcd\xcd\xbb";
     put_text(cells, 0, 0, frame, 0x1e);                              // yellow on blue
@@ -48,21 +62,22 @@ CellGrid probe_screen(const std::deque<int>& codes, int buttons, const std::stri
 
 int run_probe() {
     platform::Terminal terminal;
-    std::deque<int> codes;
+    std::deque<std::string> codes;
     std::string shell_note = "shell: none";
     for (;;) {
         const CellGrid cells = probe_screen(codes, terminal.input().mouse_buttons(), shell_note);
         terminal.display().present(cells, {6, 2, platform::CursorShape::normal});
-        const std::uint8_t code = terminal.input().wait_key();
-        if (code == 'q') return 0;
-        if (code == '!') std::abort();
-        if (code == 'x') std::exit(5);
-        if (code == 's') {
+        const platform::InputEvent event = terminal.input().wait_event();
+        const char32_t typed = event.is_character() ? event.code_point : 0;
+        if (typed == U'q') return 0;
+        if (typed == U'!') std::abort();
+        if (typed == U'x') std::exit(5);
+        if (typed == U's') {
             const char* command = std::getenv("PROBE_COMMAND");
             shell_note = "shell: " + std::to_string(terminal.shell().run(command ? command : "true"));
             continue;
         }
-        codes.push_back(code);
+        codes.push_back(short_form(event));
         if (codes.size() > 16) codes.pop_front();
     }
 }

@@ -38,6 +38,12 @@ declare -A correct_of=(
 # mouse_report BUTTON COLUMN ROW [m]: an SGR mouse report as the terminal sends it.
 mouse_report() { send_text $'\e'"[<$1;$2;$3${4:-M}"; }
 
+# highlighted_letters: the letters of the responses whose label stands on red, the
+# highlight (rows 12 to 16).
+highlighted_letters() {
+  capture_colours | sed -n '12,16p' | grep -oE $'\e\\[41m(\e\\[[0-9;]*m)* [A-E]\\.' | grep -oE '[A-E]' | tr -d '\n'
+}
+
 start_at_main_menu "$1" "$2"
 send_keys Down Down Right Enter
 wait_for_text "SCIENCE" 10
@@ -57,7 +63,7 @@ expect_eq "bar after the first right response" 25 "$(score_bar_cells)"
 send_keys c
 
 # Question 2: the pointer moved onto response A (which it highlights), then a click
-# straight on the right response's text, which chooses it.
+# straight on the right response's text, which chooses it and shows it chosen.
 wait_for_text "Question #2 of 2." 5
 wait_for_text " A." 5
 find_correct_row
@@ -66,6 +72,9 @@ mouse_report 35 40 12
 mouse_report 0 12 "$correct_row"
 mouse_report 0 12 "$correct_row" m
 wait_for_text "Press <ENTER> to Continue." 5
+# The response clicked stands highlighted, and no other: not A, which the pointer passed.
+clicked="$(printf "\\$(printf %03o $((65 + correct_row - 12)))")"
+expect_eq "the clicked response alone highlighted" "$clicked" "$(highlighted_letters)"
 expect_eq "bar after the second right response" 49 "$(score_bar_cells)"
 send_keys c
 

@@ -37,7 +37,12 @@ send_keys Escape
 wait_for_text "keys: 200 208 203 205 187 191 196 199 207 201 209 210 211 27" 5
 send_text "é"
 send_keys BSpace Tab C-a Enter
-wait_for_text "211 27 130 8 9 1 13" 5
+wait_for_text "211 27 c130 8 9 1 13" 5
+# A character code page 437 lacks, then a click and its release, motion and the wheel
+# (SGR reports): never a key or a character.
+send_text "€"
+send_text $'\e[<0;12;7M\e[<0;12;7m\e[<35;13;7M\e[<65;13;7M'
+wait_for_text "13 c0 mp12,7 mr12,7 mm13,7 md13,7" 5
 
 coloured="$(capture_colours)"
 grep -q $'\e\[[0-9;]*93[;m]' <<<"$coloured" && grep -q $'\e\[[0-9;]*44[;m]' <<<"$coloured" \
@@ -50,8 +55,8 @@ send_keys Up  # held back while the terminal is too small
 e2e_tmux resize-window -t e2e -x 100 -y 30
 wait_for_text "PROBE ══" 5
 wait_for_gone "Please enlarge" 5
-capture | grep -qF "211 27 130 8 9 1 13" || fail "screen not repainted after resize"
-capture | grep -qF "13 200" && fail "a key typed while too small was delivered"
+capture | grep -qF "211 27 c130 8 9 1 13" || fail "screen not repainted after resize"
+capture | grep -qF "md13,7 200" && fail "a key typed while too small was delivered"
 # A larger terminal shows the screen centred: 10 columns and 2 rows in.
 [ "$(capture | sed -n 27p)" = "$(printf '%10s' '')bottom-right corner$(printf '%60s' '')#" ] \
   || fail "the screen is not centred in 100 x 30"
@@ -70,8 +75,8 @@ send_keys Up  # the whole key is taken: nothing of it reaches the probe
 wait_for_text "shell: 4" 5
 expect_eq "alternate screen back" 1 "$(pane_flag alternate_on)"
 expect_eq "mouse reporting back" 1 "$(pane_flag mouse_any_flag)"
-capture | grep -qF "211 27 130 8 9 1 13" || fail "keys line changed by the shell"
-capture | grep -qF "1 13 200" && fail "the key that returned from the shell was delivered"
+capture | grep -qF "211 27 c130 8 9 1 13" || fail "keys line changed by the shell"
+capture | grep -qF "md13,7 200" && fail "the key that returned from the shell was delivered"
 
 # Ctrl-C ends the command, not the probe; at the prompt it is just a key. The shell's
 # screen still holds the first run.

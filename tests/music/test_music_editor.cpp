@@ -66,20 +66,46 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-TEST(MusicEditor, ANewTuneIsSavedAsOneLine) {
+// A new tune typed into the form from its first music line, the form ended, and Save.
+struct SavedCase {
+    const char* name;
+    platform::Script typed;  // ending the form
+    const char* file;
+};
+
+class MusicEditorSaves : public ::testing::TestWithParam<SavedCase> {};
+
+TEST_P(MusicEditorSaves, ASingleLine) {
+    const SavedCase& c = GetParam();
     TestMachine m;
     choose(m, create, "tune");
     to_first_line(m);
-    m.keys.type_text("cdefgab").type(keys::f10);
+    m.keys.type(c.typed);
     pick(m, save);
     run(m);
-    EXPECT_EQ(file_text(m, "tune.MUS"), "T120SNO4CDEFGAB\r\n");
+    EXPECT_EQ(file_text(m, "tune.MUS"), c.file);
 }
+
+const SavedCase saved_cases[] = {
+    {"ANewTuneIsOneLine", {'c', 'd', 'e', 'f', 'g', 'a', 'b', keys::f10}, "T120SNO4CDEFGAB\r\n"},
+    // Notes typed while the pointer crosses the form, the wheel turns and a click lands
+    // beside the fields: only the typed notes reach the file.
+    {"TheMouseNeverTypesIntoTheForm",
+     {'c', platform::mouse_motion(30, 8), platform::mouse_motion(31, 9), 'd', platform::mouse_wheel(false),
+      platform::mouse_wheel(true), 'e', platform::mouse_press(70, 20), platform::mouse_release(70, 20), 'f', keys::f10},
+     "T120SNO4CDEF\r\n"},
+    // The first line typed and left, the second typed: the right button keeps the first
+    // and drops the line it ends in, as Esc does.
+    {"TheRightButtonLeavesTheFormAsEscDoes", {'c', 'd', 'e', keys::enter, 'f', 'g', platform::right_button().input},
+     "T120SNO4CDE\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicEditorSaves, ::testing::ValuesIn(saved_cases), testing_support::case_name);
 
 struct UnsavedCase {
     const char* name;
     const char* notes;
-    std::vector<std::uint8_t> action_keys;
+    platform::Script action_keys;
 };
 
 class MusicEditorUnsaved : public ::testing::TestWithParam<UnsavedCase> {};
@@ -90,7 +116,7 @@ TEST_P(MusicEditorUnsaved, WritesNothing) {
     choose(m, create, "tune");
     to_first_line(m);
     m.keys.type_text(c.notes).type(keys::f10);
-    for (const std::uint8_t key : c.action_keys) m.keys.type(key);
+    m.keys.type(c.action_keys);
     run(m);
     EXPECT_TRUE(music_files(m).empty());
 }
@@ -98,7 +124,7 @@ TEST_P(MusicEditorUnsaved, WritesNothing) {
 const UnsavedCase unsaved_cases[] = {
     {"SaveWithTheFirstLineEmpty", "", {keys::down, keys::enter}},
     {"EscInTheActionList", "CDE", {keys::esc}},
-    {"RightButtonInTheActionList", "CDE", {keys::right_button}},
+    {"RightButtonInTheActionList", "CDE", {platform::right_button().input}},
     {"Abandon", "CDE", {keys::down, keys::down, keys::down, keys::enter}},
 };
 
@@ -181,7 +207,7 @@ TEST(MusicEditor, OverwriteAnsweredYesStartsFromTheDefaults) {
 
 struct RetypedCase {
     const char* name;
-    std::vector<std::uint8_t> keys;  // from the tempo field, before F10
+    platform::Script keys;  // from the tempo field, before F10
     const char* saved;
 };
 
@@ -194,7 +220,7 @@ TEST_P(MusicEditorRetyped, SavesTheFieldsAsTyped) {
     TestMachine m;
     m.dir.write("TUNE.MUS", std::string("T120SNO4CDE\r\n"));
     choose(m, edit, "tune");
-    for (const std::uint8_t key : c.keys) m.keys.type(key);
+    m.keys.type(c.keys);
     m.keys.type(keys::f10);
     pick(m, save);
     run(m);
@@ -379,7 +405,7 @@ TEST_P(MusicEditorHelp, F1ShowsTheHelpOfTheFieldAndTheFormGoesOn) {
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(find_text(m.con, c.first_line), (std::pair{c.x, c.y})) << screen_dump(m.con);
     });
-    m.keys.type(keys::space);
+    m.keys.type(' ');
     if (c.topic != 0) m.keys.type(keys::esc);
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(screen::open_window_count(m.con), 0);
@@ -412,7 +438,7 @@ TEST(MusicEditor, TheStaffIsDrawnInLineCharacters) {
         EXPECT_EQ(char_at(m.con, 26, 14), 'C');
         EXPECT_EQ(char_at(m.con, 56, 11), 0xC3);
     });
-    m.keys.type(keys::space).type(keys::esc).type(keys::f10).type(keys::esc);
+    m.keys.type(' ').type(keys::esc).type(keys::f10).type(keys::esc);
     run(m);
 }
 

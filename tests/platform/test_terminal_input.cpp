@@ -12,10 +12,15 @@
 #include "platform/keys.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_signals.h"
+#include "support/scripted_input.h"
 
 namespace {
 
+using platform::InputEvent;
 using platform::TerminalInput;
+
+InputEvent typed(char32_t c) { return InputEvent::of_character(c); }
+InputEvent pressed(platform::Key key) { return InputEvent::of_key(key); }
 
 // A pipe whose write end the test may close, as a terminal hangs up.
 struct Pipe {
@@ -55,33 +60,33 @@ protected:
 
 TEST_F(InputOverPipe, KeysArriveInOrder) {
     type("a\x1b[A\r");
-    EXPECT_EQ(input_.wait_key(), 'a');
-    EXPECT_EQ(input_.wait_key(), keys::up);
-    EXPECT_EQ(input_.wait_key(), keys::enter);
-    EXPECT_FALSE(input_.key_waiting());
+    EXPECT_EQ(input_.wait_event(), typed(U'a'));
+    EXPECT_EQ(input_.wait_event(), pressed(keys::up));
+    EXPECT_EQ(input_.wait_event(), pressed(keys::enter));
+    EXPECT_FALSE(input_.event_waiting());
 }
 
 TEST_F(InputOverPipe, LoneEscArrivesAfterAShortWait) {
     type("\x1b");
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(input_.wait_key(), keys::esc);
+    EXPECT_EQ(input_.wait_event(), pressed(keys::esc));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(platform::escape_wait_ms - 2));
 }
 
-TEST_F(InputOverPipe, KeyWaitingNeverBlocks) {
-    EXPECT_FALSE(input_.key_waiting());
+TEST_F(InputOverPipe, EventWaitingNeverBlocks) {
+    EXPECT_FALSE(input_.event_waiting());
     type("x");
-    EXPECT_TRUE(input_.key_waiting());
-    EXPECT_EQ(input_.wait_key(), 'x');
+    EXPECT_TRUE(input_.event_waiting());
+    EXPECT_EQ(input_.wait_event(), typed(U'x'));
 }
 
 TEST_F(InputOverPipe, FlushDropsTypedAheadKeys) {
     type("abc");
     input_.flush();
-    EXPECT_FALSE(input_.key_waiting());
+    EXPECT_FALSE(input_.event_waiting());
     type("d");
-    EXPECT_EQ(input_.wait_key(), 'd');
+    EXPECT_EQ(input_.wait_event(), typed(U'd'));
 }
 
 TEST_F(InputOverPipe, MouseStateAndReset) {
@@ -89,21 +94,21 @@ TEST_F(InputOverPipe, MouseStateAndReset) {
     EXPECT_EQ(input_.mouse_buttons(), platform::left_button_bit);
     input_.mouse_reset();
     EXPECT_EQ(input_.mouse_buttons(), 0);
-    EXPECT_EQ(input_.wait_key(), 'k');  // the click's code went with the reset
+    EXPECT_EQ(input_.wait_event(), typed(U'k'));  // the click went with the reset
 }
 
 TEST_F(InputOverPipe, HangUpEndsWithTerminalClosed) {
     type("z");
     pipe_.close_write_end();
-    EXPECT_EQ(input_.wait_key(), 'z');
-    EXPECT_THROW(input_.wait_key(), platform::TerminalClosed);
-    EXPECT_THROW(input_.wait_key(), platform::TerminalClosed);
+    EXPECT_EQ(input_.wait_event(), typed(U'z'));
+    EXPECT_THROW(input_.wait_event(), platform::TerminalClosed);
+    EXPECT_THROW(input_.wait_event(), platform::TerminalClosed);
 }
 
 TEST_F(InputOverPipe, ClosedInputEndsTheWait) {
     input_.close();
-    EXPECT_THROW(input_.wait_key(), platform::TerminalClosed);
-    EXPECT_FALSE(input_.key_waiting());
+    EXPECT_THROW(input_.wait_event(), platform::TerminalClosed);
+    EXPECT_FALSE(input_.event_waiting());
 }
 
 TEST(SignalGuard, OnlyOneAtATime) {

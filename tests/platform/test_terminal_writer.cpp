@@ -64,7 +64,8 @@ TEST(TerminalWriter, OnlyChangedCellsWithOneMovePerRun) {
     for (int c = 10; c < 13; ++c) at(cells, c, 4) = {'A', 7};
     at(cells, 20, 4) = {'B', 7};
     at(cells, 0, 24) = {'C', 7};
-    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[5;11HAAA\x1b[5;21HB\x1b[25;1HC");
+    // Along the row the next run is a step right; another row is a move of its own.
+    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[5;11HAAA\x1b[7CB\x1b[25;1HC");
 }
 
 TEST(TerminalWriter, ShowsTheScreenCentredInALargerTerminal) {
@@ -93,7 +94,7 @@ TEST(TerminalWriter, ColourChangesOnlyWhereTheAttributeChanges) {
     at(cells, 2, 0) = {'c', 0x4f};
     at(cells, 3, 0) = {'d', 0x4f};
     at(cells, 5, 0) = {'e', 0x4f};  // a new run keeps the colour already set
-    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[1;1H\x1b[0;93;44mab\x1b[0;97;41mcd\x1b[1;6He");
+    EXPECT_EQ(shown.writer.render(cells, hidden), "\x1b[1;1H\x1b[0;93;44mab\x1b[0;97;41mcd\x1b[Ce");
 }
 
 struct ColourCase {
@@ -206,7 +207,7 @@ TEST(TerminalWriter, CursorMoveShapeAndVisibility) {
     Shown shown;
     EXPECT_EQ(shown.writer.render(shown.cells, {4, 2, CursorShape::normal}), "\x1b[3;5H\x1b[3 q\x1b[?25h");
     EXPECT_EQ(shown.writer.render(shown.cells, {4, 2, CursorShape::normal}), "");
-    EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::normal}), "\x1b[3;6H");
+    EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::normal}), "\x1b[C");
     EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::full}), "\x1b[1 q");
     EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::half}), "\x1b[5 q");
     EXPECT_EQ(shown.writer.render(shown.cells, {5, 2, CursorShape::off}), "\x1b[?25l");
@@ -219,6 +220,70 @@ TEST(TerminalWriter, CursorReturnsAfterCellsAreDrawn) {
     CellGrid cells = shown.cells;
     at(cells, 40, 10) = {'x', 7};
     EXPECT_EQ(shown.writer.render(cells, {0, 0, CursorShape::normal}), "\x1b[11;41Hx\x1b[1;1H");
+}
+
+// What typing in a field costs: the cell under the cursor changes and the cursor moves
+// one to the right, so the character goes out alone; cursor moves along the row are
+// steps, not positions.
+struct StepCase {
+    const char* name;
+    int from_column;  // the cursor on row 5, in a field of 'f' cells in 0x70
+    int to_column;
+    const char* typed;  // written at column `at`, in the field's colour; "" for none
+    int at;
+    std::string bytes;
+};
+
+class CursorSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(CursorSteps, SendOnlyWhatChanged) {
+    const StepCase& c = GetParam();
+    Shown shown;
+    CellGrid cells = shown.cells;
+    for (int column = 10; column < 70; ++column) at(cells, column, 4) = {'f', 0x70};
+    shown.writer.render(cells, {c.from_column, 4, CursorShape::normal});
+    if (*c.typed != '\0') at(cells, c.at, 4).ch = static_cast<std::uint8_t>(*c.typed);
+    EXPECT_EQ(shown.writer.render(cells, {c.to_column, 4, CursorShape::normal}), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CursorSteps,
+    ::testing::Values(StepCase{"TypedCharacterGoesAlone", 20, 21, "x", 20, "x"},
+                      StepCase{"TypedCharacterAtTheFieldsEndGoesAlone", 69, 70, "x", 69, "x"},
+                      StepCase{"CharacterWithoutAMoveStepsBack", 20, 20, "x", 20, "x\b"},
+                      StepCase{"OneLeftIsABackspace", 20, 19, "", 0, "\b"},
+                      StepCase{"OneRightIsCuf", 20, 21, "", 0, "\x1b[C"},
+                      StepCase{"FurtherRightCountsTheColumns", 20, 27, "", 0, "\x1b[7C"},
+                      StepCase{"FurtherLeftCountsTheColumns", 20, 11, "", 0, "\x1b[9D"},
+                      StepCase{"BackspaceOverTheLastCharacter", 21, 20, " ", 20, "\b \b"},
+                      StepCase{"AChangeElsewhereOnTheRow", 20, 21, "x", 40, "\x1b[20Cx\x1b[20D"}),
+    testing_support::case_name);
+
+TEST(TerminalWriter, AnotherColourIsSetBeforeTheTypedCharacter) {
+    Shown shown;
+    CellGrid cells = shown.cells;
+    at(cells, 3, 3) = {'f', 0x70};
+    at(cells, 40, 3) = {'g', 0x1e};
+    shown.writer.render(cells, {3, 3, CursorShape::normal});
+    at(cells, 3, 3) = {'x', 0x70};
+    EXPECT_EQ(shown.writer.render(cells, {4, 3, CursorShape::normal}), "\x1b[0;30;47mx");
+}
+
+TEST(TerminalWriter, PastTheLastColumnTheCursorIsPlacedAnew) {
+    Shown shown;
+    CellGrid cells = shown.cells;
+    shown.writer.render(cells, {79, 2, CursorShape::normal});
+    at(cells, 79, 2) = {'z', 7};
+    // The terminal may hold the cursor on the last column or wrap: a full move follows.
+    EXPECT_EQ(shown.writer.render(cells, {79, 2, CursorShape::normal}), "z\x1b[3;80H");
+}
+
+TEST(TerminalWriter, AfterARepaintTheCursorIsPlacedAnew) {
+    Shown shown;
+    shown.writer.render(shown.cells, {4, 2, CursorShape::normal});
+    shown.writer.invalidate();
+    const std::string out = shown.writer.render(shown.cells, {4, 2, CursorShape::normal});
+    EXPECT_TRUE(out.ends_with("\x1b[3;5H\x1b[3 q\x1b[?25h")) << out;
 }
 
 TEST(TerminalWriter, LinuxConsoleCursorShapes) {

@@ -30,8 +30,8 @@ void PairKeys::answer(int answer_row) {
     steps_.push_back(keys::enter);
 }
 
-PairKeys& PairKeys::key(std::uint8_t code) {
-    steps_.push_back(code);
+PairKeys& PairKeys::key(ScriptStep step) {
+    steps_.push_back(step);
     return *this;
 }
 
@@ -86,7 +86,7 @@ int Scenario::answer_row_of(const PageView& page, int position) {
     return found == page.answers.end() ? 0 : static_cast<int>(found - page.answers.begin()) + 1;
 }
 
-std::vector<int> Scenario::all_correct(const PageView& page) {
+ScriptSteps Scenario::all_correct(const PageView& page) {
     PairKeys keys(page.size());
     for (int i = 1; i <= page.size(); ++i) keys.pair(i, answer_row_of(page, i));
     return keys.take();

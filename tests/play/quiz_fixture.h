@@ -14,9 +14,11 @@
 
 namespace quiz_fixture {
 
+using testing_support::ScriptStep;
+using testing_support::ScriptSteps;
 using testing_support::take_snapshot;
 // Answers the page on the screen by the page policy.
-constexpr int answer_page = testing_support::answer_screen;
+inline constexpr testing_support::Marker answer_page = testing_support::answer_screen;
 
 // The page on the screen: its questions and its answers in the order shown.
 struct PageView {
@@ -33,19 +35,19 @@ public:
     PairKeys& pair(int question, int answer_row);
     // Enter on the answered question under the cursor, which moves the cursor down.
     PairKeys& enter_on_answered();
-    PairKeys& key(std::uint8_t code);
+    PairKeys& key(ScriptStep step);
     PairKeys& snapshot();
-    std::vector<int> take() { return std::move(steps_); }
+    ScriptSteps take() { return std::move(steps_); }
 
 private:
     void answer(int answer_row);
     int size_;
     int cursor_ = 1;
-    std::vector<int> steps_;
+    ScriptSteps steps_;
 };
 
 // The steps that answer a page.
-using PagePolicy = std::function<std::vector<int>(const PageView&)>;
+using PagePolicy = std::function<ScriptSteps(const PageView&)>;
 
 // The page on a screen.
 PageView read_page(const screen::Console& con);
@@ -68,7 +70,7 @@ struct Scenario : testing_support::PlayerScenario {
     // The answer row of the question at `position` on the page, 0 when not shown.
     static int answer_row_of(const PageView& page, int position);
     // Pairs every question with its answer, in order.
-    static std::vector<int> all_correct(const PageView& page);
+    static ScriptSteps all_correct(const PageView& page);
 
     // The pages answered, in order.
     std::vector<PageView> pages;

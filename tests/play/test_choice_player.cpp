@@ -53,15 +53,17 @@ std::vector<std::string> shown_responses(const screen::Console& con) {
     return responses;
 }
 
-// Keys that move the highlight from A to the response "right" (or, when `right` is
-// false, to the first other one) and choose it, with the arrow keys or with the mouse.
-std::vector<int> pick(const screen::Console& con, bool right, bool with_mouse = false) {
-    std::vector<int> steps;
+// Steps that choose the response "right" (or, when `right` is false, the first other
+// one): the arrow keys from A and Enter, or a click on the response's text.
+testing_support::ScriptSteps pick(const screen::Console& con, bool right, bool with_mouse = false) {
+    testing_support::ScriptSteps steps;
+    int row = first_response_row;
     for (const std::string& response : shown_responses(con)) {
         if ((response == "right") == right) break;
-        steps.push_back(with_mouse ? keys::mouse_down : keys::down);
+        if (!with_mouse) steps.push_back(keys::down);
+        ++row;
     }
-    steps.push_back(with_mouse ? keys::left_button : keys::enter);
+    steps.push_back(with_mouse ? testing_support::ScriptStep(platform::mouse_press(30, row)) : keys::enter);
     return steps;
 }
 
@@ -105,7 +107,7 @@ TEST(ChoicePlayer, QuestionScreenShowsLettersResponsesAndTheHighlightOnA) {
 struct MoveCase {
     const char* name;
     int wrong_count;
-    std::vector<int> keys;
+    testing_support::ScriptSteps keys;
     int highlighted_letter;  // 1 for A
 };
 
@@ -131,8 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MoveCase{"UpOnAGoesToTheLastOfTwo", 1, {keys::up}, 2},
                       MoveCase{"UpOnAGoesToTheLastOfFive", 4, {keys::up}, 5},
                       MoveCase{"DownOnTheLastGoesToA", 2, {keys::down, keys::down, keys::down}, 1},
-                      MoveCase{"MouseMovesLikeTheArrows", 3, {keys::mouse_down, keys::mouse_down, keys::mouse_up}, 2},
-                      MoveCase{"OtherKeysDoNothing", 3, {keys::left, keys::right, 'b', keys::esc, keys::right_button}, 1}),
+                      MoveCase{"WheelMovesLikeTheArrows", 3,
+                               {platform::mouse_wheel(false), platform::mouse_wheel(false), platform::mouse_wheel(true)}, 2},
+                      MoveCase{"WheelWrapsLikeTheArrows", 3, {platform::mouse_wheel(true)}, 4},
+                      MoveCase{"PointerOverAResponseHighlightsIt", 3, {platform::mouse_motion(70, 14)}, 3},
+                      MoveCase{"PointerOffTheResponsesDoesNothing", 3,
+                               {platform::mouse_motion(5, 13), platform::mouse_motion(40, 16), platform::mouse_motion(40, 11)},
+                               1},
+                      MoveCase{"OtherKeysDoNothing", 3,
+                               {keys::left, keys::right, 'b', keys::esc, platform::right_button().input}, 1}),
     testing_support::case_name);
 
 struct PickCase {
@@ -164,6 +173,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChoicePick,
                                            PickCase{"WrongWithTheMouse", false, true}),
                          testing_support::case_name);
 
+// A click on response C chooses C, and the screen shows C chosen: highlighted, with A
+// back in its plain colour.
+TEST(ChoicePlayer, AClickedResponseStandsHighlighted) {
+    Scenario s;
+    write_choices(s, {choice("Q?", "right", {"first", "second", "third", ""})});
+    s.start_play("1");
+    s.add({platform::mouse_motion(30, 13), platform::mouse_press(30, 14), take_snapshot, 'c', 'x', 'q'});
+    play_multiple_choice(s.session, "SCI.MLT");
+
+    EXPECT_EQ(s.attr(0, 7, 14), highlighted);
+    for (const int row : {12, 13, 15}) EXPECT_EQ(s.attr(0, 7, row), plain_label) << "row " << row;
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 TEST(ChoicePlayer, WithOneWrongResponseTheRightOneStandsAtAOrBEquallyOften) {
     Scenario s;
     write_choices(s, {choice("Q?", "right", {"", "", "wrong", ""})});
@@ -172,7 +195,7 @@ TEST(ChoicePlayer, WithOneWrongResponseTheRightOneStandsAtAOrBEquallyOften) {
         const std::vector<std::string> shown = shown_responses(con);
         EXPECT_EQ(shown.size(), 2u);
         at_a += shown.at(0) == "right" ? 1 : 0;
-        return std::vector<int>{keys::enter};
+        return testing_support::ScriptSteps{keys::enter};
     });
     constexpr int plays = 400;
     for (int i = 0; i < plays; ++i) {

@@ -188,7 +188,7 @@ TEST_F(TypeCommand, DrawsTheFileWithItsColoursUntilAKey) {
 TEST_F(TypeCommand, AKeyPutsBackTheScreenAndTheCursor) {
     m.dir.write("art.ans", std::string("\x1b[1;1H\x1b[32mgreen"));
     // Pointer movements do not end the picture; the key does.
-    m.keys.type({keys::mouse_up, keys::mouse_right, 'x', 'y'});
+    m.keys.type({platform::mouse_motion(3, 3), platform::mouse_wheel(true), 'x', 'y'});
     EXPECT_TRUE(play::run_comment_command(m.session, "#UTYPE,ART.ans"));
     EXPECT_EQ(m.keys.pending(), 1u);
     EXPECT_EQ(m.con.visible(), before);

@@ -11,6 +11,7 @@
 namespace {
 
 using play::LetterColumn;
+using testing_support::PrintTo;
 using testing_support::TestMachine;
 
 // Four rows from row 12, labels at column 6, each row the mouse's up to column 40.
@@ -36,10 +37,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LetterCase{"ClickOnALabelChoosesIt", [](auto& in) { in.click_at(7, 14); }, 3},
         LetterCase{"ClickOnTheRowsTextChoosesIt", [](auto& in) { in.click_at(40, 15); }, 4},
-        LetterCase{"ClickPastTheRowKeepsTheHighlight", [](auto& in) { in.click_at(41, 15); }, 1},
-        LetterCase{"ClickAboveTheRowsKeepsTheHighlight", [](auto& in) { in.click_at(7, 11); }, 1},
+        LetterCase{"ClickPastTheRowDoesNothing", [](auto& in) { in.click_at(41, 15).type(keys::enter); }, 1},
+        LetterCase{"ClickAboveTheRowsDoesNothing", [](auto& in) { in.click_at(7, 11).type(keys::enter); }, 1},
+        LetterCase{"PointerOffTheRowsDoesNothing",
+                   [](auto& in) { in.point_at(20, 13).point_at(20, 16).type(keys::enter); }, 2},
         LetterCase{"PointerOverARowHighlightsIt", [](auto& in) { in.point_at(20, 13).type(keys::enter); }, 2},
         LetterCase{"WheelMovesAsTheArrows", [](auto& in) { in.wheel(true, 20, 13).type(keys::enter); }, 4}),
+    testing_support::case_name);
+
+TEST(LetterPointer, TheClickedRowStandsHighlightedAndNoOther) {
+    TestMachine m;
+    m.keys.point_at(20, 13).click_at(7, 14);
+    EXPECT_EQ(play::choose_letter(m.con, letters, 1), 3);
+    for (int row = 12; row <= 15; ++row) EXPECT_EQ(testing_support::attr_at(m.con, 7, row), row == 14 ? 0x4E : 0x70);
+}
+
+// Rows B and C are taken: a click on one only highlights it, Enter on one moves down.
+struct OpenCase {
+    const char* name;
+    std::function<void(platform::ScriptedInput&)> script;
+    int chosen;
+};
+
+class LetterOpen : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(LetterOpen, OnlyOpenRowsAreChosen) {
+    TestMachine m;
+    GetParam().script(m.keys);
+    const auto open = [](int position) { return position != 2 && position != 3; };
+    EXPECT_EQ(play::choose_letter(m.con, letters, 1, open), GetParam().chosen);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LetterOpen,
+    ::testing::Values(OpenCase{"EnterOnAnOpenRow", [](auto& in) { in.type(keys::enter); }, 1},
+                      OpenCase{"EnterOnATakenRowMovesDown", [](auto& in) { in.type({keys::down, keys::enter, keys::enter, keys::enter}); },
+                               4},
+                      OpenCase{"ClickOnATakenRowOnlyHighlightsIt",
+                               [](auto& in) { in.click_at(7, 13).type({keys::up, keys::up, keys::enter}); }, 4}),
     testing_support::case_name);
 
 TEST(LetterPointer, PointerOverARowPaintsItsLabel) {

@@ -106,29 +106,31 @@ TEST(QuizPlayer, AFileOfMoreThanAHundredQuestionsIsPlayedAsItsFirstHundred) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// Labels (columns 10-12) and the first cells of the texts (from column 14) of a page of
+// two: the questions on rows 3-4, the answers on rows 11-12, by their colours.
+ScreenRegion page(std::vector<std::string> questions, std::vector<std::string> answers) {
+    return ScreenRegion{.left = 10,
+                        .top = 3,
+                        .text = {" A.", " B.", "", "", "", "", "", "", " A.", " B."},
+                        .colours = {questions[0], questions[1], "", "", "", "", "", "", answers[0], answers[1]},
+                        .legend = page_colours};
+}
+
 TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
     Scenario s;
     s.write_quiz("PAIR", 2);
     s.set_policy([](const PageView& page) {
-        std::vector<int> steps{take_snapshot, keys::up, take_snapshot, keys::mouse_down,
-                               keys::enter,   take_snapshot, keys::down, take_snapshot, keys::enter, take_snapshot};
+        ScriptSteps steps{take_snapshot, keys::up,      take_snapshot, platform::mouse_wheel(false),
+                          keys::enter,   take_snapshot, keys::down,    take_snapshot,
+                          keys::enter,   take_snapshot};
         PairKeys rest(page.size());
-        for (const int step : rest.pair(2, 1).take()) steps.push_back(step);
+        for (const ScriptStep& step : rest.pair(2, 1).take()) steps.push_back(step);
         return steps;
     });
     s.start_play("2");
     s.add({answer_page, keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
-    // Labels (columns 10-12) and the first cells of the texts (from column 14): the
-    // questions on rows 3-4, the answers on rows 11-12.
-    const auto page = [](std::vector<std::string> questions, std::vector<std::string> answers) {
-        return ScreenRegion{.left = 10,
-                            .top = 3,
-                            .text = {" A.", " B.", "", "", "", "", "", "", " A.", " B."},
-                            .colours = {questions[0], questions[1], "", "", "", "", "", "", answers[0], answers[1]},
-                            .legend = page_colours};
-    };
     // The page as it opens: question A highlighted, answers below in grey labels.
     EXPECT_TRUE(screen_shows(s.snapshot(0), page({"HHHGGGGG",
                                                   "gggGGGGG"},
@@ -154,6 +156,36 @@ TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
                                                   "gggGGGGG"},
                                                  {"GGGwgggg",
                                                   "GGGwgggg"})));
+}
+
+// Pairs made by clicking: the question clicked, then the answer clicked, each shown
+// chosen, and no label left highlighted where the cursor stood before the click.
+TEST(QuizPlayer, ClickedQuestionsAndAnswersLeaveNoOldHighlight) {
+    Scenario s;
+    s.write_quiz("PAIR", 2);
+    s.set_policy([](const PageView& page) {
+        const auto answer_at = [&page](int question) {
+            return platform::mouse_press(40, 10 + Scenario::answer_row_of(page, question));
+        };
+        return ScriptSteps{platform::mouse_motion(40, 12), platform::mouse_press(20, 4), take_snapshot, answer_at(2),
+                           take_snapshot, platform::mouse_press(20, 3), answer_at(1)};
+    });
+    s.start_play("2");
+    s.add({answer_page, keys::enter, 'x', 'q'});
+    play_quiz(s.session, "PAIR.qiz");
+
+    // Question B clicked: chosen (blinking), both question labels plain, answer A highlighted.
+    EXPECT_TRUE(screen_shows(s.snapshot(0), page({"gggGGGGG",
+                                                  "gggGBBBB"},
+                                                 {"HHHwgggg",
+                                                  "GGGwgggg"})));
+    // Its answer clicked: B answered and under the question cursor, no answer label red.
+    EXPECT_TRUE(screen_shows(s.snapshot(1), page({"gggGGGGG",
+                                                  "HHHGbbbb"},
+                                                 {"GGGwgggg",
+                                                  "GGGwgggg"})));
+    EXPECT_EQ(s.beeps(), 2);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(QuizPlayer, EnterOnAnAnsweredQuestionMovesDownWrappingToTheFirst) {

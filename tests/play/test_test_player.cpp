@@ -121,23 +121,57 @@ TEST(TestPlayer, EscEmptiesTheAnswerWithoutRedrawingTheField) {
     EXPECT_EQ(s.buzz_tones(), 30) << "an emptied answer is wrong";
 }
 
-TEST(TestPlayer, KeysOtherThanEnterAreTypedIntoTheAnswerWithTheCursorFollowing) {
+TEST(TestPlayer, KeysOtherThanTheEditingKeysAreNotTyped) {
     Scenario s;
     write_test(s, {question("Capital of France?")});
     s.start_play("1");
-    s.add({keys::up, keys::down, keys::left_button, keys::mouse_right, keys::f10, keys::esc});
-    s.add({keys::right, keys::left, keys::left, keys::up, take_snapshot, keys::ins, take_snapshot, 'X',
-                 take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.add({keys::up, keys::down, keys::f10, keys::pgdn, 'X', keys::right, keys::left, keys::left, keys::up, take_snapshot,
+           keys::ins, take_snapshot, 'Y', take_snapshot, keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
-    // Up, Down, the left button, a mouse move and F10 were typed, then Esc emptied them
-    // away; after it Right started a blank answer, and Up was typed on position 1.
-    EXPECT_EQ(s.ch(0, 10, 13), keys::up);
-    EXPECT_EQ(s.cursors[0].x, 11);
+    // Up, Down, F10 and PgDn left the answer as it was: X stands on position 1.
+    EXPECT_EQ(s.text(0, 13, 10, 12), "X  ");
+    EXPECT_EQ(s.cursors[0].x, 10);
     EXPECT_EQ(s.cursors[1].shape, platform::CursorShape::full);
-    EXPECT_EQ(s.text(2, 13, 10, 12), "\xc8X ");
-    EXPECT_EQ(s.cursors[2].x, 12);
+    EXPECT_EQ(s.text(2, 13, 10, 12), "YX ");
+    EXPECT_EQ(s.cursors[2].x, 11);
     EXPECT_EQ(s.buzz_tones(), 30);
+}
+
+// The pointer crossing the whole screen while the player types, the wheel, a click and
+// its release: the answer holds exactly what was typed, and a right answer scores.
+TEST(TestPlayer, TheMouseNeverTypesIntoTheAnswer) {
+    Scenario s;
+    write_test(s, {question("Capital of France?")});
+    s.start_play("1");
+    s.add_text("Pa");
+    for (int column = 1; column <= 80; column += 3) s.add({platform::mouse_motion(column, 1 + column * 24 / 80)});
+    s.add_text("ri");
+    s.add({platform::mouse_wheel(true), platform::mouse_wheel(false), platform::mouse_press(12, 13),
+           platform::mouse_release(12, 13), platform::mouse_motion(40, 13)});
+    s.add_text("s");
+    s.add({take_snapshot, keys::enter, 'c', 'x', 'q'});
+    play_test(s.session, "GEO.tst");
+
+    EXPECT_EQ(s.text(0, 13, 10, 69), "Paris" + std::string(55, ' '));
+    EXPECT_EQ(s.cursors[0].x, 15);
+    EXPECT_EQ(s.beeps(), 1);
+    EXPECT_EQ(s.buzz_tones(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+TEST(TestPlayer, TheRightButtonEmptiesTheAnswerAsEscDoes) {
+    Scenario s;
+    write_test(s, {question("Capital of France?")});
+    s.start_play("1");
+    s.add_text("rome");
+    s.add({platform::right_button().input, take_snapshot});
+    s.add_text("Paris");
+    s.add({keys::enter, 'c', 'x', 'q'});
+    play_test(s.session, "GEO.tst");
+
+    EXPECT_EQ(s.cursors[0].x, 10);
+    EXPECT_EQ(s.beeps(), 1) << "Paris typed afresh after the right button";
 }
 
 TEST(TestPlayer, QuitAfterAQuestionEndsThePlayWithoutTheFinalComment) {

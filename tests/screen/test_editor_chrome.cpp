@@ -14,11 +14,9 @@ namespace {
 
 using namespace screen;
 using namespace testing_support;
-using K = std::vector<std::uint8_t>;
+using K = platform::Script;
 
-void type_text(TestMachine& m, std::string_view text) {
-    for (const char c : text) m.keys.type(static_cast<std::uint8_t>(c));
-}
+void type_text(TestMachine& m, std::string_view text) { m.keys.type_text(text); }
 
 // --- The file-name prompt --------------------------------------------------------------
 
@@ -69,7 +67,7 @@ TEST_P(AskFileNamePicked, AnEmptyAnswerOpensTheDirectory) {
     for (const char* file : {"TUNE.MUS", "mylongtune.mus", "my.tune.mus", "talk.voi"}) m.dir.write(file, std::string("x"));
     m.session.current_file_name = "EARLIER";
     m.keys.type(keys::enter);
-    for (const std::uint8_t k : c.picker_keys) m.keys.type(k);
+    m.keys.type(c.picker_keys);
     EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", true), c.answer);
     EXPECT_EQ(m.session.current_file_name, c.answer);
     EXPECT_EQ(m.keys.pending(), 0u);
@@ -101,8 +99,42 @@ TEST(AskFileName, WithoutTheDirectoryAnEmptyAnswerOpensNothing) {
     EXPECT_EQ(m.session.current_file_name, "EARLIER");
 }
 
+struct MouseNameCase {
+    const char* name;
+    K typed;  // then Enter
+    const char* answer;
+};
+
+class AskFileNameWithTheMouse : public ::testing::TestWithParam<MouseNameCase> {};
+
+// The mouse never types into the name: motion, the wheel, releases and clicks pass by.
+// The right button is Esc, which empties the line.
+TEST_P(AskFileNameWithTheMouse, KeepsExactlyTheTypedName) {
+    const MouseNameCase& c = GetParam();
+    TestMachine m;
+    m.keys.type(c.typed).type(keys::enter);
+    EXPECT_EQ(ask_file_name(m.session, "VOICE", "*.VOI", false), c.answer);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+using platform::mouse_motion;
+using platform::mouse_press;
+using platform::mouse_release;
+using platform::mouse_wheel;
+
+const MouseNameCase mouse_names[] = {
+    {"MotionWheelAndClicksDoNotType",
+     {'a', mouse_motion(30, 16), mouse_motion(31, 16), 'b', mouse_wheel(true), mouse_wheel(false), mouse_press(45, 16),
+      mouse_release(45, 16), 'c'},
+     "abc"},
+    {"RightButtonEmptiesAsEscDoes", {'a', 'b', mouse_press(45, 16, platform::MouseButton::right), 'c', 'd'}, "cd"},
+    {"CharacterBeyondAsciiIsRefused", {'a', platform::InputEvent::of_character(U'\u00e9'), 'b'}, "ab"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mouse, AskFileNameWithTheMouse, ::testing::ValuesIn(mouse_names), case_name);
+
 TEST(AskFileName, EscOnAnEmptyLineLeavesWithoutOpeningTheDirectory) {
-    for (const std::uint8_t leave : {keys::esc, keys::right_button}) {
+    for (const platform::Typed& leave : {platform::esc_key().input, platform::right_button().input}) {
         TestMachine m;
         m.dir.write("TUNE.MUS", std::string("x"));
         m.session.current_file_name = "EARLIER";

@@ -14,7 +14,13 @@ namespace {
 using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
-using K = std::vector<std::uint8_t>;
+using K = platform::Script;
+using platform::mouse_motion;
+using platform::mouse_press;
+using platform::mouse_release;
+using platform::mouse_wheel;
+
+const platform::InputEvent right_click = mouse_press(60, 20, platform::MouseButton::right);
 
 // Three fields in a ring, as the music editor lays out its form:
 // 1 "###" at (22,6), 2 "!" at (47,6), 3 ten "!" at (20,8).
@@ -29,8 +35,8 @@ protected:
         form.bind_text_field(2, style, "!");
         form.bind_text_field(3, line, std::string(10, '!'));
     }
-    std::uint8_t run(const K& keys) {
-        for (const std::uint8_t k : keys) m.keys.type(k);
+    platform::Key run(const K& keys) {
+        m.keys.type(keys);
         return form.run_fields(1);
     }
     TestMachine m;
@@ -46,7 +52,7 @@ struct FormCase {
     const char* tempo;
     const char* style;
     const char* line;
-    std::uint8_t ended_by;
+    platform::Key ended_by;
     bool first_key_replaces = false;
 };
 
@@ -64,7 +70,7 @@ TEST_P(FormKeys, StoreWhatWasTypedInEachField) {
 
 using testing_support::case_name;
 
-constexpr std::uint8_t f10 = keys::f10;
+constexpr platform::Key f10 = keys::f10;
 
 INSTANTIATE_TEST_SUITE_P(
     Navigation, FormKeys,
@@ -72,10 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"F10StoresTheCurrentField", K{'1', '2', '0', f10}, "120", "N", "CDE", f10},
                       FormCase{"EnterGoesRight", K{keys::enter, 's', f10}, "100", "S", "CDE", f10},
                       FormCase{"TabGoesRight", K{keys::tab, keys::tab, 'g', f10}, "100", "N", "GDE", f10},
-                      FormCase{"LeftButtonGoesRight", K{keys::left_button, 'x', f10}, "100", "X", "CDE", f10},
                       FormCase{"UpWrapsToTheLast", K{keys::up, 'a', f10}, "100", "N", "ADE", f10},
-                      FormCase{"DownAndMouseDown", K{keys::down, keys::mouse_down, 'b', f10}, "100", "N", "BDE", f10},
-                      FormCase{"MouseUp", K{keys::mouse_up, keys::mouse_up, 's', f10}, "100", "S", "CDE", f10},
+                      FormCase{"Down", K{keys::down, keys::down, 'b', f10}, "100", "N", "BDE", f10},
                       FormCase{"RightPastTheEndGoesRight", K{keys::tab, keys::right, 'z', f10}, "100", "N", "ZDE", f10},
                       FormCase{"LeftBeforeTheStartGoesLeft", K{keys::tab, keys::left, '5', f10}, "500", "N", "CDE", f10},
                       FormCase{"LeavingStoresTheField", K{'2', keys::enter, keys::up, f10}, "200", "N", "CDE", f10}),
@@ -86,7 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormCase{"EscKeepsTheCurrentFieldAsItWas", K{'2', '4', keys::esc}, "100", "N", "CDE", keys::esc},
                       FormCase{"EscKeepsFieldsAlreadyLeft", K{'2', keys::enter, 's', keys::esc}, "200", "N", "CDE",
                                keys::esc},
-                      FormCase{"RightButtonIsEsc", K{'2', keys::right_button}, "100", "N", "CDE", keys::right_button}),
+                      FormCase{"RightButtonIsEsc", K{'2', right_click}, "100", "N", "CDE", keys::esc}),
+    case_name);
+
+// The mouse in a form: a click on a field goes there, with the cursor where it was;
+// the pointer's motion, the wheel and releases never type and never move.
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, FormKeys,
+    ::testing::Values(FormCase{"ClickOnAFieldGoesThere", K{mouse_press(47, 6), 'x', f10}, "100", "X", "CDE", f10},
+                      FormCase{"ClickPutsTheCursorWhereItWas", K{mouse_press(22, 8), 'z', f10}, "100", "N", "CDZ", f10},
+                      FormCase{"ClickInTheFieldMovesTheCursor", K{'9', '9', mouse_press(22, 6), '5', f10}, "590", "N",
+                               "CDE", f10},
+                      FormCase{"ClickOffTheFieldsDoesNothing", K{mouse_press(30, 6), mouse_press(31, 8), '7', f10},
+                               "700", "N", "CDE", f10},
+                      FormCase{"MotionTypesNothingAndStays",
+                               K{'1', mouse_motion(47, 6), '2', mouse_motion(20, 8), mouse_motion(79, 24), '0', f10},
+                               "120", "N", "CDE", f10},
+                      FormCase{"WheelAndReleasesDoNothing",
+                               K{'1', mouse_wheel(false), '2', mouse_wheel(true), mouse_release(47, 6), '0', f10},
+                               "120", "N", "CDE", f10}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"DigitFieldRefusesLetters", K{'a', '+', ' ', '7', f10}, "700", "N", "CDE", f10},
                       FormCase{"UpperCaseField", K{keys::up, 'a', 'b', f10}, "100", "N", "ABE", f10},
                       FormCase{"UpperCaseFieldTakesAnyCharacter", K{keys::up, '%', 225, f10}, "100", "N", "%\xE1" "E", f10},
+                      FormCase{"CharacterWithoutAByteIsRefused",
+                               K{keys::up, platform::InputEvent::of_character(U'\u20ac'), 'b', f10}, "100", "N", "BDE",
+                               f10},
                       FormCase{"TypingStopsAtTheLastPosition", K{'1', '2', '3', '4', f10}, "124", "N", "CDE", f10},
                       FormCase{"InsertPushesTheRestRight", K{keys::up, keys::ins, 'x', f10}, "100", "N", "XCDE", f10},
                       FormCase{"InsertCutsAtTheWidth", K{keys::ins, '9', f10}, "910", "N", "CDE", f10},
@@ -131,13 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"HomeFirstTypesOverTheStart", K{keys::up, keys::home, 'x', f10}, "100", "N", "XDE", f10,
                                replacing},
                       FormCase{"ARefusedFirstKeyKeepsTheText", K{'a', '7', f10}, "700", "N", "CDE", f10, replacing},
-                      FormCase{"EscGivesTheFieldBack", K{'9', '0', keys::esc}, "100", "N", "CDE", keys::esc, replacing}),
+                      FormCase{"EscGivesTheFieldBack", K{'9', '0', keys::esc}, "100", "N", "CDE", keys::esc, replacing},
+                      FormCase{"AClickFirstEditsWhereItWas", K{mouse_press(23, 6), '5', f10}, "150", "N", "CDE", f10,
+                               replacing},
+                      FormCase{"MotionFirstLeavesTheFirstKeyToReplace", K{mouse_motion(23, 6), '9', f10}, "9", "N",
+                               "CDE", f10, replacing}),
     case_name);
 
 TEST_F(Form, AKeyTheHookTakesLeavesTheFirstKeyToReplace) {
     form.set_first_key_replaces(true);
-    form.set_key_hook([](std::uint8_t& key, int&, bool&) {
-        if (key == keys::f1) key = 0;
+    form.set_key_hook([](WidgetInput& input, int&, bool&) {
+        if (input.is(keys::f1)) input = {};
     });
     run(K{keys::up, keys::f1, 'g', f10});
     EXPECT_EQ(line, "G");
@@ -152,6 +181,14 @@ TEST_F(Form, RefusedCharacterBeeps) {
     EXPECT_EQ(events[0].hz, 220u);
     EXPECT_EQ(events[1].kind, platform::RecordingSpeaker::Kind::off);
     EXPECT_EQ(events[1].at_ms - events[0].at_ms, 200u);
+}
+
+TEST_F(Form, CharacterCodePage437LacksBeeps) {
+    m.keys.type(K{keys::up});
+    m.keys.type_text(U"\u0142\u20ac");
+    run(K{f10});
+    EXPECT_EQ(m.speaker.events().size(), 4u) << "two beeps, each a tone and its end";
+    EXPECT_EQ(line, "CDE");
 }
 
 TEST_F(Form, AcceptedCharactersDoNotBeep) {
@@ -198,21 +235,25 @@ TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
     fill_area(m.con, 1, 25, columns, 25, 7, 0, '-');
     form.Add_Message(1, 2, 25, "F1-HELP. ");
     form.Add_Message(3, 2, 25, "F1-HELP. ");
-    form.set_key_hook([&](std::uint8_t& key, int& id, bool&) {
-        if (key != keys::f1) return;
+    form.set_key_hook([&](WidgetInput& input, int& id, bool&) {
+        if (!input.is(keys::f1)) return;
         EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), id == 2 ? "------------" : "-F1-HELP. --");
-        key = 0;
+        input = {};
     });
     run(K{keys::f1, keys::tab, keys::f1, keys::tab, keys::f1, f10});
     EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), "------------");
     EXPECT_EQ(testing_support::attr_at(m.con, 2, 25), colour(7, 0));
 }
 
-TEST_F(Form, HookSeesEveryKeyAndItsField) {
-    std::vector<std::pair<std::uint8_t, int>> seen;
-    form.set_key_hook([&](std::uint8_t& key, int& id, bool&) { seen.emplace_back(key, id); });
+TEST_F(Form, HookSeesEveryInputAndItsField) {
+    std::vector<std::pair<WidgetInput, int>> seen;
+    form.set_key_hook([&](WidgetInput& input, int& id, bool&) { seen.emplace_back(input, id); });
     run(K{'1', keys::tab, 'x', f10});
-    const std::vector<std::pair<std::uint8_t, int>> expected{{'1', 1}, {keys::tab, 1}, {'x', 2}, {f10, 2}};
+    using Kind = WidgetInput::Kind;
+    const std::vector<std::pair<WidgetInput, int>> expected{{{.kind = Kind::character, .ch = '1'}, 1},
+                                                            {{.kind = Kind::key, .key = keys::tab}, 1},
+                                                            {{.kind = Kind::character, .ch = 'x'}, 2},
+                                                            {{.kind = Kind::key, .key = f10}, 2}};
     EXPECT_EQ(seen, expected);
 }
 
@@ -221,18 +262,18 @@ struct HookCase {
     K keys;
     const char* tempo;
     const char* line;
-    std::uint8_t ended_by;
+    platform::Key ended_by;
 };
 
 class FormHook : public Form, public ::testing::WithParamInterface<HookCase> {};
 
 // F2 jumps to field 3, F3 ends the form, Z is swallowed, Y is turned into W.
 TEST_P(FormHook, ChangesKeysAndFields) {
-    form.set_key_hook([](std::uint8_t& key, int& id, bool&) {
-        if (key == keys::f2) id = 3;
-        if (key == keys::f3) id = 0;
-        if (key == 'z') key = 0;
-        if (key == 'y') key = 'w';
+    form.set_key_hook([](WidgetInput& input, int& id, bool&) {
+        if (input.is(keys::f2)) id = 3;
+        if (input.is(keys::f3)) id = 0;
+        if (input.character() == 'z') input = {};
+        if (input.character() == 'y') input.ch = 'w';
     });
     const HookCase& c = GetParam();
     EXPECT_EQ(run(c.keys), c.ended_by);
@@ -251,12 +292,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormHook,
 
 TEST_F(Form, HookRefreshRedrawsTheFields) {
     int checks = 0;
-    form.set_key_hook([&](std::uint8_t& key, int&, bool& refresh) {
-        if (key == keys::f1) {
+    form.set_key_hook([&](WidgetInput& input, int&, bool& refresh) {
+        if (input.is(keys::f1)) {
             clear_area(m.con, 1, 1, columns, rows, 7, 0);
             refresh = true;
         }
-        if (key == keys::f2) {
+        if (input.is(keys::f2)) {
             EXPECT_EQ(testing_support::screen_text(m.con, 6, 22, 24), "200");
             EXPECT_EQ(testing_support::screen_text(m.con, 6, 47, 47), "N");
             EXPECT_EQ(testing_support::screen_text(m.con, 8, 20, 29), "CDE       ");
@@ -290,12 +331,12 @@ TEST(Fields, BadIdsAreIgnoredAndADisposedFormDoesNotRun) {
     form.Add_Field(1, 7, 2, 0, 0, 1, 1);  // up leads nowhere: Up stays
     form.bind_text_field(1, text, "!!!");
     form.bind_text_field(2, text, "!!!");  // field 2 was never added
-    EXPECT_EQ(form.run_fields(2), 0);
+    EXPECT_EQ(form.run_fields(2), platform::Key::none);
     m.keys.type({keys::up, keys::down, 'x', f10});
     EXPECT_EQ(form.run_fields(1), f10);
     EXPECT_EQ(text, "Xbc");
     form.Dispose_fields();
-    EXPECT_EQ(form.run_fields(1), 0);
+    EXPECT_EQ(form.run_fields(1), platform::Key::none);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct MenuRun {
     int code = -1;
 };
 
-MenuRun run_menu(TestMachine& m, const MenuRecord& menu, int start, std::initializer_list<std::uint8_t> keys) {
+MenuRun run_menu(TestMachine& m, const MenuRecord& menu, int start, std::initializer_list<platform::Typed> keys) {
     m.keys.type(keys);
     MenuRun run{start, -1};
     show_menu(m.con, menu, false, run.choice, run.code);
@@ -40,7 +40,7 @@ struct MoveCase {
     int count;
     int columns;
     int start;
-    std::vector<std::uint8_t> keys;  // Enter is added at the end
+    platform::Script keys;  // Enter is added at the end
     int chosen;
 };
 
@@ -49,13 +49,15 @@ class MenuMoves : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MenuMoves, EndsOnTheExpectedTopic) {
     const MoveCase& c = GetParam();
     TestMachine m;
-    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(c.keys);
     const MenuRun run = run_menu(m, numbered_menu(c.count, c.columns), c.start, {keys::enter});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.choice, c.chosen);
 }
 
-using K = std::vector<std::uint8_t>;
+using K = platform::Script;
+const platform::InputEvent wheel_down = platform::mouse_wheel(false);
+const platform::InputEvent wheel_up = platform::mouse_wheel(true);
 
 using testing_support::case_name;
 
@@ -65,15 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"DownWraps", 5, 1, 5, K{keys::down}, 1},
                       MoveCase{"UpWraps", 5, 1, 1, K{keys::up}, 5},
                       MoveCase{"RightWraps", 5, 1, 5, K{keys::right}, 1},
-                      MoveCase{"SpaceIsNext", 5, 1, 2, K{keys::space}, 3},
+                      MoveCase{"SpaceIsNext", 5, 1, 2, K{' '}, 3},
                       MoveCase{"LeftWraps", 5, 1, 1, K{keys::left}, 5},
                       MoveCase{"Home", 5, 1, 4, K{keys::home}, 1},
                       MoveCase{"End", 5, 1, 2, K{keys::end}, 5},
-                      MoveCase{"MouseDown", 5, 1, 2, K{keys::mouse_down}, 3},
-                      MoveCase{"MouseDownStopsAtEnd", 5, 1, 5, K{keys::mouse_down}, 5},
-                      MoveCase{"MouseUpStopsAtStart", 5, 1, 1, K{keys::mouse_up}, 1},
-                      MoveCase{"MouseRightStops", 5, 1, 5, K{keys::mouse_right}, 5},
-                      MoveCase{"MouseLeftStops", 5, 1, 1, K{keys::mouse_left}, 1},
+                      MoveCase{"WheelDown", 5, 1, 2, K{wheel_down}, 3},
+                      MoveCase{"WheelDownWrapsAsDown", 5, 1, 5, K{wheel_down}, 1},
+                      MoveCase{"WheelUpWrapsAsUp", 5, 1, 1, K{wheel_up}, 5},
+                      MoveCase{"MotionOffTheTopicsDoesNothing", 5, 1, 3,
+                               K{platform::mouse_motion(1, 1), platform::mouse_motion(80, 25)}, 3},
+                      MoveCase{"ClickOffTheTopicsDoesNothing", 5, 1, 3, K{platform::mouse_press(1, 1)}, 3},
                       MoveCase{"OtherKeysIgnored", 5, 1, 3, K{'x', keys::f1, keys::pgdn}, 3},
                       MoveCase{"ChoiceZeroStartsAtOne", 5, 1, 0, K{}, 1},
                       MoveCase{"ChoicePastCountStartsAtOne", 5, 1, 6, K{}, 1},
@@ -92,39 +95,39 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"RightGoesAlongRows", 9, 2, 2, K{keys::right}, 3},
                       MoveCase{"RightWraps", 9, 2, 9, K{keys::right}, 1},
                       MoveCase{"LeftWraps", 9, 2, 1, K{keys::left}, 9},
-                      MoveCase{"MouseDownARow", 9, 2, 7, K{keys::mouse_down}, 9},
-                      MoveCase{"MouseDownStops", 9, 2, 8, K{keys::mouse_down}, 8},
-                      MoveCase{"MouseUpStops", 9, 2, 2, K{keys::mouse_up}, 2},
-                      MoveCase{"MouseUpARow", 9, 2, 4, K{keys::mouse_up}, 2}),
+                      MoveCase{"WheelDownARow", 9, 2, 7, K{wheel_down}, 9},
+                      MoveCase{"WheelDownWrapsAsDown", 9, 2, 8, K{wheel_down}, 2},
+                      MoveCase{"WheelUpARow", 9, 2, 4, K{wheel_up}, 2}),
     case_name);
 
-class MenuLeaves : public ::testing::TestWithParam<std::uint8_t> {};
+class MenuLeaves : public ::testing::TestWithParam<platform::NamedInput> {};
 
 TEST_P(MenuLeaves, OnlyMoveToTheLastTopicWhenLeavingIsNotAllowed) {
     TestMachine m;
     MenuRecord menu = numbered_menu(9, 2);
     menu.esc_allowed = 0;
-    const MenuRun run = run_menu(m, menu, 2, {GetParam(), keys::up, keys::left_button});
+    const MenuRun run = run_menu(m, menu, 2, {GetParam().input, keys::up, keys::enter});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.choice, 7);
 }
 
 TEST_P(MenuLeaves, WithCodeOneAndChoiceUnchanged) {
     TestMachine m;
-    const MenuRun run = run_menu(m, numbered_menu(5, 1), 2, {keys::down, keys::down, GetParam()});
+    const MenuRun run = run_menu(m, numbered_menu(5, 1), 2, {keys::down, keys::down, GetParam().input});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.choice, 2);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EscAndRightButton, MenuLeaves, ::testing::Values(keys::esc, keys::right_button),
-                         testing_support::key_name);
+INSTANTIATE_TEST_SUITE_P(EscAndRightButton, MenuLeaves,
+                         ::testing::Values(platform::esc_key(), platform::right_button()),
+                         testing_support::case_name);
 
 struct PrefixCase {
     const char* name;
     int prefix;
     int count;
-    std::uint8_t key;
+    platform::Typed key;
     int chosen;  // 0: the key does not choose
 };
 
@@ -154,7 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PrefixCase{"DigitsIgnoreLetters", 1, 5, 'a', 0}),
     case_name);
 
-class MenuHotLetters : public ::testing::TestWithParam<std::pair<std::uint8_t, int>> {};
+struct HotLetterCase {
+    const char* name;
+    char letter;
+    int chosen;  // 0: the letter does not choose
+};
+
+class MenuHotLetters : public ::testing::TestWithParam<HotLetterCase> {};
 
 TEST_P(MenuHotLetters, ChooseTheTopicOfTheirFirstCapital) {
     TestMachine m;
@@ -165,17 +174,17 @@ TEST_P(MenuHotLetters, ChooseTheTopicOfTheirFirstCapital) {
     menu.topics[2] = "save As";
     menu.topics[3] = "quit";  // no capital: no hot letter
     menu.topic_count = 4;
-    m.keys.type(GetParam().first);
-    if (GetParam().second == 0) m.keys.type(keys::enter);
+    m.keys.type(GetParam().letter);
+    if (GetParam().chosen == 0) m.keys.type(keys::enter);
     const MenuRun run = run_menu(m, menu, 1, {});
-    EXPECT_EQ(run.choice, GetParam().second == 0 ? 1 : GetParam().second);
+    EXPECT_EQ(run.choice, GetParam().chosen == 0 ? 1 : GetParam().chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuHotLetters,
-                         ::testing::Values(std::pair<std::uint8_t, int>{'f', 1}, std::pair<std::uint8_t, int>{'S', 2},
-                                           std::pair<std::uint8_t, int>{'a', 3}, std::pair<std::uint8_t, int>{'q', 0},
-                                           std::pair<std::uint8_t, int>{'o', 0}),
-                         [](const auto& test) { return testing_support::key_code_name(test.param.first); });
+                         ::testing::Values(HotLetterCase{"Keyf", 'f', 1}, HotLetterCase{"KeyS", 'S', 2},
+                                           HotLetterCase{"Keya", 'a', 3}, HotLetterCase{"Keyq", 'q', 0},
+                                           HotLetterCase{"Keyo", 'o', 0}),
+                         case_name);
 
 void fill_pattern(Console& con) {
     for (int y = 1; y <= rows; ++y)

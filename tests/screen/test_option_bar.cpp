@@ -22,7 +22,7 @@ const OptionBar three_items{{{10, "Add", "Add a question."}, {30, "Browse", "Loo
 struct BarCase {
     const char* name;
     int start;
-    std::vector<std::uint8_t> keys;
+    platform::Script keys;
     int taken;
 };
 
@@ -31,7 +31,7 @@ class OptionBarKeys : public ::testing::TestWithParam<BarCase> {};
 TEST_P(OptionBarKeys, TakesTheExpectedItem) {
     const BarCase& c = GetParam();
     TestMachine m;
-    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(c.keys);
     int choice = c.start;
     EXPECT_EQ(run_option_bar(m.con, three_items, choice), c.taken);
     EXPECT_EQ(choice, c.taken);
@@ -43,16 +43,20 @@ using testing_support::case_name;
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionBarKeys,
     ::testing::Values(BarCase{"EnterTakesTheStartingItem", 2, {keys::enter}, 2},
-                      BarCase{"LeftButtonTakesTheCurrentItem", 3, {keys::left_button}, 3},
+                      BarCase{"ClickOnAnItemTakesIt", 3, {platform::mouse_press(31, 24)}, 2},
+                      BarCase{"ClickOffTheItemsDoesNothing", 3, {platform::mouse_press(5, 24), keys::enter}, 3},
+                      BarCase{"PointerOverAnItemHighlightsIt", 1, {platform::mouse_motion(51, 24), keys::enter}, 3},
+                      BarCase{"PointerOffTheItemsDoesNothing", 2, {platform::mouse_motion(51, 23), keys::enter}, 2},
                       BarCase{"RightMovesOne", 1, {keys::right, keys::enter}, 2},
                       BarCase{"RightFromTheLastGoesToTheFirst", 3, {keys::right, keys::enter}, 1},
                       BarCase{"LeftFromTheFirstGoesToTheLast", 1, {keys::left, keys::enter}, 3},
-                      BarCase{"MouseMovesLikeArrows", 1, {keys::mouse_right, keys::mouse_right, keys::mouse_left,
-                              keys::enter}, 2},
+                      BarCase{"WheelMovesLikeTheArrows", 1, {platform::mouse_wheel(false), platform::mouse_wheel(false),
+                              platform::mouse_wheel(true), keys::enter}, 2},
+                      BarCase{"WheelWrapsLikeTheArrows", 1, {platform::mouse_wheel(true), keys::enter}, 3},
                       BarCase{"CapitalLetterTakesAtOnce", 1, {'Q'}, 3},
                       BarCase{"LowerCaseLetterTakesAtOnce", 3, {'b'}, 2},
                       BarCase{"LetterOfNoItemIsIgnored", 1, {'z', keys::enter}, 1},
-                      BarCase{"EscIsIgnored", 2, {keys::esc, keys::right_button, keys::up, keys::enter}, 2},
+                      BarCase{"EscIsIgnored", 2, {keys::esc, platform::right_button().input, keys::up, keys::enter}, 2},
                       BarCase{"ChoiceOutOfRangeStartsOnTheFirst", 7, {keys::enter}, 1}),
     case_name);
 

@@ -57,7 +57,7 @@ TEST_F(Pages, AKeyAlreadyWaitingCutsTheSlideShortAndIsLeftForTheNextRead) {
     EXPECT_EQ(m.clock.now_ms(), 0u);
     EXPECT_EQ(screen_text(m.con, 1, 1, 10), "page row 1");
     EXPECT_EQ(screen_text(m.con, 25, 1, 11), "page row 25");
-    EXPECT_EQ(m.con.read_key(), 'x');
+    EXPECT_EQ(m.con.read_event(), platform::Typed('x').event);
 }
 
 TEST_F(Pages, AShortPageKeepsTheScreenBelowIt) {

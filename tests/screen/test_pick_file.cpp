@@ -37,7 +37,7 @@ TEST_F(PickFile, NoMatchingFileFailsWithoutShowingAnything) {
 struct PickFileCase {
     const char* name;
     const char* mask;
-    std::vector<std::uint8_t> keys;
+    platform::Script keys;
     int code;
     const char* chosen;
 };
@@ -47,7 +47,7 @@ class PickFileChoices : public PickFile, public ::testing::WithParamInterface<Pi
 TEST_P(PickFileChoices, ListsMatchingFilesByNameIgnoringCase) {
     const PickFileCase& c = GetParam();
     add_files();
-    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(c.keys);
     pick_file(m.con, name, c.mask, code);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(name, c.chosen);
@@ -58,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PickFileChoices,
     ::testing::Values(PickFileCase{"CapitalMaskFirstFile", "*.MUS", {keys::enter}, 0, "A.MUS"},
                       PickFileCase{"SmallMaskSecondFile", "*.mus", {keys::down, keys::enter}, 0, "b.mus"},
-                      PickFileCase{"MixedMaskLeftButton", "*.MuS", {keys::end, keys::left_button}, 0, "c.Mus"},
+                      PickFileCase{"MixedMaskClickOnTheThird", "*.MuS", {platform::mouse_press(40, 10)}, 0, "c.Mus"},
                       PickFileCase{"DownStaysOnTheLast", "*.MUS", {keys::end, keys::down, keys::enter}, 0, "c.Mus"},
                       PickFileCase{"EscKeepsTheName", "?.MUS", {keys::down, keys::esc}, 1, "before"},
                       PickFileCase{"EveryFile", "*.*", {keys::end, keys::enter}, 0, "notes.txt"},
-                      PickFileCase{"RightButtonKeepsTheName", "*.MUS", {keys::right_button}, 1, "before"}),
+                      PickFileCase{"RightButtonKeepsTheName", "*.MUS", {platform::right_button().input}, 1, "before"}),
     testing_support::case_name);
 
 TEST_F(PickFile, ShowsTheMaskAsTitleAndTheNamesAsFound) {

@@ -14,7 +14,10 @@ namespace {
 using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
-using K = std::vector<std::uint8_t>;
+using K = platform::Script;
+using platform::mouse_motion;
+using platform::mouse_press;
+using platform::mouse_wheel;
 
 std::vector<std::string> numbered_items(int count) {
     std::vector<std::string> items;
@@ -37,7 +40,7 @@ class PickListKeys : public ::testing::TestWithParam<PickCase> {};
 TEST_P(PickListKeys, EndOnTheExpectedItem) {
     const PickCase& c = GetParam();
     TestMachine m;
-    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(c.keys);
     PickListSettings settings;
     settings.max_rows = c.max_rows;
     const PickResult r = show_pick_list(m.con, settings, c.items, static_cast<int>(c.items.size()));
@@ -53,15 +56,21 @@ const auto ten = numbered_items(10);
 INSTANTIATE_TEST_SUITE_P(
     Moves, PickListKeys,
     ::testing::Values(PickCase{"StartsOnItemOne", ten, 4, K{keys::enter}, {1, keys::enter}},
-                      PickCase{"LeftButtonPicks", ten, 4, K{keys::down, keys::left_button}, {2, keys::left_button}},
+                      PickCase{"ClickPicksTheItemUnderIt", ten, 4, K{mouse_press(40, 10)}, {3, keys::enter}},
+                      PickCase{"ClickOffTheItemsDoesNothing", ten, 4, K{mouse_press(40, 20), mouse_press(35, 9), keys::enter},
+                               {1, keys::enter}},
+                      PickCase{"PointerHighlightsTheItemUnderIt", ten, 4, K{mouse_motion(36, 11), keys::enter},
+                               {4, keys::enter}},
+                      PickCase{"PointerOffTheItemsDoesNothing", ten, 4, K{keys::down, mouse_motion(60, 9), keys::enter},
+                               {2, keys::enter}},
                       PickCase{"DownTwice", ten, 4, K{keys::down, keys::down, keys::enter}, {3, keys::enter}},
                       PickCase{"UpStopsAtFirst", ten, 4, K{keys::up, keys::enter}, {1, keys::enter}},
                       PickCase{"DownStopsAtLast", ten, 4, K{keys::end, keys::down, keys::enter}, {10, keys::enter}},
                       PickCase{"HomeAfterEnd", ten, 4, K{keys::end, keys::home, keys::enter}, {1, keys::enter}},
-                      PickCase{"MouseDownAndUp", ten, 4, K{keys::mouse_down, keys::mouse_down, keys::mouse_up, keys::enter},
-                               {2, keys::enter}},
-                      PickCase{"MouseSidewaysIgnored", ten, 4, K{keys::mouse_right, keys::mouse_left, keys::enter},
-                               {1, keys::enter}},
+                      PickCase{"WheelDownAndUp", ten, 4,
+                               K{mouse_wheel(false), mouse_wheel(false), mouse_wheel(true), keys::enter}, {2, keys::enter}},
+                      PickCase{"WheelScrollsAsDownDoes", ten, 4, K{keys::end, keys::home, mouse_wheel(false),
+                               mouse_wheel(false), mouse_wheel(false), mouse_wheel(false), keys::enter}, {5, keys::enter}},
                       PickCase{"PageDown", ten, 4, K{keys::pgdn, keys::enter}, {5, keys::enter}},
                       PickCase{"PageDownTwice", ten, 4, K{keys::pgdn, keys::pgdn, keys::enter}, {9, keys::enter}},
                       PickCase{"PageDownPastEnd", ten, 4, K{keys::pgdn, keys::pgdn, keys::pgdn, keys::enter},
@@ -70,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"PageUpAtTop", ten, 4, K{keys::down, keys::pgup, keys::enter}, {1, keys::enter}},
                       PickCase{"PageDownInAShortList", fruit, 0, K{keys::pgdn, keys::enter}, {5, keys::enter}},
                       PickCase{"EscLeaves", ten, 4, K{keys::down, keys::esc}, {0, keys::esc}},
-                      PickCase{"RightButtonLeaves", ten, 4, K{keys::right_button}, {0, keys::right_button}}),
+                      PickCase{"RightButtonLeavesAsEsc", ten, 4, K{platform::right_button().input}, {0, keys::esc}}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +127,7 @@ protected:
         Console con(machine);
         fill_area(con, 1, 1, columns, rows, 7, 0, 176);
         under = con.visible();
-        for (const std::uint8_t k : keys) m.keys.type(k);
+        m.keys.type(keys);
         result = show_pick_list(con, settings, items, static_cast<int>(items.size()));
         after = con.visible();
         return keeper.last;

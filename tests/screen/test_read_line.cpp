@@ -15,7 +15,7 @@ using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 using testing_support::screen_text;
-using K = std::vector<std::uint8_t>;
+using K = platform::Script;
 
 constexpr int field_column = 10;
 constexpr int field_row = 5;
@@ -25,7 +25,8 @@ struct LineCase {
     std::string text;
     K keys;
     std::string result;
-    std::uint8_t key;
+    platform::Key key;
+    int beeps = 0;  // each a tone and its end
 };
 
 class ReadLineEdits : public ::testing::TestWithParam<LineCase> {};
@@ -33,23 +34,26 @@ class ReadLineEdits : public ::testing::TestWithParam<LineCase> {};
 TEST_P(ReadLineEdits, GivesTheTextAndEndingKey) {
     const LineCase& c = GetParam();
     TestMachine m;
-    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(c.keys);
     std::string text = c.text;
-    std::uint8_t key = 0;
+    platform::Key key = platform::Key::none;
     read_line(m.con, text, field_column, field_row, key);
     EXPECT_EQ(text, c.result);
     EXPECT_EQ(key, c.key);
+    EXPECT_EQ(m.speaker.events().size(), static_cast<std::size_t>(2 * c.beeps));
     EXPECT_EQ(m.keys.pending(), 0u);
     EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::normal);
 }
 
 using namespace keys;
+const platform::InputEvent right_click = platform::right_button().input.event;
+const platform::InputEvent euro = platform::InputEvent::of_character(U'\u20ac');
 
 const LineCase line_cases[] = {
     {"EscEmptiesTheText", "ABC     ", {esc}, "", esc},
-    {"RightButtonActsAsEsc", "ABC     ", {right_button}, "", esc},
+    {"RightButtonActsAsEsc", "ABC     ", {right_click}, "", esc},
     {"EnterKeepsTrailingBlanks", "ABC     ", {enter}, "ABC     ", enter},
-    {"LeftButtonActsAsEnter", "ABC", {left_button}, "ABC", enter},
+    {"ClickDoesNotEndTheInput", "ABC", {platform::mouse_press(10, 5), 'X', enter}, "XBC", enter},
     {"F10Ends", "ABC", {'X', f10}, "XBC", f10},
     {"UpEndsUnchanged", "AB", {up}, "AB", up},
     {"DownEndsUnchanged", "AB", {down}, "AB", down},
@@ -67,7 +71,7 @@ const LineCase line_cases[] = {
     {"DelOnTheLastPosition", "ABCD", {end, del, enter}, "ABC ", enter},
     {"BackspaceOnPositionOneActsAsDel", "ABCDEFGH", {backspace, enter}, "BCDEFGH ", enter},
     {"BackspaceDeletesLeftOfTheCursor", "ABCDEFGH", {right, right, backspace, enter}, "ACDEFGH ", enter},
-    {"Code127ActsAsBackspace", "ABCD", {right, del_char, enter}, "BCD ", enter},
+    {"Code127ActsAsBackspace", "ABCD", {right, 127, enter}, "BCD ", enter},
     {"BackspaceThenTypeFillsTheGap", "ABCD", {right, backspace, 'Z', enter}, "ZCD ", enter},
     {"EndAfterTheLastNonBlank", "AB      ", {end, 'X', enter}, "ABX     ", enter},
     {"EndOnAFullTextIsTheLastPosition", "ABCDEFGH", {end, 'X', enter}, "ABCDEFGX", enter},
@@ -75,10 +79,15 @@ const LineCase line_cases[] = {
     {"LeftStopsAtPositionOne", "ABC", {left, left, 'X', enter}, "XBC", enter},
     {"RightStopsAtTheWidth", "ABC", {right, right, right, right, 'X', enter}, "ABX", enter},
     {"HomeGoesToPositionOne", "ABC", {right, right, home, 'X', enter}, "XBC", enter},
-    {"F1IsTyped", "ABC", {f1, enter}, "\xBB" "BC", enter},
-    {"MouseMovesAreTyped", "ABCD", {mouse_up, mouse_down, mouse_left, mouse_right, enter}, "\x80\x81\x82\x83", enter},
+    {"FunctionKeysAreNotTyped", "ABC", {f1, f5, enter}, "ABC", enter},
+    {"MouseNeverTypes", "ABCD",
+     {platform::mouse_motion(11, 5), 'X', platform::mouse_wheel(true), platform::mouse_wheel(false),
+      platform::mouse_release(10, 5), platform::mouse_press(40, 20), 'Y', enter},
+     "XYCD", enter},
+    {"CharacterWithoutAByteIsRefusedWithTheBeep", "ABC", {euro, 'X', enter}, "XBC", enter, 1},
+    {"AccentedCharacterIsItsByte", "ABC", {platform::InputEvent::of_character(U'\u00e9'), enter}, "\x82" "BC", enter},
     {"ControlCodesAreIgnored", "ABC", {1, tab, 31, 0, enter}, "ABC", enter},
-    {"OtherExtendedKeysAreTyped", "AB", {255, 212, enter}, "\xFF\xD4", enter},
+    {"UpperHalfCharactersAreTyped", "AB", {255, 212, enter}, "\xFF\xD4", enter},
     {"EmptyFieldTakesNoCharacters", "", {'A', del, backspace, end, right, ins, 'B', enter}, "", enter},
     {"EmptyFieldEsc", "", {esc}, "", esc},
 };
@@ -91,7 +100,7 @@ TEST(ReadLine, F10OnEntryReturnsAtOnce) {
     TestMachine m;
     m.keys.type({'X', enter});
     std::string text = "ABC";
-    std::uint8_t key = keys::f10;
+    platform::Key key = keys::f10;
     read_line(m.con, text, field_column, field_row, key);
     EXPECT_EQ(text, "ABC");
     EXPECT_EQ(key, keys::f10);
@@ -104,7 +113,7 @@ TEST(ReadLine, WritesTheFieldInTheCurrentAttribute) {
     set_colours(m.con, 14, 1);
     m.keys.type({right, 'x', enter});
     std::string text = "abc ";
-    std::uint8_t key = 0;
+    platform::Key key = platform::Key::none;
     read_line(m.con, text, field_column, field_row, key);
     EXPECT_EQ(screen_text(m.con, field_row, field_column, field_column + 3), "axc ");
     for (int x = field_column; x < field_column + 4; ++x) EXPECT_EQ(testing_support::attr_at(m.con, x, field_row), 0x1E);
@@ -116,7 +125,7 @@ TEST(ReadLine, DelRewritesTheField) {
     TestMachine m;
     m.keys.type({del, enter});
     std::string text = "ABC";
-    std::uint8_t key = 0;
+    platform::Key key = platform::Key::none;
     read_line(m.con, text, field_column, field_row, key);
     EXPECT_EQ(screen_text(m.con, field_row, field_column, field_column + 2), "BC ");
 }
@@ -126,7 +135,7 @@ TEST(ReadLine, FieldIsRelativeToTheTextWindow) {
     m.con.set_window({21, 3, 60, 10});
     m.keys.type({enter});
     std::string text = "XYZ";
-    std::uint8_t key = 0;
+    platform::Key key = platform::Key::none;
     read_line(m.con, text, 2, 2, key);
     EXPECT_EQ(screen_text(m.con, 4, 22, 24), "XYZ");
 }
@@ -145,9 +154,9 @@ class ReadLineCursor : public ::testing::TestWithParam<CursorCase> {};
 TEST_P(ReadLineCursor, SitsOnThePositionWithTheModesShape) {
     const CursorCase& c = GetParam();
     TestMachine m;
-    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(c.keys);
     std::string text = c.text;
-    std::uint8_t key = 0;
+    platform::Key key = platform::Key::none;
     EXPECT_THROW(read_line(m.con, text, field_column, field_row, key), platform::ScriptExhausted);
     EXPECT_EQ(m.con.cursor_x(), field_column + c.position - 1);
     EXPECT_EQ(m.con.cursor_y(), field_row);
@@ -166,16 +175,18 @@ const CursorCase cursor_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cursor, ReadLineCursor, ::testing::ValuesIn(cursor_cases), case_name);
 
-TEST(ReadLine, EveryCodeKeepsTheFieldWidth) {
+TEST(ReadLine, EveryCharacterAndKeyKeepsTheFieldWidth) {
     for (int width : {0, 1, 5}) {
         TestMachine m;
         for (int code = 0; code < 256; ++code)
-            if (code != enter && code != esc && code != left_button && code != right_button && code != f10 &&
-                code != up && code != down && code != pgup && code != pgdn)
-                m.keys.type(static_cast<std::uint8_t>(code));
+            if (code != 13 && code != 27) m.keys.type(code);
+        for (int code = 128; code < 256; ++code) {
+            const auto k = static_cast<platform::Key>(code);
+            if (k != f10 && k != up && k != down && k != pgup && k != pgdn) m.keys.type(k);
+        }
         m.keys.type(enter);
         std::string text(static_cast<std::size_t>(width), 'a');
-        std::uint8_t key = 0;
+        platform::Key key = platform::Key::none;
         read_line(m.con, text, 78, 25, key);
         EXPECT_EQ(text.size(), static_cast<std::size_t>(width));
         EXPECT_EQ(key, enter);

@@ -19,7 +19,7 @@ using testing_support::char_at;
 using testing_support::screen_shows;
 using testing_support::screen_text;
 using testing_support::TestMachine;
-using K = std::vector<std::uint8_t>;
+using K = platform::Script;
 
 std::string entry_name(int n) {
     char name[16];
@@ -60,7 +60,7 @@ TEST_P(SelectionMoves, EndsOnTheEntry) {
     const MoveCase& c = GetParam();
     TestMachine m;
     fill_list(m.session.selection, c.count);
-    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(c.keys);
     m.keys.type(keys::enter);
     ListPosition position = c.start;
     const int chosen = run_selection_list(m.con, m.session.selection, " Pick ", width, c.count, position);
@@ -74,14 +74,22 @@ TEST_P(SelectionMoves, EndsOnTheEntry) {
 }
 
 using namespace keys;
+const platform::InputEvent wheel_up = platform::mouse_wheel(true);
+const platform::InputEvent wheel_down = platform::mouse_wheel(false);
 
 const MoveCase move_cases[] = {
     {"FiveDownToTheLast", 5, {1, 1}, {down, down, down, down}, {1, 5}},
     {"FiveDownOnTheLastDoesNothing", 5, {1, 1}, {down, down, down, down, down, down}, {1, 5}},
     {"FivePgDnGoesToTheLast", 5, {1, 1}, {pgdn}, {1, 5}},
     {"FiveHomeGoesToTheFirst", 5, {1, 5}, {home}, {1, 1}},
-    {"FiveUpOnTheFirstDoesNothing", 5, {1, 1}, {up, mouse_up}, {1, 1}},
-    {"MouseMovesLikeArrows", 5, {1, 1}, {mouse_down, mouse_down, mouse_up}, {1, 2}},
+    {"FiveUpOnTheFirstDoesNothing", 5, {1, 1}, {up, wheel_up}, {1, 1}},
+    {"WheelMovesLikeArrows", 5, {1, 1}, {wheel_down, wheel_down, wheel_up}, {1, 2}},
+    {"WheelScrollsByOne", 30, {1, 11}, {wheel_down}, {2, 12}},
+    // Entry 2 stands on row 7; the list's inside spans columns 30 to 50.
+    {"PointerHighlightsTheEntryUnderIt", 5, {1, 1}, {platform::mouse_motion(45, 7)}, {1, 2}},
+    {"PointerOffTheEntriesDoesNothing", 5, {1, 3}, {platform::mouse_motion(45, 12), platform::mouse_motion(29, 7)},
+     {1, 3}},
+    {"ClickOffTheEntriesDoesNothing", 5, {1, 3}, {platform::mouse_press(60, 7)}, {1, 3}},
     {"ThirtyEnd", 30, {1, 1}, {end}, {20, 30}},
     {"ThirtyEndThenPgUp", 30, {1, 1}, {end, pgup}, {19, 19}},
     {"ThirtyPgDn", 30, {1, 1}, {pgdn}, {2, 12}},
@@ -101,26 +109,27 @@ const MoveCase move_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, SelectionMoves, ::testing::ValuesIn(move_cases),
                          testing_support::case_name);
 
-class SelectionLeave : public ::testing::TestWithParam<std::uint8_t> {};
+class SelectionLeave : public ::testing::TestWithParam<platform::NamedInput> {};
 
 TEST_P(SelectionLeave, ReturnsZeroWhateverTheEntry) {
     TestMachine m;
     fill_list(m.session.selection, 30);
-    m.keys.type({keys::down, keys::down, GetParam()});
+    m.keys.type({keys::down, keys::down, GetParam().input});
     ListPosition position{1, 1};
     EXPECT_EQ(run_selection_list(m.con, m.session.selection, "", width, 30, position), 0);
     EXPECT_EQ(position.current, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SelectionLeave, ::testing::Values(keys::esc, keys::right_button),
-                         testing_support::key_name);
+INSTANTIATE_TEST_SUITE_P(Keys, SelectionLeave, ::testing::Values(platform::esc_key(), platform::right_button()),
+                         testing_support::case_name);
 
-TEST(SelectionChoose, LeftButtonChoosesTheCurrent) {
+TEST(SelectionChoose, ClickChoosesTheEntryUnderIt) {
     TestMachine m;
     fill_list(m.session.selection, 8);
-    m.keys.type({keys::down, keys::left_button});
+    m.keys.type({keys::down, platform::mouse_press(31, 9)});
     ListPosition position;
-    EXPECT_EQ(run_selection_list(m.con, m.session.selection, "", width, 8, position), 2);
+    EXPECT_EQ(run_selection_list(m.con, m.session.selection, "", width, 8, position), 4);
+    EXPECT_EQ(position.current, 4);
 }
 
 TEST(SelectionKeep, AKeptPositionReopensTheSameWay) {

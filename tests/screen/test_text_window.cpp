@@ -59,9 +59,10 @@ TEST(TextWindow, WaitsForOneKeyThenPutsBackWhatItCovered) {
     EXPECT_EQ(open_window_count(m.con), 0);
 }
 
-TEST(TextWindow, ThePointerMovingDoesNotCloseIt) {
+TEST(TextWindow, ThePointerMovingTheWheelAndReleasesDoNotCloseIt) {
     TestMachine m;
-    m.keys.type({keys::mouse_up, keys::mouse_left, keys::left_button, 'y'});
+    m.keys.type({platform::mouse_motion(3, 4), platform::mouse_wheel(true), platform::mouse_release(3, 4),
+                 platform::mouse_press(3, 4), 'y'});
     show_text_window(m.con, window, until_key);
     EXPECT_EQ(m.keys.pending(), 1u);
 }

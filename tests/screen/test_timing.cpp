@@ -77,7 +77,7 @@ TEST_P(DelayRun, TheSecondDelayCountsFromTheRightTime) {
     m.clock.advance(c.behind_ms);
     if (c.key) {
         m.keys.type_ahead({'k'});
-        read_key(m.con);
+        m.con.read_event();
     }
     delay_ms(m.con, 50);
     EXPECT_EQ(m.clock.now_ms(), c.ends_at);
@@ -167,7 +167,7 @@ TEST(WaitOrKeyInput, TheButtonIsNotConsumedAsAKey) {
     wait_or_key(m.con, 8000);
     EXPECT_EQ(m.clock.now_ms(), 3100u);
     EXPECT_EQ(m.keys.pending(), 1u);
-    EXPECT_EQ(read_key(m.con), 'k');
+    EXPECT_EQ(read_key_or_button(m.con), platform::Typed('k').event);
 }
 
 TEST(WaitOrKeyInput, AKeyTypedAheadEndsTheFirstStep) {
@@ -178,19 +178,19 @@ TEST(WaitOrKeyInput, AKeyTypedAheadEndsTheFirstStep) {
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-TEST(WaitOrKeyInput, MouseActionsTypedAheadAreReset) {
+TEST(WaitOrKeyInput, MouseEventsTypedAheadAreReset) {
     TestMachine m;
-    m.keys.type_ahead({keys::mouse_up, keys::left_button});
+    m.keys.type_ahead({platform::mouse_motion(3, 3), platform::mouse_press(3, 3)});
     wait_or_key(m.con, 500);
     EXPECT_EQ(m.clock.now_ms(), 400u);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-// Only a key or a mouse button ends the wait: the pointer moving or the wheel turning
-// (the same four codes) does not.
+// Only a key, a character or a mouse button ends the wait: the pointer moving, the wheel
+// turning or a button going up does not.
 struct PointerCase {
     const char* name;
-    std::vector<std::pair<std::uint64_t, std::uint8_t>> typed;  // at ms, code
+    std::vector<std::pair<std::uint64_t, platform::Typed>> typed;  // at ms, input
     std::uint64_t ends_at;
 };
 
@@ -198,17 +198,19 @@ class WaitPastThePointer : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(WaitPastThePointer, OnlyKeysAndButtonsEndIt) {
     TestMachine m;
-    for (const auto& [at, code] : GetParam().typed) m.keys.type_at(at, code);
+    for (const auto& [at, input] : GetParam().typed) m.keys.type_at(at, input);
     wait_or_key(m.con, 8000);
     EXPECT_EQ(m.clock.now_ms(), GetParam().ends_at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WaitPastThePointer, ::testing::Values(
-    PointerCase{"MovementsTypedAhead", {{0, keys::mouse_right}, {0, keys::mouse_down}}, 7900},
-    PointerCase{"MovementsDuringTheWait", {{3050, keys::mouse_up}, {3060, keys::mouse_left}}, 7900},
-    PointerCase{"KeyAfterMovements", {{1050, keys::mouse_right}, {3050, 'k'}}, 3100},
-    PointerCase{"ButtonAfterMovements", {{1050, keys::mouse_down}, {3050, keys::left_button}}, 3100}),
-    testing_support::case_name);
+    PointerCase{"MovementsTypedAhead", {{0, platform::mouse_motion(5, 5)}, {0, platform::mouse_motion(6, 5)}}, 7900},
+    PointerCase{"MovementsDuringTheWait", {{3050, platform::mouse_motion(5, 5)}, {3060, platform::mouse_motion(5, 6)}}, 7900},
+    PointerCase{"WheelAndReleases", {{2050, platform::mouse_wheel(true)}, {3050, platform::mouse_release(5, 5)}}, 7900},
+    PointerCase{"KeyAfterMovements", {{1050, platform::mouse_motion(5, 5)}, {3050, 'k'}}, 3100},
+    PointerCase{"CharacterWithoutAByteEndsIt", {{3050, platform::InputEvent::of_character(U'\u20ac')}}, 3100},
+    PointerCase{"ButtonAfterMovements", {{1050, platform::mouse_motion(5, 5)}, {3050, platform::mouse_press(5, 5)}}, 3100}),
+    case_name);
 
 TEST(Speaker, BeepIs220HzFor200Ms) {
     TestMachine m;

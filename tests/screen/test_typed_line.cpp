@@ -15,7 +15,7 @@ namespace {
 using namespace screen;
 using testing_support::screen_text;
 using testing_support::TestMachine;
-using K = std::vector<std::uint8_t>;
+using K = platform::Script;
 
 struct TypedCase {
     const char* name;
@@ -29,7 +29,7 @@ class TypedLine : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedLine, GivesTheLineTyped) {
     const TypedCase& c = GetParam();
     TestMachine m;
-    for (const std::uint8_t k : c.keys) m.keys.type(k);
+    m.keys.type(c.keys);
     goto_xy(m.con, 10, 5);
     EXPECT_EQ(read_typed_line(m.con, c.capacity, 79), c.line);
     EXPECT_EQ(m.keys.pending(), 0u);
@@ -45,13 +45,29 @@ const TypedCase typed_cases[] = {
     {"EscEmptiesTheLine", {'a', 'b', esc, 'c', enter}, 255, "c"},
     {"EscOnAnEmptyLineGivesUp", {esc}, 255, std::nullopt},
     {"EscAgainAfterEmptyingGivesUp", {'a', esc, esc}, 255, std::nullopt},
-    {"TheRightButtonIsEsc", {'a', right_button, 'b', enter}, 255, "b"},
-    {"TheRightButtonOnAnEmptyLineGivesUp", {right_button}, 255, std::nullopt},
+    {"TheRightButtonIsEsc", {'a', platform::right_button().input, 'b', enter}, 255, "b"},
+    {"TheRightButtonOnAnEmptyLineGivesUp", {platform::right_button().input}, 255, std::nullopt},
     {"TheCapacityStopsTyping", {'a', 'b', 'c', 'd', enter}, 3, "abc"},
-    {"KeysOutsideThePrintableRangeAreIgnored", {'x', left, f1, left_button, tab, del_char, 200, enter}, 255, "x"},
+    {"KeysAndCharactersBeyondAsciiAreNotTyped", {'x', left, f1, tab, 200, 0x82, enter}, 255, "x"},
+    {"TheMouseNeverTypes",
+     {'a', platform::mouse_motion(12, 5), platform::mouse_press(12, 5), platform::mouse_release(12, 5),
+      platform::mouse_wheel(false), 'b', enter},
+     255, "ab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedLine, ::testing::ValuesIn(typed_cases), testing_support::case_name);
+
+TEST(TypedLine, RefusedCharactersBeep) {
+    TestMachine m;
+    m.keys.type({'a', 0x82, enter});
+    m.keys.type_text(U"\u20ac");
+    m.keys.type({'b', 'c', enter});
+    goto_xy(m.con, 10, 5);
+    EXPECT_EQ(read_typed_line(m.con, 1, 79), "a");
+    EXPECT_EQ(m.speaker.events().size(), 2u) << "one beep, a tone and its end";
+    EXPECT_EQ(read_typed_line(m.con, 1, 79), "b");
+    EXPECT_EQ(m.speaker.events().size(), 6u) << "the euro sign and the character past the capacity";
+}
 
 TEST(TypedLine, EchoesInTheCurrentColoursUpToTheLastColumnShowingTheTail) {
     TestMachine m;

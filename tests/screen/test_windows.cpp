@@ -108,8 +108,8 @@ TEST_P(ShowMessage, WaitsForOneKeyAndRemovesItself) {
     TestMachine m;
     fill_pattern(m.con);
     const CellGrid before = m.con.visible();
-    m.keys.type({keys::mouse_up, keys::mouse_right, 'q', 'z'});
-    EXPECT_EQ(show_message(m.con, c.x, c.y, 14, 4, c.box, c.text), 'q');
+    m.keys.type({platform::mouse_motion(3, 3), platform::mouse_wheel(false), 'q', 'z'});
+    EXPECT_EQ(show_message(m.con, c.x, c.y, 14, 4, c.box, c.text), platform::Typed('q').event);
     EXPECT_EQ(m.keys.pending(), 1u);
     EXPECT_EQ(m.con.visible(), before);
 }
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ShowMessage, ::testing::ValuesIn(message_cases)
 
 TEST(ShowMessageKeys, AButtonEndsIt) {
     TestMachine m;
-    m.keys.type(keys::right_button);
-    EXPECT_EQ(show_message(m.con, 1, 1, 15, 1, 1, "Note"), keys::right_button);
+    m.keys.type(platform::right_button().input);
+    EXPECT_EQ(show_message(m.con, 1, 1, 15, 1, 1, "Note"), platform::right_button().input.event);
 }
 
 TEST(ShowMessageKeys, NeedsNoWindowSlot) {
@@ -151,7 +151,7 @@ TEST(ShowMessageKeys, NeedsNoWindowSlot) {
     for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, 1, 1, 10, 5, 15, 1, 1));
     const CellGrid with_ten = m.con.visible();
     m.keys.type(keys::enter);
-    EXPECT_EQ(show_message(m.con, 30, 10, 15, 1, 1, "Still shown"), keys::enter);
+    EXPECT_EQ(show_message(m.con, 30, 10, 15, 1, 1, "Still shown"), platform::InputEvent::of_key(keys::enter));
     EXPECT_EQ(m.con.visible(), with_ten);
 }
 

@@ -48,22 +48,24 @@ TEST_F(Chooser, ListsBaseNamesInDirectoryOrderAndReturnsTheChosenOne) {
     EXPECT_EQ(screen.find("NOTES"), std::string::npos);
 }
 
-class ChooserLeaves : public Chooser, public ::testing::WithParamInterface<std::uint8_t> {};
+class ChooserLeaves : public Chooser, public ::testing::WithParamInterface<platform::NamedInput> {};
 
 TEST_P(ChooserLeaves, EscOrRightButtonReturnsNothing) {
     add_files({"CAPITALS.QIZ"});
-    m.keys.type(GetParam());
+    m.keys.type(GetParam().input);
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ChooserLeaves, ::testing::Values(keys::esc, keys::right_button),
-                         testing_support::key_name);
+INSTANTIATE_TEST_SUITE_P(Keys, ChooserLeaves, ::testing::Values(platform::esc_key(), platform::right_button()),
+                         testing_support::case_name);
 
-class NoFiles : public Chooser, public ::testing::WithParamInterface<std::uint8_t> {};
+class NoFiles : public Chooser, public ::testing::WithParamInterface<platform::NamedInput> {};
 
-TEST_P(NoFiles, MessageUntilOneKeyOrMouseActionThenNothing) {
+// The pointer's motion, the wheel and releases pass by; the one input after them ends it.
+TEST_P(NoFiles, MessageUntilOneKeyCharacterOrButtonThenNothing) {
     add_files({"OTHER.tst"});
-    m.keys.type(GetParam());
+    m.keys.type({platform::mouse_motion(40, 6), platform::mouse_wheel(false), platform::mouse_release(40, 6)});
+    m.keys.type(GetParam().input);
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
     EXPECT_EQ(m.keys.pending(), 0u);
     // The message window is gone and no frame was drawn: the screen is as it was.
@@ -71,8 +73,10 @@ TEST_P(NoFiles, MessageUntilOneKeyOrMouseActionThenNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NoFiles,
-                         ::testing::Values(keys::enter, std::uint8_t{'x'}, keys::left_button, keys::mouse_down),
-                         testing_support::key_name);
+                         ::testing::Values(platform::NamedInput{"Enter", keys::enter}, platform::NamedInput{"KeyX", 'x'},
+                                           platform::NamedInput{"LeftButton", platform::mouse_press(40, 6)},
+                                           platform::right_button()),
+                         testing_support::case_name);
 
 TEST_F(NoFiles, MessageIsShownAtColumnThirtyRowFiveInYellowOnRed) {
     // The message stays up while the program waits: look at it when the script runs dry.

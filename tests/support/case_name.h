@@ -3,8 +3,8 @@
 // A case type names each case by its `name` member, or by a function `case_name_of(case)`
 // declared beside the type. `case_name` is the name generator of such a suite; a test
 // file brings in `using testing_support::PrintTo;` beside its case types so that a case
-// prints as its name too, never as a dump of its bytes. Plain values are named by
-// `value_name` or `key_name`.
+// prints as its name too, never as a dump of its bytes. Plain numbers are named by
+// `value_name`; inputs by platform::NamedInput (support/scripted_input.h).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -59,15 +59,5 @@ struct ValueName {
     }
 };
 inline constexpr ValueName value_name(const char* prefix) { return ValueName{prefix}; }
-
-// The name of a key code: "Enter", "RightButton", "KeyX", "Code200".
-std::string key_code_name(std::uint8_t code);
-// Names a case of a key code after the key.
-struct KeyName {
-    std::string operator()(const ::testing::TestParamInfo<std::uint8_t>& info) const {
-        return key_code_name(info.param);
-    }
-};
-inline constexpr KeyName key_name{};
 
 }  // namespace testing_support

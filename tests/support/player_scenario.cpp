@@ -10,18 +10,18 @@ namespace testing_support {
 
 PlayerScenario::PlayerScenario(std::uint32_t seed) : tm(seed) {}
 
-void PlayerScenario::add(const std::vector<int>& steps) {
-    for (const int step : steps) {
-        if (step == take_snapshot) {
+void PlayerScenario::add(const ScriptSteps& steps) {
+    for (const ScriptStep& step : steps) {
+        if (step.marker == take_snapshot) {
             tm.keys.then([this](platform::ScriptedInput&) {
                 const screen::Console& con = session.console;
                 snapshots.push_back(con.visible());
                 cursors.push_back({con.cursor_x(), con.cursor_y(), con.cursor_shape()});
             });
-        } else if (step == answer_screen) {
+        } else if (step.marker == answer_screen) {
             tm.keys.then([this](platform::ScriptedInput&) { add(answer_(session.console)); });
         } else {
-            tm.keys.type(static_cast<std::uint8_t>(step));
+            tm.keys.type(step.input);
         }
     }
 }

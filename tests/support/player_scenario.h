@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,29 @@
 
 namespace testing_support {
 
-// Script steps besides the key codes 0..255.
-constexpr int take_snapshot = 1000;  // copies the screen
-constexpr int answer_screen = 1001;  // reads the screen and types what the answer gives
+// Script steps besides input.
+enum class Marker : std::uint8_t {
+    take_snapshot,  // copies the screen
+    answer_screen,  // reads the screen and types what the answer gives
+};
+inline constexpr Marker take_snapshot = Marker::take_snapshot;
+inline constexpr Marker answer_screen = Marker::answer_screen;
+
+// One step of a scenario's script: input, written as platform::Typed is (a key, a
+// character, an event), or a marker.
+struct ScriptStep {
+    ScriptStep(platform::Key key) : input(key) {}
+    ScriptStep(int code) : input(code) {}
+    ScriptStep(const platform::InputEvent& event) : input(event) {}
+    ScriptStep(const platform::Typed& typed) : input(typed) {}
+    ScriptStep(Marker m) : input(platform::Key::none), marker(m) {}
+    platform::Typed input;
+    std::optional<Marker> marker;
+};
+using ScriptSteps = std::vector<ScriptStep>;
 
 // The steps an answer_screen step is replaced by, for the screen as the program shows it.
-using ScreenAnswer = std::function<std::vector<int>(const screen::Console&)>;
+using ScreenAnswer = std::function<ScriptSteps(const screen::Console&)>;
 
 class PlayerScenario {
 public:
@@ -31,8 +49,8 @@ public:
 
     // Appends steps to the script, in order; each runs when the program reads or looks
     // for its next key.
-    void add(std::initializer_list<int> steps) { add(std::vector<int>(steps)); }
-    void add(const std::vector<int>& steps);
+    void add(std::initializer_list<ScriptStep> steps) { add(ScriptSteps(steps)); }
+    void add(const ScriptSteps& steps);
     // The characters of text, typed one by one.
     void add_text(const std::string& text);
     // The characters of text, then Enter.

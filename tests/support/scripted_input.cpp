@@ -2,91 +2,107 @@
 
 #include <algorithm>
 
-#include "platform/keys.h"
+#include "platform/terminal/cp437.h"
 
 namespace platform {
 
-ScriptedInput& ScriptedInput::type(std::initializer_list<std::uint8_t> codes) {
-    for (const std::uint8_t code : codes) events_.push_back({0, false, code});
+Typed::Typed(int code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    if (byte == 127) event = InputEvent::of_key(Key::backspace);
+    else if (byte < 32) event = InputEvent::of_key(control_key(byte));
+    else event = {.kind = InputEvent::Kind::character, .code_point = cp437_to_unicode(byte), .cp437 = byte};
+}
+
+InputEvent mouse_press(int column, int row, MouseButton button) {
+    return InputEvent::of_mouse({MouseAction::press, button, column, row});
+}
+
+InputEvent mouse_release(int column, int row, MouseButton button) {
+    return InputEvent::of_mouse({MouseAction::release, button, column, row});
+}
+
+InputEvent mouse_motion(int column, int row) {
+    return InputEvent::of_mouse({MouseAction::motion, MouseButton::none, column, row});
+}
+
+InputEvent mouse_wheel(bool up, int column, int row) {
+    return InputEvent::of_mouse({up ? MouseAction::wheel_up : MouseAction::wheel_down, MouseButton::none, column, row});
+}
+
+ScriptedInput& ScriptedInput::type(std::initializer_list<Typed> steps) {
+    for (const Typed& step : steps) entries_.push_back({.event = step.event});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::type(const Script& steps) {
+    for (const Typed& step : steps) entries_.push_back({.event = step.event});
     return *this;
 }
 
 ScriptedInput& ScriptedInput::type_text(std::string_view text) {
-    for (const char c : text) events_.push_back({0, false, static_cast<std::uint8_t>(c)});
+    for (const char c : text) entries_.push_back({.event = Typed(static_cast<unsigned char>(c)).event});
     return *this;
 }
 
-ScriptedInput& ScriptedInput::type_ahead(std::initializer_list<std::uint8_t> codes) {
-    for (const std::uint8_t code : codes) events_.push_back({0, false, code, true});
+ScriptedInput& ScriptedInput::type_text(std::u32string_view text) {
+    for (const char32_t c : text) entries_.push_back({.event = InputEvent::of_character(c)});
     return *this;
 }
 
-ScriptedInput& ScriptedInput::type_at(std::uint64_t at_ms, std::uint8_t code) {
-    events_.push_back({at_ms, false, code, true});
+ScriptedInput& ScriptedInput::type_ahead(std::initializer_list<Typed> steps) {
+    for (const Typed& step : steps) entries_.push_back({.event = step.event, .flushable = true});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::type_at(std::uint64_t at_ms, Typed step) {
+    entries_.push_back({.at_ms = at_ms, .event = step.event, .flushable = true});
     return *this;
 }
 
 ScriptedInput& ScriptedInput::hold_buttons_at(std::uint64_t at_ms, int buttons) {
-    events_.push_back({at_ms, true, buttons});
-    return *this;
-}
-
-ScriptedInput& ScriptedInput::click_at(int column, int row) {
-    events_.push_back({0, false, keys::left_button, false, {}, {PointerAction::button, column, row}});
-    return *this;
-}
-
-ScriptedInput& ScriptedInput::point_at(int column, int row) {
-    events_.push_back({0, false, keys::mouse_down, false, {}, {PointerAction::moved, column, row}});
-    return *this;
-}
-
-ScriptedInput& ScriptedInput::wheel(bool up, int column, int row) {
-    const std::uint8_t code = up ? keys::mouse_up : keys::mouse_down;
-    events_.push_back({0, false, code, false, {}, {PointerAction::wheel, column, row}});
+    entries_.push_back({.at_ms = at_ms, .is_buttons = true, .buttons = buttons});
     return *this;
 }
 
 ScriptedInput& ScriptedInput::then(Step step) {
-    events_.push_back({0, false, 0, false, std::move(step)});
+    entries_.push_back({.step = std::move(step)});
     return *this;
 }
 
 bool ScriptedInput::run_front_step() {
-    if (events_.empty() || !events_.front().step) return false;
-    const Step step = std::move(events_.front().step);
-    events_.pop_front();
-    std::deque<Event> rest;
-    rest.swap(events_);
+    if (entries_.empty() || !entries_.front().step) return false;
+    const Step step = std::move(entries_.front().step);
+    entries_.pop_front();
+    std::deque<Entry> rest;
+    rest.swap(entries_);
     step(*this);
-    events_.insert(events_.end(), rest.begin(), rest.end());
+    entries_.insert(entries_.end(), rest.begin(), rest.end());
     return true;
 }
 
 void ScriptedInput::apply_due_buttons() {
-    while (!events_.empty() && events_.front().is_buttons && events_.front().at_ms <= clock_.now_ms()) {
-        buttons_ = events_.front().value;
-        events_.pop_front();
+    while (!entries_.empty() && entries_.front().is_buttons && entries_.front().at_ms <= clock_.now_ms()) {
+        buttons_ = entries_.front().buttons;
+        entries_.pop_front();
     }
 }
 
-std::uint8_t ScriptedInput::wait_key() {
+InputEvent ScriptedInput::wait_event() {
     for (;;) {
         apply_due_buttons();
-        if (events_.empty()) throw ScriptExhausted();
-        const Event next = events_.front();
+        if (entries_.empty()) throw ScriptExhausted();
+        const Entry next = entries_.front();
         clock_.sleep_until_ms(next.at_ms);
         if (next.is_buttons || run_front_step()) continue;
-        events_.pop_front();
-        last_pointer_ = next.pointer;
-        return static_cast<std::uint8_t>(next.value);
+        entries_.pop_front();
+        return next.event;
     }
 }
 
-bool ScriptedInput::key_waiting() {
+bool ScriptedInput::event_waiting() {
     do apply_due_buttons();
     while (run_front_step());
-    return !events_.empty() && !events_.front().is_buttons && events_.front().at_ms <= clock_.now_ms();
+    return !entries_.empty() && due(entries_.front());
 }
 
 int ScriptedInput::mouse_buttons() {
@@ -96,27 +112,27 @@ int ScriptedInput::mouse_buttons() {
 
 void ScriptedInput::drop_due_type_ahead(bool mouse_only) {
     apply_due_buttons();
-    while (!events_.empty()) {
-        const Event& next = events_.front();
-        const bool droppable = !next.is_buttons && next.flushable && next.at_ms <= clock_.now_ms() &&
-                               (!mouse_only || keys::is_mouse_code(static_cast<std::uint8_t>(next.value)));
+    while (!entries_.empty()) {
+        const Entry& next = entries_.front();
+        const bool droppable = due(next) && next.flushable && !next.step && (!mouse_only || next.event.is_mouse());
         if (!droppable) return;
-        events_.pop_front();
+        entries_.pop_front();
     }
 }
 
 void ScriptedInput::mouse_reset() {
-    // A driver reset forgets the buttons and the presses not read yet.
+    // A driver reset forgets the buttons and the mouse events not read yet.
     buttons_ = 0;
     drop_due_type_ahead(true);
 }
 
 void ScriptedInput::drop_pointer_motion() {
-    // The movements due now, typed or typed ahead, up to the next key or button.
+    // The mouse events other than presses due now, made or waiting, up to the next input
+    // that ends a wait.
     apply_due_buttons();
-    while (!events_.empty() && !events_.front().is_buttons && events_.front().at_ms <= clock_.now_ms() &&
-           keys::is_pointer_motion(static_cast<std::uint8_t>(events_.front().value))) {
-        events_.pop_front();
+    while (!entries_.empty() && due(entries_.front()) && !entries_.front().step && entries_.front().event.is_mouse() &&
+           !entries_.front().event.is_press()) {
+        entries_.pop_front();
     }
 }
 
@@ -124,7 +140,7 @@ void ScriptedInput::flush() { drop_due_type_ahead(false); }
 
 std::size_t ScriptedInput::pending() const {
     return static_cast<std::size_t>(
-        std::count_if(events_.begin(), events_.end(), [](const Event& e) { return !e.is_buttons; }));
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.is_buttons; }));
 }
 
 }  // namespace platform

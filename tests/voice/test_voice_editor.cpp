@@ -90,9 +90,9 @@ TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
 }
 
 TEST_F(VoiceEditor, ReturnEscAndTheRightButtonLeaveTheEditor) {
-    for (const std::uint8_t key : {k::esc, k::right_button}) {
+    for (const platform::NamedInput& leave : {platform::esc_key(), platform::right_button()}) {
         TestMachine one;
-        one.keys.type(key);
+        one.keys.type(leave.input);
         voice::run_voice_editor(one.session);
         EXPECT_EQ(one.keys.pending(), 0u);
     }
@@ -198,6 +198,18 @@ INSTANTIATE_TEST_SUITE_P(Names, SavingAPhrase,
                                            SaveCase{"EmptyName", "", ""}),
                          case_name);
 
+TEST_F(VoiceEditor, TheMouseNeverTypesIntoTheVoiceFilesName) {
+    write_library(m.dir, {hello});
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(save_phrase);
+    m.keys.type({'G', platform::mouse_motion(30, 17), 'r', platform::mouse_wheel(false), platform::mouse_release(30, 17),
+                 'e', platform::mouse_press(70, 3), 'e', platform::mouse_motion(31, 17), 't', k::enter});
+    m.keys.type({k::esc, k::esc});  // the list, then the menu
+    run();
+    EXPECT_EQ(m.dir.read("Greet.voi"), hello.bytes);
+}
+
 TEST_F(VoiceEditor, DeletePhraseAndEscInTheListDiscardThePhrase) {
     write_library(m.dir, {hello, goodbye});
     open_clip(1);
@@ -234,9 +246,10 @@ TEST_F(VoiceEditor, ComesAndGoesManyTimes) {
     for (int i = 0; i < 40; ++i) {
         open_clip(2);
         pick(add_to_phrase);
-        m.keys.type({k::right_button, i % 2 ? k::f10 : k::right_button});
+        const platform::Typed right = platform::right_button().input;
+        m.keys.type({right, i % 2 ? platform::Typed(k::f10) : right});
     }
-    m.keys.type(k::right_button);
+    m.keys.type(platform::right_button().input);
     run();
     EXPECT_TRUE(played().empty());
 }
@@ -350,7 +363,7 @@ TEST_F(VoiceEditor, PlayAVoiceFilePlaysItsFirst60000Bytes) {
 
 struct DeleteCase {
     std::string name;
-    std::uint8_t answer;
+    platform::Typed answer;
     bool erased;
 };
 
@@ -371,7 +384,8 @@ TEST_P(DeletingAVoiceFile, AsksAndErasesOnlyOnYes) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeletingAVoiceFile,
                          ::testing::Values(DeleteCase{"LowerY", 'y', true}, DeleteCase{"UpperY", 'Y', true},
-                                           DeleteCase{"No", 'n', false}, DeleteCase{"Esc", k::esc, false}),
+                                           DeleteCase{"No", 'n', false}, DeleteCase{"Esc", k::esc, false},
+                                           DeleteCase{"RightButton", platform::right_button().input, false}),
                          case_name);
 
 TEST_F(VoiceEditor, AVoiceFileThatAnotherWindowHasIsNotErased) {
@@ -420,7 +434,7 @@ TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
         EXPECT_NE(find_text(m.con, "xmplvoi.lib").first, 0);
         EXPECT_NE(find_text(m.con, "share/ovanter").first, 0);
     });
-    m.keys.type({k::space, k::esc});
+    m.keys.type({' ', k::esc});
     run();
 }
 

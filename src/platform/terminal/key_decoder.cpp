@@ -8,7 +8,6 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/keys.h"
-#include "platform/terminal/cp437.h"
 
 namespace platform {
 
@@ -18,7 +17,7 @@ constexpr std::uint8_t esc_byte = 0x1b;
 constexpr std::size_t longest_sequence = 64;
 
 // The key of a "CSI n ~" sequence (also ending in $, ^ or @ under rxvt).
-std::optional<std::uint8_t> numbered_key(int number) {
+std::optional<Key> numbered_key(int number) {
     switch (number) {
     case 1: case 7: return keys::home;
     case 2: return keys::ins;
@@ -26,16 +25,14 @@ std::optional<std::uint8_t> numbered_key(int number) {
     case 4: case 8: return keys::end;
     case 5: return keys::pgup;
     case 6: return keys::pgdn;
-    case 11: case 12: case 13: case 14: case 15:
-        return static_cast<std::uint8_t>(keys::f1 + (number - 11));
-    case 17: case 18: case 19: case 20: case 21:
-        return static_cast<std::uint8_t>(keys::f6 + (number - 17));
+    case 11: case 12: case 13: case 14: case 15: return function_key(number - 10);
+    case 17: case 18: case 19: case 20: case 21: return function_key(number - 11);
     default: return std::nullopt;
     }
 }
 
 // Cursor keys by their final letter; lower case letters are rxvt's modified arrows.
-std::optional<std::uint8_t> cursor_key(char final) {
+std::optional<Key> cursor_key(char final) {
     switch (final) {
     case 'A': case 'a': return keys::up;
     case 'B': case 'b': return keys::down;
@@ -47,24 +44,44 @@ std::optional<std::uint8_t> cursor_key(char final) {
     }
 }
 
-std::optional<std::uint8_t> pf_key(char final) {
-    if (final >= 'P' && final <= 'S') return static_cast<std::uint8_t>(keys::f1 + (final - 'P'));
+std::optional<Key> pf_key(char final) {
+    if (final >= 'P' && final <= 'S') return function_key(final - 'P' + 1);
     return std::nullopt;
 }
 
-// Keys of the numeric keypad in application mode (Esc O p .. Esc O y and friends).
-std::optional<std::uint8_t> keypad_key(char final) {
-    if (final >= 'p' && final <= 'y') return static_cast<std::uint8_t>('0' + (final - 'p'));
+// The numeric keypad in application mode (Esc O p .. Esc O y and friends): Enter, and
+// the characters of the other keys.
+std::optional<InputEvent> keypad_key(char final) {
+    if (final >= 'p' && final <= 'y') return InputEvent::of_character(U'0' + static_cast<char32_t>(final - 'p'));
     switch (final) {
-    case 'M': return keys::enter;
-    case 'j': return '*';
-    case 'k': return '+';
-    case 'l': return ',';
-    case 'm': return '-';
-    case 'n': return '.';
-    case 'o': return '/';
-    case 'X': return '=';
+    case 'M': return InputEvent::of_key(keys::enter);
+    case 'j': return InputEvent::of_character(U'*');
+    case 'k': return InputEvent::of_character(U'+');
+    case 'l': return InputEvent::of_character(U',');
+    case 'm': return InputEvent::of_character(U'-');
+    case 'n': return InputEvent::of_character(U'.');
+    case 'o': return InputEvent::of_character(U'/');
+    case 'X': return InputEvent::of_character(U'=');
     default: return std::nullopt;
+    }
+}
+
+// The button of the low two bits of a mouse report: 0 left, 1 middle, 2 right, 3 none
+// (a release in the X10 form, or motion with no button held).
+MouseButton report_button(int low) {
+    switch (low) {
+    case 0: return MouseButton::left;
+    case 1: return MouseButton::middle;
+    case 2: return MouseButton::right;
+    default: return MouseButton::none;
+    }
+}
+
+int button_bit(MouseButton button) {
+    switch (button) {
+    case MouseButton::left: return left_button_bit;
+    case MouseButton::right: return right_button_bit;
+    default: return 0;
     }
 }
 
@@ -92,9 +109,9 @@ bool all_digits(std::string_view text) {
 
 KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {}
 
-void KeyDecoder::add_sequence(std::string_view sequence, std::uint8_t code) {
+void KeyDecoder::add_sequence(std::string_view sequence, Key key) {
     if (sequence.size() < 2 || static_cast<std::uint8_t>(sequence.front()) != esc_byte) return;
-    described_.insert_or_assign(std::string(sequence), code);
+    described_.insert_or_assign(std::string(sequence), key);
 }
 
 void KeyDecoder::feed(std::string_view bytes) {
@@ -128,20 +145,19 @@ void KeyDecoder::timeout() {
     sequence_.clear();
 }
 
-KeyEvent KeyDecoder::take() {
-    const KeyEvent key = keys_.front();
-    keys_.pop_front();
-    return key;
+InputEvent KeyDecoder::take() {
+    const InputEvent event = events_.front();
+    events_.pop_front();
+    return event;
 }
 
 void KeyDecoder::reset_mouse() {
     buttons_ = 0;
-    pointer_known_ = false;
-    std::erase_if(keys_, [](const KeyEvent& key) { return key.from_mouse; });
+    std::erase_if(events_, [](const InputEvent& event) { return event.is_mouse(); });
 }
 
 void KeyDecoder::drop_pointer_motion() {
-    while (!keys_.empty() && keys_.front().from_mouse && keys::is_pointer_motion(keys_.front().code)) keys_.pop_front();
+    while (!events_.empty() && events_.front().is_mouse() && !events_.front().is_press()) events_.pop_front();
 }
 
 void KeyDecoder::start_escape() {
@@ -173,8 +189,10 @@ void KeyDecoder::ground_byte(std::uint8_t byte) {
         push(keys::backspace);
     } else if (byte == 0) {
         // Ctrl-Space: no key of the program.
+    } else if (byte < 0x20) {
+        push(control_key(byte));
     } else if (byte < 0x80) {
-        push(byte);
+        events_.push_back(InputEvent::of_character(byte));
     } else if (!utf8_) {
         if (byte >= 0xa0) typed_code_point(byte);
     } else if (byte >= 0xc2 && byte <= 0xdf) {
@@ -200,10 +218,10 @@ void KeyDecoder::utf8_byte(std::uint8_t byte) {
 }
 
 void KeyDecoder::typed_code_point(char32_t code_point) {
-    // Characters whose byte is below 128 would pose as control keys; only the
-    // accented letters, symbols and box pieces of the upper half are typed.
-    const auto byte = unicode_to_cp437(code_point);
-    if (byte && *byte >= 0x80) push(*byte);
+    // The C1 controls are no characters; every other character is typed, also one that
+    // code page 437 lacks, so that a text field can refuse it aloud.
+    if (code_point >= 0x80 && code_point < 0xa0) return;
+    events_.push_back(InputEvent::of_character(code_point));
 }
 
 void KeyDecoder::escape_byte(std::uint8_t byte) {
@@ -217,8 +235,8 @@ void KeyDecoder::escape_byte(std::uint8_t byte) {
         start_escape();
         return;
     default:
-        // Esc and one more byte: a described key, else an Alt-modified key the
-        // program has no code for.
+        // Esc and one more byte: a described key, else an Alt-modified key, which is
+        // none of the program's.
         collect(byte);
         finish_known_sequence();
         state_ = State::ground;
@@ -292,7 +310,7 @@ void KeyDecoder::finish_csi() {
     const char final = sequence.back();
     std::string_view body = std::string_view(sequence).substr(2, sequence.size() - 3);
     if (body == "[") {
-        if (final >= 'A' && final <= 'E') push(static_cast<std::uint8_t>(keys::f1 + (final - 'A')));
+        if (final >= 'A' && final <= 'E') push(function_key(final - 'A' + 1));
         return;
     }
     if (!body.empty() && body.front() == '<') {
@@ -337,7 +355,7 @@ void KeyDecoder::finish_ss3() {
     } else if (const auto f = pf_key(final)) {
         push(*f);
     } else if (const auto pad = keypad_key(final)) {
-        push(*pad);
+        events_.push_back(*pad);
     }
 }
 
@@ -357,37 +375,35 @@ void KeyDecoder::x10_byte(std::uint8_t byte) {
 void KeyDecoder::mouse_report(int button, int x, int y, bool release) {
     x = std::clamp(x - origin_left_, 1, screen_columns);
     y = std::clamp(y - origin_top_, 1, screen_rows);
-    const int low = button & 3;
-    const bool extra = (button & 128) != 0;
-    const bool wheel = (button & 64) != 0 && !extra;
-    const bool motion = (button & 32) != 0;
-    if (wheel) {
-        // Up and down; the rarer sideways turns (low 2 and 3) as left and right.
-        push_mouse(static_cast<std::uint8_t>(keys::mouse_up + low), PointerAction::wheel, x, y);
-    } else if (motion) {
-        if (pointer_known_) {
-            const int dy = y - pointer_y_;
-            const int dx = x - pointer_x_;
-            for (int i = 0; i < std::abs(dy); ++i)
-                push_mouse(dy < 0 ? keys::mouse_up : keys::mouse_down, PointerAction::moved, x, y);
-            for (int i = 0; i < std::abs(dx); ++i)
-                push_mouse(dx < 0 ? keys::mouse_left : keys::mouse_right, PointerAction::moved, x, y);
-        }
-    } else if (extra) {
-        // Buttons 8 and up: no code of the program.
-    } else if (release) {
-        if (low == 0 || low == 3) buttons_ &= ~left_button_bit;
-        if (low == 2 || low == 3) buttons_ &= ~right_button_bit;
-    } else if (low == 0) {
-        push_mouse(keys::left_button, PointerAction::button, x, y);
-        buttons_ |= left_button_bit;
-    } else if (low == 2) {
-        push_mouse(keys::right_button, PointerAction::button, x, y);
-        buttons_ |= right_button_bit;
+    if ((button & 128) != 0) return;  // buttons 8 and up: none of the program's
+    if ((button & 64) != 0) {
+        // The wheel turns up and down; its sideways turns (low 2 and 3) are no action.
+        const int low = button & 3;
+        if (!release && low < 2) push_mouse({low == 0 ? MouseAction::wheel_up : MouseAction::wheel_down,
+                                             MouseButton::none, x, y});
+        return;
     }
-    pointer_known_ = true;
-    pointer_x_ = x;
-    pointer_y_ = y;
+    const MouseButton which = report_button(button & 3);
+    if ((button & 32) != 0) {
+        push_mouse({MouseAction::motion, which, x, y});
+    } else if (release) {
+        // The X10 form does not say which button went up: all of them.
+        buttons_ &= which == MouseButton::none ? 0 : ~button_bit(which);
+        push_mouse({MouseAction::release, which, x, y});
+    } else if (which != MouseButton::none) {
+        buttons_ |= button_bit(which);
+        push_mouse({MouseAction::press, which, x, y});
+    }
+}
+
+void KeyDecoder::push_mouse(const MouseEvent& mouse) {
+    // Only where the pointer is now matters: a motion waiting behind is replaced.
+    const bool motion = mouse.action == MouseAction::motion;
+    if (motion && !events_.empty() && events_.back().is_mouse() && events_.back().mouse.action == MouseAction::motion) {
+        events_.back().mouse = mouse;
+        return;
+    }
+    events_.push_back(InputEvent::of_mouse(mouse));
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// Turns the bytes a terminal sends for keys and the mouse into the program's 8-bit
-// key codes (keys.h). Pure: the caller feeds bytes and reports pauses.
+// Turns the bytes a terminal sends into input events: keys, characters (UTF-8 or
+// Latin-1) and SGR or X10 mouse reports. Pure: the caller feeds bytes and reports pauses.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -11,13 +11,6 @@
 
 namespace platform {
 
-struct KeyEvent {
-    std::uint8_t code = 0;
-    bool from_mouse = false;
-    PointerReport pointer{};
-    friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
-};
-
 class KeyDecoder {
 public:
     // utf8: typed characters arrive as UTF-8; otherwise as single Latin-1 bytes.
@@ -25,7 +18,7 @@ public:
 
     // Teaches the decoder a sequence the terminal's description names for a key. Only
     // sequences that start with Esc and are longer than it are taken.
-    void add_sequence(std::string_view sequence, std::uint8_t code);
+    void add_sequence(std::string_view sequence, Key key);
 
     void feed(std::string_view bytes);
     void feed_byte(std::uint8_t byte);
@@ -43,18 +36,19 @@ public:
         origin_top_ = top;
     }
 
-    bool has_key() const { return !keys_.empty(); }
-    // The oldest decoded key; call only when has_key().
-    KeyEvent take();
+    bool has_event() const { return !events_.empty(); }
+    // The oldest decoded event; call only when has_event().
+    InputEvent take();
 
     // Mouse buttons held now (left_button_bit | right_button_bit of input.h).
     int buttons() const { return buttons_; }
-    // Forgets the held buttons and drops mouse codes not taken yet.
+    // Forgets the held buttons and drops mouse events not taken yet.
     void reset_mouse();
-    // Drops the pointer movements and wheel turns waiting before the next key or button.
+    // Drops the mouse events other than presses waiting before the next key, character
+    // or press.
     void drop_pointer_motion();
-    // Drops every key not taken yet; a sequence under way is still completed.
-    void drop_keys() { keys_.clear(); }
+    // Drops every event not taken yet; a sequence under way is still completed.
+    void drop_events() { events_.clear(); }
 
 private:
     enum class State : std::uint8_t { ground, escape, csi, ss3, string, string_escape, x10_mouse, utf8 };
@@ -75,10 +69,8 @@ private:
     bool finish_known_sequence();
     void mouse_report(int button, int x, int y, bool release);
     void typed_code_point(char32_t code_point);
-    void push(std::uint8_t code) { keys_.push_back({code, false, {}}); }
-    void push_mouse(std::uint8_t code, PointerAction action, int x, int y) {
-        keys_.push_back({code, true, {action, x, y}});
-    }
+    void push(Key key) { events_.push_back(InputEvent::of_key(key)); }
+    void push_mouse(const MouseEvent& mouse);
 
     bool utf8_;
     State state_ = State::ground;
@@ -87,12 +79,9 @@ private:
     char32_t code_point_ = 0;     // UTF-8 character being collected
     int continuation_left_ = 0;
     char32_t smallest_ = 0;       // below this the UTF-8 encoding was overlong
-    std::map<std::string, std::uint8_t, std::less<>> described_;
-    std::deque<KeyEvent> keys_;
+    std::map<std::string, Key, std::less<>> described_;
+    std::deque<InputEvent> events_;
     int buttons_ = 0;
-    bool pointer_known_ = false;
-    int pointer_x_ = 0;
-    int pointer_y_ = 0;
     int origin_left_ = 0;
     int origin_top_ = 0;
 };

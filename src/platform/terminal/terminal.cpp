@@ -25,7 +25,7 @@ termios current_modes(int fd) {
 
 KeyDecoder decoder_for(const TerminalProfile& profile) {
     KeyDecoder decoder(profile.utf8_input);
-    for (const auto& [sequence, code] : profile.key_sequences) decoder.add_sequence(sequence, code);
+    for (const auto& [sequence, key] : profile.key_sequences) decoder.add_sequence(sequence, key);
     return decoder;
 }
 

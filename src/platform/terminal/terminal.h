@@ -28,7 +28,7 @@ public:
     Terminal& operator=(const Terminal&) = delete;
 
     Display& display() { return screen_; }
-    // wait_key throws TerminalClosed when the terminal hangs up.
+    // wait_event throws TerminalClosed when the terminal hangs up.
     Input& input() { return input_; }
     Shell& shell() { return shell_; }
 

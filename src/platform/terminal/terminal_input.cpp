@@ -27,16 +27,12 @@ std::uint64_t monotonic_ms() {
 TerminalInput::TerminalInput(int fd, SignalGuard& signals, TerminalScreen& screen, KeyDecoder decoder)
     : fd_(fd), signals_(signals), screen_(screen), decoder_(std::move(decoder)) {}
 
-std::uint8_t TerminalInput::wait_key() {
+InputEvent TerminalInput::wait_event() {
     for (;;) {
         if (closed_) throw TerminalClosed();
         resolve_lone_escape_if_due();
         hold_back_while_too_small();
-        if (decoder_.has_key()) {
-            const KeyEvent key = decoder_.take();
-            last_pointer_ = key.pointer;
-            return key.code;
-        }
+        if (decoder_.has_event()) return decoder_.take();
         int timeout = -1;
         if (decoder_.incomplete()) {
             const std::uint64_t waited = monotonic_ms() - last_byte_ms_;
@@ -46,12 +42,12 @@ std::uint8_t TerminalInput::wait_key() {
     }
 }
 
-bool TerminalInput::key_waiting() {
+bool TerminalInput::event_waiting() {
     if (closed_) return false;
     take_available();
     resolve_lone_escape_if_due();
     hold_back_while_too_small();
-    return decoder_.has_key();
+    return decoder_.has_event();
 }
 
 int TerminalInput::mouse_buttons() {
@@ -71,9 +67,9 @@ void TerminalInput::drop_pointer_motion() {
 
 void TerminalInput::flush() {
     // Bytes already sent are decoded first, so that button state and sequences split
-    // by the flush stay right; the keys they make are dropped.
+    // by the flush stay right; the events they make are dropped.
     if (!closed_) take_available();
-    decoder_.drop_keys();
+    decoder_.drop_events();
 }
 
 void TerminalInput::take_available() {
@@ -93,10 +89,10 @@ void TerminalInput::resolve_lone_escape_if_due() {
 void TerminalInput::hold_back_while_too_small() {
     if (!screen_.too_small()) return;
     // The request to enlarge the terminal offers to leave instead, with q or Esc as
-    // with Ctrl-C.
-    while (decoder_.has_key()) {
-        const std::uint8_t code = decoder_.take().code;
-        if (code == 'q' || code == 'Q' || code == keys::esc) {
+    // with Ctrl-C; every other event is dropped.
+    while (decoder_.has_event()) {
+        const InputEvent event = decoder_.take();
+        if (event.is(Key::esc) || (event.is_character() && (event.code_point == U'q' || event.code_point == U'Q'))) {
             const TerminalSize size = screen_.size();
             throw TerminalTooSmall("the terminal is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
                                    "; the screen needs 80 x 25");

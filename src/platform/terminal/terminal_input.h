@@ -1,4 +1,4 @@
-// The Input of a real terminal: key and mouse bytes read from the tty and decoded.
+// The Input of a real terminal: the bytes of keys, characters and the mouse read from the tty and decoded.
 #pragma once
 #include <cstdint>
 #include <stdexcept>
@@ -32,21 +32,20 @@ constexpr int escape_wait_ms = 25;
 
 class TerminalInput final : public Input {
 public:
-    // Reads fd; wakes for window size changes signalled through signals; keys are
+    // Reads fd; wakes for window size changes signalled through signals; events are
     // held back while screen is too small to show, except q and Esc, which leave
     // (TerminalTooSmall).
     TerminalInput(int fd, SignalGuard& signals, TerminalScreen& screen, KeyDecoder decoder);
 
-    std::uint8_t wait_key() override;
-    bool key_waiting() override;
+    InputEvent wait_event() override;
+    bool event_waiting() override;
     int mouse_buttons() override;
     void mouse_reset() override;
     void drop_pointer_motion() override;
     void flush() override;
     bool mouse_present() const override { return true; }
-    PointerReport last_pointer() const override { return last_pointer_; }
 
-    // After the terminal is given back, waiting for a key ends the program.
+    // After the terminal is given back, waiting for an event ends the program.
     void close() { closed_ = true; }
 
 private:
@@ -62,7 +61,6 @@ private:
     KeyDecoder decoder_;
     std::uint64_t last_byte_ms_ = 0;
     bool closed_ = false;
-    PointerReport last_pointer_{};
 };
 
 }  // namespace platform

@@ -56,7 +56,7 @@ std::string capability(const char* name) {
 
 struct DescribedKey {
     const char* capability;
-    std::uint8_t code;
+    Key key;
 };
 
 constexpr DescribedKey described_keys[] = {
@@ -86,7 +86,7 @@ TerminalProfile read_terminal_profile(int fd) {
         profile.keypad_off = capability("rmkx");
         for (const DescribedKey& key : described_keys) {
             std::string sequence = capability(key.capability);
-            if (!sequence.empty()) profile.key_sequences.emplace_back(std::move(sequence), key.code);
+            if (!sequence.empty()) profile.key_sequences.emplace_back(std::move(sequence), key.key);
         }
     }
     const char* no_color = std::getenv("NO_COLOR");

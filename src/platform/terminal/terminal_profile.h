@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/keys.h"
 #include "platform/terminal/terminal_writer.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ struct TerminalProfile {
     bool utf8_input = true;
     std::string keypad_on;   // keypad transmit mode, when the terminal has one
     std::string keypad_off;
-    std::vector<std::pair<std::string, std::uint8_t>> key_sequences;
+    std::vector<std::pair<std::string, Key>> key_sequences;
 };
 
 // Reads the terminal description of TERM (terminfo), NO_COLOR and the locale.

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_writer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
@@ -12,13 +13,29 @@ constexpr std::string_view show_cursor = "\x1b[?25h";
 
 }  // namespace
 
-// CUP to a 0-based column and row of the screen.
-void TerminalWriter::append_move(std::string& out, int column, int row) const {
-    out += "\x1b[";
-    out += std::to_string(origin_.top + row + 1);
-    out += ';';
-    out += std::to_string(origin_.left + column + 1);
-    out += 'H';
+// Brings the terminal's cursor to a 0-based column and row of the screen: nothing when
+// it stands there already, a step along the row when the terminal's cursor is known to
+// be on it (Backspace one to the left, CUF or CUB further), else CUP.
+void TerminalWriter::append_move(std::string& out, int column, int row) {
+    const Place target{column, row};
+    if (terminal_cursor_ == target) return;
+    if (terminal_cursor_ && terminal_cursor_->row == row) {
+        const int steps = column - terminal_cursor_->column;
+        if (steps == -1) {
+            out += '\b';
+        } else {
+            out += "\x1b[";
+            if (std::abs(steps) > 1) out += std::to_string(std::abs(steps));
+            out += steps > 0 ? 'C' : 'D';
+        }
+    } else {
+        out += "\x1b[";
+        out += std::to_string(origin_.top + row + 1);
+        out += ';';
+        out += std::to_string(origin_.left + column + 1);
+        out += 'H';
+    }
+    terminal_cursor_ = target;
 }
 
 std::string_view cursor_shape_sequence(CursorStyle style, CursorShape shape) {
@@ -68,16 +85,16 @@ std::string TerminalWriter::render(const CellGrid& cells, const CursorState& cur
     if (full) {
         out += clear_all;
         current_sgr_id_ = -1;
+        terminal_cursor_.reset();
     }
-    const bool cells_written = append_cells(out, cells, full);
-    append_cursor(out, cursor, full, cells_written);
+    append_cells(out, cells, full);
+    append_cursor(out, cursor, full);
     shown_ = cells;
     valid_ = true;
     return out;
 }
 
-bool TerminalWriter::append_cells(std::string& out, const CellGrid& cells, bool full) {
-    bool written = false;
+void TerminalWriter::append_cells(std::string& out, const CellGrid& cells, bool full) {
     for (int row = 0; row < screen_rows; ++row) {
         bool in_run = false;
         for (int column = 0; column < screen_columns; ++column) {
@@ -88,12 +105,14 @@ bool TerminalWriter::append_cells(std::string& out, const CellGrid& cells, bool 
             }
             if (!in_run) append_move(out, column, row);
             append_cell(out, cells[index]);
-            // After a glyph that may be drawn wide, the next cell is positioned anew.
-            in_run = !(options_.wide_ambiguous && cp437_to_unicode(cells[index].ch) >= 0x80);
-            written = true;
+            // After a glyph that may be drawn wide, the next cell is positioned anew; after
+            // the last column the terminal may hold the cursor there or wrap.
+            const bool may_be_wide = options_.wide_ambiguous && cp437_to_unicode(cells[index].ch) >= 0x80;
+            in_run = !may_be_wide;
+            if (may_be_wide || column + 1 == screen_columns) terminal_cursor_.reset();
+            else terminal_cursor_ = Place{column + 1, row};
         }
     }
-    return written;
 }
 
 void TerminalWriter::append_cell(std::string& out, const Cell& cell) {
@@ -104,19 +123,13 @@ void TerminalWriter::append_cell(std::string& out, const Cell& cell) {
     out += glyph_bytes(cell.ch, options_.glyphs);
 }
 
-void TerminalWriter::append_cursor(std::string& out, const CursorState& cursor, bool full,
-                                   bool cells_written) {
+void TerminalWriter::append_cursor(std::string& out, const CursorState& cursor, bool full) {
     const bool visible = cursor.shape != CursorShape::off;
     const bool was_visible = !full && shown_cursor_.shape != CursorShape::off;
     if (!visible) {
         if (full || was_visible) out += hide_cursor;
     } else {
-        const int column = std::clamp(cursor.column, 0, screen_columns - 1);
-        const int row = std::clamp(cursor.row, 0, screen_rows - 1);
-        if (full || !was_visible || cells_written || cursor.column != shown_cursor_.column ||
-            cursor.row != shown_cursor_.row) {
-            append_move(out, column, row);
-        }
+        append_move(out, std::clamp(cursor.column, 0, screen_columns - 1), std::clamp(cursor.row, 0, screen_rows - 1));
         if (full || cursor.shape != shown_cursor_.shape) {
             out += cursor_shape_sequence(options_.cursor, cursor.shape);
         }

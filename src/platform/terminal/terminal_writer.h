@@ -1,9 +1,11 @@
 // Turns the cell screen into the bytes a terminal needs to show it: only the cells
 // that changed since the last flush, with cursor moves and colour changes only where
-// they are needed.
+// they are needed. The writer follows where the terminal's cursor stands after its own
+// bytes, so that a character typed under the cursor goes out alone.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,10 +54,17 @@ public:
     const WriterOptions& options() const { return options_; }
 
 private:
-    void append_move(std::string& out, int column, int row) const;
-    bool append_cells(std::string& out, const CellGrid& cells, bool full);
+    // A cell of the screen, 0-based.
+    struct Place {
+        int column = 0;
+        int row = 0;
+        friend bool operator==(const Place&, const Place&) = default;
+    };
+
+    void append_move(std::string& out, int column, int row);
+    void append_cells(std::string& out, const CellGrid& cells, bool full);
     void append_cell(std::string& out, const Cell& cell);
-    void append_cursor(std::string& out, const CursorState& cursor, bool full, bool cells_written);
+    void append_cursor(std::string& out, const CursorState& cursor, bool full);
 
     WriterOptions options_;
     std::array<std::string, 256> sgr_;       // per colour byte
@@ -65,6 +74,9 @@ private:
     CursorState shown_cursor_{};
     bool valid_ = false;
     ScreenOrigin origin_{};
+    // Where the terminal's cursor stands after the bytes given so far; nothing when that
+    // is not sure (after clearing, past the last column, after a glyph that may be wide).
+    std::optional<Place> terminal_cursor_;
 };
 
 }  // namespace platform
