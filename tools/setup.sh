@@ -6,7 +6,7 @@
 set -euo pipefail
 
 mode="${1:-test}"
-run_packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libsamplerate0-dev libcsv-dev)
+run_packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libsamplerate0-dev libcsv-dev libsqlite3-dev)
 # dpkg-dev and file: cpack works out the package's library dependencies with them;
 # man-db and lintian: the package test reads the manual pages and checks the package;
 # dialog: the start-up benchmark measures its menu beside the program's first screen.

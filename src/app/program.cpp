@@ -46,6 +46,7 @@ int run_program(int argc, char** argv) {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
         machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
+        machine.environment = platform::environment_of_this_process();
         screen::Session session(machine);
         const int status = run_ovanter(session, {voice::running_farewell_section(), time_of_day_seed()});
         terminal->restore();
