@@ -68,7 +68,11 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
         "Environment:\n"
         "  OVANTER_AUDIO     auto (the sound card, else silence), none, or wav:PATH\n"
         "                    to write everything the speaker plays to a WAV file\n"
-        "  OVANTER_COMMANDS  off: score comments may not start programs (#U)\n"
+        "  OVANTER_COMMANDS  whether score comments start programs (#U): unset or\n"
+        "                    any other value asks the player first, showing the\n"
+        "                    command; on, 1, yes, true run them without asking;\n"
+        "                    off, 0, no, false never run them (#UTYPE pictures\n"
+        "                    are shown whatever the setting)\n"
         "  NO_COLOR          show the screen without colours\n"
         "\n";
     // The path is the working folder's, and a folder's name can hold any bytes.

@@ -157,3 +157,25 @@ wav_holds() {
     exit 1;
   ' "$1" "$2"
 }
+
+# open_sky_quiz: from the main menu, "View a Quiz" and the two-question quiz SKY that
+# make_comment_quiz writes, to its player menu.
+open_sky_quiz() {
+  send_keys Right Enter
+  wait_for_text "SKY" 10
+  send_keys Enter
+  wait_for_text "contains 2 question(s)." 5
+}
+
+# play_sky_to_its_end: from SKY's player menu, a play of both questions, each paired with
+# the first answer, and Continue: the play ends in some band, where its comment acts.
+play_sky_to_its_end() {
+  send_keys Enter
+  wait_for_text "How many questions do you want to try ?" 5
+  send_text "2"
+  send_keys Enter
+  wait_for_text "Use Arrow keys or Mouse to move." 5
+  send_keys Enter Enter Down Enter Enter
+  wait_for_text "Press <ENTER> to Continue." 10
+  send_keys Enter
+}

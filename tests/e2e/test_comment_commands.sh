@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Score comments that act, in a real terminal: a two-question quiz is played three times.
-# 100 % ends on "#P" and a tune file, whose notes are found at their pitches and lengths
-# in the speaker's capture; 0 % ends on "#U" and a program kept beside the sets, which runs on
+# Score comments that act, in a real terminal (commands let run without asking): a
+# two-question quiz is played three times. 100 % ends on "#P" and a tune file, whose notes
+# are found at their pitches and lengths in the speaker's capture; 0 % ends on "#U" and a
+# program kept beside the sets, which runs on
 # the shell's own screen, leaves a file behind and gives the player's screen back whole
 # after "Press any key to return."; 50 % ends on a command that does not exist, whose
 # message comes from the command interpreter.
@@ -91,7 +92,7 @@ expect_player_screen() {
   [ "$(text_at "$screen" 1 1 1)" = "╔" ] || fail "frame corner missing"
 }
 
-e2e_start "$work" "OVANTER_AUDIO='wav:$capture_file' '$binary'"
+e2e_start "$work" "OVANTER_COMMANDS=on OVANTER_AUDIO='wav:$capture_file' '$binary'"
 reach_main_menu
 send_keys Right Enter
 wait_for_text "SKY" 10

@@ -58,7 +58,7 @@ protected:
     NullDevice sink_;
     termios no_modes_{};
     platform::SignalGuard signals_{-1, no_modes_, no_modes_, "", ""};
-    platform::TerminalScreen screen_{sink_.fd, {}};
+    platform::TerminalScreen screen_{sink_.fd, {}, signals_};
     TerminalInput input_{pipe_.fds[0], signals_, screen_, platform::KeyDecoder()};
 };
 
@@ -174,12 +174,12 @@ protected:
 
 TEST_P(TooSmallTerminal, OnlyQAndEscLeave) {
     const TooSmallCase& c = GetParam();
-    platform::TerminalScreen screen(program_fd_, {});
+    termios no_modes{};
+    platform::SignalGuard signals(-1, no_modes, no_modes, "", "");
+    platform::TerminalScreen screen(program_fd_, {}, signals);
     screen.set_enabled(true);
     ASSERT_TRUE(screen.too_small());
     Pipe pipe;
-    termios no_modes{};
-    platform::SignalGuard signals(-1, no_modes, no_modes, "", "");
     TerminalInput input(pipe.fds[0], signals, screen, platform::KeyDecoder());
     ASSERT_EQ(write(pipe.fds[1], c.typed.data(), c.typed.size()), static_cast<ssize_t>(c.typed.size()));
     // Looks for input for at least 200 ms, long past the wait that makes a lone Esc a key.

@@ -16,6 +16,7 @@
 #include "platform/terminal/terminal_profile.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_shell.h"
+#include "platform/terminal/terminal_signals.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
 
@@ -100,7 +101,10 @@ TEST_F(PseudoTerminal, AskingToGrowATerminalThatDoesNotKeepsItsSize) {
 // asked again.
 TEST_F(PseudoTerminal, TheScreenAsksOnceThenShowsTheRequest) {
     set_size({80, 24});
-    platform::TerminalScreen screen(program_fd, {});
+    termios no_modes{};
+    platform::SignalGuard signals(-1, no_modes, no_modes, "", "");
+    signals.take_screen();  // the program's screen is shown, so the request is drawn
+    platform::TerminalScreen screen(program_fd, {}, signals);
     screen.set_enabled(true);
     EXPECT_TRUE(screen.too_small());
     const std::string first = written();

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/interrupts.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/keys.h"
 #include "platform/terminal/terminal_signals.h"
@@ -30,6 +31,7 @@ TerminalInput::TerminalInput(int fd, SignalGuard& signals, TerminalScreen& scree
 InputEvent TerminalInput::wait_event() {
     for (;;) {
         if (closed_) throw TerminalClosed();
+        if (signals_.take_interrupt()) throw Interrupted();
         resolve_lone_escape_if_due();
         hold_back_while_too_small();
         if (decoder_.has_event()) return decoder_.take();

@@ -32,9 +32,9 @@ constexpr int escape_wait_ms = 25;
 
 class TerminalInput final : public Input {
 public:
-    // Reads fd; wakes for window size changes signalled through signals; events are
-    // held back while screen is too small to show, except q and Esc, which leave
-    // (TerminalTooSmall).
+    // Reads fd; wakes for window size changes signalled through signals, and ends a wait
+    // with Interrupted after a held Ctrl-C; events are held back while screen is too
+    // small to show, except q and Esc, which leave (TerminalTooSmall).
     TerminalInput(int fd, SignalGuard& signals, TerminalScreen& screen, KeyDecoder decoder);
 
     InputEvent wait_event() override;

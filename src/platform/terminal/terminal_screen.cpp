@@ -1,8 +1,11 @@
 #include "platform/terminal/terminal_screen.h"
 
+#include "platform/terminal/terminal_signals.h"
+
 namespace platform {
 
-TerminalScreen::TerminalScreen(int fd, WriterOptions options) : fd_(fd), writer_(options) {}
+TerminalScreen::TerminalScreen(int fd, WriterOptions options, const SignalGuard& signals)
+    : fd_(fd), writer_(options), signals_(signals) {}
 
 void TerminalScreen::present(const CellGrid& cells, const CursorState& cursor) {
     cells_ = cells;
@@ -29,7 +32,7 @@ void TerminalScreen::set_enabled(bool enabled) {
 }
 
 void TerminalScreen::show() {
-    if (!enabled_) return;
+    if (!enabled_ || !signals_.screen_shown()) return;
     if (too_small()) {
         if (!request_shown_) {
             write_all(fd_, enlarge_request(size_));

@@ -7,9 +7,13 @@
 
 namespace platform {
 
+class SignalGuard;
+
 class TerminalScreen final : public Display {
 public:
-    TerminalScreen(int fd, WriterOptions options);
+    // Draws only while signals tells that the screen is shown: never after a stop until
+    // the program has the terminal again (it may be continued in the background).
+    TerminalScreen(int fd, WriterOptions options, const SignalGuard& signals);
 
     void present(const CellGrid& cells, const CursorState& cursor) override;
 
@@ -29,6 +33,7 @@ private:
 
     int fd_;
     TerminalWriter writer_;
+    const SignalGuard& signals_;
     CellGrid cells_{};
     CursorState cursor_{};
     TerminalSize size_{};

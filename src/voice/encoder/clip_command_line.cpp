@@ -2,11 +2,14 @@
 
 #include <charconv>
 
+#include "voice/encoder/wav_to_clip.h"
+
 namespace voice {
 
 namespace {
 
-constexpr std::size_t largest_clip_bytes = 100'000'000;
+// The messages and the help say the largest --bytes in words.
+static_assert(longest_clip_bytes == 623'521);
 
 ClipCommandLine only(ClipCommandLine::Action action, std::string error = {}) {
     ClipCommandLine line;
@@ -20,7 +23,7 @@ ClipCommandLine usage_error(std::string error) { return only(ClipCommandLine::Ac
 std::optional<std::size_t> parse_count(std::string_view text) {
     std::size_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > largest_clip_bytes) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > longest_clip_bytes) return std::nullopt;
     return value;
 }
 
@@ -42,8 +45,7 @@ ClipCommandLine parse_clip_command_line(std::span<const std::string_view> args) 
             if (i + 1 == args.size()) return usage_error("--bytes needs a number of bytes");
             line.bytes = parse_count(args[++i]);
             if (!line.bytes) {
-                return usage_error("--bytes needs a whole number of bytes from 1 to 100000000, not '" + std::string(args[i]) +
-                                   "'");
+                return usage_error("--bytes takes a number of bytes from 1 to 623,521, not " + std::string(args[i]));
             }
         } else if (!options_done && arg.size() > 1 && arg.front() == '-') {
             return usage_error("unknown option " + std::string(arg));
@@ -68,12 +70,15 @@ std::string clip_help_text() {
            "\n" +
            clip_usage_text() +
            "\n"
-           "  RECORDING.wav  a PCM WAV file: 8 or 16 bits, mono or stereo, any rate\n"
+           "  RECORDING.wav  a PCM WAV file: 8 or 16 bits, mono or stereo, 1,000 to\n"
+           "                 384,000 samples a second, up to 5 minutes and 32 MiB\n"
            "  CLIP.voi       the voice clip to write: one-bit samples, 16,572 a second\n"
-           "  --bytes N      make the clip exactly N bytes long, padded with silence\n"
-           "                 or cut; quizzes play at most 10000 bytes (4.8 s)\n"
+           "  --bytes N      make the clip exactly N bytes long, 1 to 623,521, padded\n"
+           "                 with silence or cut; quizzes play at most 10000 bytes (4.8 s)\n"
            "  -h, --help     show this help and end\n"
-           "  --version      show the version and the licence and end\n";
+           "  --version      show the version and the licence and end\n"
+           "\n"
+           "An existing clip is replaced only once the new one is written whole.\n";
 }
 
 }  // namespace voice
