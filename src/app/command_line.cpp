@@ -62,7 +62,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
         "\n"
         "  FOLDER      work in FOLDER (its sets, tunes and voice files) instead of\n"
         "              the current directory\n"
-        "  --help      show this help and end\n"
+        "  -h, --help  show this help and end\n"
         "  --version   show the version and the licence and end\n"
         "\n"
         "Environment:\n"
@@ -81,12 +81,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
     return text;
 }
 
-std::string version_text() {
-    return "ovanedit (Ovanter) " OVANTER_VERSION "\n"
-           "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
-}
+std::string version_text() { return "ovanedit (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE; }
 
 std::optional<int> take_command_line(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);

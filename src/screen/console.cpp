@@ -67,6 +67,7 @@ void Console::cursor_to(int x, int y) {
 void Console::present() { machine_.display.present(visible_, cursor_); }
 
 platform::InputEvent Console::read_event() {
+    run_deadline_.reset();
     present();
     return machine_.input.wait_event();
 }
