@@ -68,7 +68,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
         "  --linear    say the screen as lines of plain text instead of painting it,\n"
         "              for screen readers and braille displays; works over a pipe\n"
         "              and under TERM=dumb\n"
-        "  --help      show this help and end\n"
+        "  -h, --help  show this help and end\n"
         "  --version   show the version and the licence and end\n"
         "\n"
         "Environment:\n"
@@ -88,12 +88,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
     return text;
 }
 
-std::string version_text() {
-    return "ovanedit (Ovanter) " OVANTER_VERSION "\n"
-           "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
-}
+std::string version_text() { return "ovanedit (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE; }
 
 bool linear_requested_by(const char* value) {
     if (value == nullptr) return false;

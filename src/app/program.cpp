@@ -66,6 +66,9 @@ int run_program(int argc, char** argv) {
     } catch (const platform::RunError& e) {
         terminal->restore();
         report(e.report());
+    } catch (const platform::TerminalTooSmall& e) {
+        terminal->restore();
+        report(std::string("ovanedit: ") + e.what());
     } catch (const platform::TerminalClosed&) {
         terminal->restore();
     } catch (const platform::Interrupted&) {

@@ -89,6 +89,7 @@ platform::Cues Console::cues() const {
 void Console::present() { machine_.display.present_to_user(visible_, cursor_, cues()); }
 
 platform::InputEvent Console::read_event() {
+    run_deadline_.reset();
     present();
     return machine_.input.wait_event();
 }

@@ -5,6 +5,7 @@
 
 #include "screen/text.h"
 #include "screen/text_window.h"
+#include "screen/timing.h"
 #include "voice/voice_file.h"
 
 namespace voice {
@@ -34,8 +35,7 @@ bool is_plain_file_name(std::string_view name) { return name.find_first_of("*?/\
 
 int play_voice_clip(screen::Console& con, std::span<const std::uint8_t> clip) {
     if (clip.empty()) return 0;
-    con.present();
-    con.machine().speaker.play_bits(clip);
+    screen::speaker_clip(con, clip);
     return 0;
 }
 

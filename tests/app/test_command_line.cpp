@@ -73,6 +73,7 @@ TEST(CommandLineTexts, HelpNamesTheInstructionsWhereTheyWereFound) {
     const std::string found = app::help_text(std::filesystem::path("/usr/share/ovanter/INSTRUCT.OVN"));
     EXPECT_NE(found.find("Instructions: /usr/share/ovanter/INSTRUCT.OVN\n"), std::string::npos) << found;
     EXPECT_NE(found.find(app::usage_text()), std::string::npos);
+    EXPECT_NE(found.find("  -h, --help"), std::string::npos) << found;
     const std::string missing = app::help_text(std::nullopt);
     EXPECT_NE(missing.find("INSTRUCT.OVN (not found"), std::string::npos) << missing;
 }
@@ -128,6 +129,7 @@ TEST(CommandLineTexts, VersionGivesTheLicence) {
     const std::string text = app::version_text();
     EXPECT_EQ(text.rfind("ovanedit (Ovanter) ", 0), 0u) << text;
     EXPECT_NE(text.find("GPL-3.0-or-later"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nCopyright (C) 2026 The Ovanter authors\n"), std::string::npos) << text;
 }
 
 }  // namespace

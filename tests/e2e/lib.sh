@@ -16,6 +16,13 @@
 
 set -uo pipefail
 
+# A busy machine is slow, not wrong: every wait allows this many times the seconds it
+# names (what an idle machine needs, with room) before it fails.
+E2E_PATIENCE="${E2E_PATIENCE:-4}"
+
+# e2e_deadline SECONDS: the value of $SECONDS at which a wait of that many seconds ends.
+e2e_deadline() { echo $((SECONDS + $1 * E2E_PATIENCE)); }
+
 E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/ovanter-e2e.XXXXXX")"
 E2E_SOCKET="$E2E_TMP/tmux.sock"
 E2E_TARGET="e2e:0.0"
@@ -38,8 +45,8 @@ fail() {
   exit 1
 }
 
-# e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane in DIR and types
-# the command line there. Environment assignments may lead the command line
+# e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane (E2E_ROWS rows when
+# set) in DIR and types the command line there. Environment assignments may lead the command line
 # (NAME=value command ...). The shell records the exit status of every command
 # before it shows its prompt again, also when Ctrl-C ended the command. It keeps no
 # history file, which it would write into the scratch directory as that is removed.
@@ -63,9 +70,19 @@ RC
   local size
   size="$(pane_flag pane_width)x$(pane_flag pane_height)"
   [ "$size" = "80x25" ] || fail "pane is $size, not 80x25"
+  # E2E_ROWS: a pane of that many rows instead, for the program to start in.
+  if [ "${E2E_ROWS:-25}" != 25 ]; then
+    e2e_tmux resize-window -t e2e -x 80 -y "$E2E_ROWS" >/dev/null 2>&1
+    expect_eq "pane rows" "$E2E_ROWS" "$(pane_flag pane_height)"
+  fi
   wait_for_text '$' 5
-  local tries=0
-  until [ -s "$E2E_EXIT_FILE" ] || ((tries++ > 50)); do sleep 0.1; done
+  # The first prompt writes an exit status of its own: gone before the command starts.
+  local deadline
+  deadline="$(e2e_deadline 5)"
+  until [ -s "$E2E_EXIT_FILE" ]; do
+    ((SECONDS <= deadline)) || fail "the shell showed no prompt"
+    sleep 0.1
+  done
   rm -f "$E2E_EXIT_FILE"
   send_text "$command_line"
   send_keys Enter
@@ -87,7 +104,8 @@ pane_flag() { e2e_tmux display-message -p -t "$E2E_TARGET" "#{$1}"; }
 # wait_for_text TEXT [SECONDS]: waits until the pane shows the text (fixed string).
 wait_for_text() {
   local text="$1" timeout="${2:-10}"
-  local deadline=$((SECONDS + timeout))
+  local deadline
+  deadline="$(e2e_deadline "$timeout")"
   while ((SECONDS <= deadline)); do
     capture | grep -qF -- "$text" && return 0
     sleep 0.1
@@ -98,7 +116,8 @@ wait_for_text() {
 # wait_for_gone TEXT [SECONDS]: waits until the pane no longer shows the text.
 wait_for_gone() {
   local text="$1" timeout="${2:-10}"
-  local deadline=$((SECONDS + timeout))
+  local deadline
+  deadline="$(e2e_deadline "$timeout")"
   while ((SECONDS <= deadline)); do
     capture | grep -qF -- "$text" || return 0
     sleep 0.1
@@ -109,7 +128,8 @@ wait_for_gone() {
 # wait_for_exit [SECONDS]: prints the exit status of the command started by e2e_start.
 wait_for_exit() {
   local timeout="${1:-10}"
-  local deadline=$((SECONDS + timeout))
+  local deadline
+  deadline="$(e2e_deadline "$timeout")"
   while ((SECONDS <= deadline)); do
     if [ -s "$E2E_EXIT_FILE" ]; then
       sed -n 's/^EXIT://p' "$E2E_EXIT_FILE"
@@ -145,7 +165,8 @@ skip_title_screens() {
 expect_terminal_restored() {
   # The exit status reaches its file straight from the shell, while the program's last
   # bytes still pass through tmux: give tmux a moment to read them.
-  local deadline=$((SECONDS + 5))
+  local deadline
+  deadline="$(e2e_deadline 5)"
   while [ "$(pane_flag alternate_on)" != 0 ] && ((SECONDS <= deadline)); do sleep 0.1; done
   expect_eq "alternate screen" 0 "$(pane_flag alternate_on)"
   expect_eq "mouse tracking" 0 "$(pane_flag mouse_any_flag)"
@@ -157,7 +178,7 @@ expect_terminal_restored() {
   send_keys Enter
   wait_for_text "$word" 5
   # The typed line shows before the command's output: wait for both.
-  deadline=$((SECONDS + 5))
+  deadline="$(e2e_deadline 5)"
   while [ "$(capture | grep -c "$word")" -lt 2 ] && ((SECONDS <= deadline)); do sleep 0.1; done
   [ "$(capture | grep -c "$word")" -ge 2 ] || fail "typing in the shell did not echo"
 }
@@ -179,11 +200,7 @@ text_at() {
 # reach_main_menu: the title screens and the note given way to a key each, until the
 # main menu shows.
 reach_main_menu() {
-  for _ in 1 2 3 4 5; do
-    capture | grep -qF "View a Quiz" && break
-    send_keys Space
-    sleep 0.5
-  done
+  skip_title_screens
   wait_for_text "View a Quiz" 10
 }
 

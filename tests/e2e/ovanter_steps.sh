@@ -221,6 +221,29 @@ leave_voice_editor() {
   quit_program
 }
 
+# wav_holds CAPTURE REFERENCE: true when the sound of REFERENCE, a 16-bit WAV (its silence
+# before and after left out), stands in the capture sample for sample.
+wav_holds() {
+  perl -e '
+    sub data {
+      my ($path) = @_;
+      open my $in, "<:raw", $path or die "cannot open $path\n";
+      local $/; my $bytes = <$in>;
+      my $at = index($bytes, "data");
+      die "no data chunk in $path\n" if $at < 0;
+      return substr($bytes, $at + 8, unpack("V", substr($bytes, $at + 4, 4)));
+    }
+    my ($capture, $reference) = map { data($_) } @ARGV;
+    $reference =~ s/\A(?:\0\0)+//;
+    $reference =~ s/(?:\0\0)+\z//;
+    die "no sound in $ARGV[1]\n" if $reference eq "";
+    for (my $at = index($capture, $reference); $at >= 0; $at = index($capture, $reference, $at + 1)) {
+      exit 0 if $at % 2 == 0;
+    }
+    exit 1;
+  ' "$1" "$2"
+}
+
 # open_sky_quiz: from the main menu, "View a Quiz" and the two-question quiz SKY that
 # make_comment_quiz writes, to its player menu.
 open_sky_quiz() {

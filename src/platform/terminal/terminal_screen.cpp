@@ -25,6 +25,11 @@ void TerminalScreen::present_to_user(const CellGrid& cells, const CursorState& c
 void TerminalScreen::refresh_size() {
     if (mode_ == DisplayMode::linear) return;
     size_ = query_size(fd_);
+    // Asked once: a terminal the user makes smaller afterwards is theirs to size.
+    if (too_small() && enabled_ && !asked_to_grow_) {
+        asked_to_grow_ = true;
+        size_ = ask_to_grow(fd_, size_);
+    }
     request_shown_ = false;
     writer_.invalidate();
     writer_.set_origin(centred_origin(size_));

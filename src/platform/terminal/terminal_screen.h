@@ -22,13 +22,15 @@ public:
     void present(const CellGrid& cells, const CursorState& cursor) override;
     void present_to_user(const CellGrid& cells, const CursorState& cursor, const Cues& cues) override;
 
-    // Asks the terminal's size again and shows everything anew (or the request); a
-    // linear display has nothing new to say for a new size.
+    // Asks the terminal's size again and shows everything anew (or the request). The
+    // first time the terminal is too small, it is asked to grow first; a linear display
+    // has nothing new to say for a new size.
     void refresh_size();
     // While disabled (suspended or given back) nothing is written; the screen is
     // still remembered for the repaint, or said whole again, on the way back.
     void set_enabled(bool enabled);
     bool too_small() const { return mode_ == DisplayMode::painted && !fits_screen(size_); }
+    TerminalSize size() const { return size_; }
     // Where the screen stands in the terminal: centred in a larger one.
     ScreenOrigin origin() const { return centred_origin(size_); }
 
@@ -47,6 +49,7 @@ private:
     bool enabled_ = false;
     bool request_shown_ = false;
     bool said_ = false;  // the linear display has written a line
+    bool asked_to_grow_ = false;
 };
 
 }  // namespace platform
