@@ -35,14 +35,16 @@ void report(const std::string& message) { platform::print_error_line(message); }
 }  // namespace
 
 int run_program(int argc, char** argv) {
-    if (const auto status = take_command_line(argc, argv)) return *status;
+    const TakenCommandLine taken = take_command_line(argc, argv);
+    if (taken.exit_status) return *taken.exit_status;
     // What cannot be followed of the sound setting is told once the screen is up.
     platform::SteadyClock clock;
     std::string speaker_notice;
     const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock, speaker_notice);
     std::unique_ptr<platform::Terminal> terminal;
     try {
-        terminal = std::make_unique<platform::Terminal>();
+        terminal = std::make_unique<platform::Terminal>(taken.linear ? platform::DisplayMode::linear
+                                                                     : platform::DisplayMode::painted);
     } catch (const std::exception& e) {
         report(std::string("ovanedit: ") + e.what());
         return 1;

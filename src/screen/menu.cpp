@@ -5,6 +5,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/widget_input.h"
 #include "screen/saved_area.h"
 #include "screen/text.h"
@@ -177,6 +178,7 @@ void draw_topic(Console& con, const MenuRecord& menu, const MenuLayout& l, int t
     const int x = l.topic_x(topic);
     const int y = l.topic_y(topic);
     write_at(con, x, y, fg, bg, bar);
+    if (chosen) focus_item(con, x, y, l.bar_width());
     if (menu.prefix == 4 && !chosen) {
         const std::size_t hot = hot_letter_index(text);
         const int hot_fg = menu.chosen_bg != menu.other_bg ? menu.chosen_bg : menu.chosen_fg;
@@ -237,6 +239,7 @@ void show_menu(Console& con, const MenuRecord& menu, bool remove, int& choice, i
     const Rect covered{l.box.left, l.box.top, l.box.right + (has_shadow(menu) ? 2 : 0),
                        l.box.bottom + (has_shadow(menu) ? 1 : 0)};
     const SavedArea under(con, covered);
+    const FocusScope focus(con);
     const CursorShape shape = con.cursor_shape();
     cursor_hidden(con);
 

@@ -2,6 +2,7 @@
 
 #include "screen/draw.h"
 #include "screen/field_text.h"
+#include "screen/focus.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
@@ -20,6 +21,9 @@ public:
         if (!inside_window(column_)) return;
         con_.goto_window(column_, row_);
         con_.write(shown_text<Char>(line.text()));
+        const int x = con_.window().left + column_ - 1;
+        const int y = con_.window().top + row_ - 1;
+        focus_field(con_, x, y, line.width(), label_before(con_, x, y));
     }
 
     template <class Char>
@@ -93,6 +97,7 @@ bool edit(Console& con, BasicLineBuffer<Char>& line, Key key) {
 template <class Char>
 void edit_line(Console& con, std::basic_string<Char>& text, int column, int row, Key& key) {
     if (key == keys::f10) return;
+    const FocusScope focus(con);
     auto line = BasicLineBuffer<Char>::fixed(text);
     LineView view(con, column, row);
     view.show(line);

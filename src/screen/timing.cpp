@@ -48,6 +48,8 @@ bool key_or_button_waiting(Console& con) {
 }
 
 void wait_or_key(Console& con, std::uint32_t ms) {
+    // The screen is there to be read once; the steps below only pass the time.
+    con.present();
     mouse_reset(con);
     const std::uint32_t limit = ms / wait_step_ms;
     auto& input = con.machine().input;

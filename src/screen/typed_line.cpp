@@ -5,6 +5,7 @@
 
 #include "screen/draw.h"
 #include "screen/field_text.h"
+#include "screen/focus.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
@@ -27,6 +28,7 @@ void echo(Console& con, int x, int y, int room, std::basic_string_view<Char> lin
         con.put(x + i, y, at < shown.size() ? shown_byte(shown[at]) : ' ', con.attribute());
     }
     con.cursor_to(x + static_cast<int>(shown.size()), y);
+    focus_field(con, x, y, room, label_before(con, x, y));
 }
 
 // Plain ASCII, the characters of a number or a phrase's index.
@@ -43,6 +45,7 @@ std::optional<std::basic_string<Char>> read_line_of(Console& con, int capacity, 
     const int x = con.cursor_x();
     const int y = con.cursor_y();
     const int room = std::max(last_column - x + 1, 1);
+    const FocusScope focus(con);
     const CursorShape previous_shape = con.cursor_shape();
     set_cursor_shape(con, 'N');
     // Typing always adds at the end: the cursor never leaves the end of the line.

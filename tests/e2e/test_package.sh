@@ -76,7 +76,7 @@ fi
 # The command line, without a terminal, from a folder without instructions.
 cd "$E2E_TMP" || fail "cannot enter $E2E_TMP"
 help="$("$ovanedit" --help </dev/null)" || fail "--help did not exit 0"
-grep -qF "usage: ovanedit [FOLDER]" <<<"$help" || fail "--help shows no usage: $help"
+grep -qF "usage: ovanedit [--linear] [FOLDER]" <<<"$help" || fail "--help shows no usage: $help"
 grep -qF "Instructions: $root/usr/share/ovanter/INSTRUCT.OVN" <<<"$help" \
   || fail "--help does not find the installed instructions: $help"
 version="$("$ovanedit" --version </dev/null)" || fail "--version did not exit 0"

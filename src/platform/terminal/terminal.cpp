@@ -10,16 +10,18 @@ namespace platform {
 
 namespace {
 
-int checked_terminal(int fd) {
-    if (isatty(fd) == 0) {
-        throw std::runtime_error("standard input and output must both be a terminal");
+int checked_terminal(int fd, DisplayMode display) {
+    if (display == DisplayMode::painted && isatty(fd) == 0) {
+        throw std::runtime_error("standard input and output must both be a terminal (or try --linear)");
     }
     return fd;
 }
 
+// The settings to give back. Input that is no terminal (a pipe to a linear display) has
+// none: the raw modes then go nowhere, as there is nothing to echo or to edit.
 termios current_modes(int fd) {
     termios modes{};
-    if (tcgetattr(fd, &modes) != 0) throw std::runtime_error("cannot read the terminal settings");
+    if (tcgetattr(fd, &modes) != 0 && isatty(fd) != 0) throw std::runtime_error("cannot read the terminal settings");
     return modes;
 }
 
@@ -31,14 +33,14 @@ KeyDecoder decoder_for(const TerminalProfile& profile) {
 
 }  // namespace
 
-Terminal::Terminal()
-    : in_fd_(checked_terminal(STDIN_FILENO)),
-      out_fd_(checked_terminal(STDOUT_FILENO)),
+Terminal::Terminal(DisplayMode display)
+    : in_fd_(checked_terminal(STDIN_FILENO, display)),
+      out_fd_(checked_terminal(STDOUT_FILENO, display)),
       saved_(current_modes(in_fd_)),
-      profile_(read_terminal_profile(out_fd_)),
+      profile_(read_terminal_profile(out_fd_, display)),
       signals_(std::make_unique<SignalGuard>(in_fd_, saved_, raw_mode(saved_), enter_sequence(profile_),
                                              leave_sequence(profile_))),
-      screen_(out_fd_, profile_.writer, *signals_),
+      screen_(out_fd_, profile_, *signals_),
       input_(in_fd_, *signals_, screen_, decoder_for(profile_)),
       shell_(*this) {
     resume();

@@ -21,8 +21,9 @@ namespace platform {
 class Terminal final : public Interrupts {
 public:
     // Takes over the terminal on standard input and output. Throws std::runtime_error
-    // with a message for the user when they are not a terminal.
-    Terminal();
+    // with a message for the user when they are not a terminal; a linear display also
+    // reads from and writes to pipes and files.
+    explicit Terminal(DisplayMode display = DisplayMode::painted);
     // Gives the terminal back (restore()).
     ~Terminal();
     Terminal(const Terminal&) = delete;
