@@ -27,6 +27,7 @@ constexpr std::uint8_t open_question = screen::colour(0, 7);
 constexpr std::uint8_t answered_question = screen::colour(1, 7);
 constexpr std::uint8_t chosen_question = 0x80 | screen::colour(1, 7);  // blinking
 constexpr std::uint8_t answer_text = screen::colour(7, 0);
+constexpr std::string_view answered = "answered";
 
 class QuizPage {
 public:
@@ -82,16 +83,25 @@ private:
         }
     }
 
+    bool is_answered(int position) const { return answered_[static_cast<std::size_t>(position - 1)]; }
+
+    // A question's text in the colour of its state, and the state in words for a display
+    // that cannot show the colour.
+    void show_question(int position, std::uint8_t attr, std::string state) {
+        const std::string& text = slot(position).question;
+        screen::put_text(con_, text_column, question_row(position), text, attr);
+        con_.set_mark(text_column, question_row(position), static_cast<int>(text.size()), std::move(state));
+    }
+
     void make_pair() {
-        question_cursor_ = choose_letter(con_, question_letters(), question_cursor_, [this](int position) {
-            return !answered_[static_cast<std::size_t>(position - 1)];
-        });
-        const int row = question_row(question_cursor_);
-        screen::put_text(con_, text_column, row, slot(question_cursor_).question, chosen_question);
+        question_cursor_ = choose_letter(
+            con_, question_letters(), question_cursor_, [this](int position) { return !is_answered(position); },
+            [this](int position) { return is_answered(position) ? std::string(answered) : std::string(); });
+        show_question(question_cursor_, chosen_question, "chosen");
         draw_letter_label(con_, question_letters(), question_cursor_, question_label);
 
         const int answer = choose_letter(con_, answer_letters(), 1);
-        screen::put_text(con_, text_column, row, slot(question_cursor_).question, answered_question);
+        show_question(question_cursor_, answered_question, std::string(answered));
         answered_[static_cast<std::size_t>(question_cursor_ - 1)] = true;
         draw_letter_label(con_, answer_letters(), answer, answer_label);
 

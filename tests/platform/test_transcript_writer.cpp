@@ -45,12 +45,16 @@ struct Screen {
         fill(left, top + 1, left, bottom - 1, 186).fill(right, top + 1, right, bottom - 1, 186);
         return text(left, top, "\xC9").text(right, top, "\xBB").text(left, bottom, "\xC8").text(right, bottom, "\xBC");
     }
-    Screen& item(int column, int row, int width) {
-        cues.focus = {Focus::Kind::item, row - 1, column - 1, width, {}};
+    Screen& item(int column, int row, int width, std::string state = {}) {
+        cues.focus = {Focus::Kind::item, row - 1, column - 1, width, {}, std::move(state)};
         return *this;
     }
-    Screen& field(int column, int row, int width, std::string label) {
-        cues.focus = {Focus::Kind::field, row - 1, column - 1, width, std::move(label)};
+    Screen& field(int column, int row, int width, std::string label, std::string state = {}) {
+        cues.focus = {Focus::Kind::field, row - 1, column - 1, width, std::move(label), std::move(state)};
+        return *this;
+    }
+    Screen& mark(int column, int row, int width, std::string state) {
+        cues.marks.push_back({row - 1, column - 1, width, std::move(state)});
         return *this;
     }
     Screen& caption(int left, int top, int right, int bottom, std::string text) {
@@ -91,6 +95,16 @@ Draw score_panel(int bar_cells, bool captioned) {
         s.text(17, 21, "\xC0").fill(18, 21, 66, 21, 196).text(67, 21, "\xD9");
         s.text(17, 22, "0         20        40        60        80        100");
         if (captioned) s.caption(4, 20, 77, 22, "Score: 7 of 10");
+    };
+}
+
+// A quiz page's questions: "France" answered, "Spain" open, the focus on one of them.
+Draw quiz_questions(int focused, bool france_answered) {
+    return [focused, france_answered](Screen& s) {
+        s.fill(10, 3, 70, 4, ' ').text(10, 3, " A.").text(14, 3, "France").text(10, 4, " B.").text(14, 4, "Spain");
+        s.text(10, 2 + focused, " " + std::string(1, static_cast<char>('A' + focused - 1)) + ".", highlighted);
+        if (france_answered) s.mark(14, 3, 6, "answered");
+        s.item(10, 2 + focused, 61, france_answered && focused == 1 ? "answered" : "");
     };
 }
 
@@ -152,6 +166,21 @@ const Case cases[] = {
          s.text(14, 4, "Spain").item(10, 4, 61);
      },
      {"A. France", "B. Spain", "> B. Spain"}},
+    {"MarkSaysItsStateAfterItsText", blank, quiz_questions(2, true),
+     {"A. France (answered)", "B. Spain", "> B. Spain"}},
+    {"MarkComingSaysItsRowAgain", quiz_questions(2, false), quiz_questions(2, true),
+     {"A. France (answered)", "> B. Spain"}},
+    {"FocusSaysTheStateOfItsItem", quiz_questions(2, true), quiz_questions(1, true), {"> A. France (answered)"}},
+    {"MarkPaddedSaysItsStateAfterTheText", blank,
+     [](Screen& s) { s.text(6, 12, " B.").text(10, 12, "Lyon").mark(6, 12, 64, "your answer").text(75, 12, "x"); },
+     {"B. Lyon (your answer)  x"}},
+    {"MarkWithoutStateSaysNothingMore", blank, [](Screen& s) { s.text(6, 12, "Lyon").mark(6, 12, 4, ""); },
+     {"Lyon"}},
+    {"MarkOffTheScreenIsLeftOut", blank,
+     [](Screen& s) { s.text(1, 1, "Lyon").mark(78, 1, 9, "right").mark(1, 30, 4, "right").mark(-3, 1, 4, "right"); },
+     {"Lyon"}},
+    {"FieldSaysItsState", blank, [](Screen& s) { s.text(3, 3, "Paris").field(3, 3, 10, "Answer :", "right"); },
+     {"Paris", "Answer: Paris (right)"}},
     {"ControlBytesShownAsTheirSymbols", blank, [](Screen& s) { s.text(3, 3, "bell\x07 esc\x1B"); }, {"bell• esc←"}},
     {"AsciiWhereTheLocaleHasNoUtf8", blank,
      [](Screen& s) { s.window(1, 1, 40, 5).text(3, 3, "Caf\x82 \x18 \x1B").field(3, 4, 10, "Nom :"); },

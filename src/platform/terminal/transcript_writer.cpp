@@ -91,13 +91,40 @@ struct Span {
     bool holds(int column) const { return column >= first && column < first + width; }
 };
 
+// " (answered)": a state in words, as it follows the text it belongs to.
+std::string in_brackets(std::string_view state, GlyphSet glyphs) {
+    return state.empty() ? std::string() : " (" + glyphs_of(state, glyphs) + ")";
+}
+
+bool mark_on_screen(const Mark& mark) {
+    return mark.row >= 0 && mark.row < screen_rows && mark.column >= 0 && mark.width > 0 &&
+           mark.column + mark.width <= screen_columns;
+}
+
+// After the last cell of each mark that ends at `column`, its state; the blanks that pad
+// its cells are dropped first, back to `starts` (where each column's text began), so that
+// the state follows the text it tells of.
+void add_states(const SpokenScreen& screen, int row, int column, const std::vector<std::size_t>& starts,
+                GlyphSet glyphs, Span hidden, std::string& text) {
+    for (const Mark& mark : screen.cues.marks) {
+        if (!mark_on_screen(mark) || mark.row != row || mark.column + mark.width - 1 != column) continue;
+        if (hidden.holds(mark.column)) continue;
+        const std::size_t first = starts[static_cast<std::size_t>(mark.column)];
+        while (text.size() > first && text.back() == ' ') text.pop_back();
+        text += in_brackets(mark.state, glyphs) + ' ';
+    }
+}
+
 // The row's text before it is squeezed: drawing characters as blanks, the caption in
-// place of its cells, the columns of `hidden` blank.
+// place of its cells, the states its marks tell after their cells, the columns of
+// `hidden` blank.
 std::string raw_row(const SpokenScreen& screen, int row, GlyphSet glyphs, Span hidden) {
     const Caption& caption = screen.cues.caption;
     const bool captioned = !caption.text.empty() && row >= caption.top && row <= caption.bottom;
     std::string text;
+    std::vector<std::size_t> starts(screen_columns, 0);
     for (int column = 0; column < screen_columns; ++column) {
+        starts[static_cast<std::size_t>(column)] = text.size();
         if (captioned && column >= caption.left && column <= caption.right) {
             if (row == caption.top && column == caption.left) text += ' ' + glyphs_of(caption.text, glyphs) + ' ';
         } else if (hidden.holds(column)) {
@@ -108,6 +135,7 @@ std::string raw_row(const SpokenScreen& screen, int row, GlyphSet glyphs, Span h
         } else {
             text += written_glyph(cell_at(screen.cells, row, column).ch, glyphs);
         }
+        if (!screen.cues.marks.empty()) add_states(screen, row, column, starts, glyphs, hidden, text);
     }
     return text;
 }
@@ -163,12 +191,12 @@ std::string focus_line(const SpokenScreen& screen, GlyphSet glyphs) {
         std::string text;
         for (int column = span.first; column < span.first + span.width; ++column)
             text += written_glyph(cell_at(screen.cells, focus.row, column).ch, glyphs);
-        return trimmed("> " + squeezed(text));
+        return trimmed("> " + squeezed(text)) + in_brackets(focus.state, glyphs);
     }
     const std::string label = field_label(focus.label, glyphs);
     const std::string text = field_text(screen.cells, focus, glyphs);
-    if (label.empty()) return text;
-    return text.empty() ? label + ':' : label + ": " + text;
+    if (label.empty()) return trimmed(text + in_brackets(focus.state, glyphs));
+    return (text.empty() ? label + ':' : label + ": " + text) + in_brackets(focus.state, glyphs);
 }
 
 std::vector<std::string> transcript_lines(const SpokenScreen& said, const SpokenScreen& now, GlyphSet glyphs) {

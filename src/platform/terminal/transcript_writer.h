@@ -18,13 +18,15 @@ struct SpokenScreen {
 };
 
 // A row as it is said: its text with frames, shades, blocks and padding dropped (runs of
-// blanks become two), the caption in place of the cells it covers, and the phrases that
-// offer the mouse left out, since the linear display has none. Empty when nothing but
-// frames and blanks stand there.
+// blanks become two), the caption in place of the cells it covers, the state of each mark
+// in brackets after its cells ("C. Paris (answered)"), and the phrases that offer the
+// mouse left out, since the linear display has none. Empty when nothing but frames and
+// blanks stand there.
 std::string spoken_row(const SpokenScreen& screen, int row, GlyphSet glyphs);
 
 // Where the focus is: "> " and the highlighted item's text ("> B. Lyon"), or a field's
-// label and its text ("Screen Title: Capitals of Europe"); empty without a focus.
+// label and its text ("Screen Title: Capitals of Europe"), with the focus's state in
+// brackets ("> C. Paris (answered)"); empty without a focus.
 std::string focus_line(const SpokenScreen& screen, GlyphSet glyphs);
 
 // What is said when the screen goes from `said` to `now`: every row whose text changed,
