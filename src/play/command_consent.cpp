@@ -1,10 +1,11 @@
 #include "play/command_consent.h"
 
 #include <array>
+#include <optional>
 
+#include "platform/environment.h"
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
@@ -60,11 +61,9 @@ bool is_yes(const platform::InputEvent& event) {
 }  // namespace
 
 platform::CommandPolicy command_policy_from(const char* setting) {
-    if (setting == nullptr) return platform::CommandPolicy::ask;
-    const std::string word = screen::upper_case(screen::trim_blanks(setting));
-    if (word == "ON" || word == "1" || word == "YES" || word == "TRUE") return platform::CommandPolicy::run;
-    if (word == "OFF" || word == "0" || word == "NO" || word == "FALSE") return platform::CommandPolicy::never;
-    return platform::CommandPolicy::ask;
+    const std::optional<bool> on = setting == nullptr ? std::nullopt : platform::on_off_word(setting);
+    if (!on) return platform::CommandPolicy::ask;
+    return *on ? platform::CommandPolicy::run : platform::CommandPolicy::never;
 }
 
 std::vector<std::vector<ShownCell>> shown_command_rows(std::string_view command_line, std::size_t width) {
