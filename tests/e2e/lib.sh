@@ -445,3 +445,14 @@ expect_plain_transcript() {
   ! grep -qP "$drawn" "$E2E_TRANSCRIPT" ||
     fail "a box-drawing, block or shade character in the transcript: $(grep -m 3 -P "$drawn" "$E2E_TRANSCRIPT")"
 }
+
+# expect_focus_named: every focus line names an item ("> " and its text) that was said
+# on a row of the screen before it.
+expect_focus_named() {
+  local unnamed
+  unnamed="$(perl -ne '
+    s/\r//g; chomp;
+    if (/^> ?(.*)$/) { print "$_\n" if $1 eq "" || index($said, $1) < 0; } else { $said .= "$_\n"; }
+  ' "$E2E_TRANSCRIPT" | head -n 3)"
+  [ -z "$unnamed" ] || fail "focus lines that name no item said on the screen: $unnamed"
+}

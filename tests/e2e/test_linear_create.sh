@@ -78,5 +78,6 @@ linear_wait "Fantastic! Go to the top of the class!!"
 linear_leave_play "View a Quiz"
 linear_quit_program
 expect_plain_transcript
+expect_focus_named
 expect_eq "questions asked" "France Spain" "$(printf '%s\n' "${questions[@]#?. }" | sort | tr '\n' ' ' | sed 's/ $//')"
 echo "PASS: a quiz created and played on the linear display"

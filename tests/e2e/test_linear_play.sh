@@ -118,6 +118,7 @@ for start in linear_start_piped linear_start_in_tmux; do
   play_choice
   linear_quit_program
   expect_plain_transcript
+  expect_focus_named
   ((${#questions[@]} == 7 && ${#chosen[@]} == 5)) || fail "questions ${questions[*]}, responses ${chosen[*]}"
   expect_said "${questions[@]}" "${chosen[@]}"
   e2e_stop
