@@ -427,6 +427,22 @@ linear_quit_program() {
   expect_eq "exit status" 0 "$(linear_exit 10)"
 }
 
+# linear_start_play SET COUNT KEY...: from the main menu, Home and the keys to a player's
+# topic, SET chosen from the list, Play, and COUNT questions asked for.
+linear_start_play() {
+  local set="$1" count="$2"
+  shift 2
+  linear_keys Home "$@" Enter
+  linear_wait "> $set"
+  linear_keys Enter
+  linear_wait "> Play"
+  linear_keys Enter
+  linear_wait "Enter Total:"
+  linear_text "$count"
+  linear_wait "Enter Total: $count"
+  linear_keys Enter
+}
+
 # linear_leave_play TOPIC: from a final comment back to the player's menu, and Quit from
 # it to the main menu with TOPIC in focus.
 linear_leave_play() {

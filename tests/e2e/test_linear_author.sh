@@ -169,14 +169,7 @@ wait_for_file() {
 # play_test, play_choice: from the main menu, the set just made played with one question,
 # the test's answer typed right, the wrong response chosen.
 play_test() {
-  linear_keys Home Down Right Enter
-  linear_wait "> WORLD"
-  linear_keys Enter
-  linear_wait "> Play"
-  linear_keys Enter
-  linear_wait "Enter Total:"
-  fill "Enter Total" 1
-  linear_keys Enter
+  linear_start_play WORLD 1 Down Right
   linear_wait "Capital of France?"
   linear_wait "Answer:"
   fill Answer paris
@@ -190,14 +183,7 @@ play_test() {
 
 play_choice() {
   local wrong
-  linear_keys Home Down Down Right Enter
-  linear_wait "> SCI"
-  linear_keys Enter
-  linear_wait "> Play"
-  linear_keys Enter
-  linear_wait "Enter Total:"
-  fill "Enter Total" 1
-  linear_keys Enter
+  linear_start_play SCI 1 Down Down Right
   linear_wait "Capital of France?"
   linear_wait "> A. "
   # The wrong response chosen: the one said after A, or A itself.

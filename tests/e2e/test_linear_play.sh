@@ -25,16 +25,7 @@ down_to() { local i; for ((i = 0; i < $(printf '%d' "'$1") - 65; i++)); do linea
 # start_play SET COUNT KEY...: from the main menu, Home and the keys to a player's topic,
 # the set chosen from the list, Play, COUNT questions, past the introduction.
 start_play() {
-  local set="$1" count="$2"
-  shift 2
-  linear_keys Home "$@" Enter
-  linear_wait "> $set"
-  linear_keys Enter
-  linear_wait "> Play"
-  linear_keys Enter
-  linear_wait "Enter Total:"
-  linear_text "$count"
-  linear_keys Enter
+  linear_start_play "$@"
   linear_wait "Press any key to continue"
   linear_keys Space
 }
