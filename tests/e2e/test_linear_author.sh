@@ -2,8 +2,9 @@
 # A blind author's other work on the linear display, through pipes and in tmux: a
 # typed-answer test and a multiple-choice test created and each played to its final
 # comment, the Results screen after the plays, a tune typed and saved in the music editor
-# and a phrase saved in the voice editor. Each field is said with its label as it is
-# typed, each focus line names the item under the cursor, and the transcript holds no
+# and a phrase saved in the voice editor. Each field is said with its label when the
+# focus comes to it and each key as its character, each focus line names the item under
+# the cursor, and the transcript holds no
 # escape byte and no drawing character. Then the same keys make the same files on the
 # painted screen in tmux, and every file must be the same byte for byte.
 # Arguments: the ovanedit binary, the source dir.
@@ -15,26 +16,31 @@ binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 made_files=(WORLD.trc WORLD.tst SCI.mrc SCI.MLT mytune.MUS PAIR.voi)
 
 # step SAID [SHOWN]: on the linear display, waits until SAID is said; on the painted
-# screen, until SHOWN shows (no wait for "-", SAID when not given).
+# screen, until SHOWN shows (SAID when not given). Neither waits for "-".
 step() {
+  local shown="${2:-$1}"
   if [ "$mode" = linear ]; then
-    linear_wait "$1"
-  elif [ "${2:-$1}" != - ]; then
-    wait_for_text "${2:-$1}" 10
+    [ "$1" = - ] || linear_wait "$1"
+  elif [ "$shown" != - ]; then
+    wait_for_text "$shown" 10
   fi
 }
 
-# fill LABEL TEXT: TEXT typed into the field in focus, said as "LABEL: TEXT".
+# fill LABEL TEXT: on the field said as "LABEL:" when the focus came to it, TEXT typed,
+# each character said as it is typed on the linear display.
 fill() {
-  linear_text "$2"
-  step "$1: $2" -
+  if [ "$mode" = linear ]; then
+    linear_wait "$1:"
+    linear_type "$2"
+  else
+    linear_text "$2"
+  fi
 }
 
 # The header stages of a test or multiple-choice test: a title, an author, a review.
 pass_header_stages() {
   step "> Edit" "Final Score Comments"
   linear_keys e
-  step "Screen Title:" -
   fill "Screen Title" "$1"
   linear_keys Down
   fill "created by" Ann
@@ -54,16 +60,14 @@ back_at_main_menu() { step "> $1" "View Mult-Choice Test"; }
 
 author_test() {
   linear_keys Home Down Enter
-  step "Enter filename:" "Enter filename :"
+  step - "Enter filename :"
   fill "Enter filename" WORLD
   linear_keys Enter
   pass_header_stages "World Capitals"
   linear_keys a
   step "Test Question"
-  step "Question:" -
   fill Question "Capital of France?"
   linear_keys Down Down Down Down
-  step "Answer:" -
   fill Answer Paris
   linear_keys Down
   fill "Match 1" "paris"
@@ -76,7 +80,7 @@ author_test() {
 
 author_choice() {
   linear_keys Home Down Down Enter
-  step "Enter filename:" "Enter filename :"
+  step - "Enter filename :"
   fill "Enter filename" SCI
   linear_keys Enter
   pass_header_stages "Science"
@@ -111,7 +115,6 @@ make_tune() {
   linear_keys Down Down Enter
   step "> Create a Music File" "Norwend  RARARUVUDE"
   linear_keys Enter
-  step "Enter name of MUSIC file:"
   fill "Enter name of MUSIC file" mytune
   linear_keys Enter
   step "Tempo (40 - 240): 120" "F1-HELP."
@@ -138,7 +141,6 @@ make_phrase() {
   step "Your phrase" "Your phrase"
   step "> Test Sound" -
   linear_keys Down Down Down Down Enter
-  step "Enter name of VOICE file:"
   fill "Enter name of VOICE file" PAIR
   linear_keys Enter
   step "> alpha" -
@@ -171,7 +173,6 @@ wait_for_file() {
 play_test() {
   linear_start_play WORLD 1 Down Right
   linear_wait "Capital of France?"
-  linear_wait "Answer:"
   fill Answer paris
   linear_keys Enter
   linear_wait "Score: 1 of 1"

@@ -44,11 +44,10 @@ play_quiz() {
 play_test() {
   local question
   start_play WORLD 2 Down Right
-  # The first answered right, the second wrong; each typed answer said as it stands.
+  # The first answered right, the second wrong; each key of a typed answer said as typed.
   linear_wait "Answer:"
   question="$(said_question "$(linear_said)" answers_of)"
-  linear_text "${answers_of[$question]%%|*}"
-  linear_wait "Answer: ${answers_of[$question]%%|*}"
+  linear_type "${answers_of[$question]%%|*}"
   questions+=("$question")
   linear_keys Enter
   linear_wait "${answers_of[$question]#*|}"
@@ -58,8 +57,7 @@ play_test() {
   linear_wait "Answer:"
   question="$(said_question "$(linear_said)" answers_of)"
   questions+=("$question")
-  linear_text "no idea"
-  linear_wait "Answer: no idea"
+  linear_type "no idea"
   linear_keys Enter
   linear_wait "${answers_of[$question]#*|}"
   linear_wait "> Continue"

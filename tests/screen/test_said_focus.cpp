@@ -122,11 +122,14 @@ TEST(SaidScreen, ATimedScreenIsSaidOnce) {
     EXPECT_EQ(m.display.focus_lines.size(), 1u);
 }
 
-TEST(SaidScreen, AFieldTypedIsSaidAsTheFieldAlone) {
+// The field is said whole when the focus comes to it, then each key as the character it
+// typed or deleted.
+TEST(SaidScreen, AFieldTypedIsSaidKeyByKey) {
     SaidMachine m;
-    m.keys.type({'7', k::enter});
+    m.keys.type({'7', '2', k::backspace, k::enter});
     count_prompt(m.con);
-    EXPECT_EQ(m.display.said, "Enter Total :\nEnter Total:\nEnter Total: 7\n");
+    EXPECT_EQ(m.display.said, "Enter Total :\nEnter Total:\n7\n2\n2\n");
+    EXPECT_EQ(m.display.focus_lines.back(), "Enter Total: 7");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -159,15 +160,42 @@ bool focus_stayed(const Focus& before, const Focus& now) {
            before.width == now.width;
 }
 
-// A field's text as typed: every byte its glyph, trailing blanks dropped.
-std::string field_text(const CellGrid& cells, const Focus& focus, GlyphSet glyphs) {
+// A field's text as typed (code page 437 bytes), trailing blanks dropped.
+std::string field_bytes(const CellGrid& cells, const Focus& focus) {
     const Span span = focus_span(focus);
     std::string bytes;
     for (int column = span.first; column < span.first + span.width; ++column) {
         const std::uint8_t ch = cell_at(cells, focus.row, column).ch;
         bytes += static_cast<char>(ch == 0 ? ' ' : ch);
     }
-    return glyphs_of(bytes.substr(0, bytes.find_last_not_of(' ') + 1), glyphs);
+    return bytes.substr(0, bytes.find_last_not_of(' ') + 1);
+}
+
+std::string field_text(const CellGrid& cells, const Focus& focus, GlyphSet glyphs) {
+    return glyphs_of(field_bytes(cells, focus), glyphs);
+}
+
+// The one character that `longer` holds beyond `shorter`, where it is all that tells them
+// apart; nothing when they differ otherwise.
+std::optional<char> one_more(std::string_view longer, std::string_view shorter) {
+    if (longer.size() != shorter.size() + 1) return std::nullopt;
+    const auto [at, _] = std::ranges::mismatch(shorter, longer);
+    const auto i = static_cast<std::size_t>(at - shorter.begin());
+    if (longer.substr(i + 1) != shorter.substr(i)) return std::nullopt;
+    return longer[i];
+}
+
+// What a field that kept the focus says of one key: the character typed, or the one
+// deleted; nothing when the key changed more (or less) than one character.
+std::optional<std::string> typed_or_deleted(const SpokenScreen& said, const SpokenScreen& now, GlyphSet glyphs) {
+    const Focus& focus = now.cues.focus;
+    if (focus.kind != Focus::Kind::field || !focus_stayed(said.cues.focus, focus)) return std::nullopt;
+    const std::string before = field_bytes(said.cells, focus);
+    const std::string after = field_bytes(now.cells, focus);
+    std::optional<char> changed = one_more(after, before);
+    if (!changed) changed = one_more(before, after);
+    if (!changed) return std::nullopt;
+    return glyphs_of(std::string_view(&*changed, 1), glyphs);
 }
 
 // "Screen Title : " as "Screen Title".
@@ -213,6 +241,11 @@ std::vector<std::string> transcript_lines(const SpokenScreen& said, const Spoken
     }
     const std::string focused = focus_line(now, glyphs);
     if (lines.empty() && focused == focus_line(said, glyphs)) return {};
+    // A key typed into the field in focus, with nothing else changed, says only what it
+    // typed or deleted: the field was said whole when the focus came to it.
+    if (lines.empty()) {
+        if (std::optional<std::string> key = typed_or_deleted(said, now, glyphs)) return {*key};
+    }
     if (!focused.empty()) lines.push_back(focused);
     return lines;
 }

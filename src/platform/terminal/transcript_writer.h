@@ -32,7 +32,11 @@ std::string focus_line(const SpokenScreen& screen, GlyphSet glyphs);
 // What is said when the screen goes from `said` to `now`: every row whose text changed,
 // top to bottom, unless it is empty now or its change lies within a focus that stayed on
 // the same cells, which the focus line tells; then the focus line. Nothing at all when
-// no row is said and the focus line is the one said before.
+// no row is said and the focus line is the one said before. A field that kept the focus
+// and changed by one character, with no row said, says that character alone, typed or
+// deleted: the whole field is said when the focus comes to it, not at every key. A blank
+// typed at the end of a field changes no cell; the character after it changes two, and
+// the whole field is said, with the word before it.
 std::vector<std::string> transcript_lines(const SpokenScreen& said, const SpokenScreen& now, GlyphSet glyphs);
 
 // Keeps the screen as it was said last and says each new one against it.
