@@ -18,6 +18,8 @@ constexpr LetterColumn labels_at(int count) { return {6, 12, count, screen::colo
 // when it is the letter of the correct response.
 Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord& record) {
     screen::Console& con = session.console;
+    // The last question's answer: its row may come back as it was, with another meaning.
+    con.clear_marks();
     screen::draw_box(con, 1, 24, 80, 25, 0, 3, 0);
     screen::write_at(con, 5, 24, 0, 3, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
 

@@ -92,6 +92,9 @@ public:
     // their text for as long as they stay as they are now; an empty state says nothing.
     // A mark on the same cells replaces the one before.
     void set_mark(int x, int y, int width, std::string state);
+    // Drops every mark: the states they told no longer hold, even where the same cells
+    // are drawn again (the next question's responses).
+    void clear_marks() { marks_.clear(); }
 
     // Shows the screen as drawn so far, for the user to take in: called whenever the
     // program waits for the user, or has them read a note before it works on.

@@ -77,6 +77,15 @@ TEST(SaidPlay, QuizQuestionsSayWhetherTheyAreChosenOrAnswered) {
     EXPECT_FALSE(says(transcript.said, "> B. " + second + " (answered)")) << "never in focus once answered";
 }
 
+// A question whose two responses read alike, so that each question shows the same rows.
+sets::ChoiceRecord alike(const std::string& question) {
+    sets::ChoiceRecord record;
+    record.question_lines[0] = question;
+    record.correct = "Yes";
+    record.wrong = {"Yes", "", "", ""};
+    return record;
+}
+
 // The chosen letter stays highlighted after the choice: its row says it is the player's.
 TEST(SaidPlay, TheChosenResponseIsSaidAsThePlayersAnswer) {
     testing_support::PlayerScenario s;
@@ -97,6 +106,30 @@ TEST(SaidPlay, TheChosenResponseIsSaidAsThePlayersAnswer) {
     EXPECT_TRUE(says(transcript.said, second + " (your answer)")) << transcript.said;
     EXPECT_EQ(transcript.said.find("A. Lyon (your answer)"), std::string::npos);
     EXPECT_EQ(transcript.said.find("A. Paris (your answer)"), std::string::npos);
+}
+
+// The next question may show the same response on the same row, highlighted as the
+// cursor starts on A, in the same cells: it is not the player's answer to that question
+// until chosen.
+TEST(SaidPlay, TheAnswerToTheLastQuestionIsNotSaidOfTheNext) {
+    testing_support::PlayerScenario s;
+    SaidTranscript transcript(s.tm.display);
+    s.write_set("TF.MLT", sets::SetKind::multiple_choice, {},
+                {alike("Is water wet?"), alike("Is ice cold?")});
+    std::size_t answers_before_second = 0;
+    s.set_answer([&](const screen::Console&) {
+        answers_before_second = transcript.said.find("Question #2 of 2.");
+        return testing_support::ScriptSteps{k::enter};
+    });
+    s.start_play("2");
+    s.add({k::enter, 'c', testing_support::answer_screen, 'c', 'x', 'q'});
+    play::play_multiple_choice(s.session, "TF.MLT");
+
+    ASSERT_NE(answers_before_second, std::string::npos) << transcript.said;
+    const std::string second = transcript.said.substr(answers_before_second);
+    const std::size_t first_choice = second.find("(your answer)");
+    ASSERT_NE(first_choice, std::string::npos) << second;
+    EXPECT_GT(first_choice, second.find("\n> A. ")) << "said before the second question was answered:\n" << second;
 }
 
 }  // namespace

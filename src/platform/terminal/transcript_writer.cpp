@@ -189,7 +189,8 @@ std::optional<char> one_more(std::string_view longer, std::string_view shorter) 
 // deleted; nothing when the key changed more (or less) than one character.
 std::optional<std::string> typed_or_deleted(const SpokenScreen& said, const SpokenScreen& now, GlyphSet glyphs) {
     const Focus& focus = now.cues.focus;
-    if (focus.kind != Focus::Kind::field || !focus_stayed(said.cues.focus, focus)) return std::nullopt;
+    const bool same_field = focus_stayed(said.cues.focus, focus) && said.cues.focus.label == focus.label;
+    if (focus.kind != Focus::Kind::field || !same_field) return std::nullopt;
     const std::string before = field_bytes(said.cells, focus);
     const std::string after = field_bytes(now.cells, focus);
     std::optional<char> changed = one_more(after, before);
