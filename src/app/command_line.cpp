@@ -91,7 +91,9 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
 
 std::string version_text() { return "ovanedit (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE; }
 
-bool linear_requested_by(const char* value) { return value != nullptr && platform::on_off_word(value) == true; }
+bool linear_requested_by(const char* value) {
+    return value != nullptr && platform::on_off_word(value).value_or(false);
+}
 
 TakenCommandLine take_command_line(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -36,7 +36,8 @@ Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord
                          responses[static_cast<std::size_t>(response - 1)]);
     }
     const int chosen = choose_letter(con, letters, 1);
-    const std::string& response = responses[static_cast<std::size_t>(placement[static_cast<std::size_t>(chosen - 1)] - 1)];
+    const int chosen_response = placement[static_cast<std::size_t>(chosen - 1)];
+    const std::string& response = responses[static_cast<std::size_t>(chosen_response - 1)];
     // The chosen letter stays highlighted; in words, for a display without the colour.
     con.set_mark(letters.column, letters.first_row + chosen - 1,
                  response_column - letters.column + static_cast<int>(response.size()), "your answer");

@@ -132,4 +132,27 @@ TEST(SaidScreen, AFieldTypedIsSaidKeyByKey) {
     EXPECT_EQ(m.display.focus_lines.back(), "Enter Total: 7");
 }
 
+// A mark says its state for as long as its cells stay as they were marked: drawn over
+// (another colour, another text), replaced by a mark on the same cells, or cleared, it
+// says nothing more. A mark that does not fit on the screen is not kept.
+TEST(SaidScreen, AMarkSaysItsStateWhileItsCellsStay) {
+    SaidMachine m;
+    const auto said_now = [&m] {
+        const std::size_t before = m.display.said.size();
+        m.con.present();
+        return m.display.said.substr(before);
+    };
+    write_at(m.con, 14, 3, 1, 7, "Paris");
+    m.con.set_mark(14, 3, 5, "answered");
+    m.con.set_mark(79, 4, 5, "off the screen");
+    EXPECT_EQ(said_now(), "Paris (answered)\n");
+    m.con.set_mark(14, 3, 5, "chosen");
+    EXPECT_EQ(said_now(), "Paris (chosen)\n");
+    write_at(m.con, 14, 3, 0, 7, "Paris");
+    EXPECT_EQ(said_now(), "Paris\n") << "the colour changed";
+    m.con.set_mark(14, 3, 5, "answered");
+    m.con.clear_marks();
+    EXPECT_EQ(said_now(), "");
+}
+
 }  // namespace
