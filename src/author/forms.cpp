@@ -5,9 +5,9 @@
 
 #include "screen/draw.h"
 #include "screen/line_buffer.h"
-#include "screen/text.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
+#include "text/text.h"
 
 namespace author {
 
@@ -195,8 +195,8 @@ void show_help_lines(screen::Console& con) {
         "F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes";
     static const std::string moves_line = std::string("\x11\xC4\xD9, \x19 Next  \x18 Previous \x1A Cursor Right  ") +
                                           "\x1B Cursor Left  DEL Delete Char";
-    screen::write_at(con, 1, 24, help_fg, help_bg, screen::centre_text(keys_line, 80, ' '));
-    screen::write_at(con, 1, 25, help_fg, help_bg, screen::centre_text(moves_line, 80, ' '));
+    screen::write_at(con, 1, 24, help_fg, help_bg, text::centre_text(keys_line, 80, ' '));
+    screen::write_at(con, 1, 25, help_fg, help_bg, text::centre_text(moves_line, 80, ' '));
 }
 
 platform::Key edit_field(screen::Console& con, std::string& text, int width, int x, int y, const CharSet& allowed,

@@ -2,14 +2,14 @@
 
 #include <optional>
 
+#include "platform/files/file_tests.h"
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/file_tests.h"
 #include "screen/read_line.h"
-#include "screen/text.h"
 #include "screen/windows.h"
 #include "sets/chooser.h"
 #include "sets/quiz_set_files.h"
+#include "text/text.h"
 
 namespace author {
 
@@ -36,7 +36,7 @@ std::optional<std::string> read_name(screen::Console& con) {
 std::optional<std::string> typed_name(screen::Console& con, std::string_view pattern) {
     screen::open_window(con, 20, 10, 60, 14, prompt_fg, prompt_bg, 2);
     screen::write_at(con, 21, 11, prompt_fg, prompt_bg, "  Enter filename : ");
-    if (screen::files_exist(con, pattern))
+    if (platform::files_exist(con.machine().files, pattern))
         screen::write_at(con, 22, 13, prompt_fg, prompt_bg, "<ENTER> for directory.  Esc to exit. ");
     else
         screen::write_at(con, 26, 13, prompt_fg, prompt_bg, "Press Esc to exit");
@@ -51,7 +51,7 @@ std::optional<std::string> typed_name(screen::Console& con, std::string_view pat
 std::string safe_base_name(std::string_view name) {
     const std::size_t directory_end = name.find_last_of("/\\");
     if (directory_end != std::string_view::npos) name.remove_prefix(directory_end + 1);
-    return screen::trim_right(name.substr(0, name.find('.')), ' ');
+    return text::trim_right(name.substr(0, name.find('.')), ' ');
 }
 
 std::string ask_source_name(screen::Session& session, sets::SetKind kind) {
@@ -60,7 +60,7 @@ std::string ask_source_name(screen::Session& session, sets::SetKind kind) {
     const std::optional<std::string> typed = typed_name(con, pattern);
     if (!typed) return {};
     std::string base = safe_base_name(*typed);
-    if (base.empty() && screen::files_exist(con, pattern)) base = safe_base_name(sets::choose_set(session, pattern));
+    if (base.empty() && platform::files_exist(con.machine().files, pattern)) base = safe_base_name(sets::choose_set(session, pattern));
     return base.empty() ? std::string() : sets::source_file_name(base, kind);
 }
 

@@ -8,10 +8,10 @@
 #include "music/music_form_data.h"
 #include "music/music_player.h"
 #include "platform/files/file_lock.h"
+#include "platform/files/file_tests.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
 #include "screen/file_problem.h"
-#include "screen/file_tests.h"
 #include "screen/pick_list.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
@@ -62,7 +62,7 @@ bool choose_file(MusicEditor& editor, MustExist must_exist) {
     const std::string name = screen::ask_file_name(editor.session, "MUSIC", "*.MUS", must_exist == MustExist::yes);
     if (name.empty()) return false;
     chosen = name + ".MUS";
-    const bool exists = screen::file_exists(editor.con(), chosen);
+    const bool exists = platform::file_exists(editor.con().machine().files, chosen);
     if (must_exist == MustExist::yes && !exists) {
         chosen.clear();
         return false;

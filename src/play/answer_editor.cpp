@@ -1,8 +1,8 @@
 #include "play/answer_editor.h"
 
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "text/text.h"
 
 namespace play {
 
@@ -68,8 +68,8 @@ AnswerEditor::Effect AnswerEditor::press(const screen::WidgetInput& in) {
 }
 
 std::string read_answer(screen::Console& con) {
-    screen::write_at(con, 1, 24, 0, 3, screen::centre_text(typing_help, 80, ' '));
-    screen::write_at(con, 1, 25, 0, 3, screen::centre_text(key_line(), 80, ' '));
+    screen::write_at(con, 1, 24, 0, 3, text::centre_text(typing_help, 80, ' '));
+    screen::write_at(con, 1, 25, 0, 3, text::centre_text(key_line(), 80, ' '));
     AnswerEditor editor;
     show_field(con, editor);
     screen::set_cursor_shape(con, 'N');

@@ -4,7 +4,7 @@
 #include "play/play_pieces.h"
 #include "play/question_player.h"
 #include "screen/draw.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace play {
 
@@ -41,7 +41,7 @@ bool answer_choice_question(screen::Session& session, const sets::ChoiceRecord& 
 std::vector<std::string> collect_responses(const sets::ChoiceRecord& record) {
     std::vector<std::string> responses;
     for (const std::string& wrong : record.wrong)
-        if (!screen::is_blank(wrong)) responses.push_back(wrong);
+        if (!text::is_blank(wrong)) responses.push_back(wrong);
     responses.push_back(record.correct);
     return responses;
 }

@@ -2,10 +2,10 @@
 
 #include "music/music_file.h"
 #include "music/music_player.h"
+#include "platform/files/file_tests.h"
 #include "play/comment_parse.h"
 #include "play/program_launcher.h"
-#include "screen/file_tests.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "voice/voice_playback.h"
 
 namespace play {
@@ -26,12 +26,12 @@ bool run_comment_command(screen::Session& session, std::string_view comment) {
 }
 
 void play_music_file(screen::Console& con, std::string_view name) {
-    if (!screen::file_exists(con, name)) return;
+    if (!platform::file_exists(con.machine().files, name)) return;
     music::play_music(con, music::read_music_file(con.machine().files, name));
 }
 
 bool commands_allowed_by(const char* setting) {
-    return setting == nullptr || screen::upper_case(setting) != "OFF";
+    return setting == nullptr || text::upper_case(setting) != "OFF";
 }
 
 }  // namespace play

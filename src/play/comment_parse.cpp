@@ -1,14 +1,14 @@
 #include "play/comment_parse.h"
 
-#include "screen/file_names.h"
-#include "screen/text.h"
+#include "text/file_names.h"
+#include "text/text.h"
 
 namespace play {
 
 namespace {
 
 CommentCommand file_command(CommentCommandKind kind, std::string_view rest, std::string_view extension) {
-    std::string file_name = screen::plain_file_name(rest, extension);
+    std::string file_name = text::plain_file_name(rest, extension);
     if (file_name.empty()) return {};
     return {kind, std::move(file_name), {}, {}};
 }
@@ -48,9 +48,9 @@ std::string program_command_line(const CommentCommand& command) { return command
 std::optional<std::string> typed_file_name(std::string_view command_line) {
     const std::string_view line = trim_blanks(command_line);
     constexpr std::string_view type = "TYPE";
-    if (screen::upper_case(line.substr(0, type.size())) != type) return std::nullopt;
+    if (text::upper_case(line.substr(0, type.size())) != type) return std::nullopt;
     if (line.size() > type.size() && line[type.size()] != ' ') return std::nullopt;
-    return std::string(screen::without_directory(trim_blanks(line.substr(type.size()))));
+    return std::string(text::without_directory(trim_blanks(line.substr(type.size()))));
 }
 
 }  // namespace play

@@ -6,9 +6,9 @@
 #include "play/score.h"
 #include "screen/backgrounds.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
+#include "text/text.h"
 
 namespace play {
 
@@ -26,7 +26,7 @@ struct LinesShape {
 LinesShape shape_of(std::span<const std::string> lines) {
     LinesShape shape;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (screen::is_blank(lines[i])) continue;
+        if (text::is_blank(lines[i])) continue;
         shape.last = static_cast<int>(i) + 1;
         shape.width = std::max(shape.width, static_cast<int>(lines[i].size()));
     }
@@ -43,7 +43,7 @@ void show_lines_window(screen::Session& session, std::span<const std::string> li
         screen::open_window(con, left - 2, first_row - 1, left + shape.width + 2, first_row + shape.last, fg, bg, 2);
     for (int i = 0; i < shape.last; ++i) {
         const std::string& line = lines[static_cast<std::size_t>(i)];
-        if (!screen::is_blank(line)) screen::write_at(con, left, first_row + i, fg, bg, line);
+        if (!text::is_blank(line)) screen::write_at(con, left, first_row + i, fg, bg, line);
     }
     show_continue_bar(con);
     screen::wait_or_key(con, long_wait_ms);
@@ -90,7 +90,7 @@ void draw_question_screen(screen::Console& con, std::string_view title_line) {
 
 bool has_information(std::span<const std::string> review_text) {
     return std::any_of(review_text.begin(), review_text.end(),
-                       [](const std::string& line) { return !screen::is_blank(line); });
+                       [](const std::string& line) { return !text::is_blank(line); });
 }
 
 void show_information(screen::Session& session, std::span<const std::string> review_text) {
@@ -103,7 +103,7 @@ void show_information(screen::Session& session, std::span<const std::string> rev
 void show_continue_bar(screen::Console& con) {
     screen::draw_box(con, 1, 24, 80, 25, 0, 3, 0);
     screen::write_at(con, 2, 24, 0, 3,
-                     screen::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
+                     text::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
 }
 
 void wrong_answer_buzz(screen::Console& con) {

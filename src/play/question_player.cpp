@@ -8,8 +8,8 @@
 #include "play/player_frame.h"
 #include "play/score.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "text/text.h"
 
 namespace play {
 
@@ -17,7 +17,7 @@ namespace {
 
 template <typename Record>
 bool has_review_entry(const Record& record) {
-    return !screen::is_blank(record.review_key) && has_information(record.review_text);
+    return !text::is_blank(record.review_key) && has_information(record.review_text);
 }
 
 // "Question #i of N." at (10,3) and the question's four lines on the grey area, over the

@@ -4,7 +4,7 @@
 
 #include "play/comment_command.h"
 #include "screen/draw.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace play {
 
@@ -52,7 +52,7 @@ void show_final_comment(screen::Session& session, int n, int correct, const std:
         run_comment_command(session, comment);
         return;
     }
-    screen::write_at(session.console, 4, 19, 1, 3, screen::centre_text(comment, 73, ' '));
+    screen::write_at(session.console, 4, 19, 1, 3, text::centre_text(comment, 73, ' '));
 }
 
 }  // namespace play

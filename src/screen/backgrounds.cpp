@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "screen/draw.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -55,7 +55,7 @@ void draw_banner_screen(Console& con, std::string_view banner) {
     con.clear_window();
     fill_area(con, 1, 1, columns, rows, 1, 0, shade_char);
     draw_box(con, 1, 1, columns, 3, 15, 0, 2);
-    write_at(con, 2, 2, 15, 4, centre_text(banner, columns - 2, ' '));
+    write_at(con, 2, 2, 15, 4, text::centre_text(banner, columns - 2, ' '));
 }
 
 std::string notice_text() {

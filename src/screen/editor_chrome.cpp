@@ -4,9 +4,9 @@
 
 #include "screen/draw.h"
 #include "screen/pick_file.h"
-#include "screen/text.h"
 #include "screen/typed_line.h"
 #include "screen/windows.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -24,7 +24,7 @@ constexpr int plain_title_fg = 15, plain_title_bg = 4;
 std::string typed_base_name(std::string_view name) {
     const std::size_t separator = name.find_last_of("/\\:");
     if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
-    return strip_extension(name);
+    return text::strip_extension(name);
 }
 
 // A listed file's name without the extension its mask matched, so that adding that

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -19,7 +19,7 @@ std::optional<char> accepted(char picture, std::uint8_t typed) {
             if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.' || ch == 'E' || ch == 'e') return ch;
             return std::nullopt;
         case '!':
-            return upper_case_letter(ch);
+            return text::upper_case_letter(ch);
         default:
             return ch;
     }
@@ -70,7 +70,7 @@ void FieldForm::Add_Message(int id, int x, int y, std::string_view text) {
 void FieldForm::draw_field(int id, bool active) {
     Field* f = field(id);
     if (f == nullptr) return;
-    const std::string shown = active ? edit_.line.text() : pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
+    const std::string shown = active ? edit_.line.text() : text::pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
     write_at(con_, f->x, f->y, active ? colours_.active_fg : colours_.field_fg,
              active ? colours_.active_bg : colours_.field_bg, shown);
 }
@@ -81,7 +81,7 @@ void FieldForm::draw_all() {
 
 void FieldForm::enter(int id) {
     Field& f = *field(id);
-    edit_ = Edit{id, LineBuffer::fixed(pad_right(f.text ? *f.text : std::string(), f.width(), ' ')),
+    edit_ = Edit{id, LineBuffer::fixed(text::pad_right(f.text ? *f.text : std::string(), f.width(), ' ')),
                  first_key_replaces_};
     draw_field(id, true);
     if (f.message) {
@@ -100,7 +100,7 @@ void FieldForm::write_message() {
 
 void FieldForm::leave(bool store) {
     Field& f = *field(edit_.id);
-    if (store && f.text) *f.text = trim_right(edit_.line.text(), ' ');
+    if (store && f.text) *f.text = text::trim_right(edit_.line.text(), ' ');
     const int id = edit_.id;
     edit_.id = 0;
     draw_field(id, false);

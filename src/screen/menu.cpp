@@ -5,9 +5,9 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/widget_input.h"
 #include "screen/saved_area.h"
-#include "screen/text.h"
+#include "screen/widget_input.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -86,7 +86,7 @@ MenuLayout lay_out(const MenuRecord& menu) {
     l.count = std::clamp(menu.topic_count, 1, MenuRecord::max_topics);
     l.gap = std::clamp(menu.gap, 0, max_gap);
     l.label_width = label_width_of(menu.prefix);
-    l.heading_rows = (is_blank(menu.heading_1) ? 0 : 1) + (is_blank(menu.heading_2) ? 0 : 1);
+    l.heading_rows = (text::is_blank(menu.heading_1) ? 0 : 1) + (text::is_blank(menu.heading_2) ? 0 : 1);
     l.separator = l.heading_rows > 0;
 
     const int room_rows = rows - 2 - l.heading_rows - (l.separator ? 1 : 0);
@@ -154,7 +154,7 @@ void draw_frame(Console& con, const MenuRecord& menu, const MenuLayout& l) {
     }
     int y = b.top + 1;
     for (const std::string* h : {&menu.heading_1, &menu.heading_2}) {
-        if (is_blank(*h)) continue;
+        if (text::is_blank(*h)) continue;
         write_centred(con, b.left + side_room, b.right - side_room, y++, menu.frame_colour, menu.other_bg, *h);
     }
     if (l.separator) draw_separator(con, menu, l, y);
@@ -164,7 +164,7 @@ std::string prefix_label(int prefix, int topic) {
     switch (prefix) {
         case 1: return topic <= 10 ? std::string{static_cast<char>('0' + topic % 10), ' '} : "  ";
         case 2: return topic <= 26 ? std::string{static_cast<char>('A' + topic - 1), ' '} : "  ";
-        case 3: return topic <= 10 ? pad_right("F" + std::to_string(topic), 4, ' ') : "    ";
+        case 3: return topic <= 10 ? text::pad_right("F" + std::to_string(topic), 4, ' ') : "    ";
         default: return {};
     }
 }
@@ -173,12 +173,12 @@ void draw_topic(Console& con, const MenuRecord& menu, const MenuLayout& l, int t
     const int fg = chosen ? menu.chosen_fg : menu.other_fg;
     const int bg = chosen ? menu.chosen_bg : menu.other_bg;
     const std::string_view text = topic_text(menu, topic);
-    const std::string bar = " " + prefix_label(menu.prefix, topic) + pad_right(text, l.text_width, ' ') + " ";
+    const std::string bar = " " + prefix_label(menu.prefix, topic) + text::pad_right(text, l.text_width, ' ') + " ";
     const int x = l.topic_x(topic);
     const int y = l.topic_y(topic);
     write_at(con, x, y, fg, bg, bar);
     if (menu.prefix == 4 && !chosen) {
-        const std::size_t hot = hot_letter_index(text);
+        const std::size_t hot = text::hot_letter_index(text);
         const int hot_fg = menu.chosen_bg != menu.other_bg ? menu.chosen_bg : menu.chosen_fg;
         if (hot != std::string_view::npos && static_cast<int>(hot) < l.text_width)
             con.put(x + 1 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]), colour(hot_fg, bg));
@@ -215,7 +215,7 @@ int prefix_topic(const MenuRecord& menu, const MenuLayout& l, const WidgetInput&
             if (ch == '0') topic = 10;
             break;
         case 2:
-            if (is_ascii_letter(ch)) topic = (ch >= 'a' ? ch - 'a' : ch - 'A') + 1;
+            if (text::is_ascii_letter(ch)) topic = (ch >= 'a' ? ch - 'a' : ch - 'A') + 1;
             break;
         case 3:
             for (int f = 1; f <= 10; ++f)
@@ -223,7 +223,7 @@ int prefix_topic(const MenuRecord& menu, const MenuLayout& l, const WidgetInput&
             break;
         case 4:
             for (int t = 1; t <= l.count; ++t)
-                if (is_ascii_letter(ch) && is_hot_letter(topic_text(menu, t), ch)) return t;
+                if (text::is_ascii_letter(ch) && text::is_hot_letter(topic_text(menu, t), ch)) return t;
             break;
         default: break;
     }

@@ -4,9 +4,9 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/widget_input.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -70,7 +70,7 @@ int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
                            .wheel_down = keys::right};
     for (;;) {
         const WidgetInput in = read_input(con, mouse);
-        const std::uint8_t letter = upper_case_key(in.character());
+        const std::uint8_t letter = text::upper_case_key(in.character());
         int next = choice;
         bool taken = false;
         if (in.kind == WidgetInput::Kind::point || in.kind == WidgetInput::Kind::choose) {

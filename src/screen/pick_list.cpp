@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "screen/draw.h"
-#include "screen/widget_input.h"
 #include "screen/saved_area.h"
-#include "screen/text.h"
+#include "screen/widget_input.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -63,8 +63,8 @@ public:
         const int bg = chosen ? s_.chosen_bg : s_.item_bg;
         const std::string_view text = items_[static_cast<std::size_t>(item - 1)];
         const int y = p_.row_of(item);
-        write_at(con_, p_.box.left + 1, y, fg, bg, " " + pad_right(text, p_.text_width, ' ') + " ");
-        const std::size_t hot = hot_letter_index(text);
+        write_at(con_, p_.box.left + 1, y, fg, bg, " " + text::pad_right(text, p_.text_width, ' ') + " ");
+        const std::size_t hot = text::hot_letter_index(text);
         if (!chosen && hot != std::string_view::npos && static_cast<int>(hot) < p_.text_width)
             con_.put(p_.box.left + 2 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]),
                      colour(s_.hot_fg, bg));
@@ -126,7 +126,7 @@ private:
 int next_with_letter(std::span<const std::string> items, int count, int current, std::uint8_t letter) {
     for (int step = 1; step <= count; ++step) {
         const int item = (current - 1 + step) % count + 1;
-        if (is_hot_letter(items[static_cast<std::size_t>(item - 1)], letter)) return item;
+        if (text::is_hot_letter(items[static_cast<std::size_t>(item - 1)], letter)) return item;
     }
     return current;
 }
@@ -180,7 +180,7 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
         }
         if (in.is(keys::pgup) || in.is(keys::pgdn))
             view.page(current, in.is(keys::pgup) ? -1 : 1);
-        else if (is_ascii_letter(in.character()))
+        else if (text::is_ascii_letter(in.character()))
             view.move(current, next_with_letter(items, count, current, in.character()));
         else if (in.kind == WidgetInput::Kind::key)
             view.move(current, moved_item(current, count, in.key));

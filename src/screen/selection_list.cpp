@@ -5,7 +5,7 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/widget_input.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -27,9 +27,9 @@ constexpr int max_width = 77;
 void draw_help_band(Console& con) {
     draw_box(con, 1, 24, columns, 25, 0, 3, 0);
     write_at(con, 2, 24, 0, 3,
-             centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
+             text::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
     write_at(con, 2, 25, 0, 3,
-             centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", columns - 2,
+             text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", columns - 2,
                          ' '));
 }
 
@@ -91,7 +91,7 @@ void draw_entries(Console& con, SelectionList& list, int width, int rows_shown, 
     for (int row = 1; row <= rows_shown; ++row) {
         const SelectionEntry& entry = list.entry(position.top + row - 1);
         if (entry.mark == 1)
-            fast_write(con, 2, row, " " + pad_right(entry.text, width - 2, ' '), marked_attr);
+            fast_write(con, 2, row, " " + text::pad_right(entry.text, width - 2, ' '), marked_attr);
         else
             fast_write(con, 3, row, entry.text, inside_attr);
     }

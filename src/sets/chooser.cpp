@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/files/file_tests.h"
 #include "platform/terminal/cp437.h"
-#include "screen/draw.h"
 #include "screen/backgrounds.h"
-#include "screen/file_tests.h"
-#include "screen/text.h"
+#include "screen/draw.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
+#include "text/text.h"
 
 namespace sets {
 
@@ -38,7 +38,7 @@ std::string choose_set(screen::Session& session, std::string_view pattern) {
     // Hidden files and directories count as present but are never listed; a pattern that
     // only they match is told apart like no match at all.
     const std::vector<std::string> names = files.find(pattern);
-    if (!screen::files_exist(con, pattern) || names.empty()) {
+    if (!platform::files_exist(con.machine().files, pattern) || names.empty()) {
         show_no_files(con);
         return {};
     }
@@ -64,10 +64,10 @@ void show_set_info(screen::Console& con, std::string_view kind_text, std::string
     screen::set_colours(con, 0, 7);
     const auto write_line = [&con](int row, std::string_view text) {
         con.goto_window(20, row);
-        con.write(screen::centre_text(text, 40, ' '));
+        con.write(text::centre_text(text, 40, ' '));
     };
     write_line(9, kind_text);
-    write_line(10, screen::upper_case(title));
+    write_line(10, text::upper_case(title));
     write_line(11, "created by");
     write_line(12, author);
     con.goto_window(30, 13);

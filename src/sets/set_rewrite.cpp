@@ -7,7 +7,7 @@
 
 #include "platform/files/replacing_file.h"
 #include "sets/quiz_set_files.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace sets {
 
@@ -52,7 +52,7 @@ void copy_set(const SetFile& source, platform::ReplacingFile& out, const RecordF
 void move_wrong_responses_up(std::span<std::uint8_t> record) {
     std::size_t next = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-        if (screen::is_blank(read_text(record, choice_slots::wrong(i)))) continue;
+        if (text::is_blank(read_text(record, choice_slots::wrong(i)))) continue;
         if (i != next) {
             const TextSlot from = choice_slots::wrong(i);
             const TextSlot to = choice_slots::wrong(next);
@@ -72,7 +72,7 @@ void normalise_matches(std::span<std::uint8_t> record) {
     for (std::size_t k = 0; k < 9; ++k) {
         const TextSlot slot = test_slots::match(k);
         const std::string match = read_text(record, slot);
-        if (!screen::is_blank(match)) write_text(record, slot, normalise_match(match));
+        if (!text::is_blank(match)) write_text(record, slot, normalise_match(match));
     }
 }
 
@@ -94,7 +94,7 @@ void publish_play_file(const platform::Files& files, std::string_view source_nam
     const SetFile source = open_play_file(files, source_name, kind);
     // A source without its whole header is not a set with no questions yet: it stops.
     source.require_header();
-    const std::string play_name = play_file_name(screen::strip_extension(source_name), kind);
+    const std::string play_name = play_file_name(text::strip_extension(source_name), kind);
     // A set that never had a question has nothing to play and nothing to put right.
     if (question_count(source) == 0 && !files.exists(play_name)) return;
     platform::ReplacingFile out(files.resolve(play_name), play_name);

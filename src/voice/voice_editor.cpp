@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/files/file_lock.h"
+#include "platform/files/file_tests.h"
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
 #include "screen/file_problem.h"
-#include "screen/file_tests.h"
 #include "screen/pick_list.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
@@ -67,7 +67,7 @@ std::string ask_voice_file(screen::Session& session) {
     const std::string name = screen::ask_file_name(session, "VOICE", "*.VOI", true);
     if (name.empty()) return {};
     const std::string file_name = name + ".VOI";
-    return screen::file_exists(session.console, file_name) ? file_name : std::string{};
+    return platform::file_exists(session.console.machine().files, file_name) ? file_name : std::string{};
 }
 
 void play_voice_file_of_editor(screen::Session& session) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_tests.h"
 #include "platform/files/whole_file.h"
-#include "screen/file_tests.h"
-#include "screen/text.h"
 #include "screen/text_window.h"
+#include "text/text.h"
 
 namespace voice {
 
@@ -43,12 +43,12 @@ int play_voice_clip(screen::Console& con, std::span<const std::uint8_t> clip) {
 bool windows_enhanced_running(const platform::Machine& machine) { return machine.windows_enhanced; }
 
 void play_voice_file(screen::Console& con, std::string_view name) {
-    const std::string file_name = screen::strip_extension(name) + ".voi";
+    const std::string file_name = text::strip_extension(name) + ".voi";
     if (windows_enhanced_running(con.machine())) {
         screen::show_text_window(con, caution_window, caution_wait_ms);
         return;
     }
-    if (!is_plain_file_name(file_name) || !screen::files_exist(con, file_name)) return;
+    if (!is_plain_file_name(file_name) || !platform::files_exist(con.machine().files, file_name)) return;
     // Never more than the buffer holds, however long the file.
     const std::vector<std::uint8_t> clip =
         platform::read_whole_file(con.machine().files.resolve(file_name), file_name, voice_file_buffer_bytes);

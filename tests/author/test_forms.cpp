@@ -7,9 +7,9 @@
 #include "author/forms.h"
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_P(EditField, EditsTheTextInPlace) {
     EXPECT_EQ(text, c.edited);
     EXPECT_EQ(key, c.ended_by);
     EXPECT_EQ(beeps(m), c.beeps);
-    EXPECT_EQ(screen_text(m.con, 5, 10, 10 + c.width - 1), screen::pad_right(c.edited, c.width, ' '));
+    EXPECT_EQ(screen_text(m.con, 5, 10, 10 + c.width - 1), text::pad_right(c.edited, c.width, ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(

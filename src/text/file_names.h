@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace screen {
+namespace text {
 
 // The name after its last "/", "\" or drive colon: "c:\sub\hello.txt" and "sub/hello.txt"
 // both give "hello.txt".
@@ -15,4 +15,4 @@ std::string_view without_directory(std::string_view name);
 // or a wildcard ("*", "?") that would match other files.
 std::string plain_file_name(std::string_view name, std::string_view extension);
 
-}  // namespace screen
+}  // namespace text

@@ -1,8 +1,8 @@
-#include "screen/file_names.h"
+#include "text/file_names.h"
 
-#include "screen/text.h"
+#include "text/text.h"
 
-namespace screen {
+namespace text {
 
 std::string_view without_directory(std::string_view name) {
     const auto last = name.find_last_of("/\\:");
@@ -15,4 +15,4 @@ std::string plain_file_name(std::string_view name, std::string_view extension) {
     return base + std::string(extension);
 }
 
-}  // namespace screen
+}  // namespace text

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "screen/text.h"
 #include "support/case_name.h"
+#include "text/text.h"
 
 namespace {
 
 using testing_support::PrintTo;
-using namespace screen;
+using namespace text;
 
 struct PadCase {
     const char* text;

@@ -1,8 +1,8 @@
-#include "screen/text.h"
+#include "text/text.h"
 
 #include <algorithm>
 
-namespace screen {
+namespace text {
 
 void fill_text(std::string& text, char ch, int length) { text.assign(static_cast<std::size_t>(std::max(length, 0)), ch); }
 
@@ -64,4 +64,4 @@ bool is_hot_letter(std::string_view text, unsigned char key) {
     return hot != std::string_view::npos && static_cast<std::uint8_t>(text[hot]) == upper_case_key(key);
 }
 
-}  // namespace screen
+}  // namespace text

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "screen/file_names.h"
 #include "support/case_name.h"
+#include "text/file_names.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ struct NameCase {
 class FileNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(FileNames, StayInTheWorkingDirectory) {
-    EXPECT_EQ(screen::without_directory(GetParam().given), GetParam().last_part);
-    EXPECT_EQ(screen::plain_file_name(GetParam().given, ".voi"), GetParam().voice_file);
+    EXPECT_EQ(text::without_directory(GetParam().given), GetParam().last_part);
+    EXPECT_EQ(text::plain_file_name(GetParam().given, ".voi"), GetParam().voice_file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileNames,

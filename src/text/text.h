@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace screen {
+namespace text {
 
 // text := length copies of ch
 void fill_text(std::string& text, char ch, int length);
@@ -40,4 +40,4 @@ bool is_hot_letter(std::string_view text, unsigned char key);
 // a..z and A..Z only, whatever the locale.
 constexpr bool is_ascii_letter(unsigned char key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 
-}  // namespace screen
+}  // namespace text
