@@ -37,8 +37,6 @@ std::string centre_text(std::string_view text, int width, char ch) {
     return out;
 }
 
-std::string pad_centre(std::string_view text, int width, char ch) { return centre_text(text, width, ch); }
-
 void upper_case_letters(std::string& text) {
     for (char& c : text) c = upper_case_letter(c);
 }
@@ -50,8 +48,6 @@ std::string upper_case(std::string_view text) {
 }
 
 std::string strip_extension(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
-
-std::string base_name(std::string_view name) { return strip_extension(name); }
 
 std::size_t hot_letter_index(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i)

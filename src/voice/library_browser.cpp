@@ -206,7 +206,7 @@ void run_library_browser(screen::Session& session) {
     for (;;) {
         const bool opened = screen::open_window(con, 1, 4, 80, 16, 14, 1, 0);
         screen::write_at(con, 1, 25, 14, 4,
-                         text::pad_centre("ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit",
+                         text::centre_text("ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit",
                                              80, ' '));
         const screen::PickResult picked = screen::show_pick_list(con, settings, names, static_cast<int>(names.size()));
         if (leaves_list(picked)) {
