@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "app/editor_entries.h"
 #include "app/main_menu.h"
+#include "music/music_editor.h"
 #include "screen/text_window.h"
+#include "voice/voice_editor.h"
 
 namespace app {
 
@@ -56,8 +57,8 @@ void show_help(screen::Console& con, int left, int top, int right, int bottom,
 bool perform(screen::Session& session, Topic topic) {
     switch (topic) {
         case Topic::instructions: show_instructions_help(session.console); break;
-        case Topic::voice_editor: start_voice_editor(session); break;
-        case Topic::music_editor: start_music_editor(session); break;
+        case Topic::voice_editor: voice::run_voice_editor(session); break;
+        case Topic::music_editor: music::run_music_editor(session); break;
         case Topic::executable_files: show_executable_files_help(session.console); break;
         case Topic::quit: return false;
     }
