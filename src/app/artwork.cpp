@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "screen/backgrounds.h"
 #include "screen/draw.h"
 #include "screen/text_window.h"
 
@@ -55,7 +56,7 @@ void draw_block_letters(screen::Console& con, int left, int top, std::uint8_t at
 void draw_first_title(screen::Console& con) {
     static constexpr screen::TextLine name_line[] = {{0, 6, "O V A N T E R"}};
     static constexpr screen::TextLine lines[] = {
-        {0, 9, "Version 3.1", 14},
+        {0, 9, screen::version_line, 14},
         {0, 11, "Write quizzes, typed-answer tests and"},
         {0, 12, "multiple-choice tests, then take them,"},
         {0, 13, "with tunes and spoken words of your own."},
@@ -73,7 +74,7 @@ void draw_second_title_artwork(screen::Console& con) {
     static constexpr screen::TextLine lines[] = {
         {0, 15, "Q U E S T I O N   S E T S"},
         {0, 17, "for authors who ask and players who answer"},
-        {0, 19, "Version 3.1"},
+        {0, 19, screen::version_line},
         {0, 21, "Press a key or a mouse button to go on"},
     };
     draw_block_letters(con, 7, 5, screen::colour(15, 1));

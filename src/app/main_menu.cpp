@@ -47,7 +47,7 @@ bool perform(screen::Session& session, Topic topic) {
 
 }  // namespace
 
-screen::MenuRecord main_menu_record() { return program_menu_record("Version 3.1", topic_texts, 2); }
+screen::MenuRecord main_menu_record() { return program_menu_record(screen::version_line, topic_texts, 2); }
 
 screen::MenuRecord program_menu_record(std::string_view heading_2, std::span<const char* const> topics, int columns) {
     screen::MenuRecord menu = screen::menu_defaults();

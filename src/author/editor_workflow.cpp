@@ -32,7 +32,6 @@ enum QuestionItem {
     exit_item
 };
 
-constexpr std::string_view program_title = " O V A N T E R  Version 3.1 ";
 constexpr int rows_1_to_23 = 1;
 constexpr int unshaded = 1;
 
@@ -133,7 +132,7 @@ platform::Key run_question_form(screen::Console& con, const EditorKind& editor, 
 
 // The header stages; false when the author quit in one of them.
 bool pass_header_stages(screen::Console& con, const EditorKind& editor, sets::SetFile& file) {
-    screen::draw_title_frame(con, program_title, rows_1_to_23, unshaded);
+    screen::draw_title_frame(con, screen::program_title, rows_1_to_23, unshaded);
     set_cursor(con, editor, 'N');
     if (edit_header_block(con, file) == StageEnd::quit) return false;
     const StageEnd intro = edit_intro_block(con, file);

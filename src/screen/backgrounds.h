@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "build_info.h"
 #include "screen/console.h"
 
 namespace screen {
 
+// The version as the build names it, as the menus and title screens show it.
+constexpr std::string_view version_line = "Version " OVANTER_VERSION;
 // The program's name and version, as it stands in the top edge of the title frame.
-constexpr std::string_view program_title = " O V A N T E R  Version 3.1 ";
+constexpr std::string_view program_title = " O V A N T E R  Version " OVANTER_VERSION " ";
 
 // Clears the screen and frames it in white on blue with the title centred in the top
 // edge (cut to 79 characters); the inside is yellow on blue. bottom_flag 1: the frame
