@@ -175,13 +175,13 @@ void finish(screen::Session& session, const EditorKind& editor, sets::EditedSour
             std::string_view source_name) {
     screen::Console& con = session.console;
     const platform::Files& files = session.machine().files;
-    if (editor.closing_note != nullptr) open_text_window(con, *editor.closing_note);
+    const bool noted = editor.closing_note != nullptr && screen::open_text_window(con, *editor.closing_note);
     screen::run_file_action(con, [&] {
         source.file.close();
         sets::compact_source_file(files, source_name, editor.kind, &source.lock);
         sets::publish_play_file(files, source_name, editor.kind);
     });
-    if (editor.closing_note != nullptr) screen::close_window(con);
+    if (noted) screen::close_window(con);
 }
 
 }  // namespace

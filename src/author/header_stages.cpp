@@ -77,11 +77,11 @@ constexpr TextLine review_help_lines[] = {
     {22, 15, "which the student can 'study' before"}, {22, 16, "taking the test."},
 };
 
-constexpr TextWindow title_help{8, 10, 72, 15, title_help_lines};
-constexpr TextWindow author_help{8, 10, 72, 15, author_help_lines};
-constexpr TextWindow comment_help{10, 10, 70, 16, comment_help_lines};
-constexpr TextWindow intro_help{3, 6, 77, 15, intro_help_lines};
-constexpr TextWindow review_help{20, 8, 60, 17, review_help_lines};
+constexpr TextWindow title_help = help_window({.left = 8, .top = 10, .right = 72, .bottom = 15}, title_help_lines);
+constexpr TextWindow author_help = help_window({.left = 8, .top = 10, .right = 72, .bottom = 15}, author_help_lines);
+constexpr TextWindow comment_help = help_window({.left = 10, .top = 10, .right = 70, .bottom = 16}, comment_help_lines);
+constexpr TextWindow intro_help = help_window({.left = 3, .top = 6, .right = 77, .bottom = 15}, intro_help_lines);
+constexpr TextWindow review_help = help_window({.left = 20, .top = 8, .right = 60, .bottom = 17}, review_help_lines);
 
 constexpr EntryHelp header_helps[] = {{0, 0, &title_help}, {1, 1, &author_help}, {2, 11, &comment_help}};
 constexpr EntryHelp intro_helps[] = {{0, 10, &intro_help}};
@@ -171,7 +171,7 @@ std::uint8_t ask_review_option(screen::Console& con) {
             case 'N': return 0;
             default: break;
         }
-        if (in.is(keys::f1)) show_text_window(con, review_help);
+        if (in.is(keys::f1)) screen::show_text_window(con, review_help, help_wait_ms);
     }
 }
 
