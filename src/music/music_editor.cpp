@@ -93,6 +93,11 @@ bool save_tune(MusicEditor& editor) {
     }
 }
 
+// The items of the editing menu and of the editor's own menu, numbered as the pick list
+// numbers them.
+enum class EditingItem { play = 1, save, edit, abandon };
+enum class MenuItem { create = 1, play, edit, erase, leave };
+
 // Form, then "Play", "Save", "Edit" or "Abandon", until the tune is saved or abandoned.
 void run_editing_loop(MusicEditor& editor) {
     static const std::array<std::string, 4> actions{"Play", "Save", "Edit", "Abandon"};
@@ -102,13 +107,14 @@ void run_editing_loop(MusicEditor& editor) {
     for (;;) {
         edit_music_form(editor.con(), editor.form);
         editor.music_string = build_music_string(editor.form);
-        switch (screen::show_pick_list(editor.con(), settings, actions, static_cast<int>(actions.size())).item) {
-            case 1: play_music(editor.con(), editor.music_string); break;
-            case 2:
+        const int picked = screen::show_pick_list(editor.con(), settings, actions, static_cast<int>(actions.size())).item;
+        switch (static_cast<EditingItem>(picked)) {
+            case EditingItem::play: play_music(editor.con(), editor.music_string); break;
+            case EditingItem::save:
                 // A tune without a first line of notes is not written.
                 if (editor.form.lines[0].empty() || save_tune(editor)) return;
                 break;
-            case 3: break;
+            case EditingItem::edit: break;
             default: return;
         }
     }
@@ -154,11 +160,12 @@ void run_music_editor(screen::Session& session) {
         clear_to_title(con);
         const screen::PickListSettings settings;
         // A file that cannot be read or written is told, and this menu comes back.
-        switch (screen::show_pick_list(con, settings, items, static_cast<int>(items.size())).item) {
-            case 1: screen::run_file_action(con, [&] { create_music_file(editor); }); break;
-            case 2: screen::run_file_action(con, [&] { play_music_file(editor); }); break;
-            case 3: screen::run_file_action(con, [&] { edit_music_file(editor); }); break;
-            case 4: screen::run_file_action(con, [&] { delete_music_file(editor); }); break;
+        const int picked = screen::show_pick_list(con, settings, items, static_cast<int>(items.size())).item;
+        switch (static_cast<MenuItem>(picked)) {
+            case MenuItem::create: screen::run_file_action(con, [&] { create_music_file(editor); }); break;
+            case MenuItem::play: screen::run_file_action(con, [&] { play_music_file(editor); }); break;
+            case MenuItem::edit: screen::run_file_action(con, [&] { edit_music_file(editor); }); break;
+            case MenuItem::erase: screen::run_file_action(con, [&] { delete_music_file(editor); }); break;
             default: return;
         }
     }
