@@ -1,6 +1,8 @@
 // Compaction of a source file and publishing of its play file. Both read the source in
 // large blocks of whole records and write the result through a ReplacingFile, so the old
 // file stays whole until the new one is complete on disk.
+#include "sets/set_rewrite.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
