@@ -51,8 +51,8 @@ constexpr int bar_row = 24;  // of the option bars; their help line is under it
 constexpr int bar_fg = 15, bar_bg = 0;
 
 // The cursor changes of the workflow; a kind that leaves the cursor alone skips them.
-void set_cursor(screen::Console& con, const EditorKind& editor, char shape) {
-    if (editor.sets_cursor_shape) screen::set_cursor_shape(con, shape);
+void set_cursor(screen::Console& con, const EditorKind& editor, screen::CursorShape shape) {
+    if (editor.sets_cursor_shape) con.set_cursor_shape(shape);
 }
 
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
@@ -133,10 +133,10 @@ platform::Key run_question_form(screen::Console& con, const EditorKind& editor, 
 // The header stages; false when the author quit in one of them.
 bool pass_header_stages(screen::Console& con, const EditorKind& editor, sets::SetFile& file) {
     screen::draw_title_frame(con, screen::program_title, rows_1_to_23, unshaded);
-    set_cursor(con, editor, 'N');
+    set_cursor(con, editor, screen::CursorShape::normal);
     if (edit_header_block(con, file) == StageEnd::quit) return false;
     const StageEnd intro = edit_intro_block(con, file);
-    set_cursor(con, editor, 'O');
+    set_cursor(con, editor, screen::CursorShape::off);
     return intro != StageEnd::quit;
 }
 
@@ -148,23 +148,23 @@ void run_editor_bar(screen::Console& con, const EditorKind& editor, sets::SetFil
     do {
         play::draw_set_home(con, editor.kind_text, header, count);
         screen::run_option_bar(con, editor_bar(), choice);
-        set_cursor(con, editor, 'N');
+        set_cursor(con, editor, screen::CursorShape::normal);
         if (choice == add_item) {
             if (count >= most_questions)
                 show_refusal(con, set_full_message);
             else
                 add_question(con, editor, file, count);
         } else if (choice == edit_item) {
-            set_cursor(con, editor, 'O');
+            set_cursor(con, editor, screen::CursorShape::off);
             if (count == 0) {
                 show_refusal(con, no_questions_message);
             } else {
-                set_cursor(con, editor, 'N');
+                set_cursor(con, editor, screen::CursorShape::normal);
                 browse_questions(con, editor, file, count);
-                set_cursor(con, editor, 'O');
+                set_cursor(con, editor, screen::CursorShape::off);
             }
         }
-        set_cursor(con, editor, 'O');
+        set_cursor(con, editor, screen::CursorShape::off);
     } while (choice != quit_item);
 }
 
@@ -211,7 +211,7 @@ const screen::OptionBar& question_bar() {
 
 void run_editor(screen::Session& session, const EditorKind& editor, std::string_view source_name) {
     screen::Console& con = session.console;
-    set_cursor(con, editor, 'O');
+    set_cursor(con, editor, screen::CursorShape::off);
     std::optional<sets::EditedSource> source;
     bool went_on = false;
     // A set that cannot be opened, or a write that fails outside the question form, is

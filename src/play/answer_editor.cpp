@@ -72,14 +72,14 @@ std::string read_answer(screen::Console& con) {
     screen::write_at(con, 1, 25, 0, 3, text::centre_text(key_line(), 80, ' '));
     AnswerEditor editor;
     show_field(con, editor);
-    screen::set_cursor_shape(con, 'N');
+    screen::cursor_normal(con);
     for (;;) {
         screen::goto_xy(con, field_column + editor.position(), field_row);
         switch (editor.press(screen::read_input(con))) {
             case AnswerEditor::Effect::rewritten: show_field(con, editor); break;
             case AnswerEditor::Effect::refused: screen::beep(con); break;
-            case AnswerEditor::Effect::insert_mode: screen::set_cursor_shape(con, editor.inserting() ? 'F' : 'N'); break;
-            case AnswerEditor::Effect::ended: screen::set_cursor_shape(con, 'O'); return editor.answer();
+            case AnswerEditor::Effect::insert_mode: con.set_cursor_shape(screen::editing_cursor(editor.inserting())); break;
+            case AnswerEditor::Effect::ended: screen::cursor_hidden(con); return editor.answer();
             case AnswerEditor::Effect::none:
             case AnswerEditor::Effect::moved:
             case AnswerEditor::Effect::emptied: break;

@@ -96,7 +96,7 @@ bool has_information(std::span<const std::string> review_text) {
 void show_information(screen::Session& session, std::span<const std::string> review_text) {
     const LinesShape shape = shape_of(review_text);
     if (shape.last == 0) return;
-    screen::set_cursor_shape(session.console, 'O');
+    screen::cursor_hidden(session.console);
     show_lines_window(session, review_text, shape, 15, 15, 4);
 }
 

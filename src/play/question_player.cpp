@@ -103,7 +103,7 @@ private:
 
 template <typename Record>
 void play_question_set(screen::Session& session, std::string_view file_name, const QuestionKind<Record>& kind) {
-    screen::set_cursor_shape(session.console, 'O');
+    screen::cursor_hidden(session.console);
     QuestionPlayer<Record>(session, sets::open_play_file(session.machine().files, file_name, Record::kind), kind).run();
 }
 

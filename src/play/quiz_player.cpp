@@ -65,7 +65,7 @@ private:
     }
 
     void show_answer(const std::string& answer) {
-        screen::set_cursor_shape(con_, 'O');
+        screen::cursor_hidden(con_);
         const int length = static_cast<int>(answer.size());
         const int x = (80 - length) / 2;
         const bool opened = screen::open_window(con_, x - 2, 19, x + length + 2, 21, 15, 4, 2);
@@ -86,7 +86,7 @@ private:
 }  // namespace
 
 void play_quiz(screen::Session& session, std::string_view file_name) {
-    screen::set_cursor_shape(session.console, 'O');
+    screen::cursor_hidden(session.console);
     QuizPlayer(session, sets::open_play_file(session.machine().files, file_name, sets::SetKind::quiz)).run();
 }
 

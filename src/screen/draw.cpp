@@ -116,16 +116,6 @@ void framed_window(Console& con, int left, int top, int right, int bottom, std::
 
 void goto_xy(Console& con, int x, int y) { con.cursor_to(x, y); }
 
-void set_cursor_shape(Console& con, char letter) {
-    switch (letter) {
-        case 'N': case 'n': con.set_cursor_shape(CursorShape::normal); break;
-        case 'O': case 'o': con.set_cursor_shape(CursorShape::off); break;
-        case 'F': case 'f': con.set_cursor_shape(CursorShape::full); break;
-        case 'H': case 'h': con.set_cursor_shape(CursorShape::half); break;
-        default: break;
-    }
-}
-
 void cursor_normal(Console& con) { con.set_cursor_shape(CursorShape::normal); }
 void cursor_hidden(Console& con) { con.set_cursor_shape(CursorShape::off); }
 

@@ -40,8 +40,9 @@ void framed_window(Console& con, int left, int top, int right, int bottom, std::
                    std::uint8_t inside_attr, std::uint8_t frame_attr, const FrameSet& frame);
 
 void goto_xy(Console& con, int x, int y);
-// Cursor shapes by letter: N normal, O off, F full block, H half block; others change nothing.
-void set_cursor_shape(Console& con, char letter);
+// The cursor of a line being edited: a full block while inserting, the normal one while
+// typing over.
+constexpr CursorShape editing_cursor(bool inserting) { return inserting ? CursorShape::full : CursorShape::normal; }
 void cursor_normal(Console& con);
 void cursor_hidden(Console& con);
 

@@ -204,7 +204,7 @@ FieldForm::Step FieldForm::click(const WidgetInput& in) {
 void FieldForm::show_cursor() {
     const Field& f = *field(edit_.id);
     con_.cursor_to(f.x + edit_.line.position(), f.y);
-    set_cursor_shape(con_, edit_.line.inserting() ? 'F' : 'N');
+    con_.set_cursor_shape(editing_cursor(edit_.line.inserting()));
 }
 
 Key FieldForm::run_fields(int first_id) {

@@ -78,7 +78,7 @@ bool edit(Console& con, LineBuffer& line, Key key) {
             return line.width() > 0;
         case keys::ins:
             line.toggle_insert();
-            set_cursor_shape(con, line.inserting() ? 'F' : 'N');
+            con.set_cursor_shape(editing_cursor(line.inserting()));
             return false;
         default: return false;
     }
@@ -104,7 +104,7 @@ void read_line(Console& con, std::string& text, int column, int row, Key& key) {
         if (changed) view.show(line);
     }
     text = line.text();
-    set_cursor_shape(con, 'N');
+    cursor_normal(con);
 }
 
 }  // namespace screen

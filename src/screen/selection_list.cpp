@@ -86,7 +86,7 @@ private:
 
 void draw_entries(Console& con, SelectionList& list, int width, int rows_shown, const ListPosition& position) {
     con.clear_window();
-    set_cursor_shape(con, 'O');
+    cursor_hidden(con);
     list.entry(position.current).mark = 1;
     for (int row = 1; row <= rows_shown; ++row) {
         const SelectionEntry& entry = list.entry(position.top + row - 1);
@@ -138,7 +138,7 @@ int run_selection_list(Console& con, SelectionList& list, std::string_view title
         }
     }
     con.set_window(whole_screen);
-    set_cursor_shape(con, 'N');
+    cursor_normal(con);
     return result;
 }
 

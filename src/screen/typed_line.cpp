@@ -34,7 +34,7 @@ std::optional<std::string> read_typed_line(Console& con, int capacity, int last_
     const int y = con.cursor_y();
     const int room = std::max(last_column - x + 1, 1);
     const CursorShape previous_shape = con.cursor_shape();
-    set_cursor_shape(con, 'N');
+    cursor_normal(con);
     // Typing always adds at the end: the cursor never leaves the end of the line.
     LineBuffer line = LineBuffer::growing({}, capacity);
     std::optional<std::string> answer;
