@@ -9,6 +9,9 @@
 
 namespace app {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 enum class Topic { instructions = 1, voice_editor, music_editor, executable_files, quit };
@@ -17,7 +20,9 @@ constexpr std::array<const char*, 5> topic_texts{"Instructions", "Adding a Voice
                                                  "Executable Files", "Quit"};
 
 // Help windows: black on cyan with a double frame, their lines in the same colours.
-constexpr int help_fg = 0, help_bg = 3, help_box = 2;
+constexpr screen::Colour help_fg = Colour::black;
+constexpr screen::Colour help_bg = Colour::cyan;
+constexpr screen::BoxStyle help_box = BoxStyle::double_line;
 
 constexpr screen::TextLine instructions_lines[] = {
     {4, 6, "Voice and Music files are created using the Editors on this Menu."},
@@ -67,10 +72,10 @@ bool perform(screen::Session& session, Topic topic) {
 
 }  // namespace
 
-screen::MenuRecord utilities_menu_record() { return program_menu_record("Utilities", topic_texts, 1); }
+screen::Menu utilities_menu() { return program_menu("Utilities", topic_texts, 1); }
 
 void run_utilities_menu(screen::Session& session) {
-    run_menu_over_main_screen(session, utilities_menu_record(),
+    run_menu_over_main_screen(session, utilities_menu(),
                               [&session](int topic) { return perform(session, static_cast<Topic>(topic)); });
 }
 

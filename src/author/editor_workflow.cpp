@@ -18,6 +18,9 @@
 
 namespace author {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 enum EditorItem { add_item = 1, edit_item = 2, quit_item = 3 };
@@ -35,20 +38,20 @@ enum QuestionItem {
 constexpr int rows_1_to_23 = 1;
 constexpr int unshaded = 1;
 
-constexpr int number_fg = 14, number_bg = 1;
-constexpr int deleted_fg = 14, deleted_bg = 4;
-constexpr int blanked_fg = 1, blanked_bg = 1;
+constexpr screen::Colours number_colours{Colour::yellow, Colour::blue};
+constexpr screen::Colours deleted_colours{Colour::yellow, Colour::red};
+constexpr screen::Colours blanked_colours{Colour::blue, Colour::blue};
 constexpr std::string_view deleted_text = "DELETED";
 
 constexpr Place refusal_place{23, 22};
-constexpr int refusal_fg = 14, refusal_bg = 4;
+constexpr screen::Colours refusal_colours{Colour::yellow, Colour::red};
 constexpr std::uint32_t refusal_wait_ms = 2000;
 constexpr std::string_view set_full_message = " 100 Questions have been entered. ";
 constexpr std::string_view no_questions_message = " No Questions have been entered. ";
 constexpr std::string_view save_again_hint = "Press F10 to save it again, or Esc to leave it.";
 
 constexpr int bar_row = 24;  // of the option bars; their help line is under it
-constexpr int bar_fg = 15, bar_bg = 0;
+constexpr screen::Colours bar_colours{Colour::white, Colour::black};
 
 // The cursor changes of the workflow; a kind that leaves the cursor alone skips them.
 void set_cursor(screen::Console& con, const EditorKind& editor, screen::CursorShape shape) {
@@ -80,34 +83,33 @@ void draw_question_screen(screen::Console& con, const EditorKind& editor) {
 void show_number(screen::Console& con, const NumberMark& mark, int blank_count, std::int32_t n) {
     const auto [column, row] = mark.place;
     const std::size_t longest = mark.prefix.size() + std::to_string(most_questions).size();
-    screen::write_at(con, column, row, number_fg, number_bg,
-                     blanks(std::max(static_cast<std::size_t>(std::max(blank_count, 0)), longest)));
-    screen::write_at(con, column, row, number_fg, number_bg, std::string(mark.prefix) + std::to_string(n));
+    screen::write_at(con, column, row, number_colours, blanks(std::max(static_cast<std::size_t>(std::max(blank_count, 0)), longest)));
+    screen::write_at(con, column, row, number_colours, std::string(mark.prefix) + std::to_string(n));
 }
 
 void show_deleted_mark(screen::Console& con, Place place, bool deleted) {
     if (deleted)
-        screen::write_at(con, place.column, place.row, deleted_fg, deleted_bg, deleted_text);
+        screen::write_at(con, place.column, place.row, deleted_colours, deleted_text);
     else
-        screen::write_at(con, place.column, place.row, blanked_fg, blanked_bg, blanks(deleted_text.size()));
+        screen::write_at(con, place.column, place.row, blanked_colours, blanks(deleted_text.size()));
 }
 
 // A message in yellow on red at the place, for two seconds or until a key.
 void show_message(screen::Console& con, Place place, std::string_view message) {
-    screen::write_at(con, place.column, place.row, refusal_fg, refusal_bg, message);
+    screen::write_at(con, place.column, place.row, refusal_colours, message);
     screen::wait_or_key(con, refusal_wait_ms);
 }
 
 // A message over the editor's screen, then drawn over.
 void show_refusal(screen::Console& con, std::string_view message) {
     show_message(con, refusal_place, message);
-    screen::write_at(con, refusal_place.column, refusal_place.row, blanked_fg, blanked_bg, blanks(message.size()));
+    screen::write_at(con, refusal_place.column, refusal_place.row, blanked_colours, blanks(message.size()));
 }
 
 // Says on the bar's rows, which the question bar then takes back, that the changes just
 // confirmed to question n are not kept.
 void refuse_deleted_update(screen::Console& con, std::int32_t n) {
-    screen::draw_box(con, 1, bar_row, screen::columns, bar_row + 1, bar_fg, bar_bg, 0);
+    screen::draw_box(con, {1, bar_row, screen::columns, bar_row + 1}, bar_colours, BoxStyle::blank);
     show_message(con, {2, bar_row}, " Question " + std::to_string(n) + " is deleted: undelete it to keep changes ");
 }
 

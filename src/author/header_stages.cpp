@@ -16,6 +16,9 @@
 
 namespace author {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 enum HeaderItem { edit_item = 1, continue_item = 2, quit_item = 3 };
@@ -88,7 +91,7 @@ constexpr EntryHelp intro_helps[] = {{0, 10, &intro_help}};
 
 // --- The review question ------------------------------------------------------------
 
-constexpr int question_fg = 14, question_bg = 0;
+constexpr screen::Colours question_colours{Colour::yellow, Colour::black};
 constexpr std::int64_t intro_record = 1;  // of a test or multiple-choice file
 
 // Asks the review question and stores the answer in the last byte of the intro record,
@@ -158,9 +161,9 @@ StageEnd edit_header_block(screen::Console& con, sets::SetFile& file) {
 }
 
 std::uint8_t ask_review_option(screen::Console& con) {
-    screen::draw_box(con, 1, 24, 80, 25, question_fg, question_bg, 0);
-    screen::write_at(con, 2, 24, question_fg, question_bg, "Do you want to allow a Review Option ( y/n) ?");
-    screen::write_at(con, 2, 25, question_fg, question_bg, "Press F1 for an explanation.");
+    screen::draw_box(con, {1, 24, 80, 25}, question_colours, BoxStyle::blank);
+    screen::write_at(con, 2, 24, question_colours, "Do you want to allow a Review Option ( y/n) ?");
+    screen::write_at(con, 2, 25, question_colours, "Press F1 for an explanation.");
     for (;;) {
         screen::goto_xy(con, 48, 24);
         const screen::WidgetInput in = screen::read_input(con);

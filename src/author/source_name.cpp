@@ -13,10 +13,13 @@
 
 namespace author {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
-constexpr int prompt_fg = 0, prompt_bg = 7;
-constexpr int name_fg = 15, name_bg = 1;
+constexpr screen::Colours prompt_colours{Colour::black, Colour::light_grey};
+constexpr screen::Colours name_colours{Colour::white, Colour::blue};
 constexpr int name_column = 40, name_row = 11;
 constexpr int name_width = 8;
 
@@ -34,13 +37,13 @@ std::optional<std::string> read_name(screen::Console& con) {
 }
 
 std::optional<std::string> typed_name(screen::Console& con, std::string_view pattern) {
-    screen::open_window(con, 20, 10, 60, 14, prompt_fg, prompt_bg, 2);
-    screen::write_at(con, 21, 11, prompt_fg, prompt_bg, "  Enter filename : ");
+    screen::open_window(con, {20, 10, 60, 14}, prompt_colours, BoxStyle::double_line);
+    screen::write_at(con, 21, 11, prompt_colours, "  Enter filename : ");
     if (platform::files_exist(con.machine().files, pattern))
-        screen::write_at(con, 22, 13, prompt_fg, prompt_bg, "<ENTER> for directory.  Esc to exit. ");
+        screen::write_at(con, 22, 13, prompt_colours, "<ENTER> for directory.  Esc to exit. ");
     else
-        screen::write_at(con, 26, 13, prompt_fg, prompt_bg, "Press Esc to exit");
-    screen::set_colours(con, name_fg, name_bg);
+        screen::write_at(con, 26, 13, prompt_colours, "Press Esc to exit");
+    screen::set_colours(con, name_colours);
     std::optional<std::string> name = read_name(con);
     screen::close_window(con);
     return name;

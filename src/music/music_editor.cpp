@@ -18,6 +18,9 @@
 #include "screen/windows.h"
 
 namespace music {
+
+using screen::BoxStyle;
+using screen::Colour;
 namespace {
 
 enum class MustExist : bool { no = false, yes = true };
@@ -35,16 +38,16 @@ struct MusicEditor {
 };
 
 void clear_to_title(screen::Console& con) {
-    screen::set_colours(con, 14, 0);
+    screen::set_colours(con, {Colour::yellow, Colour::black});
     con.clear_window();
     screen::draw_title_bar(con, music_banner);
 }
 
 // A warning in yellow on blue with a question under it; true when the answer is y or Y.
 bool confirm(screen::Console& con, int x, std::string_view warning, std::string_view question) {
-    screen::open_window(con, 17, 15, 63, 19, 14, 1, 2);
-    screen::write_at(con, x, 16, 14, 1, warning);
-    screen::write_at(con, x, 18, 14, 1, question);
+    screen::open_window(con, {17, 15, 63, 19}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
+    screen::write_at(con, x, 16, {Colour::yellow, Colour::blue}, warning);
+    screen::write_at(con, x, 18, {Colour::yellow, Colour::blue}, question);
     screen::goto_xy(con, 57, 18);
     screen::cursor_normal(con);
     const std::uint8_t answer = screen::read_input(con).character();
@@ -101,9 +104,7 @@ enum class MenuItem { create = 1, play, edit, erase, leave };
 // Form, then "Play", "Save", "Edit" or "Abandon", until the tune is saved or abandoned.
 void run_editing_loop(MusicEditor& editor) {
     static const std::array<std::string, 4> actions{"Play", "Save", "Edit", "Abandon"};
-    screen::PickListSettings settings;
-    settings.x = 65;
-    settings.y = 17;
+    const screen::PickListSettings settings{.x = 65, .y = 17};
     for (;;) {
         edit_music_form(editor.con(), editor.form);
         editor.music_string = build_music_string(editor.form);

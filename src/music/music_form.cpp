@@ -10,6 +10,8 @@
 #include "screen/fields.h"
 
 namespace music {
+
+using screen::Colour;
 namespace {
 
 constexpr int field_count = 10;
@@ -29,11 +31,11 @@ constexpr Label labels[] = {
 };
 
 void draw_form_screen(screen::Console& con) {
-    screen::set_colours(con, 14, 0);
+    screen::set_colours(con, {Colour::yellow, Colour::black});
     con.clear_window();
     screen::draw_title_bar(con, music_banner);
     screen::show_form_hint(con);
-    for (const Label& label : labels) screen::write_at(con, label.x, label.y, 15, 0, label.text);
+    for (const Label& label : labels) screen::write_at(con, label.x, label.y, {Colour::white, Colour::black}, label.text);
 }
 
 // F1 opens the help of the field being edited; the form then goes on where it was.

@@ -12,15 +12,19 @@
 #include "screen/windows.h"
 
 namespace music {
+
+using screen::BoxStyle;
+using screen::Colour;
 namespace {
 
 using screen::TextLine;
 using screen::TextWindow;
 
 constexpr std::uint32_t short_help_ms = 30000;
-constexpr int help_fg = 0;
-constexpr int help_bg = 3;
-constexpr int double_box = 2;
+constexpr screen::Colour help_fg = Colour::black;
+constexpr screen::Colour help_bg = Colour::cyan;
+constexpr screen::Colours help_colours{help_fg, help_bg};
+constexpr screen::BoxStyle double_box = BoxStyle::double_line;
 
 void show_short_help(screen::Console& con, int left, int top, int right, int bottom,
                      std::span<const TextLine> lines) {
@@ -62,7 +66,7 @@ void show_help_screen(screen::Console& con, int left, int top, int right, int bo
                       std::span<const TextLine> lines, std::span<const ArtRow> art) {
     const TextWindow window{left, top, right, bottom, help_fg, help_bg, double_box, help_fg, lines};
     if (!screen::open_text_window(con, window)) return;
-    for (const ArtRow& row : art) screen::write_at(con, row.column, row.row, help_fg, help_bg, line_art(row.picture));
+    for (const ArtRow& row : art) screen::write_at(con, row.column, row.row, help_colours, line_art(row.picture));
     screen::read_key_or_button(con);
     screen::close_window(con);
 }
@@ -190,12 +194,10 @@ void show_octave_help(screen::Console& con) { show_short_help(con, 18, 10, 62, 1
 void run_music_help_menu(screen::Console& con) {
     static const std::array<std::string, 5> topics{"Translating Sheet Music", "Musical Notes and Octaves",
                                                    "Duration of Notes", "Musical Pauses", "Quit"};
-    screen::PickListSettings settings;
-    settings.x = 46;
-    settings.y = 17;
+    const screen::PickListSettings settings{.x = 46, .y = 17};
     for (;;) {
         // A blank window only keeps what lies under the list.
-        screen::open_window(con, 46, 17, 78, 23, 0, 0, 0);
+        screen::open_window(con, {46, 17, 78, 23}, {Colour::black, Colour::black}, BoxStyle::blank);
         const screen::PickResult picked = screen::show_pick_list(con, settings, topics, static_cast<int>(topics.size()));
         screen::close_window(con);
         switch (picked.item) {

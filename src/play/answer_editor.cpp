@@ -6,6 +6,8 @@
 
 namespace play {
 
+using screen::Colour;
+
 namespace {
 
 constexpr int field_column = 10;
@@ -68,8 +70,8 @@ AnswerEditor::Effect AnswerEditor::press(const screen::WidgetInput& in) {
 }
 
 std::string read_answer(screen::Console& con) {
-    screen::write_at(con, 1, 24, 0, 3, text::centre_text(typing_help, 80, ' '));
-    screen::write_at(con, 1, 25, 0, 3, text::centre_text(key_line(), 80, ' '));
+    screen::write_at(con, 1, 24, {Colour::black, Colour::cyan}, text::centre_text(typing_help, 80, ' '));
+    screen::write_at(con, 1, 25, {Colour::black, Colour::cyan}, text::centre_text(key_line(), 80, ' '));
     AnswerEditor editor;
     show_field(con, editor);
     screen::cursor_normal(con);

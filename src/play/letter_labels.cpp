@@ -5,9 +5,11 @@
 
 namespace play {
 
+using screen::Colour;
+
 namespace {
 
-constexpr std::uint8_t highlighted = screen::colour(14, 4);
+constexpr std::uint8_t highlighted = screen::attribute({Colour::yellow, Colour::red});
 
 }  // namespace
 

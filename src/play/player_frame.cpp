@@ -10,6 +10,8 @@
 
 namespace play {
 
+using screen::Colour;
+
 namespace {
 
 constexpr std::string_view play_help = "Press <ENTER> to Play.  Arrow keys to move.";
@@ -57,7 +59,7 @@ void draw_set_home(screen::Console& con, std::string_view kind_text, const sets:
 void refuse_set(screen::Session& session, std::string_view kind_text, const sets::SetHeader& header,
                 std::int32_t count) {
     draw_set_home(session.console, kind_text, header, count);
-    screen::write_at(session.console, 28, 24, 15, 0, "Press any key to continue.");
+    screen::write_at(session.console, 28, 24, {Colour::white, Colour::black}, "Press any key to continue.");
     screen::wait_or_key(session.console, refusal_wait_ms);
 }
 

@@ -13,6 +13,8 @@
 
 namespace play {
 
+using screen::Colour;
+
 namespace {
 
 template <typename Record>
@@ -26,10 +28,10 @@ void draw_question(screen::Console& con, std::string_view title_line, const std:
                    int number, const Play& play) {
     draw_question_screen(con, title_line);
     show_score_bar(con, play.correct, play.size());
-    screen::set_colours(con, 1, 7);
+    screen::set_colours(con, {Colour::blue, Colour::light_grey});
     screen::goto_xy(con, 10, 3);
     con.write("Question #" + std::to_string(number) + " of " + std::to_string(play.size()) + ".");
-    for (std::size_t i = 0; i < lines.size(); ++i) screen::write_at(con, 10, 5 + static_cast<int>(i), 0, 7, lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i) screen::write_at(con, 10, 5 + static_cast<int>(i), {Colour::black, Colour::light_grey}, lines[i]);
 }
 
 template <typename Record>

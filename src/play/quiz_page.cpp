@@ -12,6 +12,9 @@
 
 namespace play {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 constexpr int page_capacity = 8;
@@ -21,12 +24,12 @@ constexpr int first_question_row = 3;
 constexpr int first_answer_row = 11;
 // A question or answer row, from its label to the right side of its box, is the mouse's.
 constexpr int row_width = 70 - label_column + 1;
-constexpr std::uint8_t question_label = screen::colour(7, 0);
-constexpr std::uint8_t answer_label = screen::colour(0, 7);
-constexpr std::uint8_t open_question = screen::colour(0, 7);
-constexpr std::uint8_t answered_question = screen::colour(1, 7);
-constexpr std::uint8_t chosen_question = 0x80 | screen::colour(1, 7);  // blinking
-constexpr std::uint8_t answer_text = screen::colour(7, 0);
+constexpr std::uint8_t question_label = screen::attribute({Colour::light_grey, Colour::black});
+constexpr std::uint8_t answer_label = screen::attribute({Colour::black, Colour::light_grey});
+constexpr std::uint8_t open_question = screen::attribute({Colour::black, Colour::light_grey});
+constexpr std::uint8_t answered_question = screen::attribute({Colour::blue, Colour::light_grey});
+constexpr std::uint8_t chosen_question = 0x80 | screen::attribute({Colour::blue, Colour::light_grey});  // blinking
+constexpr std::uint8_t answer_text = screen::attribute({Colour::light_grey, Colour::black});
 
 class QuizPage {
 public:
@@ -55,12 +58,11 @@ private:
 
     void draw_screen() {
         screen::draw_title_frame(con_, title_line_, 1, 2);
-        screen::draw_box(con_, 10, 3, 70, 10, 0, 7, 0);
+        screen::draw_box(con_, {10, 3, 70, 10}, {Colour::black, Colour::light_grey}, BoxStyle::blank);
         draw_score_panel(con_);
-        screen::draw_box(con_, 10, 11, 70, 18, 15, 0, 0);
-        screen::draw_box(con_, 1, 24, 80, 25, 0, 3, 0);
-        screen::write_at(con_, 5, 24, 0, 3,
-                         "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
+        screen::draw_box(con_, {10, 11, 70, 18}, {Colour::white, Colour::black}, BoxStyle::blank);
+        screen::draw_box(con_, {1, 24, 80, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+        screen::write_at(con_, 5, 24, {Colour::black, Colour::cyan}, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
     }
 
     // Answer row k shows the answer of slot answer_order_[k - 1], every order equally likely.

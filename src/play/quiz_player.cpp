@@ -11,6 +11,9 @@
 
 namespace play {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 constexpr std::string_view kind_text = "The Quiz";
@@ -68,8 +71,8 @@ private:
         screen::cursor_hidden(con_);
         const int length = static_cast<int>(answer.size());
         const int x = (80 - length) / 2;
-        const bool opened = screen::open_window(con_, x - 2, 19, x + length + 2, 21, 15, 4, 2);
-        screen::write_at(con_, x, 20, 15, 4, answer);
+        const bool opened = screen::open_window(con_, {x - 2, 19, x + length + 2, 21}, {Colour::white, Colour::red}, BoxStyle::double_line);
+        screen::write_at(con_, x, 20, {Colour::white, Colour::red}, answer);
         show_continue_bar(con_);
         screen::wait_or_key(con_, answer_wait_ms);
         if (opened) screen::close_window(con_);

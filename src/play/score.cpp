@@ -8,6 +8,9 @@
 
 namespace play {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 constexpr int track_left = 18, track_row = 20, track_cells = 49;
@@ -30,20 +33,19 @@ int score_bar_length(int correct, int n) {
 }
 
 void draw_score_panel(screen::Console& con) {
-    screen::draw_box(con, 4, 19, 77, 22, 0, 3, 0);
-    screen::draw_box(con, track_left, track_row, track_left + track_cells - 1, track_row, 0, 0, 0);
-    screen::write_at(con, 8, 20, 0, 3, "Score :");
+    screen::draw_box(con, {4, 19, 77, 22}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+    screen::draw_box(con, {track_left, track_row, track_left + track_cells - 1, track_row}, {Colour::black, Colour::black}, BoxStyle::blank);
+    screen::write_at(con, 8, 20, {Colour::black, Colour::cyan}, "Score :");
     std::string bracket(1, static_cast<char>(192));
     bracket.append(track_cells, static_cast<char>(196));
     bracket.push_back(static_cast<char>(217));
-    screen::write_at(con, 17, 21, 0, 3, bracket);
-    screen::write_at(con, 17, 22, 0, 3, "0         20        40        60        80        100");
+    screen::write_at(con, 17, 21, {Colour::black, Colour::cyan}, bracket);
+    screen::write_at(con, 17, 22, {Colour::black, Colour::cyan}, "0         20        40        60        80        100");
 }
 
 void show_score_bar(screen::Console& con, int correct, int n) {
     const int length = score_bar_length(correct, n);
-    screen::write_at(con, track_left, track_row, 14, 0,
-                     std::string(static_cast<std::size_t>(length), static_cast<char>(full_block)));
+    screen::write_at(con, track_left, track_row, {Colour::yellow, Colour::black}, std::string(static_cast<std::size_t>(length), static_cast<char>(full_block)));
 }
 
 void show_final_comment(screen::Session& session, int n, int correct, const std::array<std::string, 10>& comments) {
@@ -52,7 +54,7 @@ void show_final_comment(screen::Session& session, int n, int correct, const std:
         run_comment_command(session, comment);
         return;
     }
-    screen::write_at(session.console, 4, 19, 1, 3, text::centre_text(comment, 73, ' '));
+    screen::write_at(session.console, 4, 19, {Colour::blue, Colour::cyan}, text::centre_text(comment, 73, ' '));
 }
 
 }  // namespace play

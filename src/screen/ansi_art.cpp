@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "screen/colours.h"
+
 namespace screen {
 
 namespace {
@@ -30,7 +32,7 @@ struct Pen {
     std::uint8_t attribute() const {
         const std::uint8_t fg = reverse ? background : foreground;
         const std::uint8_t bg = reverse ? foreground : background;
-        return static_cast<std::uint8_t>((blink ? 0x80 : 0) | colour(fg + (bright ? 8 : 0), bg));
+        return static_cast<std::uint8_t>((blink ? 0x80 : 0) | screen::attribute({colour_number(fg + (bright ? 8 : 0)), colour_number(bg)}));
     }
 
     void apply(int code) {

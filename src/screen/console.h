@@ -8,6 +8,7 @@
 
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 
 namespace screen {
 
@@ -37,10 +38,6 @@ struct ScreenPage {
     CellGrid cells{};
     int rows = platform::screen_rows;
 };
-
-constexpr std::uint8_t colour(int foreground, int background) {
-    return static_cast<std::uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
-}
 
 class Console {
 public:

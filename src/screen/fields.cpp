@@ -71,8 +71,7 @@ void FieldForm::draw_field(int id, bool active) {
     Field* f = field(id);
     if (f == nullptr) return;
     const std::string shown = active ? edit_.line.text() : text::pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
-    write_at(con_, f->x, f->y, active ? colours_.active_fg : colours_.field_fg,
-             active ? colours_.active_bg : colours_.field_bg, shown);
+    write_at(con_, f->x, f->y, active ? colours_.active : colours_.field, shown);
 }
 
 void FieldForm::draw_all() {
@@ -95,7 +94,7 @@ void FieldForm::enter(int id) {
 void FieldForm::write_message() {
     const Field* f = field(edit_.id);
     if (f == nullptr || !f->message) return;
-    write_at(con_, f->message->x, f->message->y, colours_.message_fg, colours_.message_bg, f->message->text);
+    write_at(con_, f->message->x, f->message->y, colours_.message, f->message->text);
 }
 
 void FieldForm::leave(bool store) {

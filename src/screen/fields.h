@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/colours.h"
 #include "screen/console.h"
 #include "screen/line_buffer.h"
 #include "screen/saved_area.h"
@@ -16,12 +17,9 @@
 namespace screen {
 
 struct FieldColours {
-    int field_fg = 0;  // fields not being edited
-    int field_bg = 7;
-    int active_fg = 15;  // the field being edited
-    int active_bg = 1;
-    int message_fg = 14;
-    int message_bg = 4;
+    Colours field{.fg = Colour::black, .bg = Colour::light_grey};  // fields not being edited
+    Colours active{.fg = Colour::white, .bg = Colour::blue};       // the field being edited
+    Colours message{.fg = Colour::yellow, .bg = Colour::red};
 };
 
 class FieldForm {

@@ -14,20 +14,21 @@ namespace {
 
 constexpr int bar_row = 24;
 constexpr int help_row = 25;
-constexpr int bar_fg = 15, bar_bg = 0, chosen_bg = 4;
+constexpr Colours bar_colours{Colour::white, Colour::black};
+constexpr Colour chosen_bg = Colour::red;
 
 void draw_item(Console& con, const OptionItem& item, bool highlighted) {
     std::string shown = " ";
     shown.append(item.label);
     shown.push_back(' ');
-    write_at(con, item.column, bar_row, bar_fg, highlighted ? chosen_bg : bar_bg, shown);
+    write_at(con, item.column, bar_row, {bar_colours.fg, highlighted ? chosen_bg : bar_colours.bg}, shown);
 }
 
 void show_help(Console& con, const OptionItem& item) {
-    write_at(con, 1, help_row, bar_fg, bar_bg, std::string(78, ' '));
+    write_at(con, 1, help_row, bar_colours, std::string(78, ' '));
     std::string shown = " ";
     shown.append(item.help);
-    write_at(con, 1, help_row, bar_fg, bar_bg, shown);
+    write_at(con, 1, help_row, bar_colours, shown);
 }
 
 const OptionItem& item_at(const OptionBar& bar, int choice) { return bar.items[static_cast<std::size_t>(choice - 1)]; }
@@ -58,8 +59,8 @@ int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
     if (count == 0) return 0;
     if (choice < 1 || choice > count) choice = 1;
 
-    clear_area(con, 1, bar_row, 80, help_row, bar_fg, bar_bg);
-    write_at(con, 1, bar_row, bar_fg, bar_bg, std::string(78, ' '));
+    clear_area(con, {1, bar_row, 80, help_row}, bar_colours);
+    write_at(con, 1, bar_row, bar_colours, std::string(78, ' '));
     for (const OptionItem& item : bar.items) draw_item(con, item, false);
     draw_item(con, item_at(bar, choice), true);
     show_help(con, item_at(bar, choice));

@@ -53,28 +53,27 @@ public:
 
     void draw_frame() {
         const Rect& b = p_.box;
-        if (s_.box == 0) return;
-        draw_box(con_, b.left, b.top, b.right, b.bottom, s_.frame_fg, s_.frame_bg, s_.box);
-        if (!s_.title.empty()) write_centred(con_, b.left + 1, b.right - 1, b.top, s_.frame_fg, s_.frame_bg, s_.title);
+        if (s_.box == BoxStyle::blank) return;
+        draw_box(con_, b, s_.frame, s_.box);
+        if (!s_.title.empty()) write_centred(con_, b.left + 1, b.right - 1, b.top, s_.frame, s_.title);
     }
 
     void draw_item(int item, bool chosen) {
-        const int fg = chosen ? s_.chosen_fg : s_.item_fg;
-        const int bg = chosen ? s_.chosen_bg : s_.item_bg;
+        const Colours colours = chosen ? s_.chosen : s_.item;
         const std::string_view text = items_[static_cast<std::size_t>(item - 1)];
         const int y = p_.row_of(item);
-        write_at(con_, p_.box.left + 1, y, fg, bg, " " + text::pad_right(text, p_.text_width, ' ') + " ");
+        write_at(con_, p_.box.left + 1, y, colours, " " + text::pad_right(text, p_.text_width, ' ') + " ");
         const std::size_t hot = text::hot_letter_index(text);
         if (!chosen && hot != std::string_view::npos && static_cast<int>(hot) < p_.text_width)
             con_.put(p_.box.left + 2 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]),
-                     colour(s_.hot_fg, bg));
+                     attribute({s_.hot, colours.bg}));
     }
 
     // Every row, and the marks on the right edge that tell of items out of view.
     void draw_rows(int current) {
         for (int item = p_.top; item <= p_.last_shown(); ++item) draw_item(item, item == current);
-        if (s_.box == 0 || s_.box == 5) return;
-        const std::uint8_t attr = colour(s_.frame_fg, s_.frame_bg);
+        if (s_.box == BoxStyle::blank || s_.box == BoxStyle::shadowed_blank) return;
+        const std::uint8_t attr = attribute(s_.frame);
         const std::uint8_t edge = frame_of_box(s_.box)[4];
         con_.put(p_.box.right, p_.box.top + 1, p_.top > 1 ? more_above : edge, attr);
         con_.put(p_.box.right, p_.box.bottom - 1, p_.last_shown() < p_.count ? more_below : edge, attr);
@@ -148,7 +147,7 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
     count = std::min(count, static_cast<int>(items.size()));
     if (count < 1) return {0, keys::esc};
     const PickBox layout = lay_out(settings, items, count);
-    const bool shadow = settings.box >= 5 && settings.box <= 9;
+    const bool shadow = box_has_shadow(settings.box);
     const SavedArea under(con, {layout.box.left, layout.box.top, layout.box.right + (shadow ? 2 : 0),
                                 layout.box.bottom + (shadow ? 1 : 0)});
     const CursorShape shape = con.cursor_shape();

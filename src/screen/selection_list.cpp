@@ -25,11 +25,9 @@ constexpr std::uint8_t marked_attr = 78;
 constexpr int max_width = 77;
 
 void draw_help_band(Console& con) {
-    draw_box(con, 1, 24, columns, 25, 0, 3, 0);
-    write_at(con, 2, 24, 0, 3,
-             text::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
-    write_at(con, 2, 25, 0, 3,
-             text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", columns - 2,
+    draw_box(con, {1, 24, columns, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+    write_at(con, 2, 24, {Colour::black, Colour::cyan}, text::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
+    write_at(con, 2, 25, {Colour::black, Colour::cyan}, text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", columns - 2,
                          ' '));
 }
 

@@ -13,6 +13,9 @@
 
 namespace sets {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 constexpr std::string_view no_files_message = " No Files were found.";
@@ -23,8 +26,8 @@ void show_no_files(screen::Console& con) {
     constexpr int left = 30;
     constexpr int top = 5;
     const int right = left + static_cast<int>(no_files_message.size()) + 3;
-    screen::open_window(con, left, top, right, top + 2, 14, 4, 2);
-    screen::write_at(con, left + 2, top + 1, 14, 4, no_files_message);
+    screen::open_window(con, {left, top, right, top + 2}, {Colour::yellow, Colour::red}, BoxStyle::double_line);
+    screen::write_at(con, left + 2, top + 1, {Colour::yellow, Colour::red}, no_files_message);
     screen::cursor_hidden(con);
     screen::read_key_or_button(con);
     screen::close_window(con);
@@ -60,8 +63,8 @@ std::string listed_name(std::string_view file_name) {
 
 void show_set_info(screen::Console& con, std::string_view kind_text, std::string_view title,
                    std::string_view author, std::int32_t count) {
-    screen::draw_box(con, 18, 8, 62, 14, 0, 7, 2);
-    screen::set_colours(con, 0, 7);
+    screen::draw_box(con, {18, 8, 62, 14}, {Colour::black, Colour::light_grey}, BoxStyle::double_line);
+    screen::set_colours(con, {Colour::black, Colour::light_grey});
     const auto write_line = [&con](int row, std::string_view text) {
         con.goto_window(20, row);
         con.write(text::centre_text(text, 40, ' '));

@@ -24,6 +24,9 @@
 
 namespace voice {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 enum class MenuItem { create = 1, play, erase, new_files, leave };
@@ -51,12 +54,12 @@ constexpr screen::TextLine new_files_lines[] = {
     {5, 23, "Press any key to continue."},
 };
 
-constexpr screen::TextWindow new_files_window{.left = 3, .top = 2, .right = 77, .bottom = 25, .frame_fg = 0,
-                                              .bg = 3, .box = 2, .text_fg = 0, .lines = new_files_lines};
+constexpr screen::TextWindow new_files_window{.left = 3, .top = 2, .right = 77, .bottom = 25, .frame_fg = Colour::black,
+                                              .bg = Colour::cyan, .box = BoxStyle::double_line, .text_fg = Colour::black, .lines = new_files_lines};
 
 void clear_with_title(screen::Console& con) {
     con.set_window(screen::whole_screen);
-    screen::set_colours(con, 7, 0);
+    screen::set_colours(con, {Colour::light_grey, Colour::black});
     con.clear_window();
     screen::draw_title_bar(con, voice_editor_title);
 }
@@ -86,8 +89,8 @@ void delete_voice_file(screen::Session& session) {
     screen::Console& con = session.console;
     // Another window saving or erasing the same file meanwhile is refused.
     const platform::FileLock lock = platform::FileLock::take_file(con.machine().files.resolve(file_name), file_name);
-    const bool opened = screen::open_window(con, 10, 10, 70, 12, 14, 4, 2);
-    screen::write_at(con, 12, 11, 14, 4, "Are you sure you want to erase " + file_name + " (y/n) ?");
+    const bool opened = screen::open_window(con, {10, 10, 70, 12}, {Colour::yellow, Colour::red}, BoxStyle::double_line);
+    screen::write_at(con, 12, 11, {Colour::yellow, Colour::red}, "Are you sure you want to erase " + file_name + " (y/n) ?");
     const std::uint8_t answer = screen::read_input(con).character();
     if (answer == 'y' || answer == 'Y') {
         std::error_code error;
@@ -103,16 +106,14 @@ void run_voice_editor(screen::Session& session) {
     screen::Console& con = session.console;
     clear_with_title(con);
     screen::cursor_hidden(con);
-    screen::PickListSettings settings;
-    settings.x = 27;
-    settings.y = 10;
-    settings.box = 0;
-    settings.item_fg = 14;
-    settings.item_bg = 1;
-    settings.hot_fg = 3;
+    const screen::PickListSettings settings{.x = 27,
+                                            .y = 10,
+                                            .box = BoxStyle::blank,
+                                            .item = {.fg = Colour::yellow, .bg = Colour::blue},
+                                            .hot = Colour::cyan};
     for (;;) {
         clear_with_title(con);
-        const bool opened = screen::open_window(con, 26, 9, 54, 17, 14, 1, 2);
+        const bool opened = screen::open_window(con, {26, 9, 54, 17}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
         const screen::PickResult picked =
             screen::show_pick_list(con, settings, menu_items, static_cast<int>(menu_items.size()));
         if (opened) screen::close_window(con);

@@ -14,6 +14,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::attr_at;
 using testing_support::screen_dump;
 using testing_support::screen_text;
@@ -163,8 +165,8 @@ class TypeCommand : public testing::Test {
 protected:
     void SetUp() override {
         // The screen of a play: something to come back to, and the cursor hidden at 5, 6.
-        screen::fill_area(m.con, 1, 1, screen::columns, screen::rows, 1, 0, 178);
-        screen::write_at(m.con, 4, 19, 1, 3, "Well played");
+        screen::fill_area(m.con, {1, 1, screen::columns, screen::rows}, {Colour::blue, Colour::black}, 178);
+        screen::write_at(m.con, 4, 19, {Colour::blue, Colour::cyan}, "Well played");
         m.con.cursor_to(5, 6);
         m.con.set_cursor_shape(screen::CursorShape::off);
         before = m.con.visible();
@@ -177,9 +179,9 @@ TEST_F(TypeCommand, DrawsTheFileWithItsColoursUntilAKey) {
     m.dir.write("ART.ANS", std::string("\x1b[2J\x1b[1;31mRED\x1b[0m\r\n\x1b[44mblue\x1b[5;10Hhere\x1a\x1b[2Jgone"));
     EXPECT_THROW(play::run_comment_command(m.session, "#Utype,art.ans"), platform::ScriptExhausted);
     EXPECT_EQ(screen_text(m.con, 1, 1, 4), "RED ");
-    EXPECT_EQ(attr_at(m.con, 1, 1), screen::colour(12, 0));
+    EXPECT_EQ(attr_at(m.con, 1, 1), screen::attribute({Colour::light_red, Colour::black}));
     EXPECT_EQ(screen_text(m.con, 2, 1, 4), "blue");
-    EXPECT_EQ(attr_at(m.con, 1, 2), screen::colour(7, 1));
+    EXPECT_EQ(attr_at(m.con, 1, 2), screen::attribute({Colour::light_grey, Colour::blue}));
     EXPECT_EQ(screen_text(m.con, 5, 10, 13), "here");
     EXPECT_EQ(screen_text(m.con, 12), std::string(80, ' '));
     EXPECT_TRUE(m.shell.commands.empty());

@@ -33,7 +33,7 @@ class TitleFrame : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(TitleFrame, FramesTheScreen) {
     const TitleCase& c = GetParam();
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 4, 2, 'x');
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::red, Colour::green}, 'x');
     m.con.set_window({5, 5, 20, 20});
     draw_title_frame(m.con, " Quiz Question ", c.bottom_flag, c.shading_flag);
 
@@ -82,7 +82,7 @@ TEST(TitleFrameTitle, IsCutTo79) {
 
 TEST(BannerScreen, ShadesAndBoxesTheBanner) {
     TestMachine m;
-    set_colours(m.con, 14, 4);
+    set_colours(m.con, {Colour::yellow, Colour::red});
     draw_banner_screen(m.con, "* * *  VARNESK  * * *");
     EXPECT_EQ(m.con.attribute(), 0x1E);
     EXPECT_EQ(char_at(m.con, 1, 1), 201);
@@ -116,7 +116,7 @@ TEST(NoticeLine, DecodesToTheNotice) {
 
 TEST(NoticeLine, FillsRow25) {
     TestMachine m;
-    fill_area(m.con, 1, 24, 80, 25, 15, 4, 'x');
+    fill_area(m.con, {1, 24, 80, 25}, {Colour::white, Colour::red}, 'x');
     show_notice_line(m.con);
     EXPECT_EQ(screen_text(m.con, 25), " " + notice_text() + "  ");
     for (int x = 1; x <= 80; ++x) EXPECT_EQ(attr_at(m.con, x, 25), 0x07) << x;

@@ -32,7 +32,7 @@ class FastWrite : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(FastWrite, WritesInsideTheWindowOnly) {
     const WriteCase& c = GetParam();
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 7, 0, '.');
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, '.');
     m.con.set_window(window);
     m.con.cursor_to(3, 3);
     fast_write(m.con, c.column, c.row, c.text, 0x4E);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, FastWrite, ::testing::ValuesIn(write_cases),
 
 TEST(FastWriteChars, IsCutAtTheEdgeAndZeroWritesNothing) {
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 7, 0, '.');
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, '.');
     m.con.set_window(window);
     fast_write_chars(m.con, 6, 1, 20, '#', 0x1F);
     fast_write_chars(m.con, 1, 2, 0, '#', 0x1F);
@@ -77,7 +77,7 @@ TEST(FastWriteChars, IsCutAtTheEdgeAndZeroWritesNothing) {
 
 TEST(FramedWindow, DrawsFrameTitleAndClearsTheInside) {
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 7, 0, '.');
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, '.');
     framed_window(m.con, 10, 5, 20, 8, "Title", 0x70, 0x30, double_frame);
     EXPECT_EQ(screen_text(m.con, 5, 10, 20), "\xC9\xCD\xCDTitle\xCD\xCD\xBB");
     EXPECT_EQ(screen_text(m.con, 6, 10, 20), "\xBA         \xBA");

@@ -197,7 +197,7 @@ TEST_F(Form, AcceptedCharactersDoNotBeep) {
 }
 
 TEST_F(Form, ActiveFieldAndOthersInTheirColours) {
-    fill_area(m.con, 1, 1, columns, rows, 7, 0, 176);
+    fill_area(m.con, {1, 1, columns, rows}, {Colour::light_grey, Colour::black}, 176);
     m.keys.type(keys::esc);
     struct Keep final : platform::Display {
         void present(const CellGrid& cells, const platform::CursorState& c) override {
@@ -220,19 +220,19 @@ TEST_F(Form, ActiveFieldAndOthersInTheirColours) {
     const auto cell = [&](int x, int y) { return keep.last[static_cast<std::size_t>((y - 1) * columns + x - 1)]; };
     EXPECT_EQ(cell(22, 6).ch, '1');
     EXPECT_EQ(cell(25, 6).ch, ' ');
-    EXPECT_EQ(cell(22, 6).attr, colour(15, 1));
-    EXPECT_EQ(cell(25, 6).attr, colour(15, 1));
+    EXPECT_EQ(cell(22, 6).attr, attribute({Colour::white, Colour::blue}));
+    EXPECT_EQ(cell(25, 6).attr, attribute({Colour::white, Colour::blue}));
     EXPECT_EQ(cell(26, 6).ch, 176);
     EXPECT_EQ(cell(47, 6).ch, 'N');
-    EXPECT_EQ(cell(47, 6).attr, colour(0, 7));
+    EXPECT_EQ(cell(47, 6).attr, attribute({Colour::black, Colour::light_grey}));
     EXPECT_EQ(keep.cursor.column, 21);
     EXPECT_EQ(keep.cursor.row, 5);
     // Once the form has ended, no field is shown as active.
-    EXPECT_EQ(con.at(22, 6).attr, colour(0, 7));
+    EXPECT_EQ(con.at(22, 6).attr, attribute({Colour::black, Colour::light_grey}));
 }
 
 TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
-    fill_area(m.con, 1, 25, columns, 25, 7, 0, '-');
+    fill_area(m.con, {1, 25, columns, 25}, {Colour::light_grey, Colour::black}, '-');
     form.Add_Message(1, 2, 25, "F1-HELP. ");
     form.Add_Message(3, 2, 25, "F1-HELP. ");
     form.set_key_hook([&](WidgetInput& input, int& id, bool&) {
@@ -242,7 +242,7 @@ TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
     });
     run(K{keys::f1, keys::tab, keys::f1, keys::tab, keys::f1, f10});
     EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), "------------");
-    EXPECT_EQ(testing_support::attr_at(m.con, 2, 25), colour(7, 0));
+    EXPECT_EQ(testing_support::attr_at(m.con, 2, 25), attribute({Colour::light_grey, Colour::black}));
 }
 
 TEST_F(Form, HookSeesEveryInputAndItsField) {
@@ -294,7 +294,7 @@ TEST_F(Form, HookRefreshRedrawsTheFields) {
     int checks = 0;
     form.set_key_hook([&](WidgetInput& input, int&, bool& refresh) {
         if (input.is(keys::f1)) {
-            clear_area(m.con, 1, 1, columns, rows, 7, 0);
+            clear_area(m.con, {1, 1, columns, rows}, {Colour::light_grey, Colour::black});
             refresh = true;
         }
         if (input.is(keys::f2)) {
