@@ -1,7 +1,8 @@
 // Measured figures of one-bit speech as the speaker plays it, through the WAV capture: the
 // whistle left in pauses, the click when a clip ends, and how closely the played
-// farewell clip follows the recording it was made from; and the capture's longest call.
-// The figures are the counters.
+// farewell clip follows the recording it was made from; how the phrase library's clips end
+// and join; and the capture's longest call. The figures are the counters. How well speech
+// is understood is measured by bench/speech (see its README).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/test_audio_analysis.h"
 #include "support/test_machine.h"
+#include "voice/phrase_library.h"
 
 namespace {
 
@@ -103,6 +105,82 @@ void BM_FarewellClipQuality(benchmark::State& state) {
     state.counters["speech_envelope_correlation"] = f.envelope_correlation;
 }
 BENCHMARK(BM_FarewellClipQuality)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The shipped phrase library: how its clips end (the loudest of their last 5 ms, median
+// over the clips, and the loudest 15 to 20 ms after any clip's end), and the joins of
+// every clip with the next, as a phrase plays them: how many jump in level more at the
+// join than anywhere in their speech, and the worst and median ratio of the two.
+constexpr std::size_t join_margin_ms = 32;
+
+double peak_dbfs(std::span<const float> s) {
+    float p = 0.0f;
+    for (float x : s) p = std::max(p, std::fabs(x));
+    return audio_analysis::dbfs(p);
+}
+
+void BM_PhraseLibraryEndsAndJoins(benchmark::State& state) {
+    const auto library = platform::read_whole_file(source_dir / "data/xmplvoi.lib", "xmplvoi.lib");
+    const auto index = platform::read_whole_file(source_dir / "data/xmplvoi.ndx", "xmplvoi.ndx");
+    const auto clips = voice::read_library_index(index, library.size());
+    const auto bytes_of = [&](const voice::LibraryClip& c) {
+        return std::vector<std::uint8_t>(library.begin() + c.offset, library.begin() + c.offset + c.length);
+    };
+    const auto lead = static_cast<std::size_t>(platform::ms_to_frames(lead_ms));
+    std::vector<double> last_5ms, ratios;
+    double after_end = -400.0, joins_over_speech = 0.0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            auto pair = bytes_of(clips[i]);
+            const std::size_t end = lead + static_cast<std::size_t>(platform::clip_frames(pair.size()));
+            const auto out = played(pair);
+            last_5ms.push_back(peak_dbfs(std::span<const float>(out).subspan(end - 240, 240)));
+            after_end = std::max(after_end, peak_dbfs(std::span<const float>(out).subspan(end + 720, 240)));
+            if (i + 1 == clips.size()) break;
+            const auto second = bytes_of(clips[i + 1]);
+            pair.insert(pair.end(), second.begin(), second.end());
+            const auto joined = played(pair);
+            const auto steps = audio_analysis::join_steps(joined, rate, lead_ms, end / 48, lead_ms + platform::clip_length_ms(pair.size()),
+                                                          join_margin_ms);
+            ratios.push_back(steps.join / steps.speech);
+            if (steps.join > steps.speech) ++joins_over_speech;
+        }
+    }
+    std::sort(last_5ms.begin(), last_5ms.end());
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["clips"] = double(clips.size());
+    state.counters["end_last_5ms_peak_median_dbfs"] = last_5ms[last_5ms.size() / 2];
+    state.counters["after_end_15_20ms_peak_worst_dbfs"] = after_end;
+    state.counters["joins_stepping_over_speech"] = joins_over_speech;
+    state.counters["join_step_to_speech_median"] = ratios[ratios.size() / 2];
+    state.counters["join_step_to_speech_worst"] = ratios.back();
+}
+BENCHMARK(BM_PhraseLibraryEndsAndJoins)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The whistle in the phrase library's clips: of their sounding 10 ms stretches (not at
+// rest), the share in which nine bits in ten differ from the one before, a tone at half
+// the sample rate (8.3 kHz) with little else.
+void BM_PhraseLibraryWhistle(benchmark::State& state) {
+    const auto library = platform::read_whole_file(source_dir / "data/xmplvoi.lib", "xmplvoi.lib");
+    constexpr std::size_t stretch = 166;  // bits in 10 ms
+    double sounding = 0.0, whistling = 0.0;
+    for (auto _ : state) {
+        std::vector<bool> bits;
+        for (std::uint8_t byte : library)
+            for (int b = 7; b >= 0; --b) bits.push_back((byte >> b) & 1u);
+        for (std::size_t at = 0; at + stretch <= bits.size(); at += stretch) {
+            std::size_t ones = 0, changes = 0;
+            for (std::size_t i = at; i < at + stretch; ++i) {
+                ones += bits[i];
+                if (i > at && bits[i] != bits[i - 1]) ++changes;
+            }
+            if (ones == 0) continue;
+            ++sounding;
+            if (changes * 10 > (stretch - 1) * 9) ++whistling;
+        }
+    }
+    state.counters["whistling_stretches_percent"] = 100.0 * whistling / sounding;
+}
+BENCHMARK(BM_PhraseLibraryWhistle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The WAV capture's longest call: the first tone after 30 idle minutes.
 void BM_CaptureCallAfterIdle(benchmark::State& state) {

@@ -16,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (clips.size() > voice::listed_clips_limit) __builtin_trap();
     voice::Phrase phrase;
     for (const voice::LibraryClip& clip : clips) {
-        const auto bytes = voice::clip_bytes(library, clip);
-        if (bytes.size() != clip.length || clip.name.size() > voice::clip_name_capacity) __builtin_trap();
-        phrase.add(clip.name, bytes);
+        // Every clip listed lies wholly inside the library, as the browser reads it.
+        if (clip.offset > library.size() || clip.length > library.size() - clip.offset ||
+            clip.name.size() > voice::clip_name_capacity)
+            __builtin_trap();
+        phrase.add(clip.name, std::span(library).subspan(clip.offset, clip.length));
     }
     if (phrase.bytes().size() > voice::phrase_buffer_bytes || phrase.names().size() > voice::phrase_clips_limit)
         __builtin_trap();

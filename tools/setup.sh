@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks, in two sizes:
+# Installs what a fresh Debian machine lacks, in three sizes:
 #   tools/setup.sh run    what building and running the program need
 #   tools/setup.sh test   that and everything the tests, benchmarks, fuzzing and the
 #                         package build need (the default)
+#   tools/setup.sh bench  that and the speech recogniser of the speech benchmark
 set -euo pipefail
 
 mode="${1:-test}"
-run_packages=(build-essential cmake pkg-config libncurses-dev libsdl2-dev libsamplerate0-dev libcsv-dev)
+run_packages=(build-essential cmake pkg-config libncurses-dev libsdl2-dev libsamplerate0-dev libcsv-dev libsqlite3-dev)
 # dpkg-dev and file: cpack works out the package's library dependencies with them;
-# man-db: the package test reads the manual pages.
+# man-db: the package test reads the manual pages; espeak-ng, flite, sox and Python's
+# numpy and scipy: the speech benchmark's quick check speaks its words and scores them.
 test_packages=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev
-               dpkg-dev file man-db)
+               dpkg-dev file man-db espeak-ng flite sox python3-numpy python3-scipy)
+bench_packages=(pocketsphinx pocketsphinx-en-us)
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: tools/setup.sh [run|test]" >&2; exit 2 ;;
+  bench) packages=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+  *) echo "usage: tools/setup.sh [run|test|bench]" >&2; exit 2 ;;
 esac
 
 missing=()

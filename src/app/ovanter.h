@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "screen/session.h"
 
@@ -13,6 +14,9 @@ struct StartOptions {
     std::span<const std::uint8_t> farewell_section;
     // Seeds the session's random generator (the time of day when run for real).
     std::uint32_t seed = 1;
+    // What the user must be told about the sound before anything else (a speaker setting
+    // that could not be followed); "" when nothing.
+    std::string speaker_notice = {};
 };
 
 // Runs the program from its title screens to its closing screen; returns the exit code.

@@ -32,9 +32,10 @@ void report(const std::string& message) { platform::print_error_line(message); }
 
 int run_program(int argc, char** argv) {
     if (const auto status = take_command_line(argc, argv)) return *status;
-    // Made before the screen starts, so that a capture file it cannot write is told.
+    // What cannot be followed of the sound setting is told once the screen is up.
     platform::SteadyClock clock;
-    const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock);
+    std::string speaker_notice;
+    const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock, speaker_notice);
     std::unique_ptr<platform::Terminal> terminal;
     try {
         terminal = std::make_unique<platform::Terminal>();
@@ -46,8 +47,11 @@ int run_program(int argc, char** argv) {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
         machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
+        machine.environment = platform::environment_of_this_process();
         screen::Session session(machine);
-        const int status = run_ovanter(session, {voice::running_farewell_section(), time_of_day_seed()});
+        const int status = run_ovanter(session, {.farewell_section = voice::running_farewell_section(),
+                                                 .seed = time_of_day_seed(),
+                                                 .speaker_notice = std::move(speaker_notice)});
         terminal->restore();
         return status;
     } catch (const platform::RunError& e) {

@@ -5,6 +5,7 @@
 #include "screen/pages.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
+#include "screen/windows.h"
 #include "voice/program_file.h"
 
 namespace app {
@@ -55,6 +56,10 @@ bool start_up(screen::Session& session, std::span<const std::uint8_t> farewell_s
     if (voice::verify_farewell_section(farewell_section)) return true;
     voice::show_damaged_program_warning(con);
     return false;
+}
+
+void tell_speaker_notice(screen::Console& con, std::string_view notice) {
+    screen::show_message(con, 3, 11, {Colour::yellow, Colour::red}, BoxStyle::double_line, notice);
 }
 
 void show_title_screens(screen::Console& con) {

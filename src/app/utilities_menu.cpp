@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/main_menu.h"
+#include "app/results_screen.h"
 #include "music/music_editor.h"
 #include "screen/text_window.h"
 #include "voice/voice_editor.h"
@@ -14,10 +15,10 @@ using screen::Colour;
 
 namespace {
 
-enum class Topic { instructions = 1, voice_editor, music_editor, executable_files, quit };
+enum class Topic { instructions = 1, voice_editor, music_editor, executable_files, results, quit };
 
-constexpr std::array<const char*, 5> topic_texts{"Instructions", "Adding a Voice File", "Adding a Music File",
-                                                 "Executable Files", "Quit"};
+constexpr std::array<const char*, 6> topic_texts{"Instructions", "Adding a Voice File", "Adding a Music File",
+                                                 "Executable Files", "Results",           "Quit"};
 
 // Help windows: black on cyan with a double frame, their lines in the same colours.
 constexpr screen::Colour help_fg = Colour::black;
@@ -65,6 +66,7 @@ bool perform(screen::Session& session, Topic topic) {
         case Topic::voice_editor: voice::run_voice_editor(session); break;
         case Topic::music_editor: music::run_music_editor(session); break;
         case Topic::executable_files: show_executable_files_help(session.console); break;
+        case Topic::results: show_results(session); break;
         case Topic::quit: return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // The utilities menu of the main menu's "Utility Programs ": two help screens on the
-// commands a score comment can hold, and the voice and music editors.
+// commands a score comment can hold, the voice and music editors, and the results of
+// the plays.
 #pragma once
 #include "screen/menu.h"
 #include "screen/session.h"

@@ -10,6 +10,7 @@
 #include "build_info.h"
 #include "main/ovanset/command_support.h"
 #include "main/ovanset/import_command.h"
+#include "main/ovanset/results_command.h"
 #include "main/ovanset/set_commands.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct Command {
     int (*run)(std::span<const std::string_view> args);
 };
 
-constexpr std::array<Command, 4> commands{{
+constexpr std::array<Command, 5> commands{{
     {"import",
      "ovanset import BANK... [--into DIR] [--name BASE] [--title T] [--author A]\n"
      "                       [--from gift|aiken|csv] [--replace]\n",
@@ -28,6 +29,7 @@ constexpr std::array<Command, 4> commands{{
     {"export", "ovanset export SET [--to gift|aiken|csv] [-o FILE]\n", ovanset::run_export},
     {"list", "ovanset list [DIR]\n", ovanset::run_list},
     {"show", "ovanset show SET\n", ovanset::run_show},
+    {"results", "ovanset results [SET] [--csv] [--player NAME] [--questions]\n", ovanset::run_results},
 }};
 
 std::string usage_text() {
@@ -46,6 +48,10 @@ std::string help_text() {
            "  export   write a set (source or play file) as GIFT (default), Aiken or CSV\n"
            "  list     the sets of a folder with their kind, questions and title\n"
            "  show     a set as readable text\n"
+           "  results  the plays recorded in the folder: every set with plays, or a set's\n"
+           "           plays, score bands and questions (the most often missed first);\n"
+           "           --player takes one player's plays; --csv writes one row per play,\n"
+           "           or per question asked with --questions\n"
            "\n"
            "Exit status: 0 when everything was kept, 1 when something was left out or\n"
            "changed, 2 after a wrong command line or a file that cannot be read or written.\n"

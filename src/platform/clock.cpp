@@ -13,6 +13,15 @@ std::uint64_t monotonic_ns() {
 }
 }  // namespace
 
+CalendarTime Clock::calendar_now() const {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    const time_t seconds = ts.tv_sec;
+    const long offset = localtime_r(&seconds, &local) != nullptr ? local.tm_gmtoff : 0;
+    return {static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000, static_cast<int>(offset / 60)};
+}
+
 SteadyClock::SteadyClock() : origin_ns_(monotonic_ns()) {}
 
 std::uint64_t SteadyClock::now_ms() const { return (monotonic_ns() - origin_ns_) / 1'000'000u; }

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/environment.h"
 #include "platform/files/lookup.h"
 #include "platform/input.h"
 #include "platform/shell.h"
@@ -22,6 +23,8 @@ struct Machine {
     // Whether a score comment may start a program; the user can switch this off, since a
     // set from elsewhere can carry any command.
     bool commands_allowed = true;
+    // The environment's variables and the user running the program.
+    Environment environment{};
 };
 
 }  // namespace platform

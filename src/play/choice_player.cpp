@@ -17,9 +17,9 @@ constexpr int response_column = 10;
 // A response row, from its label to the screen's last column, is the mouse's to click.
 constexpr LetterColumn labels_at(int count) { return {6, 12, count, screen::attribute({Colour::black, Colour::light_grey}), 80 - 6 + 1}; }
 
-// Shows the responses in a random arrangement and lets the player pick a letter; true
+// Shows the responses in a random arrangement and lets the player pick a letter: right
 // when it is the letter of the correct response.
-bool answer_choice_question(screen::Session& session, const sets::ChoiceRecord& record) {
+Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord& record) {
     screen::Console& con = session.console;
     screen::draw_box(con, {1, 24, 80, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
     screen::write_at(con, 5, 24, {Colour::black, Colour::cyan}, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
@@ -35,7 +35,9 @@ bool answer_choice_question(screen::Session& session, const sets::ChoiceRecord& 
         draw_letter_label(con, letters, k, letters.normal);
         screen::write_at(con, response_column, letters.first_row + k - 1, {Colour::yellow, Colour::blue}, responses[static_cast<std::size_t>(response - 1)]);
     }
-    return choose_letter(con, letters, 1) == correct_position;
+    const int chosen = choose_letter(con, letters, 1);
+    const int response = placement[static_cast<std::size_t>(chosen - 1)];
+    return {chosen == correct_position, responses[static_cast<std::size_t>(response - 1)]};
 }
 
 }  // namespace

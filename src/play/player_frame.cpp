@@ -80,17 +80,27 @@ void run_player_menu(screen::Session& session, bool offer_review, std::string_vi
     }
 }
 
-void run_play(screen::Session& session, const sets::SetHeader& header, std::string_view title_line,
-              std::int32_t count, int minimum, const std::function<void(Play&)>& ask_questions) {
+void Play::answered(const sets::QuestionRecord& question, int position, const Answer& answer) {
+    if (answer.right) ++correct;
+    turns.push_back(turn_of(question, position, answer));
+}
+
+void run_play(screen::Session& session, const sets::SetFile& file, const sets::SetHeader& header,
+              std::string_view title_line, std::int32_t count, int minimum,
+              const std::function<void(Play&)>& ask_questions) {
     const std::optional<int> requested = ask_question_count(session.console);
     if (!requested) return;
     Play play;
     play.selection = choose_questions(session, play_size(*requested, minimum, count), count);
+    const PlayStart start = start_of_play(session);
     show_introduction(session, header.intro_lines, title_line);
     ask_questions(play);
     if (!play.go_on) return;
+    // Kept before the comment, which may start a program that runs for long.
+    const std::string failure = record_finished_play(session, file, header, start, play.turns);
     show_final_comment(session, play.size(), play.correct, header.comments);
     show_continue_bar(session.console);
+    if (!failure.empty()) show_recording_failure(session.console, failure);
     screen::wait_or_key(session.console, final_comment_wait_ms);
 }
 

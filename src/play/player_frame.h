@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "play/play_record.h"
+#include "results/store.h"
 #include "screen/option_bar.h"
 #include "screen/session.h"
 #include "sets/quiz_set_files.h"
@@ -47,20 +49,25 @@ struct PlayerActions {
 void run_player_menu(screen::Session& session, bool offer_review, std::string_view kind_text,
                      const sets::SetHeader& header, std::int32_t count, const PlayerActions& actions);
 
-// One play: its questions in the order they are asked, the score so far and whether the
-// player goes on.
+// One play: its questions in the order they are asked, the score so far, whether the
+// player goes on, and what each question answered got.
 struct Play {
     std::vector<int> selection;
     int correct = 0;
     bool go_on = true;
+    std::vector<results::Turn> turns;  // in the order answered
     int size() const { return static_cast<int>(selection.size()); }
+    // Counts the answer to question `position` of the set and keeps it for the record.
+    void answered(const sets::QuestionRecord& question, int position, const Answer& answer);
 };
 
-// A play: asks how many questions (an empty answer ends at once), draws them, shows the
-// introduction, lets ask_questions put them, and ends on the final comment unless the
-// player quit. `minimum` is the fewest questions a play asks.
-void run_play(screen::Session& session, const sets::SetHeader& header, std::string_view title_line,
-              std::int32_t count, int minimum, const std::function<void(Play&)>& ask_questions);
+// A play of the set in `file`: asks how many questions (an empty answer ends at once),
+// draws them, shows the introduction, lets ask_questions put them, and ends on the final
+// comment unless the player quit; a play that reaches it is recorded in the results.
+// `minimum` is the fewest questions a play asks.
+void run_play(screen::Session& session, const sets::SetFile& file, const sets::SetHeader& header,
+              std::string_view title_line, std::int32_t count, int minimum,
+              const std::function<void(Play&)>& ask_questions);
 
 // The review: the shared selection list's entries 1..count in a list of the given width
 // under " Review the Questions ", until Esc or the right button. A chosen entry is shown

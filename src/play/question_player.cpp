@@ -68,20 +68,21 @@ private:
     }
 
     void play() {
-        run_play(session_, header_, title_line_, count_, 1, [this](Play& play) {
+        run_play(session_, file_, header_, title_line_, count_, 1, [this](Play& play) {
             for (int i = 1; i <= play.size() && play.go_on; ++i) ask(i, play);
         });
     }
 
     void ask(int number, Play& play) {
-        const Record record = question(play.selection[static_cast<std::size_t>(number - 1)]);
+        const int position = play.selection[static_cast<std::size_t>(number - 1)];
+        const Record record = question(position);
         draw_question(session_.console, title_line_, record.question_lines, number, play);
-        if (kind_.answer(session_, record)) {
+        const Answer answer = kind_.answer(session_, record);
+        if (answer.right)
             screen::beep(session_.console);
-            ++play.correct;
-        } else {
+        else
             wrong_answer_buzz(session_.console);
-        }
+        play.answered(record, position, answer);
         show_score_bar(session_.console, play.correct, play.size());
         play.go_on = run_after_question_bar(session_, record.review_text);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "play/play_record.h"
 #include "screen/session.h"
 #include "sets/quiz_set_files.h"
 
@@ -17,8 +18,8 @@ struct QuestionKind {
     std::string_view kind_text;  // in the set information box
     int review_width;            // text width of the review list
     // Takes the player's answer to the question on the screen (its number, text and the
-    // score so far are drawn); true when it is right.
-    std::function<bool(screen::Session&, const Record&)> answer;
+    // score so far are drawn).
+    std::function<Answer(screen::Session&, const Record&)> answer;
 };
 
 // Plays the set in the play file `file_name` until the player picks Quit: the player menu

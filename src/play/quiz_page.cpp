@@ -33,9 +33,10 @@ constexpr std::uint8_t answer_text = screen::attribute({Colour::light_grey, Colo
 
 class QuizPage {
 public:
-    QuizPage(screen::Session& session, std::string_view title_line, std::vector<sets::QuizRecord> slots, Play& play)
+    QuizPage(screen::Session& session, std::string_view title_line, std::vector<sets::QuizRecord> slots,
+             std::vector<int> positions, Play& play)
         : session_(session), con_(session.console), title_line_(title_line), slots_(std::move(slots)),
-          size_(static_cast<int>(slots_.size())), play_(play) {}
+          positions_(std::move(positions)), size_(static_cast<int>(slots_.size())), play_(play) {}
 
     void run() {
         draw_screen();
@@ -96,18 +97,20 @@ private:
         answered_[static_cast<std::size_t>(question_cursor_ - 1)] = true;
         draw_letter_label(con_, answer_letters(), answer, answer_label);
 
-        if (answer_order(answer) == question_cursor_) {
+        const bool right = answer_order(answer) == question_cursor_;
+        if (right)
             screen::beep(con_);
-            ++play_.correct;
-        } else {
+        else
             wrong_answer_buzz(con_);
-        }
+        play_.answered(slot(question_cursor_), positions_[static_cast<std::size_t>(question_cursor_ - 1)],
+                       {right, slot(answer_order(answer)).answer});
     }
 
     screen::Session& session_;
     screen::Console& con_;
     std::string_view title_line_;
     std::vector<sets::QuizRecord> slots_;
+    std::vector<int> positions_;  // each slot's question number in the set
     int size_;
     Play& play_;
     std::vector<int> answer_order_;
@@ -137,7 +140,9 @@ void play_quiz_page(screen::Session& session, const sets::SetFile& file, std::st
     const std::size_t size = std::min<std::size_t>(questions.size(), page_capacity);
     for (std::size_t i = 0; i < size; ++i)
         slots.push_back(sets::read_question_as<sets::QuizRecord>(file, questions[i]));
-    QuizPage(session, title_line, std::move(slots), play).run();
+    QuizPage(session, title_line, std::move(slots), {questions.begin(), questions.begin() + static_cast<std::ptrdiff_t>(size)},
+             play)
+        .run();
 }
 
 }  // namespace play

@@ -50,7 +50,7 @@ private:
     }
 
     void play() {
-        run_play(session_, header_, title_line_, count_, fewest_questions, [this](Play& play) {
+        run_play(session_, file_, header_, title_line_, count_, fewest_questions, [this](Play& play) {
             std::size_t first = 0;
             for (const int size : page_sizes(play.size())) {
                 const auto begin = play.selection.begin() + static_cast<std::ptrdiff_t>(first);

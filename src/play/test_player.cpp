@@ -12,10 +12,10 @@ using screen::Colour;
 namespace {
 
 // The typed answer, marked; the model answer is shown below it whatever was typed.
-bool answer_test_question(screen::Session& session, const sets::TestRecord& record) {
+Answer answer_test_question(screen::Session& session, const sets::TestRecord& record) {
     const std::string typed = read_answer(session.console);
     screen::write_at(session.console, 10, 15, {Colour::white, Colour::blue}, record.answer);
-    return answer_matches(record.matches, typed);
+    return {answer_matches(record.matches, typed), typed};
 }
 
 }  // namespace

@@ -163,6 +163,25 @@ bool is_deleted(SetKind kind, std::span<const std::uint8_t> bytes) {
     return bytes[deleted_offset(kind)] != 0;
 }
 
+std::string question_hash(const QuestionRecord& record) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    const auto add = [&hash](std::uint8_t byte) {
+        hash ^= byte;
+        hash *= 0x100000001b3u;
+    };
+    std::visit([&](const auto& r) {
+        visit_texts(r, [&](TextSlot slot, const std::string& text) {
+            const std::size_t length = std::min(text.size(), slot.capacity);
+            add(static_cast<std::uint8_t>(length));
+            for (std::size_t i = 0; i < length; ++i) add(static_cast<std::uint8_t>(text[i]));
+        });
+    }, record);
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) hex[static_cast<std::size_t>(i)] = digits[hash & 0xf];
+    return hex;
+}
+
 std::string normalise_match(std::string_view match) {
     return text::upper_case(text::remove_blanks(match));
 }

@@ -131,6 +131,11 @@ inline bool is_deleted(const QuestionRecord& record) {
     return std::visit([](const auto& r) { return r.deleted != 0; }, record);
 }
 
+// A fingerprint of every text of the question, in the order of its layout, as 16 hex
+// digits: questions with the same texts share it, and any edit gives a new one. (FNV-1a,
+// 64 bits, over each text's length byte and characters; the deletion flag is not a text.)
+std::string question_hash(const QuestionRecord& record);
+
 // A test answer fragment as the player compares it: every space removed, a-z in capitals.
 std::string normalise_match(std::string_view match);
 

@@ -1,15 +1,14 @@
 #include "voice/library_browser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/files/file_lock.h"
-#include "platform/files/replacing_file.h"
+#include "platform/files/record_file.h"
 #include "platform/files/shipped_data.h"
-#include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
@@ -19,8 +18,10 @@
 #include "screen/typed_line.h"
 #include "screen/windows.h"
 #include "text/text.h"
+#include "voice/library_lookup.h"
 #include "voice/phrase_library.h"
 #include "voice/voice_editor.h"
+#include "voice/voice_file.h"
 #include "voice/voice_playback.h"
 
 namespace voice {
@@ -37,6 +38,7 @@ constexpr std::uint32_t missing_library_wait_ms = 5'000;
 constexpr std::size_t index_read_limit = listed_clips_limit * index_record_bytes * 16;
 
 constexpr int phrase_left = 5, phrase_top = 17, phrase_right = 60, phrase_bottom = 23;
+constexpr const char* phrase_kept = "Your phrase is kept: choose Save Your Phrase to try again.";
 constexpr screen::Colours phrase_colours{Colour::yellow, Colour::blue};
 
 enum class ClipAction { test_sound = 1, choose_another, add_to_phrase, test_phrase, save_phrase, delete_phrase };
@@ -44,9 +46,17 @@ enum class ClipAction { test_sound = 1, choose_another, add_to_phrase, test_phra
 const std::vector<std::string> clip_action_items{"Test Sound",       "Choose Another",   "Add to Phrase",
                                                  "Test Your Phrase", "Save Your Phrase", "Delete Phrase"};
 
+// The library while the browser runs: the clips its index lists, and the clip file,
+// open, from which each clip is read when it is played or added.
 struct Library {
     std::vector<LibraryClip> clips;
-    std::vector<std::uint8_t> bytes;
+    platform::RecordFile file;
+
+    std::vector<std::uint8_t> read(const LibraryClip& clip) const {
+        std::vector<std::uint8_t> bytes(clip.length);
+        file.read_at(clip.offset, bytes);
+        return bytes;
+    }
 };
 
 bool leaves_list(const screen::PickResult& picked) { return picked.item == 0 || picked.key == keys::f10; }
@@ -64,21 +74,34 @@ bool leaves_list(const screen::PickResult& picked) { return picked.item == 0 || 
     throw platform::RunError(ENOENT, "open", file);
 }
 
-std::optional<std::filesystem::path> find_library_file(screen::Console& con, const char* name) {
-    const platform::Files& files = con.machine().files;
-    return platform::find_shipped_file(name, platform::shipped_data_folders(files.root()));
+platform::RecordFile open_library_file(const std::filesystem::path& path, const char* name) {
+    return platform::RecordFile::open(path, platform::RecordFile::Access::read_only, name);
 }
 
-Library load_library(screen::Console& con) {
-    const auto index_path = find_library_file(con, library_index_file);
-    if (!index_path)
-        report_missing(con, library_index_file, "The Voice File Index is missing", missing_index_wait_ms);
-    const auto clips_path = find_library_file(con, library_clip_file);
-    if (!clips_path) report_missing(con, library_clip_file, "The Voice Database is missing", missing_library_wait_ms);
-    const auto index = platform::read_whole_file(*index_path, library_index_file, index_read_limit);
-    Library library;
-    library.bytes = platform::read_whole_file(*clips_path, library_clip_file);
-    library.clips = read_library_index(index, library.bytes.size());
+// The index's records, no more than index_read_limit bytes of them.
+std::vector<std::uint8_t> read_index(const std::filesystem::path& path) {
+    const platform::RecordFile index = open_library_file(path, library_index_file);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(index.size(), index_read_limit)));
+    bytes.resize(index.read_up_to(0, bytes));
+    return bytes;
+}
+
+// The library ready to browse. An index that lists no clip of the library is a file
+// problem (RunError) as much as one that cannot be read.
+Library open_library(screen::Console& con) {
+    const auto folders = platform::shipped_data_folders(con.machine().files.root());
+    const auto pair = find_library_pair(folders);
+    if (!pair) {
+        if (!platform::find_shipped_file(library_index_file, folders))
+            report_missing(con, library_index_file, "The Voice File Index is missing", missing_index_wait_ms);
+        report_missing(con, library_clip_file, "The Voice Database is missing", missing_library_wait_ms);
+    }
+    const std::vector<std::uint8_t> index = read_index(pair->index);
+    Library library{{}, open_library_file(pair->clips, library_clip_file)};
+    library.clips = read_library_index(index, library.file.size());
+    if (library.clips.empty())
+        throw platform::RunError(EINVAL, "read", library_index_file,
+                                 std::string("an index that lists no clip of ") + library_clip_file);
     return library;
 }
 
@@ -119,18 +142,9 @@ private:
     std::optional<Phrase> phrase_;
 };
 
-void write_voice_file(const platform::Files& files, const std::string& name, std::span<const std::uint8_t> bytes) {
-    const auto target = files.resolve(name);
-    // Another window erasing the same file meanwhile is refused.
-    const platform::FileLock lock = platform::FileLock::take_file(target, name);
-    platform::ReplacingFile out(target, name);
-    out.write(bytes);
-    out.commit();
-}
-
 // Asks for the voice file's name and writes the phrase there; an empty name saves nothing.
-// False when the phrase could not be written (told in a message): it is kept, to be saved
-// again.
+// False when the phrase could not be written, or the line names no file (".", "*",
+// "dir/"): that is told in a message, and the phrase is kept, to be saved again.
 bool save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
     const bool opened = screen::open_window(con, {17, 15, 63, 19}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
     screen::set_colours(con, {Colour::yellow, Colour::blue});
@@ -139,13 +153,14 @@ bool save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
     const std::optional<std::string> line = screen::read_typed_line(con, 255, 62);
     if (opened) screen::close_window(con);
     // Esc on an empty line gives up as an empty line does: nothing is saved.
-    const std::string name = phrase_file_name(line.value_or(""));
-    if (name.empty()) return true;
+    if (line.value_or("").empty()) return true;
+    const std::string name = phrase_file_name(*line);
     try {
-        write_voice_file(con.machine().files, name, phrase.bytes());
+        if (name.empty()) throw platform::RunError(EINVAL, "create", *line, "no name for a voice file");
+        write_voice_file(con.machine().files.resolve(name), name, phrase.bytes());
         return true;
     } catch (const platform::RunError& error) {
-        screen::show_file_problem(con, error, "Your phrase is kept: choose Save Your Phrase to try again.");
+        screen::show_file_problem(con, error, phrase_kept);
         return false;
     }
 }
@@ -158,7 +173,7 @@ void run_clip_actions(screen::Console& con, const Library& library, const Librar
                                             .item = {.fg = Colour::black, .bg = Colour::light_grey},
                                             .hot = Colour::red,
                                             .end_keys = {keys::enter, keys::f10}};
-    const auto sound = clip_bytes(library.bytes, clip);
+    const std::vector<std::uint8_t> sound = library.read(clip);
     for (;;) {
         const bool opened = screen::open_window(con, {54, 14, 79, 23}, {Colour::white, Colour::cyan}, BoxStyle::double_line);
         const screen::PickResult picked =
@@ -183,7 +198,7 @@ void run_clip_actions(screen::Console& con, const Library& library, const Librar
 
 void run_library_browser(screen::Session& session) {
     screen::Console& con = session.console;
-    const Library library = load_library(con);
+    const Library library = open_library(con);
     std::vector<std::string> names;
     for (const LibraryClip& clip : library.clips) names.push_back(clip.name);
     PhraseOnScreen phrase(con);

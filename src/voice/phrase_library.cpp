@@ -39,11 +39,6 @@ std::vector<LibraryClip> read_library_index(std::span<const std::uint8_t> index,
     return clips;
 }
 
-std::span<const std::uint8_t> clip_bytes(std::span<const std::uint8_t> library, const LibraryClip& clip) {
-    if (clip.offset > library.size() || clip.length > library.size() - clip.offset) return {};
-    return library.subspan(clip.offset, clip.length);
-}
-
 PhraseAddition Phrase::add(std::string_view name, std::span<const std::uint8_t> clip) {
     if (names_.size() >= phrase_clips_limit) return PhraseAddition::full;
     if (clip.size() > phrase_buffer_bytes - bytes_.size()) return PhraseAddition::too_long;

@@ -31,9 +31,6 @@ struct LibraryClip {
 // holds, or whose clip would end past the library's last byte is passed over.
 std::vector<LibraryClip> read_library_index(std::span<const std::uint8_t> index, std::uint64_t library_size);
 
-// The clip's bytes within the library's; empty when they do not lie wholly inside it.
-std::span<const std::uint8_t> clip_bytes(std::span<const std::uint8_t> library, const LibraryClip& clip);
-
 enum class PhraseAddition {
     added,
     // The phrase holds five clips already: the clip is ignored.

@@ -8,7 +8,6 @@
 
 #include "platform/files/file_lock.h"
 #include "platform/files/file_tests.h"
-#include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
@@ -20,6 +19,7 @@
 #include "screen/windows.h"
 #include "voice/library_browser.h"
 #include "voice/phrase_library.h"
+#include "voice/voice_file.h"
 #include "voice/voice_playback.h"
 
 namespace voice {
@@ -42,11 +42,11 @@ constexpr screen::TextLine new_files_lines[] = {
     {5, 6, "computer's own sound output, so the people who take your quizzes need"},
     {5, 7, "nothing more than the speakers or headphones they already have."},
     {5, 9, "You can make a voice file from any recording of your own. Save it as a"},
-    {5, 10, ".WAV file (16-bit PCM, any sample rate) and convert it with ovanvoice:"},
+    {5, 10, ".WAV file (PCM, 1,000 to 384,000 Hz) and convert it with ovanvoice:"},
     {5, 12, "      ovanvoice IN.wav OUT.voi"},
     {5, 14, "A voice file that a quiz plays with #V may hold up to 10,000 bytes,"},
-    {5, 15, "about 4.8 seconds of speech; a longer one is cut off there. Add"},
-    {5, 16, "--bytes 10000 to have ovanvoice make the clip exactly that long."},
+    {5, 15, "about 4.8 seconds of speech; a longer one is cut off there, and"},
+    {5, 16, "ovanvoice warns when it makes one. Keep such recordings short."},
     {5, 18, "The phrase library, xmplvoi.lib with its index xmplvoi.ndx, holds the"},
     {5, 19, "spoken clips that \"Create a Voice File\" joins into phrases. It is"},
     {5, 20, "looked for in the current directory first, then in the installed data"},
@@ -78,9 +78,8 @@ void play_voice_file_of_editor(screen::Session& session) {
     if (file_name.empty()) return;
     screen::Console& con = session.console;
     // The editor saves phrases of up to the phrase buffer; a longer file plays its beginning.
-    const std::vector<std::uint8_t> clip =
-        platform::read_whole_file(con.machine().files.resolve(file_name), file_name, phrase_buffer_bytes);
-    play_voice_clip(con, clip);
+    const auto clip = read_voice_file(con.machine().files.resolve(file_name), file_name, phrase_buffer_bytes);
+    if (clip) play_voice_clip(con, *clip);
 }
 
 void delete_voice_file(screen::Session& session) {

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/file_tests.h"
-#include "platform/files/whole_file.h"
 #include "screen/text_window.h"
 #include "text/text.h"
+#include "voice/voice_file.h"
 
 namespace voice {
 
@@ -51,11 +50,11 @@ void play_voice_file(screen::Console& con, std::string_view name) {
         screen::show_text_window(con, caution_window, caution_wait_ms);
         return;
     }
-    if (!is_plain_file_name(file_name) || !platform::files_exist(con.machine().files, file_name)) return;
-    // Never more than the buffer holds, however long the file.
-    const std::vector<std::uint8_t> clip =
-        platform::read_whole_file(con.machine().files.resolve(file_name), file_name, voice_file_buffer_bytes);
-    play_voice_clip(con, clip);
+    if (!is_plain_file_name(file_name)) return;
+    // Never more than the buffer holds, however long the file; a directory, a pipe or a
+    // device of that name is passed over like a missing file.
+    const auto clip = read_voice_file(con.machine().files.resolve(file_name), file_name, voice_file_buffer_bytes);
+    if (clip) play_voice_clip(con, *clip);
 }
 
 }  // namespace voice

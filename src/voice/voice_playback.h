@@ -22,8 +22,9 @@ int play_voice_clip(screen::Console& con, std::span<const std::uint8_t> clip);
 bool windows_enhanced_running(const platform::Machine& machine);
 
 // Plays the voice file for name: its extension, if any, is replaced by ".voi". A file
-// that is not there is skipped silently; under Windows' enhanced mode a caution window
-// is shown instead (for up to 30 s, or until a key or a mouse button).
+// that is not there, or is no regular file (a directory, a pipe, a device), is skipped
+// silently; under Windows' enhanced mode a caution window is shown instead (for up to
+// 30 s, or until a key or a mouse button).
 void play_voice_file(screen::Console& con, std::string_view name);
 
 }  // namespace voice

@@ -20,7 +20,7 @@ constexpr std::uint8_t other = screen::attribute({Colour::black, Colour::cyan});
 
 int run_program(TestMachine& m) {
     const auto section = sealed_farewell();
-    return app::run_ovanter(m.session, {section, 7});
+    return app::run_ovanter(m.session, {.farewell_section = section, .seed = 7});
 }
 
 class Spine : public ::testing::Test {
@@ -50,10 +50,26 @@ TEST_F(Spine, ADamagedProgramShowsAWarningAndEnds) {
     auto section = sealed_farewell();
     section[section.size() - 100] ^= 0xFF;
     m.keys.type(' ');
-    EXPECT_NE(app::run_ovanter(m.session, {section, 7}), 0);
+    EXPECT_NE(app::run_ovanter(m.session, {.farewell_section = section, .seed = 7}), 0);
     EXPECT_EQ(m.keys.pending(), 0u);
     EXPECT_FALSE(row_contains(m.con, 2, "VARNESK"));
     EXPECT_TRUE(m.speaker.events().empty());
+}
+
+// A sound setting that could not be followed is told on the screen, before the title
+// screens, until a key.
+TEST_F(Spine, TellsTheSpeakerNoticeBeforeTheTitles) {
+    const std::string notice = "OVANTER_AUDIO=loud is not auto, none or wav:FILE; the sound card is used";
+    m.keys.then([&](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, notice).first, 0) << screen_dump(m.con);
+        EXPECT_FALSE(row_contains(m.con, 2, "VARNESK"));
+    });
+    m.keys.type(' ');
+    skip_titles();
+    m.keys.type({k::end, k::enter, ' '});
+    const auto section = sealed_farewell();
+    EXPECT_EQ(app::run_ovanter(m.session, {.farewell_section = section, .seed = 7, .speaker_notice = notice}), 0);
+    EXPECT_EQ(m.keys.pending(), 0u);
 }
 
 TEST_F(Spine, TimedScreensWaitTheirFullTimeWithoutInput) {

@@ -36,8 +36,9 @@ TEST_F(UtilitiesMenu, StandsOverTheMainScreenOnItsFirstTopic) {
     EXPECT_EQ(y, 11);
     EXPECT_EQ(find_text(m.con, "Utilities").second, 12);
     EXPECT_EQ(char_at(m.con, 40 - 1, 10), 205);  // the double frame's top edge on row 10
-    const char* topics[] = {"Instructions", "Adding a Voice File", "Adding a Music File", "Executable Files", "Quit"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(find_text(m.con, topics[i]).second, 14 + i) << topics[i];
+    const char* topics[] = {"Instructions",     "Adding a Voice File", "Adding a Music File",
+                            "Executable Files", "Results",             "Quit"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(find_text(m.con, topics[i]).second, 14 + i) << topics[i];
     EXPECT_EQ(topic_colour(m.con, "Instructions"), chosen);
     EXPECT_EQ(topic_colour(m.con, "Quit"), other);
     EXPECT_EQ(attr_at(m.con, x - 1, 10) & 0x0F, 1);  // blue frame

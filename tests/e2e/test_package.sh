@@ -25,7 +25,7 @@ deb="${debs[0]}"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 depended_on="$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')"
-for library in libc6 libncursesw6 libsdl2-2.0-0 libstdc++6; do
+for library in libc6 libncursesw6 libsdl2-2.0-0 libsqlite3-0 libstdc++6; do
   grep -qxF "$library" <<<"$depended_on" || fail "Depends lacks $library: $depends"
 done
 

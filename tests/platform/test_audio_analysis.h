@@ -11,6 +11,10 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio/audio_synth.h"
+#include "platform/audio/audio_timing.h"
+#include "platform/audio/fourier_transform.h"
+
 namespace audio_analysis {
 
 // Mean pitch of a steady tone from its rising crossings (linearly interpolated) of a third
@@ -66,29 +70,7 @@ inline Bounds sound_bounds(std::span<const float> s, float threshold) {
     return b;
 }
 
-inline void fft(std::vector<std::complex<double>>& a) {
-    const std::size_t n = a.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const double angle = -2.0 * std::numbers::pi / double(len);
-        const std::complex<double> step(std::cos(angle), std::sin(angle));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> w(1.0);
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const auto u = a[i + k];
-                const auto v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-                w *= step;
-            }
-        }
-    }
-}
+inline void fft(std::vector<std::complex<double>>& a) { platform::fourier_transform(a); }
 
 // The frequency of the strongest component above min_hz (a zero-padded, windowed FFT
 // with parabolic interpolation of the peak).
@@ -183,6 +165,45 @@ inline double correlation(const std::vector<double>& a, const std::vector<double
         bb += (b[i] - mb) * (b[i] - mb);
     }
     return aa > 0.0 && bb > 0.0 ? ab / std::sqrt(aa * bb) : 0.0;
+}
+
+// A clip as the speaker sounds it, from its first sample to its last.
+inline std::vector<float> sounded(std::span<const std::uint8_t> clip) {
+    platform::SpeakerSynth synth;
+    synth.apply({platform::SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()});
+    std::vector<float> out(platform::clip_frames(clip.size()));
+    synth.render(out.data(), out.size());
+    return out;
+}
+
+// How a sound's level moves: for each millisecond, the change of its RMS level over 1 ms
+// across the next 2 ms. A click from rest is a step well above those of speech.
+inline std::vector<double> level_steps(std::span<const float> s, double rate) {
+    const auto per_ms = static_cast<std::size_t>(rate / 1000.0);
+    std::vector<double> level;
+    for (std::size_t at = 0; per_ms > 0 && at + per_ms <= s.size(); at += per_ms) level.push_back(rms(s.subspan(at, per_ms)));
+    std::vector<double> steps;
+    for (std::size_t ms = 0; ms + 2 < level.size(); ++ms) steps.push_back(std::fabs(level[ms + 2] - level[ms]));
+    return steps;
+}
+
+struct JoinSteps {
+    double join = 0.0;    // the largest step within margin_ms of the join
+    double speech = 0.0;  // the largest elsewhere in the two clips
+};
+
+// Two clips played one after the other, from start_ms to end_ms of s, the second from
+// join_ms: the largest level steps at their join and in their speech (the outer margin_ms
+// of the pair left out, where each clip starts or ends).
+inline JoinSteps join_steps(std::span<const float> s, double rate, std::size_t start_ms, std::size_t join_ms,
+                            std::size_t end_ms, std::size_t margin_ms) {
+    const auto steps = level_steps(s, rate);
+    JoinSteps out;
+    for (std::size_t ms = start_ms + margin_ms; ms + margin_ms < end_ms && ms < steps.size(); ++ms) {
+        double& largest = ms + margin_ms >= join_ms && ms < join_ms + margin_ms ? out.join : out.speech;
+        largest = std::max(largest, steps[ms]);
+    }
+    return out;
 }
 
 }  // namespace audio_analysis

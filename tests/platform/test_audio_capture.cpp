@@ -132,11 +132,13 @@ TEST(CaptureFailure, AnUnwritableCaptureIsNotOk) {
 TEST(SpeakerChoice, FollowsTheSettingAndFallsBackToSilence) {
     testing_support::TempDir dir;
     platform::VirtualClock clock;
-    const auto none = platform::make_speaker(clock, "none");
+    std::string notice;
+    const auto none = platform::make_speaker(clock, "none", notice);
     EXPECT_NE(dynamic_cast<platform::SilentSpeaker*>(none.get()), nullptr);
-    const auto wav = platform::make_speaker(clock, "wav:" + (dir.path() / "out.wav").string());
+    const auto wav = platform::make_speaker(clock, "wav:" + (dir.path() / "out.wav").string(), notice);
     EXPECT_NE(dynamic_cast<platform::WavSpeaker*>(wav.get()), nullptr);
-    const auto unwritable = platform::make_speaker(clock, "wav:" + (dir.path() / "missing" / "out.wav").string());
+    EXPECT_EQ(notice, "");
+    const auto unwritable = platform::make_speaker(clock, "wav:" + (dir.path() / "missing" / "out.wav").string(), notice);
     EXPECT_NE(dynamic_cast<platform::SilentSpeaker*>(unwritable.get()), nullptr);
 }
 
@@ -289,14 +291,17 @@ std::string stderr_of(Action action) {
 TEST(SpeakerChoice, AutoPrintsNothingOnStderr) {
     const auto printed = stderr_of([] {
         platform::SteadyClock clock;
-        const auto speaker = platform::make_speaker(clock, "auto");
+        std::string notice;
+        const auto speaker = platform::make_speaker(clock, "auto", notice);
+        EXPECT_EQ(notice, "");
         speaker->tone(440);
         speaker->off();
     });
     EXPECT_EQ(printed, "");
 }
 
-// A capture file asked for by name that cannot be written is told, and sound is off.
+// A capture file asked for by name that cannot be written is told (for the screen, never
+// on stderr), and sound is off.
 struct UnwritableCapture {
     const char* name;
     std::string path;  // under the test's directory when relative
@@ -308,13 +313,26 @@ TEST_P(SpeakerChoiceTells, WhyACaptureCannotBeWritten) {
     std::filesystem::create_directory(dir.path() / "folder");
     const std::string path = GetParam().path.starts_with("/") ? GetParam().path : (dir.path() / GetParam().path).string();
     std::unique_ptr<platform::Speaker> speaker;
+    std::string notice;
     const auto printed = stderr_of([&] {
         platform::VirtualClock clock;
-        speaker = platform::make_speaker(clock, "wav:" + path);
+        speaker = platform::make_speaker(clock, "wav:" + path, notice);
     });
     EXPECT_NE(dynamic_cast<platform::SilentSpeaker*>(speaker.get()), nullptr);
-    EXPECT_EQ(printed, "ovanedit: cannot write " + path + ": " + GetParam().reason + "; sound is off\n");
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(notice, "Sound is off: cannot write " + path + ": " + GetParam().reason);
 }
+// A setting this program does not know is told, and the sound card is used as by "auto".
+TEST(SpeakerChoice, TellsASettingItDoesNotKnow) {
+    for (const char* setting : {"loud", "wav:", "None", ""}) {
+        platform::VirtualClock clock;
+        std::string notice;
+        const auto printed = stderr_of([&] { platform::make_speaker(clock, setting, notice); });
+        EXPECT_EQ(printed, "") << setting;
+        EXPECT_EQ(notice, "OVANTER_AUDIO=" + std::string(setting) + " is not auto, none or wav:FILE; the sound card is used");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, SpeakerChoiceTells,
                          testing::Values(UnwritableCapture{"missing_folder", "missing/out.wav", "No such file or directory"},
                                          UnwritableCapture{"full_device", "/dev/full", "No space left on device"},

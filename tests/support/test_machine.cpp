@@ -35,7 +35,12 @@ std::vector<std::uint8_t> TempDir::read(const std::string& name) const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TestMachine::TestMachine(std::uint32_t seed) : session{machine, seed} {}
+TestMachine::TestMachine(std::uint32_t seed) : session{machine, seed} {
+    // Results are recorded beside the sets, in the temporary directory, by a player of
+    // the test's own.
+    machine.environment.login_name = "student";
+    machine.environment.home = dir.path() / "home";
+}
 
 std::string screen_text(const screen::Console& con, int y, int x1, int x2) { return row_text(con.visible(), y, x1, x2); }
 

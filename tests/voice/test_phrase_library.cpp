@@ -28,13 +28,10 @@ Bytes bytes_of(std::span<const std::uint8_t> span) { return {span.begin(), span.
 
 // docs/file-formats.md, "Phrase library index" and "Phrase library clips"
 TEST(PhraseLibrary, ListsTheThreeClipsOfAThreeRecordIndex) {
-    const Bytes library = library_of(4000);
     const Bytes index = join({index_record("hello", 0, 1000), index_record("well done", 1000, 2500),
                               index_record("goodbye", 3500, 500)});
-    const auto clips = voice::read_library_index(index, library.size());
+    const auto clips = voice::read_library_index(index, 4000);
     EXPECT_EQ(clips, (std::vector<LibraryClip>{{"hello", 0, 1000}, {"well done", 1000, 2500}, {"goodbye", 3500, 500}}));
-    const auto second = voice::clip_bytes(library, clips.at(1));
-    EXPECT_EQ(bytes_of(second), Bytes(library.begin() + 1000, library.begin() + 3500));
 }
 
 TEST(PhraseLibrary, CountsOnlyWholeRecords) {
@@ -92,13 +89,6 @@ TEST(PhraseLibrary, ListsTheFirst200ReadableClips) {
     ASSERT_EQ(clips.size(), voice::listed_clips_limit);
     EXPECT_EQ(clips.front().name, "clip 1");
     EXPECT_EQ(clips.back().name, "clip 200");
-}
-
-TEST(PhraseLibrary, ClipOutsideTheLibraryHasNoBytes) {
-    const Bytes library = library_of(100);
-    EXPECT_EQ(voice::clip_bytes(library, {"end", 90, 10}).size(), 10u);
-    EXPECT_TRUE(voice::clip_bytes(library, {"past", 91, 10}).empty());
-    EXPECT_TRUE(voice::clip_bytes(library, {"far", 0xFFFF'FFFF, 2}).empty());
 }
 
 TEST(Phrase, JoinsClipsOneAfterTheOther) {

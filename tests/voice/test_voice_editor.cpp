@@ -1,8 +1,10 @@
 // The voice editor driven with keys: its menu, playing and deleting voice files, and the
 // phrase library's browser joining clips into a phrase that is saved as a voice file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "support/test_machine.h"
 #include "voice/library_files.h"
 #include "voice/library_browser.h"
+#include "voice/library_lookup.h"
 #include "voice/voice_editor.h"
 
 namespace {
@@ -197,8 +200,50 @@ INSTANTIATE_TEST_SUITE_P(Names, SavingAPhrase,
                          ::testing::Values(SaveCase{"DosPathWithExtension", "c:\\sub\\hello.txt", "hello.voi"},
                                            SaveCase{"RelativePath", "sub/hello.txt", "hello.voi"},
                                            SaveCase{"PlainName", "Greet", "Greet.voi"},
+                                           SaveCase{"LongestName", std::string(251, 'n'), std::string(251, 'n') + ".voi"},
                                            SaveCase{"EmptyName", "", ""}),
                          case_name);
+
+// A line that names no file, or a file that cannot be written, is told in a message; the
+// phrase stays, to be saved under another name.
+struct UnsavableCase {
+    std::string name;
+    std::string typed;
+    std::string told;
+};
+
+class AnUnsavableName : public VoiceEditor, public ::testing::WithParamInterface<UnsavableCase> {};
+
+TEST_P(AnUnsavableName, IsToldAndThePhraseIsKept) {
+    write_library(m.dir, {hello});
+    std::filesystem::create_directory(m.dir.path() / "folder.voi");
+    open_clip(1);
+    pick(add_to_phrase);
+    pick(save_phrase);
+    m.keys.type_text(GetParam().typed).type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_NE(find_text(m.con, GetParam().told).first, 0) << screen_dump(m.con);
+        EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
+    });
+    m.keys.type(' ');
+    pick(test_phrase);
+    pick(save_phrase);
+    m.keys.type_text("kept").type(k::enter);
+    m.keys.type({k::esc, k::esc});
+    run();
+    EXPECT_EQ(played(), std::vector<Bytes>{hello.bytes});
+    EXPECT_EQ(m.dir.read("kept.voi"), hello.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AnUnsavableName,
+    ::testing::Values(UnsavableCase{"Dot", ".", ". is no name for a voice file"},
+                      UnsavableCase{"DotDot", "..", ".. is no name for a voice file"},
+                      UnsavableCase{"Wildcard", "*", "* is no name for a voice file"},
+                      UnsavableCase{"Folder", "dir/", "dir/ is no name for a voice file"},
+                      UnsavableCase{"TooLong", std::string(252, 'n'), "the name is too long"},
+                      UnsavableCase{"ADirectory", "folder", "folder.voi is a folder, not a file"}),
+    case_name);
 
 TEST_F(VoiceEditor, TheMouseNeverTypesIntoTheVoiceFilesName) {
     write_library(m.dir, {hello});
@@ -301,6 +346,64 @@ TEST_F(VoiceEditor, BadIndexRecordsAreSkipped) {
     EXPECT_EQ(played(), std::vector<Bytes>{hello.bytes});
 }
 
+// An index that lists no clip, or none that lies in the library, is told; the browser
+// returns to the menu.
+TEST_F(VoiceEditor, AnIndexThatListsNoClipIsTold) {
+    for (const Bytes& index : {Bytes{}, join({index_record("past the end", 5, 1000)})}) {
+        TestMachine one;
+        one.dir.write("xmplvoi.lib", Bytes(100, 0));
+        one.dir.write("xmplvoi.ndx", index);
+        one.keys.type(k::enter);
+        one.keys.then([&one](platform::ScriptedInput&) {
+            EXPECT_NE(find_text(one.con, "xmplvoi.ndx is an index that lists no clip of xmplvoi.lib").first, 0)
+                << screen_dump(one.con);
+        });
+        one.keys.type({' ', k::esc});
+        voice::run_voice_editor(one.session);
+        EXPECT_EQ(one.keys.pending(), 0u);
+    }
+}
+
+// The library is read a clip at a time: a clip far into a huge, mostly empty file plays
+// without the rest of it being read.
+TEST_F(VoiceEditor, ReadsOnlyTheClipsItPlays) {
+    constexpr std::int64_t far = 0x7FFF'0000;
+    const Bytes clip = clip_of(1000, 9);
+    {
+        std::ofstream library(m.dir.path() / "xmplvoi.lib", std::ios::binary);
+        library.seekp(far);
+        library.write(reinterpret_cast<const char*>(clip.data()), static_cast<std::streamsize>(clip.size()));
+    }
+    std::filesystem::resize_file(m.dir.path() / "xmplvoi.lib", std::uint64_t{8} << 30);
+    m.dir.write("xmplvoi.ndx", index_record("far away", far, 1000));
+    open_clip(1);
+    pick(test_sound);
+    leave_from_actions();
+    run();
+    EXPECT_EQ(played(), std::vector<Bytes>{clip});
+}
+
+// The index and the clips are one pair: a folder that holds only one of them is passed
+// over for the next folder that holds both.
+TEST(LibraryPair, ComesFromTheFirstFolderThatHoldsBoth) {
+    TempDir here, installed;
+    here.write("XMPLVOI.LIB", Bytes{1});
+    installed.write("xmplvoi.lib", Bytes{2});
+    installed.write("xmplvoi.ndx", Bytes{3});
+    const std::vector<std::filesystem::path> folders{here.path(), installed.path()};
+    const auto pair = voice::find_library_pair(folders);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->index, installed.path() / "xmplvoi.ndx");
+    EXPECT_EQ(pair->clips, installed.path() / "xmplvoi.lib");
+
+    here.write("Xmplvoi.Ndx", Bytes{4});
+    EXPECT_EQ(voice::find_library_pair(folders)->index, here.path() / "Xmplvoi.Ndx");
+    EXPECT_EQ(voice::find_library_pair(folders)->clips, here.path() / "XMPLVOI.LIB");
+    TempDir lone;
+    lone.write("xmplvoi.ndx", Bytes{5});
+    EXPECT_FALSE(voice::find_library_pair(std::vector<std::filesystem::path>{lone.path(), installed.path() / "none"}));
+}
+
 struct MissingCase {
     std::string name;
     std::string present;  // the one library file there
@@ -362,6 +465,40 @@ TEST_F(VoiceEditor, PlayAVoiceFilePlaysItsFirst60000Bytes) {
     run();
     EXPECT_EQ(played(), std::vector<Bytes>{Bytes(long_file.begin(), long_file.begin() + 60'000)});
 }
+
+// Something of the voice file's name that is no regular file is passed over by Play and
+// Delete as a missing file is: never read (a pipe would hang, a device would be read as
+// speech), never erased, nothing asked.
+struct NotAFileCase {
+    std::string name;
+    void (*make)(const std::filesystem::path& path);
+};
+
+class AVoiceFileThatIsNoFile : public VoiceEditor, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(AVoiceFileThatIsNoFile, IsNeitherPlayedNorErased) {
+    const auto path = m.dir.path() / "odd.voi";
+    GetParam().make(path);
+    pick(2);
+    m.keys.type_text("odd").type(k::enter);
+    pick(3);
+    m.keys.type_text("odd").type(k::enter);
+    m.keys.then([this](platform::ScriptedInput&) {
+        EXPECT_EQ(find_text(m.con, "Are you sure").first, 0) << screen_dump(m.con);
+    });
+    m.keys.type(k::esc);
+    run();
+    EXPECT_TRUE(played().empty());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AVoiceFileThatIsNoFile,
+    ::testing::Values(NotAFileCase{"Directory", [](const auto& path) { std::filesystem::create_directory(path); }},
+                      NotAFileCase{"NamedPipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+                      NotAFileCase{"LinkToADevice",
+                                   [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }}),
+    case_name);
 
 struct DeleteCase {
     std::string name;

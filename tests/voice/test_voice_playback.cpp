@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include "platform/run_error.h"
+#include <filesystem>
+
 #include "screen/draw.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
@@ -128,11 +130,27 @@ TEST(PlayVoiceFile, UnderWindowsTheCautionEndsAfterThirtySeconds) {
     EXPECT_EQ(w.m.clock.now_ms(), 29'900u);
 }
 
-TEST(PlayVoiceFile, ADirectoryOfThatNameIsARunTimeError) {
+// Something of the voice file's name that is no regular file is passed over like a
+// missing file: never read (a pipe would hang the player, a device would be read as
+// speech), never a run-time error.
+struct NotAFile {
+    const char* name;
+    void (*make)(const std::filesystem::path& path);
+};
+class PlayVoiceFileSkips : public testing::TestWithParam<NotAFile> {};
+TEST_P(PlayVoiceFileSkips, WhatIsNotARegularFile) {
     TestMachine m;
-    std::filesystem::create_directory(m.dir.path() / "greeting.voi");
-    EXPECT_THROW(voice::play_voice_file(m.con, "greeting"), platform::RunError);
+    GetParam().make(m.dir.path() / "greeting.voi");
+    voice::play_voice_file(m.con, "greeting");
+    EXPECT_TRUE(m.speaker.events().empty());
 }
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlayVoiceFileSkips,
+    testing::Values(NotAFile{"directory", [](const auto& path) { std::filesystem::create_directory(path); }},
+                    NotAFile{"named_pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+                    NotAFile{"link_to_a_device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+                    NotAFile{"dangling_link", [](const auto& path) { std::filesystem::create_symlink("nowhere.voi", path); }}),
+    testing_support::case_name);
 
 TEST(WindowsEnhancedRunning, FollowsTheMachine) {
     TestMachine m;

@@ -145,6 +145,13 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
+std::string cp437_to_utf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) text += glyph_bytes(static_cast<std::uint8_t>(byte), GlyphSet::utf8);
+    return text;
+}
+
 std::string_view glyph_bytes(std::uint8_t byte, GlyphSet set) {
     static const GlyphTable table = make_glyph_table();
     return set == GlyphSet::utf8 ? table.utf8[byte] : table.ascii[byte];

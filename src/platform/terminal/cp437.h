@@ -24,6 +24,10 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t code_point);
 // UTF-8 becomes `unknown`.
 std::string utf8_to_cp437(std::string_view text, char unknown = '?');
 
+// Code-page-437 bytes as the UTF-8 text of their glyphs (as the screen shows them), for
+// anything that leaves the program as text: a database, a CSV file.
+std::string cp437_to_utf8(std::string_view bytes);
+
 // The printable ASCII character standing in for a byte: itself for 32..126, box
 // drawing as + - |, shades and blocks as #, accented letters as their base letter.
 char cp437_ascii_fallback(std::uint8_t byte);
