@@ -55,7 +55,7 @@ void help_hook(screen::Console& con, screen::WidgetInput& input, int id) {
 void edit_music_form(screen::Console& con, MusicFormData& form) {
     draw_form_screen(con);
     screen::FieldForm fields(con);
-    fields.Create_Fields(field_count);
+    fields.make_room(field_count);
     const std::string line_picture(music_line_capacity, '!');
     for (int id = 1; id <= field_count; ++id) {
         // Each field's neighbours are the one before and the one after, round the form.
@@ -64,8 +64,8 @@ void edit_music_form(screen::Console& con, MusicFormData& form) {
         const bool is_line = id >= first_line_id;
         const int x = id == 1 ? 22 : id == 2 ? 47 : id == 3 ? 72 : 20;
         const int y = is_line ? 8 + 2 * (id - first_line_id) : 6;
-        fields.Add_Field(id, previous, next, previous, next, x, y);
-        fields.Add_Message(id, 2, 25, "F1-HELP. ");
+        fields.add_field(id, {.x = x, .y = y, .up = previous, .down = next, .left = previous, .right = next});
+        fields.add_message(id, 2, 25, "F1-HELP. ");
     }
     fields.bind_text_field(1, form.tempo, "###");
     fields.bind_text_field(2, form.style, "!");
@@ -77,7 +77,7 @@ void edit_music_form(screen::Console& con, MusicFormData& form) {
     fields.set_first_key_replaces(true);
     fields.set_key_hook([&con](screen::WidgetInput& input, int& id, bool&) { help_hook(con, input, id); });
     fields.run_fields(1);
-    fields.Dispose_fields();
+    fields.clear();
 }
 
 }  // namespace music

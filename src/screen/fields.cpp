@@ -27,12 +27,12 @@ std::optional<char> accepted(char picture, std::uint8_t typed) {
 
 }  // namespace
 
-void FieldForm::Create_Fields(int maximum) {
-    fields_.assign(static_cast<std::size_t>(std::max(maximum, 0)), Field{});
+void FieldForm::make_room(int count) {
+    fields_.assign(static_cast<std::size_t>(std::max(count, 0)), Field{});
     edit_ = Edit{};
 }
 
-void FieldForm::Dispose_fields() {
+void FieldForm::clear() {
     fields_.clear();
     hook_ = nullptr;
     edit_ = Edit{};
@@ -44,16 +44,11 @@ FieldForm::Field* FieldForm::field(int id) {
     return f.added ? &f : nullptr;
 }
 
-void FieldForm::Add_Field(int id, int up, int down, int left, int right, int x, int y) {
+void FieldForm::add_field(int id, const FieldPlace& place) {
     if (id < 1 || id > static_cast<int>(fields_.size())) return;
     Field& f = fields_[static_cast<std::size_t>(id - 1)];
     f.added = true;
-    f.up = up;
-    f.down = down;
-    f.left = left;
-    f.right = right;
-    f.x = x;
-    f.y = y;
+    f.place = place;
 }
 
 void FieldForm::bind_text_field(int id, std::string& text, std::string_view picture) {
@@ -63,7 +58,7 @@ void FieldForm::bind_text_field(int id, std::string& text, std::string_view pict
     }
 }
 
-void FieldForm::Add_Message(int id, int x, int y, std::string_view text) {
+void FieldForm::add_message(int id, int x, int y, std::string_view text) {
     if (Field* f = field(id)) f->message = Message{x, y, std::string(text)};
 }
 
@@ -71,7 +66,7 @@ void FieldForm::draw_field(int id, bool active) {
     Field* f = field(id);
     if (f == nullptr) return;
     const std::string shown = active ? edit_.line.text() : text::pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
-    write_at(con_, f->x, f->y, active ? colours_.active : colours_.field, shown);
+    write_at(con_, f->place.x, f->place.y, active ? colours_.active : colours_.field, shown);
 }
 
 void FieldForm::draw_all() {
@@ -156,7 +151,7 @@ bool FieldForm::edit_key(Key key) {
 int FieldForm::field_at(int x, int y) {
     for (int id = 1; id <= static_cast<int>(fields_.size()); ++id) {
         const Field* f = field(id);
-        if (f != nullptr && f->y == y && within(x, f->x, f->width())) return id;
+        if (f != nullptr && f->place.y == y && within(x, f->place.x, f->width())) return id;
     }
     return 0;
 }
@@ -177,16 +172,16 @@ FieldForm::Step FieldForm::act_on_key(Key key) {
     switch (key) {
         case keys::f10: return Step::end_storing;
         case keys::esc: return Step::end_discarding;
-        case keys::enter: case keys::tab: return go_to(f.right);
-        case keys::up: return go_to(f.up);
-        case keys::down: return go_to(f.down);
+        case keys::enter: case keys::tab: return go_to(f.place.right);
+        case keys::up: return go_to(f.place.up);
+        case keys::down: return go_to(f.place.down);
         case keys::left:
             if (edit_.line.position() > 0) edit_.line.left();
-            else if (f.left != 0) go_to(f.left);
+            else if (f.place.left != 0) go_to(f.place.left);
             return Step::stay;
         case keys::right:
             if (edit_.line.position() < edit_.line.last_position()) edit_.line.right();
-            else if (f.right != 0) go_to(f.right);
+            else if (f.place.right != 0) go_to(f.place.right);
             return Step::stay;
         default: edit_key(key); return Step::stay;
     }
@@ -196,13 +191,13 @@ FieldForm::Step FieldForm::click(const WidgetInput& in) {
     const Step step = in.item == edit_.id ? Step::stay : go_to(in.item);
     // The click is the field's first input: typing after it edits where it put the cursor.
     edit_.replacing = false;
-    edit_.line.move_to(in.column - field(edit_.id)->x);
+    edit_.line.move_to(in.column - field(edit_.id)->place.x);
     return step;
 }
 
 void FieldForm::show_cursor() {
     const Field& f = *field(edit_.id);
-    con_.cursor_to(f.x + edit_.line.position(), f.y);
+    con_.cursor_to(f.place.x + edit_.line.position(), f.place.y);
     con_.set_cursor_shape(editing_cursor(edit_.line.inserting()));
 }
 

@@ -22,6 +22,18 @@ struct FieldColours {
     Colours message{.fg = Colour::yellow, .bg = Colour::red};
 };
 
+// Where a field stands and the ids of its neighbours: Up and Down go up and down, Enter
+// and Tab go right, the arrows past either end of the text go left or right; moving to
+// neighbour 0 ends the form (the arrows only move to fields).
+struct FieldPlace {
+    int x = 1;
+    int y = 1;
+    int up = 0;
+    int down = 0;
+    int left = 0;
+    int right = 0;
+};
+
 class FieldForm {
 public:
     // Called with every input before the form acts on it. The hook may change the input
@@ -31,20 +43,18 @@ public:
 
     explicit FieldForm(Console& con) : con_(con) {}
 
-    // Room for fields with ids 1..maximum; forgets any fields added before.
-    void Create_Fields(int maximum);
-    // A field at x, y and the ids of its neighbours: Up and Down go up and down, Enter
-    // and Tab go right, the arrows past either end of the text go left or right; moving
-    // to neighbour 0 ends the form (the arrows only move to fields). A click on a field
-    // goes to it, with the cursor where the click was.
-    void Add_Field(int id, int up, int down, int left, int right, int x, int y);
+    // Room for fields with ids 1..count; forgets any fields added before.
+    void make_room(int count);
+    // The field `id` at its place. A click on a field goes to it, with the cursor where
+    // the click was.
+    void add_field(int id, const FieldPlace& place);
     // The text the field edits, and its picture, one character per position: "#" takes a
     // digit, "-", "." or E, "!" any character, upper-cased; any other takes any
     // character. A character refused, or one that code page 437 lacks, sounds the beep.
     // The picture's length is the field's width. The text must outlive the form.
     void bind_text_field(int id, std::string& text, std::string_view picture);
     // A note shown at x, y while the field is being edited.
-    void Add_Message(int id, int x, int y, std::string_view text);
+    void add_message(int id, int x, int y, std::string_view text);
     void set_key_hook(KeyHook hook) { hook_ = std::move(hook); }
     void set_colours(const FieldColours& colours) { colours_ = colours; }
     // With `on`, a character typed first in a field replaces all of its text; any other
@@ -57,7 +67,8 @@ public:
     // right button end without storing the field being edited. Returns Key::none at once
     // when first_id is not a field.
     platform::Key run_fields(int first_id);
-    void Dispose_fields();
+    // Forgets every field and the key hook; the form runs no more until fields are added.
+    void clear();
 
 private:
     struct Message {
@@ -67,8 +78,7 @@ private:
     };
     struct Field {
         bool added = false;
-        int up = 0, down = 0, left = 0, right = 0;
-        int x = 1, y = 1;
+        FieldPlace place;
         std::string* text = nullptr;
         std::string picture;
         std::optional<Message> message;

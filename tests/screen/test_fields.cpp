@@ -27,10 +27,10 @@ const platform::InputEvent right_click = mouse_press(60, 20, platform::MouseButt
 class Form : public ::testing::Test {
 protected:
     Form() {
-        form.Create_Fields(3);
-        form.Add_Field(1, 3, 2, 3, 2, 22, 6);
-        form.Add_Field(2, 1, 3, 1, 3, 47, 6);
-        form.Add_Field(3, 2, 1, 2, 1, 20, 8);
+        form.make_room(3);
+        form.add_field(1, {.x = 22, .y = 6, .up = 3, .down = 2, .left = 3, .right = 2});
+        form.add_field(2, {.x = 47, .y = 6, .up = 1, .down = 3, .left = 1, .right = 3});
+        form.add_field(3, {.x = 20, .y = 8, .up = 2, .down = 1, .left = 2, .right = 1});
         form.bind_text_field(1, tempo, "###");
         form.bind_text_field(2, style, "!");
         form.bind_text_field(3, line, std::string(10, '!'));
@@ -211,9 +211,9 @@ TEST_F(Form, ActiveFieldAndOthersInTheirColours) {
     Console con(machine);
     con.visible_cells() = m.con.visible();
     FieldForm second(con);
-    second.Create_Fields(2);
-    second.Add_Field(1, 0, 0, 0, 2, 22, 6);
-    second.Add_Field(2, 0, 0, 1, 0, 47, 6);
+    second.make_room(2);
+    second.add_field(1, {.x = 22, .y = 6, .up = 0, .down = 0, .left = 0, .right = 2});
+    second.add_field(2, {.x = 47, .y = 6, .up = 0, .down = 0, .left = 1, .right = 0});
     second.bind_text_field(1, tempo, "####");
     second.bind_text_field(2, style, "!");
     second.run_fields(1);
@@ -233,8 +233,8 @@ TEST_F(Form, ActiveFieldAndOthersInTheirColours) {
 
 TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
     fill_area(m.con, {1, 25, columns, 25}, {Colour::light_grey, Colour::black}, '-');
-    form.Add_Message(1, 2, 25, "F1-HELP. ");
-    form.Add_Message(3, 2, 25, "F1-HELP. ");
+    form.add_message(1, 2, 25, "F1-HELP. ");
+    form.add_message(3, 2, 25, "F1-HELP. ");
     form.set_key_hook([&](WidgetInput& input, int& id, bool&) {
         if (!input.is(keys::f1)) return;
         EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), id == 2 ? "------------" : "-F1-HELP. --");
@@ -312,8 +312,8 @@ TEST(Fields, NeighbourZeroEndsTheFormAndStores) {
     TestMachine m;
     FieldForm form(m.con);
     std::string text = "old";
-    form.Create_Fields(1);
-    form.Add_Field(1, 0, 0, 0, 0, 5, 5);
+    form.make_room(1);
+    form.add_field(1, {.x = 5, .y = 5, .up = 0, .down = 0, .left = 0, .right = 0});
     form.bind_text_field(1, text, "!!!!!");
     m.keys.type({'n', 'e', 'w', keys::left, keys::left, keys::left, keys::left, keys::right});
     m.keys.type({'o', keys::enter});
@@ -325,17 +325,17 @@ TEST(Fields, BadIdsAreIgnoredAndADisposedFormDoesNotRun) {
     TestMachine m;
     FieldForm form(m.con);
     std::string text = "abc";
-    form.Create_Fields(2);
-    form.Add_Field(0, 0, 0, 0, 0, 1, 1);
-    form.Add_Field(3, 0, 0, 0, 0, 1, 1);
-    form.Add_Field(1, 7, 2, 0, 0, 1, 1);  // up leads nowhere: Up stays
+    form.make_room(2);
+    form.add_field(0, {.x = 1, .y = 1, .up = 0, .down = 0, .left = 0, .right = 0});
+    form.add_field(3, {.x = 1, .y = 1, .up = 0, .down = 0, .left = 0, .right = 0});
+    form.add_field(1, {.x = 1, .y = 1, .up = 7, .down = 2, .left = 0, .right = 0});  // up leads nowhere: Up stays
     form.bind_text_field(1, text, "!!!");
     form.bind_text_field(2, text, "!!!");  // field 2 was never added
     EXPECT_EQ(form.run_fields(2), platform::Key::none);
     m.keys.type({keys::up, keys::down, 'x', f10});
     EXPECT_EQ(form.run_fields(1), f10);
     EXPECT_EQ(text, "Xbc");
-    form.Dispose_fields();
+    form.clear();
     EXPECT_EQ(form.run_fields(1), platform::Key::none);
 }
 
