@@ -45,14 +45,12 @@ std::string ask_file_name(Session& session, std::string_view kind, std::string_v
     if (!typed) return {};  // Esc on an empty line: no name, and no directory either
     std::string line = *typed;
     if (offer_directory && line.empty()) {
-        std::string picked;
-        int code = 0;
-        pick_file(con, picked, mask, code);
-        if (code == 0) {
-            session.current_file_name = picked_base_name(picked);
+        const PickedFile picked = pick_file(con, mask);
+        if (picked.outcome == PickedFile::Outcome::picked) {
+            session.current_file_name = picked_base_name(picked.name);
             return session.current_file_name;
         }
-        if (code == 1) session.current_file_name.clear();
+        if (picked.outcome == PickedFile::Outcome::left) session.current_file_name.clear();
         line = session.current_file_name;
     }
     return typed_base_name(std::string_view(line).substr(0, typed_name_length));
