@@ -1,7 +1,7 @@
 // Measured figures of the speaker on the sound card: pitch, timing without drift,
-// latency, alias, silence after off and CPU. Rendered offline through the same
-// synthesiser where no device is needed; latency on SDL's dummy driver. The figures are
-// the counters of each benchmark.
+// alias, silence after off and CPU. Rendered offline through the same synthesiser where
+// no device is needed; the card speaker's CPU on ALSA's null device, held to the clock.
+// The figures are the counters of each benchmark.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -15,7 +15,8 @@
 
 #include "music/music_player.h"
 #include "platform/audio/audio_synth.h"
-#include "platform/audio/sdl_speaker.h"
+#include "platform/audio/alsa_device.h"
+#include "platform/audio/card_speaker.h"
 #include "platform/audio/wav_file.h"
 #include "platform/audio/wav_speaker.h"
 #include "platform/test_audio_analysis.h"
@@ -49,13 +50,17 @@ void BM_TonePitch(benchmark::State& state) {
 }
 BENCHMARK(BM_TonePitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A 100-note tune through the music player into a WAV capture: where each note starts
-// in the file against the program time at which the player started it.
+// A tune of notes through the music player into a WAV capture: where each note starts in
+// the file against where the notation puts it, relative to the first. On the virtual
+// clock, and on the machine's own clock as busy as the machine is: every sound carries
+// the time it was meant for, so a late wake-up moves no note.
 void BM_TuneBoundaries(benchmark::State& state) {
+    const auto notes = static_cast<int>(state.range(0));
+    const bool real_clock = state.range(1) == 1;
     std::mt19937 random(7);
     std::string tune = "T180";
     const char* lengths[] = {"", "*", "@", "2", "*@"};
-    for (int i = 0; i < 100; ++i) tune += std::string("A") + lengths[random() % 5];
+    for (int i = 0; i < notes; ++i) tune += std::string("A") + lengths[random() % 5];
     long spread = 0, drift = 0;
     std::vector<long> errors;
     for (auto _ : state) {
@@ -66,18 +71,23 @@ void BM_TuneBoundaries(benchmark::State& state) {
             if (e.kind == platform::RecordingSpeaker::Kind::tone) starts.push_back(e.at_ms);
 
         testing_support::TestMachine m;
+        platform::SteadyClock steady;
+        platform::Clock& clock = real_clock ? static_cast<platform::Clock&>(steady) : m.clock;
         const auto path = m.dir.path() / "tune.wav";
         {
-            platform::WavSpeaker speaker(m.clock, path);
-            platform::Machine machine{m.display, m.keys, m.clock, speaker, m.shell, m.files};
+            platform::WavSpeaker speaker(clock, path);
+            platform::Machine machine{m.display, m.keys, clock, speaker, m.shell, m.files};
             screen::Session session(machine);
             music::play_music(session.console, tune);
         }
         const auto wav = platform::read_wav_file(path);
         const auto& s = wav.audio.samples;
+        // Where the tune began in the file: the millisecond of its first sound.
+        const auto first = audio_analysis::sound_bounds(s, 0.02f);
+        const std::uint64_t shift_ms = first.found ? first.first / platform::frames_per_ms - starts.front() : 0;
         errors.clear();
         for (std::uint64_t start_ms : starts) {
-            const std::uint64_t frame = platform::ms_to_frames(start_ms);
+            const std::uint64_t frame = platform::ms_to_frames(start_ms + shift_ms);
             const std::uint64_t from = frame - std::min<std::uint64_t>(frame, 48);
             const auto bounds = audio_analysis::sound_bounds(std::span<const float>(s).subspan(from, 96), 0.02f);
             errors.push_back(bounds.found ? long(from + bounds.first) - long(frame) : 9999);
@@ -89,7 +99,7 @@ void BM_TuneBoundaries(benchmark::State& state) {
     state.counters["note_start_spread_frames"] = double(spread);
     state.counters["drift_frames_first_to_last"] = double(drift);
 }
-BENCHMARK(BM_TuneBoundaries)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TuneBoundaries)->Args({100, 0})->Args({40, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Everything that is not a harmonic of a 7902 Hz tone, relative to its fundamental.
 void BM_AliasAt7902(benchmark::State& state) {
@@ -153,48 +163,34 @@ double cpu_seconds() {
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
-// On SDL's dummy driver: how far ahead of what the card plays each tone is placed (the
-// latency from tone() to its first sound, one buffer by design), its spread over a run
-// of notes, and the CPU of the whole process while the notes play in real time.
-void BM_DummyCardLatency(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+// On ALSA's null device, held to the clock as a card would be: the CPU of the whole
+// process while 100 notes play in real time, and the lead at which sound follows the
+// program's timeline (plus the card's own buffer).
+void BM_NullCardCpu(benchmark::State& state) {
     platform::SteadyClock clock;
-    auto speaker = platform::SdlSpeaker::open(clock);
-    if (!speaker) {
-        state.SkipWithError("no dummy audio driver");
+    auto device = platform::AlsaDevice::open("null");
+    if (!device) {
+        state.SkipWithError("ALSA has no null device here");
         return;
     }
-    std::vector<double> latencies;
+    platform::CardSpeaker speaker(clock, std::move(device));
     std::mt19937 random(5);
     double cpu = 0.0, wall = 0.0;
     for (auto _ : state) {
         const double cpu_start = cpu_seconds();
         const auto wall_start = std::chrono::steady_clock::now();
         for (int i = 0; i < 100; ++i) {
-            // Rests shorter than a second keep one run of sound going.
             clock.sleep_until_ms(clock.now_ms() + 20 + random() % 30);
-            const std::uint64_t playing = speaker->start_frame() - speaker->buffer_frames();
-            speaker->tone(440 + 10 * unsigned(i));
-            latencies.push_back(double(speaker->last_event_frame() - playing) / 48.0);
+            speaker.tone(440 + 10 * unsigned(i), clock.now_ms());
             clock.sleep_until_ms(clock.now_ms() + 30);
-            speaker->off();
+            speaker.off(clock.now_ms());
         }
         cpu = cpu_seconds() - cpu_start;
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     }
-    double mean = 0.0;
-    for (double l : latencies) mean += l;
-    mean /= double(latencies.size());
-    double var = 0.0;
-    for (double l : latencies) var += (l - mean) * (l - mean);
-    const auto [low, high] = std::minmax_element(latencies.begin(), latencies.end());
-    state.counters["buffer_ms"] = speaker->buffer_frames() / 48.0;
-    state.counters["latency_mean_ms"] = mean;
-    state.counters["latency_min_ms"] = *low;
-    state.counters["latency_max_ms"] = *high;
-    state.counters["latency_jitter_sd_ms"] = std::sqrt(var / double(latencies.size()));
+    state.counters["lead_ms"] = double(platform::CardSpeaker::lead_frames) / platform::frames_per_ms;
     state.counters["process_cpu_percent"] = 100.0 * cpu / wall;
 }
-BENCHMARK(BM_DummyCardLatency)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NullCardCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

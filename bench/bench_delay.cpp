@@ -18,7 +18,7 @@
 
 namespace {
 
-// Input with nothing ever typed; the delays never read it.
+// Input whose every key is there at once.
 class NoInput final : public platform::Input {
 public:
     platform::InputEvent wait_event() override { return {}; }
@@ -49,7 +49,8 @@ double ms_since(steady::time_point start) {
 
 constexpr unsigned delay_length = 437;
 
-// One delay at a time, with a pause between so that no delay chains from the last.
+// One delay at a time, each after a pause and a key (as after the user's answer), so that
+// no delay goes on from the last one's deadline.
 void BM_DelayError(benchmark::State& state) {
     RealTimeMachine m;
     double total_error = 0;
@@ -57,6 +58,7 @@ void BM_DelayError(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        m.con.read_event();
         state.ResumeTiming();
         const auto start = steady::now();
         screen::delay_ms(m.con, delay_length);

@@ -38,7 +38,7 @@ std::vector<float> played(const std::vector<std::uint8_t>& clip) {
     {
         platform::WavSpeaker speaker(clock, path);
         clock.advance(lead_ms);
-        speaker.play_bits(clip);
+        speaker.play_bits(clip, clock.now_ms());
         clock.advance(tail_ms);
     }
     return platform::read_wav_file(path).audio.samples;
@@ -191,10 +191,10 @@ void BM_CaptureCallAfterIdle(benchmark::State& state) {
         platform::WavSpeaker speaker(clock, dir.path() / "idle.wav");
         clock.advance(30 * 60 * 1000);
         const auto started = std::chrono::steady_clock::now();
-        speaker.tone(440);
+        speaker.tone(440, clock.now_ms());
         call_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         clock.advance(100);
-        speaker.off();
+        speaker.off(clock.now_ms());
     }
     state.counters["tone_call_ms"] = call_ms;
 }

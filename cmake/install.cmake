@@ -1,21 +1,36 @@
 # Installation and the Debian package.
 #
-#   cmake --install BUILD [--prefix DIR]   ovanedit, ovanvoice and ovanset in bin/; the demo sets,
-#                                          instructions and phrase library in share/ovanter/;
-#                                          manual pages in share/man/
+#   cmake --install BUILD [--prefix DIR] [--strip]
+#                                          the programs in bin/; the demo sets, instructions
+#                                          and phrase library in share/ovanter/; every manual
+#                                          page of man/ in its section; the documentation in
+#                                          share/doc/ovanter/
 #   cpack -G DEB --config BUILD/CPackConfig.cmake
-#                                          the same as a Debian package, binaries stripped,
+#                                          the same as a Debian package, programs stripped,
 #                                          library dependencies found by dpkg-shlibdeps
+#
+# A new program is one more name in ovanter_programs and its page in man/.
 include(GNUInstallDirs)
+
+set(ovanter_programs ovanedit ovanvoice ovanset)
 
 set(OVANTER_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/ovanter)
 # Compiled in as the last place the program looks for its data; before it, share/ovanter
 # beside the executable's own prefix, so that a relocated or unpacked copy finds its data.
 set(OVANTER_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/ovanter)
+# The years of the copyright notice, as --version and packaging/copyright state them.
+set(OVANTER_COPYRIGHT_YEARS 2026)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_info.h.in ${CMAKE_BINARY_DIR}/generated/build_info.h @ONLY)
 target_include_directories(ovanter_platform PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
-install(TARGETS ovanedit ovanvoice ovanset RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${ovanter_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compilers' version notes (.comment) are no use in an installed program.
+if(CMAKE_OBJCOPY)
+  foreach(program ${ovanter_programs})
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")")
+  endforeach()
+endif()
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/demo DESTINATION ${OVANTER_DATA_DESTINATION})
 if(EXISTS ${CMAKE_SOURCE_DIR}/data/tunes)
@@ -25,23 +40,30 @@ endif()
 file(GLOB phrase_library CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/xmplvoi.*)
 install(FILES ${CMAKE_SOURCE_DIR}/data/INSTRUCT.OVN ${phrase_library} DESTINATION ${OVANTER_DATA_DESTINATION})
 
-# Manual pages, compressed as Debian ships them.
-set(manual_pages "")
-foreach(page ovanedit.6 ovanvoice.1 ovanset.1)
-  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+# Compressed as Debian ships them: gzip -9, without a name or a time stamp.
+set(compressed_files "")
+function(install_compressed source destination)
+  get_filename_component(name ${source} NAME)
+  set(compressed ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/man/${page} > ${compressed}
-    DEPENDS ${CMAKE_SOURCE_DIR}/man/${page}
-    COMMENT "Compressing the manual page ${page}")
-  string(REGEX REPLACE ".*\\." "" section ${page})
-  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
-  list(APPEND manual_pages ${compressed})
-endforeach()
-add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed
+    COMMAND gzip -9 -n -c ${source} > ${compressed}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}")
+  install(FILES ${compressed} DESTINATION ${destination})
+  set(compressed_files ${compressed_files} ${compressed} PARENT_SCOPE)
+endfunction()
 
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Every manual page of man/ (name.section), in its section.
+file(GLOB manual_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/man/*.[1-9])
+foreach(page ${manual_pages})
+  string(REGEX REPLACE ".*\\." "" section ${page})
+  install_compressed(${page} ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
+install_compressed(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR})
+add_custom_target(compressed_files ALL DEPENDS ${compressed_files})
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ovanter)
@@ -54,11 +76,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "multiple-choice tests) and a player takes them, on an 80 x 25 screen with\n"
   "keyboard and mouse. Score comments can play tunes written in a music\n"
   "notation, speak one-bit voice clips or start other programs.\n"
-  "ovanvoice turns WAV recordings into voice clips.")
+  "ovanvoice turns WAV recordings into voice clips, and ovanset turns GIFT,\n"
+  "Aiken and CSV question banks into sets and back.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

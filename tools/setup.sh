@@ -7,13 +7,15 @@
 set -euo pipefail
 
 mode="${1:-test}"
-run_packages=(build-essential cmake pkg-config libncurses-dev libsdl2-dev libsamplerate0-dev libcsv-dev libsqlite3-dev)
+run_packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libsamplerate0-dev libcsv-dev libsqlite3-dev)
 # dpkg-dev and file: cpack works out the package's library dependencies with them;
-# man-db: the package test reads the manual pages; espeak-ng, flite, sox and Python's
-# numpy and scipy: the speech benchmark's quick check speaks its words and scores them;
-# clang-format and clang-tidy: the style checks (tools/check_style.sh).
+# man-db and lintian: the package test reads the manual pages and checks the package;
+# dialog: the start-up benchmark measures its menu beside the program's first screen;
+# espeak-ng, flite, sox and Python's numpy and scipy: the speech benchmark's quick check
+# speaks its words and scores them; clang-format and clang-tidy: the style checks
+# (tools/check_style.sh).
 test_packages=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev clang-format clang-tidy
-               dpkg-dev file man-db espeak-ng flite sox python3-numpy python3-scipy)
+               dpkg-dev file man-db lintian dialog espeak-ng flite sox python3-numpy python3-scipy)
 bench_packages=(pocketsphinx pocketsphinx-en-us)
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;

@@ -24,7 +24,7 @@ bool capture(const char* clip_path, const char* capture_path) {
             std::fprintf(stderr, "capture_clips: cannot write %s: %s\n", capture_path, speaker.reason().c_str());
             return false;
         }
-        speaker.play_bits(clip);
+        speaker.play_bits(clip, clock.now_ms());
         clock.advance(tail_ms);
         return true;
     } catch (const platform::RunError& e) {

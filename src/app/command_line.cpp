@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
@@ -37,6 +38,8 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
             return {CommandLine::Action::help, {}, {}};
         } else if (!options_done && arg == "--version") {
             return {CommandLine::Action::version, {}, {}};
+        } else if (!options_done && arg == "--linear") {
+            line.linear = true;
         } else if (!options_done && arg.size() > 1 && arg.front() == '-') {
             return usage_error("unknown option " + std::string(arg));
         } else if (line.folder.empty() && !arg.empty()) {
@@ -49,7 +52,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
 }
 
 std::string usage_text() {
-    return "usage: ovanedit [FOLDER]\n"
+    return "usage: ovanedit [--linear] [FOLDER]\n"
            "       ovanedit --help | --version\n";
 }
 
@@ -62,13 +65,21 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
         "\n"
         "  FOLDER      work in FOLDER (its sets, tunes and voice files) instead of\n"
         "              the current directory\n"
-        "  --help      show this help and end\n"
+        "  --linear    say the screen as lines of plain text instead of painting it,\n"
+        "              for screen readers and braille displays; works over a pipe\n"
+        "              and under TERM=dumb\n"
+        "  -h, --help  show this help and end\n"
         "  --version   show the version and the licence and end\n"
         "\n"
         "Environment:\n"
         "  OVANTER_AUDIO     auto (the sound card, else silence), none, or wav:PATH\n"
         "                    to write everything the speaker plays to a WAV file\n"
-        "  OVANTER_COMMANDS  off: score comments may not start programs (#U)\n"
+        "  OVANTER_COMMANDS  whether score comments start programs (#U): unset or\n"
+        "                    any other value asks the player first, showing the\n"
+        "                    command; on, 1, yes, true run them without asking;\n"
+        "                    off, 0, no, false never run them (#UTYPE pictures\n"
+        "                    are shown whatever the setting)\n"
+        "  OVANTER_LINEAR    1: as --linear\n"
         "  NO_COLOR          show the screen without colours\n"
         "\n";
     // The path is the working folder's, and a folder's name can hold any bytes.
@@ -77,28 +88,29 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
     return text;
 }
 
-std::string version_text() {
-    return "ovanedit (Ovanter) " OVANTER_VERSION "\n"
-           "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+std::string version_text() { return "ovanedit (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE; }
+
+bool linear_requested_by(const char* value) {
+    if (value == nullptr) return false;
+    const std::string_view wanted(value);
+    return wanted == "1" || wanted == "on" || wanted == "yes" || wanted == "true";
 }
 
-std::optional<int> take_command_line(int argc, char** argv) {
+TakenCommandLine take_command_line(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine line = parse_command_line(args);
     switch (line.action) {
         case CommandLine::Action::help: {
             std::error_code error;
             const auto folders = platform::shipped_data_folders(std::filesystem::current_path(error));
-            return print(help_text(platform::find_shipped_file("INSTRUCT.OVN", folders)));
+            return {print(help_text(platform::find_shipped_file("INSTRUCT.OVN", folders)))};
         }
         case CommandLine::Action::version:
-            return print(version_text());
+            return {print(version_text())};
         case CommandLine::Action::usage_error:
             platform::print_error_line("ovanedit: " + line.error);
             std::fputs(usage_text().c_str(), stderr);
-            return exit_usage;
+            return {exit_usage};
         case CommandLine::Action::run:
             break;
     }
@@ -107,10 +119,10 @@ std::optional<int> take_command_line(int argc, char** argv) {
         std::filesystem::current_path(line.folder, error);
         if (error) {
             platform::print_error_line("ovanedit: cannot work in " + line.folder.string() + ": " + error.message());
-            return exit_failure;
+            return {exit_failure};
         }
     }
-    return std::nullopt;
+    return {std::nullopt, line.linear || linear_requested_by(std::getenv("OVANTER_LINEAR"))};
 }
 
 }  // namespace app

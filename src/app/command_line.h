@@ -1,4 +1,5 @@
-// The command line of ovanedit: an optional folder to work in, --help and --version.
+// The command line of ovanedit: an optional folder to work in, --linear, --help and
+// --version.
 // Help, the version and usage errors are answered before the terminal is taken, so
 // they work without one.
 #pragma once
@@ -17,6 +18,8 @@ struct CommandLine {
     std::filesystem::path folder;
     // For usage_error: what was wrong.
     std::string error;
+    // The screen said as lines of plain text, for screen readers and braille displays.
+    bool linear = false;
 };
 
 // args: the arguments after the program's name.
@@ -27,9 +30,19 @@ std::string usage_text();
 std::string help_text(const std::optional<std::filesystem::path>& instructions);
 std::string version_text();
 
+// Whether the value of OVANTER_LINEAR (nullptr when unset) asks for the linear display:
+// 1, on, yes or true.
+bool linear_requested_by(const char* value);
+
+struct TakenCommandLine {
+    // Set when the program must end here: 0 after help or version, 2 after a usage
+    // error, 1 when the folder cannot be entered.
+    std::optional<int> exit_status;
+    // The linear display, asked for on the command line or by OVANTER_LINEAR.
+    bool linear = false;
+};
+
 // Answers --help, --version and usage errors, and moves into the folder asked for.
-// Returns the exit status when the program must end here (0 after help or version, 2
-// after a usage error, 1 when the folder cannot be entered); nothing when it runs on.
-std::optional<int> take_command_line(int argc, char** argv);
+TakenCommandLine take_command_line(int argc, char** argv);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -12,12 +13,15 @@
 #include "platform/run_error.h"
 #include "platform/terminal/terminal.h"
 #include "platform/visible_text.h"
-#include "play/comment_command.h"
+#include "play/command_consent.h"
 #include "voice/program_file.h"
 
 namespace app {
 
 namespace {
+
+// What a shell reports for a program ended by Ctrl-C.
+constexpr int interrupted_status = 128 + SIGINT;
 
 std::uint32_t time_of_day_seed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -31,14 +35,16 @@ void report(const std::string& message) { platform::print_error_line(message); }
 }  // namespace
 
 int run_program(int argc, char** argv) {
-    if (const auto status = take_command_line(argc, argv)) return *status;
+    const TakenCommandLine taken = take_command_line(argc, argv);
+    if (taken.exit_status) return *taken.exit_status;
     // What cannot be followed of the sound setting is told once the screen is up.
     platform::SteadyClock clock;
     std::string speaker_notice;
     const std::unique_ptr<platform::Speaker> speaker = platform::make_speaker(clock, speaker_notice);
     std::unique_ptr<platform::Terminal> terminal;
     try {
-        terminal = std::make_unique<platform::Terminal>();
+        terminal = std::make_unique<platform::Terminal>(taken.linear ? platform::DisplayMode::linear
+                                                                     : platform::DisplayMode::painted);
     } catch (const std::exception& e) {
         report(std::string("ovanedit: ") + e.what());
         return 1;
@@ -46,7 +52,10 @@ int run_program(int argc, char** argv) {
     try {
         platform::Files files(std::filesystem::current_path());
         platform::Machine machine{terminal->display(), terminal->input(), clock, *speaker, terminal->shell(), files};
-        machine.commands_allowed = play::commands_allowed_by(std::getenv("OVANTER_COMMANDS"));
+        machine.commands = play::command_policy_from(std::getenv("OVANTER_COMMANDS"));
+        machine.interrupts = &terminal->interrupts();
+        const platform::SleepWatch repaint_during_sleeps(clock, terminal->repaint_fd(),
+                                                         [&terminal] { terminal->repaint_if_asked(); });
         machine.environment = platform::environment_of_this_process();
         screen::Session session(machine);
         const int status = run_ovanter(session, {.farewell_section = voice::running_farewell_section(),
@@ -57,8 +66,15 @@ int run_program(int argc, char** argv) {
     } catch (const platform::RunError& e) {
         terminal->restore();
         report(e.report());
+    } catch (const platform::TerminalTooSmall& e) {
+        terminal->restore();
+        report(std::string("ovanedit: ") + e.what());
     } catch (const platform::TerminalClosed&) {
         terminal->restore();
+    } catch (const platform::Interrupted&) {
+        // Ctrl-C, after the editor it came to was left in good order.
+        terminal->restore();
+        return interrupted_status;
     } catch (const std::exception& e) {
         terminal->restore();
         report(std::string("ovanedit: ") + e.what());

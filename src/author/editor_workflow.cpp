@@ -178,6 +178,8 @@ void finish(screen::Session& session, const EditorKind& editor, sets::EditedSour
     screen::Console& con = session.console;
     const platform::Files& files = session.machine().files;
     const bool noted = editor.closing_note != nullptr && screen::open_text_window(con, *editor.closing_note);
+    // Nothing waits for a key before the work: the note must reach the screen now.
+    if (noted) con.present();
     screen::run_file_action(con, [&] {
         source.file.close();
         sets::compact_source_file(files, source_name, editor.kind, &source.lock);
@@ -216,14 +218,23 @@ void run_editor(screen::Session& session, const EditorKind& editor, std::string_
     set_cursor(con, editor, screen::CursorShape::off);
     std::optional<sets::EditedSource> source;
     bool went_on = false;
-    // A set that cannot be opened, or a write that fails outside the question form, is
-    // told and ends the editor; what was confirmed before it is in the source.
-    const bool edited = screen::run_file_action(con, [&] {
-        source.emplace(sets::open_source_for_editing(session.machine().files, source_name, editor.kind));
-        std::int32_t count = sets::question_count(source->file);
-        went_on = pass_header_stages(con, editor, source->file);
-        if (went_on) run_editor_bar(con, editor, source->file, count);
-    });
+    bool edited = false;
+    // Ctrl-C leaves as Quit does: what was confirmed is compacted and published, a form
+    // being filled in is dropped as Esc drops it; then the program ends.
+    const platform::HeldInterrupts interrupts(session.machine().interrupts);
+    try {
+        // A set that cannot be opened, or a write that fails outside the question form,
+        // is told and ends the editor; what was confirmed before it is in the source.
+        edited = screen::run_file_action(con, [&] {
+            source.emplace(sets::open_source_for_editing(session.machine().files, source_name, editor.kind));
+            std::int32_t count = sets::question_count(source->file);
+            went_on = pass_header_stages(con, editor, source->file);
+            if (went_on) run_editor_bar(con, editor, source->file, count);
+        });
+    } catch (const platform::Interrupted&) {
+        if (source) finish(session, editor, *source, source_name);
+        throw;
+    }
     if (!edited || (!went_on && !editor.finishes_after_header_quit)) return;
     finish(session, editor, *source, source_name);
 }

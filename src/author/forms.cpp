@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
@@ -49,12 +50,21 @@ FormCells lone_field(int width, int x, int y) {
     return {[=](int column, int row) { return row == y && screen::within(column, x, width) ? 1 : 0; }, 1};
 }
 
+// The label a form's field is known by: its own, or for a line that carries on the text
+// of a labelled field above it, that label and the line's number.
+std::string form_label(std::span<const FieldSpec> fields, std::size_t index) {
+    std::size_t first = index;
+    while (first > 0 && text::is_blank(fields[first].label)) --first;
+    return screen::line_label(fields[first].label, static_cast<int>(index - first) + 1);
+}
+
 // The field editor: a text of at most `width` characters that always inserts, drawn at
 // (x, y) by rewriting the field from the cursor after each change.
 class FieldEditor {
 public:
-    FieldEditor(screen::Console& con, std::string& text, int width, int x, int y)
-        : con_(con), text_(text), line_(screen::LineBuffer::growing(text, width)), width_(width), x_(x), y_(y) {
+    FieldEditor(screen::Console& con, std::string& text, int width, int x, int y, std::string label)
+        : con_(con), text_(text), line_(screen::LineBuffer::growing(text, width)), width_(width), x_(x), y_(y),
+          label_(std::move(label)) {
         line_.set_inserting(true);
     }
 
@@ -62,7 +72,9 @@ public:
     // returns. A click in this field puts the cursor there; so does `clicked_column`, a
     // click that brought the editing here (0: none), which then counts as the first key.
     screen::WidgetInput run(const CharSet& allowed, EndKeys end_keys, const FormCells& cells, int clicked_column = 0) {
+        const screen::FocusScope focus(con_);
         put_text(con_, x_, y_, shown_part(line_.text(), width_));
+        screen::focus_field(con_, x_, y_, width_, label_);
         const bool clicked = clicked_column != 0;
         bool first = !clicked;
         if (clicked) place_cursor(clicked_column);
@@ -155,6 +167,7 @@ private:
     int width_;
     int x_;
     int y_;
+    std::string label_;
 };
 
 }  // namespace
@@ -200,7 +213,9 @@ void show_help_lines(screen::Console& con) {
 
 platform::Key edit_field(screen::Console& con, std::string& text, int width, int x, int y, const CharSet& allowed,
                          EndKeys end_keys) {
-    return FieldEditor(con, text, width, x, y).run(allowed, end_keys, lone_field(width, x, y)).key;
+    return FieldEditor(con, text, width, x, y, screen::label_before(con, x, y))
+        .run(allowed, end_keys, lone_field(width, x, y))
+        .key;
 }
 
 platform::Key run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
@@ -221,7 +236,7 @@ platform::Key run_form(screen::Console& con, std::span<const FieldSpec> fields, 
     for (;;) {
         const FieldSpec& field = fields[current];
         const screen::WidgetInput ended =
-            FieldEditor(con, *values[current], field.width, field.column, field.row)
+            FieldEditor(con, *values[current], field.width, field.column, field.row, form_label(fields, current))
                 .run(allowed, editor_end_keys(), {field_at, static_cast<int>(current) + 1}, clicked_column);
         clicked_column = 0;
         if (ended.kind == screen::WidgetInput::Kind::choose) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/timing.h"
 
 namespace author {
@@ -24,10 +25,13 @@ void show_line(screen::Console& con, const std::string& line) {
         con.put(line_column + i, line_row, static_cast<std::uint8_t>(ch), con.attribute());
     }
     screen::goto_xy(con, line_column + static_cast<int>(line.size()), line_row);
+    screen::focus_field(con, line_column, line_row, last_column - line_column + 1,
+                        screen::label_before(con, line_column, line_row));
 }
 
 std::string read_number_line(screen::Console& con) {
     const std::size_t room = last_column - line_column;
+    const screen::FocusScope focus(con);
     std::string line;
     for (;;) {
         show_line(con, line);

@@ -58,12 +58,7 @@ std::string help_text() {
            "See ovanset(1).\n";
 }
 
-std::string version_text() {
-    return "ovanset (Ovanter) " OVANTER_VERSION "\n"
-           "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
-}
+std::string version_text() { return "ovanset (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE; }
 
 int usage_error(std::string_view message) {
     ovanset::tell(message);

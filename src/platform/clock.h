@@ -1,6 +1,9 @@
 // Monotonic milliseconds and waits to absolute deadlines.
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <thread>
 
 namespace platform {
 
@@ -29,10 +32,37 @@ class SteadyClock final : public Clock {
 public:
     SteadyClock();
     std::uint64_t now_ms() const override;
+    // With a watch set (SleepWatch), a sleep of the thread that set it also wakes when the
+    // watch's descriptor becomes readable, lets it attend to that, and sleeps on to the
+    // deadline: a screen asked for during a tune is drawn at once. Other threads (the
+    // sound card's) sleep plainly.
     void sleep_until_ms(std::uint64_t deadline) override;
 
 private:
+    friend class SleepWatch;
+    struct Watch {
+        int fd = -1;
+        std::function<void()> attend;
+        std::thread::id thread;
+    };
     std::uint64_t origin_ns_;
+    // Written before watching_ is set, by the thread that watches; other threads only
+    // look at watch_.thread once they see watching_.
+    Watch watch_{};
+    std::atomic<bool> watching_{false};
+};
+
+// Watches fd during the clock's sleeps for its lifetime: attend is called (on the thread
+// that made the watch) whenever fd is readable, and must empty it.
+class SleepWatch {
+public:
+    SleepWatch(SteadyClock& clock, int fd, std::function<void()> attend);
+    ~SleepWatch();
+    SleepWatch(const SleepWatch&) = delete;
+    SleepWatch& operator=(const SleepWatch&) = delete;
+
+private:
+    SteadyClock& clock_;
 };
 
 }  // namespace platform

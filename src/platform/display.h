@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -28,11 +29,54 @@ struct CursorState {
     friend bool operator==(const CursorState&, const CursorState&) = default;
 };
 
+// The item or field that has the focus: the widget that draws the highlight tells where
+// it stands, so that a display need not guess it from the colours.
+struct Focus {
+    enum class Kind : std::uint8_t {
+        none,   // no widget is waiting for a choice or a text
+        item,   // a highlighted entry of a menu, list or bar, a letter, a quiz label
+        field,  // a text being edited
+    };
+    Kind kind = Kind::none;
+    // Its cells: 0-based row, first column and width.
+    int row = 0;
+    int column = 0;
+    int width = 0;
+    // A field's label as the screen shows it (code page 437 bytes).
+    std::string label;
+    friend bool operator==(const Focus&, const Focus&) = default;
+};
+
+// A text said in place of an area of cells that only a sighted user can read: the score
+// bar says its number. 0-based rows and columns, inclusive; none when text is empty.
+struct Caption {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    std::string text;
+    friend bool operator==(const Caption&, const Caption&) = default;
+};
+
+// What the screen means beyond its cells.
+struct Cues {
+    Focus focus;
+    Caption caption;
+    friend bool operator==(const Cues&, const Cues&) = default;
+};
+
 class Display {
 public:
     virtual ~Display() = default;
-    // Brings what the user sees up to date with the cells and the cursor.
+    // Brings what the user sees up to date with the cells and the cursor, in passing (a
+    // frame of a slide, a tone that sounds).
     virtual void present(const CellGrid& cells, const CursorState& cursor) = 0;
+    // The same at a moment the user is to take the screen in: the program waits for them,
+    // or shows a note before it gets on with its work. A painted display shows the cells
+    // either way and needs no cues; a linear one says what changed here, and the cues.
+    virtual void present_to_user(const CellGrid& cells, const CursorState& cursor, const Cues& /*cues*/) {
+        present(cells, cursor);
+    }
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "play/answer_editor.h"
 
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/timing.h"
 #include "text/text.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr int field_column = 10;
 constexpr int field_row = 13;
 constexpr std::string_view typing_help = "Type in your answer then press <ENTER> to continue.";
+// The field stands alone in the question's box; it is known by the word the test's own
+// form gives the answer.
+constexpr std::string_view field_label = "Answer";
 
 std::string key_line() {
     return std::string(1, '\x1a') + " Cursor Right  " + '\x1b' + " Cursor Left   BkSp   END   HOME   DEL";
@@ -21,6 +25,7 @@ std::string key_line() {
 void show_field(screen::Console& con, const AnswerEditor& editor) {
     screen::goto_xy(con, field_column, field_row);
     con.write(editor.field());
+    screen::focus_field(con, field_column, field_row, answer_width, field_label);
 }
 
 }  // namespace
@@ -72,6 +77,7 @@ AnswerEditor::Effect AnswerEditor::press(const screen::WidgetInput& in) {
 std::string read_answer(screen::Console& con) {
     screen::write_at(con, 1, 24, {Colour::black, Colour::cyan}, text::centre_text(typing_help, 80, ' '));
     screen::write_at(con, 1, 25, {Colour::black, Colour::cyan}, text::centre_text(key_line(), 80, ' '));
+    const screen::FocusScope focus(con);
     AnswerEditor editor;
     show_field(con, editor);
     screen::cursor_normal(con);

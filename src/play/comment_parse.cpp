@@ -21,12 +21,6 @@ CommentCommand program_command(std::string_view rest) {
             std::string(parameters.substr(0, program_part_length))};
 }
 
-std::string_view trim_blanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 CommentCommand parse_comment_command(std::string_view comment) {
@@ -46,11 +40,11 @@ CommentCommand parse_comment_command(std::string_view comment) {
 std::string program_command_line(const CommentCommand& command) { return command.program + " " + command.parameters; }
 
 std::optional<std::string> typed_file_name(std::string_view command_line) {
-    const std::string_view line = trim_blanks(command_line);
+    const std::string_view line = text::trim_blanks(command_line);
     constexpr std::string_view type = "TYPE";
     if (text::upper_case(line.substr(0, type.size())) != type) return std::nullopt;
     if (line.size() > type.size() && line[type.size()] != ' ') return std::nullopt;
-    return std::string(text::without_directory(trim_blanks(line.substr(type.size()))));
+    return std::string(text::without_directory(text::trim_blanks(line.substr(type.size()))));
 }
 
 }  // namespace play

@@ -1,6 +1,7 @@
 #include "play/letter_labels.h"
 
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/widget_input.h"
 
 namespace play {
@@ -34,12 +35,15 @@ void draw_letter_label(screen::Console& con, const LetterColumn& letters, int po
 void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor) {
     for (int i = 1; i <= letters.count; ++i)
         draw_letter_label(con, letters, i, i == cursor ? highlighted : letters.normal);
+    if (cursor >= 1 && cursor <= letters.count)
+        screen::focus_item(con, letters.column, letters.first_row + cursor - 1, letters.width);
 }
 
 int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor, const OpenPosition& open) {
     using Kind = screen::WidgetInput::Kind;
     const screen::MouseTerms mouse = screen::vertical_items([&letters](int x, int y) { return letter_at(letters, x, y); });
     const auto is_open = [&open](int position) { return !open || open(position); };
+    const screen::FocusScope focus(con);
     for (;;) {
         draw_letter_labels(con, letters, cursor);
         const screen::WidgetInput in = screen::read_input(con, mouse);

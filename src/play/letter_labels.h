@@ -15,7 +15,7 @@ struct LetterColumn {
     int first_row = 1;         // of label A
     int count = 0;             // labels A .. the count-th letter
     std::uint8_t normal = 0;   // colour of a label that is not highlighted
-    int width = 3;             // columns of a row, from the label on, that the mouse takes for it
+    int width = 3;             // columns of a row, from the label on, that make up its item
 };
 
 // " A." for position 1, " B." for 2 ...

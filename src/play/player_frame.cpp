@@ -1,5 +1,7 @@
 #include "play/player_frame.h"
 
+#include <algorithm>
+
 #include "play/play_pieces.h"
 #include "play/question_count.h"
 #include "play/score.h"
@@ -44,6 +46,10 @@ const screen::OptionBar& after_question_with_information_bar() {
     static const screen::OptionBar bar{
         {{18, "Continue", continue_help}, {36, "Information", information_help}, {56, "Quit", quit_help}}};
     return bar;
+}
+
+std::int32_t playable_question_count(const sets::SetFile& file) {
+    return std::min(sets::question_count(file), sets::max_set_questions);
 }
 
 std::string make_title_line(const sets::SetHeader& header) {

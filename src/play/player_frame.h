@@ -26,6 +26,11 @@ namespace after_page_item { constexpr int go_on = 1, quit = 2; }
 const screen::OptionBar& after_question_with_information_bar();
 namespace after_question_item { constexpr int go_on = 1, information = 2, quit = 3; }
 
+// The questions a set plays: the first sets::max_set_questions of its file. No editor
+// writes more, but a play file from elsewhere may hold more; every player then announces
+// and plays the first ones alike.
+std::int32_t playable_question_count(const sets::SetFile& file);
+
 // The title of every play screen's frame: " <title> by <author> ".
 std::string make_title_line(const sets::SetHeader& header);
 

@@ -38,7 +38,7 @@ template <typename Record>
 class QuestionPlayer {
 public:
     QuestionPlayer(screen::Session& session, sets::SetFile file, const QuestionKind<Record>& kind)
-        : session_(session), file_(std::move(file)), kind_(kind), count_(sets::question_count(file_)),
+        : session_(session), file_(std::move(file)), kind_(kind), count_(playable_question_count(file_)),
           header_(sets::read_header(file_)), title_line_(make_title_line(header_)) {}
 
     void run() {

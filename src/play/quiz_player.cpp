@@ -25,9 +25,7 @@ class QuizPlayer {
 public:
     QuizPlayer(screen::Session& session, sets::SetFile file)
         : session_(session), con_(session.console), file_(std::move(file)),
-          // A play file of more questions than a set holds (no editor writes one) is
-          // played as its first ones, and the box says how many that is.
-          count_(std::min(sets::question_count(file_), sets::max_set_questions)),
+          count_(playable_question_count(file_)),
           header_(sets::read_header(file_)), title_line_(make_title_line(header_)) {}
 
     void run() {

@@ -14,6 +14,8 @@ using screen::Colour;
 namespace {
 
 constexpr int track_left = 18, track_row = 20, track_cells = 49;
+// The panel below its comment row: the label, the track, the bracket and the scale.
+constexpr screen::Rect scored_area{4, 20, 77, 22};
 constexpr std::uint8_t full_block = 219;
 
 }  // namespace
@@ -45,7 +47,10 @@ void draw_score_panel(screen::Console& con) {
 
 void show_score_bar(screen::Console& con, int correct, int n) {
     const int length = score_bar_length(correct, n);
-    screen::write_at(con, track_left, track_row, {Colour::yellow, Colour::black}, std::string(static_cast<std::size_t>(length), static_cast<char>(full_block)));
+    screen::write_at(con, track_left, track_row, {Colour::yellow, Colour::black},
+                     std::string(static_cast<std::size_t>(length), static_cast<char>(full_block)));
+    // Only the eye reads the bar's length: a display that says the screen says this.
+    con.set_caption(scored_area, "Score: " + std::to_string(correct) + " of " + std::to_string(n));
 }
 
 void show_final_comment(screen::Session& session, int n, int correct, const std::array<std::string, 10>& comments) {

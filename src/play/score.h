@@ -19,6 +19,7 @@ int score_bar_length(int correct, int n);
 // The empty cyan score panel on rows 19 to 22 with its black track on row 20.
 void draw_score_panel(screen::Console& con);
 // Draws the bar for the current score over the track; it only ever grows during a play.
+// The console is told the score in words, for a display that says the screen.
 void show_score_bar(screen::Console& con, int correct, int n);
 // The band's comment on the panel's top row, or, for a "#" comment, its command run.
 void show_final_comment(screen::Session& session, int n, int correct, const std::array<std::string, 10>& comments);

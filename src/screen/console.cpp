@@ -6,6 +6,15 @@
 
 namespace screen {
 
+namespace {
+
+Cell cell_of(const CellGrid& grid, int x, int y) {
+    if (x < 1 || x > columns || y < 1 || y > rows) return Cell{};
+    return grid[static_cast<std::size_t>((y - 1) * columns + (x - 1))];
+}
+
+}  // namespace
+
 Console::Console(platform::Machine& machine) : machine_(machine) {}
 
 Console::~Console() = default;
@@ -15,10 +24,7 @@ void Console::put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
     (*target_)[static_cast<std::size_t>((y - 1) * columns + (x - 1))] = Cell{ch, attr};
 }
 
-Cell Console::at(int x, int y) const {
-    if (x < 1 || x > columns || y < 1 || y > rows) return Cell{};
-    return (*target_)[static_cast<std::size_t>((y - 1) * columns + (x - 1))];
-}
+Cell Console::at(int x, int y) const { return cell_of(*target_, x, y); }
 
 void Console::set_window(const Rect& window) {
     Rect w = window;
@@ -64,9 +70,26 @@ void Console::cursor_to(int x, int y) {
     cursor_.row = std::clamp(y, 1, rows) - 1;
 }
 
-void Console::present() { machine_.display.present(visible_, cursor_); }
+void Console::set_caption(const Rect& area, std::string text) {
+    caption_ = {area.top - 1, area.left - 1, area.bottom - 1, area.right - 1, std::move(text)};
+    captioned_cells_.clear();
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x) captioned_cells_.push_back(cell_of(visible_, x, y));
+}
+
+platform::Cues Console::cues() const {
+    if (caption_.text.empty()) return {focus_, {}};
+    std::size_t i = 0;
+    for (int y = caption_.top + 1; y <= caption_.bottom + 1; ++y)
+        for (int x = caption_.left + 1; x <= caption_.right + 1; ++x)
+            if (i >= captioned_cells_.size() || captioned_cells_[i++] != cell_of(visible_, x, y)) return {focus_, {}};
+    return {focus_, caption_};
+}
+
+void Console::present() { machine_.display.present_to_user(visible_, cursor_, cues()); }
 
 platform::InputEvent Console::read_event() {
+    run_deadline_.reset();
     present();
     return machine_.input.wait_event();
 }
@@ -74,7 +97,7 @@ platform::InputEvent Console::read_event() {
 bool Console::event_waiting() { return machine_.input.event_waiting(); }
 
 void Console::wait_until(std::uint64_t deadline) {
-    present();
+    machine_.display.present(visible_, cursor_);
     machine_.clock.sleep_until_ms(deadline);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,24 +77,38 @@ public:
     void set_cursor_shape(CursorShape shape) { cursor_.shape = shape; }
     CursorShape cursor_shape() const { return cursor_.shape; }
 
-    // Shows the screen as drawn so far; called whenever the program waits.
+    // What the screen means beyond its cells, for a display that says it rather than
+    // paints it (display.h). The widget that has the focus reports it where it draws its
+    // highlight (focus.h).
+    const platform::Focus& focus() const { return focus_; }
+    void set_focus(platform::Focus focus) { focus_ = std::move(focus); }
+    // The text said in place of the area (absolute, 1-based) for as long as its cells stay
+    // as they are now.
+    void set_caption(const Rect& area, std::string text);
+
+    // Shows the screen as drawn so far, for the user to take in: called whenever the
+    // program waits for the user, or has them read a note before it works on.
     void present();
-    // Shows the screen, then waits for one input event.
+    // Shows the screen, then waits for one input event. Waiting for an event ends the
+    // run of timed waits under way.
     platform::InputEvent read_event();
     bool event_waiting();
-    // Shows the screen, then waits until the clock reaches deadline (ms).
+    // Shows the screen in passing, then waits until the clock reaches deadline (ms).
     void wait_until(std::uint64_t deadline);
     std::uint64_t now_ms() const { return machine_.clock.now_ms(); }
 
     // State the helpers keep per console: the pop-up windows open now, oldest first
     // (windows.h); the off-screen pages by handle - 1, a disposed one empty (pages.h);
-    // the deadline of the last millisecond delay, from which the next one chains (timing.h).
+    // the deadline of the run of timed waits under way, from which the next wait and the
+    // next sound count (timing.h).
     std::vector<OpenWindow>& open_windows() { return open_windows_; }
     std::vector<std::unique_ptr<ScreenPage>>& pages() { return pages_; }
-    std::uint64_t last_delay_deadline() const { return last_delay_deadline_; }
-    void set_last_delay_deadline(std::uint64_t deadline) { last_delay_deadline_ = deadline; }
+    std::optional<std::uint64_t> run_deadline() const { return run_deadline_; }
+    void set_run_deadline(std::uint64_t deadline) { run_deadline_ = deadline; }
 
 private:
+    platform::Cues cues() const;
+
     platform::Machine& machine_;
     CellGrid visible_{};
     CellGrid* target_ = &visible_;
@@ -101,7 +117,10 @@ private:
     platform::CursorState cursor_{};
     std::vector<OpenWindow> open_windows_;
     std::vector<std::unique_ptr<ScreenPage>> pages_;
-    std::uint64_t last_delay_deadline_ = 0;
+    std::optional<std::uint64_t> run_deadline_;
+    platform::Focus focus_;
+    platform::Caption caption_;
+    std::vector<Cell> captioned_cells_;  // the caption's area as it was captioned
 };
 
 }  // namespace screen

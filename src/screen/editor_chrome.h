@@ -11,11 +11,13 @@
 
 namespace screen {
 
-// Asks "Enter name of <kind> file: " in a window and returns the base name typed: its
-// first 8 characters without directory or extension, or the empty text when none was
-// given; the caller adds the extension. Esc clears the line, and on an empty line
-// leaves with no name. With offer_directory, an empty answer opens the directory picker
-// on mask. A picked file becomes session.current_file_name and the
+// Asks "Enter name of <kind> file: " in a window and returns the base name typed: blanks
+// around it dropped, its first 8 characters without directory or extension, in UTF-8, or
+// the empty text when none was given; the caller adds the extension. An answer with a
+// wildcard, a control character or only blanks is refused with a one-line message in the
+// window and asked again. Esc clears the line, and on an empty line leaves with no name.
+// With offer_directory, an empty answer opens the directory picker on mask. A picked
+// file becomes session.current_file_name and the
 // answer, without the extension the mask matched and uncut, so that it names the very
 // file listed; Esc in the picker empties both; a picker that lists nothing answers with
 // the base name of current_file_name as it was.
@@ -27,6 +29,16 @@ struct TitleBar {
     std::string_view text;
     Colours colours{.fg = Colour::white, .bg = Colour::red};
 };
+
+// A row inside a prompt's window, from column left to right, in the window's colours.
+struct MessageRow {
+    int left = 1, right = columns, row = 1;
+    Colours colours;
+};
+
+// Tells why a typed name was refused: the row cleared in the window's colours and the
+// message centred on it in yellow on red. An empty fault only clears the row.
+void show_name_fault(Console& con, const MessageRow& place, std::string_view fault);
 
 // Frames rows 1 to 3 in white on black and writes the title centred across them (the odd
 // blank in front), cut to 78 characters. Leaves the cursor at column 1, row 4.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/timing.h"
 #include "text/text.h"
 
@@ -67,6 +68,19 @@ void FieldForm::draw_field(int id, bool active) {
     if (f == nullptr) return;
     const std::string shown = active ? edit_.line.text() : text::pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
     write_at(con_, f->place.x, f->place.y, active ? colours_.active : colours_.field, shown);
+    if (active) focus_field(con_, f->place.x, f->place.y, f->width(), label_of(id));
+}
+
+// The prompt before the field on the screen; a field without one carries on the text of
+// the nearest field before it that has one.
+std::string FieldForm::label_of(int id) const {
+    for (int first = id; first >= 1; --first) {
+        const Field& f = fields_[static_cast<std::size_t>(first - 1)];
+        if (!f.added) continue;
+        const std::string label = label_before(con_, f.place.x, f.place.y);
+        if (!label.empty()) return line_label(label, id - first + 1);
+    }
+    return {};
 }
 
 void FieldForm::draw_all() {
@@ -203,6 +217,7 @@ void FieldForm::show_cursor() {
 
 Key FieldForm::run_fields(int first_id) {
     if (field(first_id) == nullptr) return Key::none;
+    const FocusScope focus(con_);
     const CursorShape shape = con_.cursor_shape();
     edit_ = Edit{};
     draw_all();

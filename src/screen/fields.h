@@ -94,6 +94,7 @@ private:
 
     Field* field(int id);
     void draw_field(int id, bool active);
+    std::string label_of(int id) const;
     void draw_all();
     void write_message();
     void enter(int id);

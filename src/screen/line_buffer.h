@@ -1,21 +1,26 @@
 // The text of a one-line editor with its cursor and typing mode, and the editing
 // operations every one-line editor is made of. Each editor is a key policy over it: it
-// decides which key does which operation, and draws.
+// decides which key does which operation, and draws. A character is a code page 437
+// byte (char) in texts that go into set files, a Unicode character (char32_t) in names of
+// files (field_text.h).
 #pragma once
 #include <string>
 
 namespace screen {
 
-class LineBuffer {
+template <class Char>
+class BasicLineBuffer {
 public:
+    using Text = std::basic_string<Char>;
+
     // A field as wide as its text: the text keeps its width, deleting closes the text up
     // and puts a blank at the end, and the cursor stays on a character (0 .. width - 1).
-    static LineBuffer fixed(std::string text);
+    static BasicLineBuffer fixed(Text text);
     // A text of at most `width` characters that grows and shrinks; the cursor may also
     // stand just after its last character (0 .. length).
-    static LineBuffer growing(std::string text, int width);
+    static BasicLineBuffer growing(Text text, int width);
 
-    const std::string& text() const { return text_; }
+    const Text& text() const { return text_; }
     int width() const { return width_; }
     int length() const { return static_cast<int>(text_.size()); }
     // Characters before the cursor.
@@ -39,11 +44,11 @@ public:
     void move_to(int position);
 
     // Puts ch at the cursor, by the mode, and moves right.
-    void type(char ch);
+    void type(Char ch);
     // Inserts ch at the cursor; a full text drops its last character for it.
-    void insert(char ch);
+    void insert(Char ch);
     // Replaces the character under the cursor (adds ch after the text when there is room).
-    void overtype(char ch);
+    void overtype(Char ch);
     // Removes the character under the cursor and closes the text up behind it.
     void delete_at_cursor();
     // The same unless the character under the cursor is a blank, which stays; either way
@@ -58,15 +63,18 @@ public:
 
 private:
     enum class Shape { fixed, growing };
-    LineBuffer(std::string text, int width, Shape shape);
+    BasicLineBuffer(Text text, int width, Shape shape);
     // Where a character goes in: the cursor, or the end of a text shorter than it.
     std::size_t insertion_index() const;
 
-    std::string text_;
+    Text text_;
     int width_;
     Shape shape_;
     int position_ = 0;
     bool inserting_ = false;
 };
+
+using LineBuffer = BasicLineBuffer<char>;
+using NameBuffer = BasicLineBuffer<char32_t>;
 
 }  // namespace screen

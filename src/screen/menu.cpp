@@ -5,6 +5,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/saved_area.h"
 #include "screen/widget_input.h"
 #include "text/text.h"
@@ -163,6 +164,7 @@ void draw_topic(Console& con, const Menu& menu, const MenuLayout& l, int topic, 
     const int x = l.topic_x(topic);
     const int y = l.topic_y(topic);
     write_at(con, x, y, colours, bar);
+    if (chosen) focus_item(con, x, y, l.bar_width());
     if (menu.prefix == MenuPrefix::hot_letter && !chosen) {
         const std::size_t hot = text::hot_letter_index(text);
         const Colour hot_fg = menu.chosen.bg != menu.other.bg ? menu.chosen.bg : menu.chosen.fg;
@@ -221,6 +223,7 @@ int prefix_topic(const Menu& menu, const MenuLayout& l, const WidgetInput& in) {
 std::optional<int> show_menu(Console& con, const Menu& menu, int choice, AfterMenu after) {
     const MenuLayout l = lay_out(menu);
     const SavedArea under(con, covered_area(l.box, has_shadow(menu) ? BoxStyle::shadowed_blank : BoxStyle::blank));
+    const FocusScope focus(con);
     const CursorShape shape = con.cursor_shape();
     cursor_hidden(con);
 

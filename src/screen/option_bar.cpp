@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
 #include "text/text.h"
@@ -22,6 +23,7 @@ void draw_item(Console& con, const OptionItem& item, bool highlighted) {
     shown.append(item.label);
     shown.push_back(' ');
     write_at(con, item.column, bar_row, {bar_colours.fg, highlighted ? chosen_bg : bar_colours.bg}, shown);
+    if (highlighted) focus_item(con, item.column, bar_row, static_cast<int>(shown.size()));
 }
 
 void show_help(Console& con, const OptionItem& item) {
@@ -58,6 +60,7 @@ int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
     const int count = static_cast<int>(bar.items.size());
     if (count == 0) return 0;
     if (choice < 1 || choice > count) choice = 1;
+    const FocusScope focus(con);
 
     clear_area(con, {1, bar_row, 80, help_row}, bar_colours);
     write_at(con, 1, bar_row, bar_colours, std::string(78, ' '));

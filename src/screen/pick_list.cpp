@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/saved_area.h"
 #include "screen/widget_input.h"
 #include "text/text.h"
@@ -63,6 +64,7 @@ public:
         const std::string_view text = items_[static_cast<std::size_t>(item - 1)];
         const int y = p_.row_of(item);
         write_at(con_, p_.box.left + 1, y, colours, " " + text::pad_right(text, p_.text_width, ' ') + " ");
+        if (chosen) focus_item(con_, p_.box.left + 1, y, p_.text_width + 2);
         const std::size_t hot = text::hot_letter_index(text);
         if (!chosen && hot != std::string_view::npos && static_cast<int>(hot) < p_.text_width)
             con_.put(p_.box.left + 2 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]),
@@ -150,6 +152,7 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
     const bool shadow = box_has_shadow(settings.box);
     const SavedArea under(con, {layout.box.left, layout.box.top, layout.box.right + (shadow ? 2 : 0),
                                 layout.box.bottom + (shadow ? 1 : 0)});
+    const FocusScope focus(con);
     const CursorShape shape = con.cursor_shape();
     cursor_hidden(con);
 

@@ -1,6 +1,8 @@
 #include "screen/read_line.h"
 
 #include "screen/draw.h"
+#include "screen/field_text.h"
+#include "screen/focus.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
@@ -14,13 +16,18 @@ class LineView {
 public:
     LineView(Console& con, int column, int row) : con_(con), column_(column), row_(row) {}
 
-    void show(const LineBuffer& line) {
+    template <class Char>
+    void show(const BasicLineBuffer<Char>& line) {
         if (!inside_window(column_)) return;
         con_.goto_window(column_, row_);
-        con_.write(line.text());
+        con_.write(shown_text<Char>(line.text()));
+        const int x = con_.window().left + column_ - 1;
+        const int y = con_.window().top + row_ - 1;
+        focus_field(con_, x, y, line.width(), label_before(con_, x, y));
     }
 
-    void place_cursor(const LineBuffer& line) {
+    template <class Char>
+    void place_cursor(const BasicLineBuffer<Char>& line) {
         const int x = column_ + line.position();
         if (inside_window(x)) con_.goto_window(x, row_);
     }
@@ -49,21 +56,24 @@ bool ends_input(Key key) {
     }
 }
 
-// Puts a typed character at the cursor; true when the text changed. A character that
-// code page 437 lacks is refused with the beep.
-bool type(Console& con, LineBuffer& line, std::uint8_t ch) {
-    if (ch == 0) {
+// Puts a typed character at the cursor; true when the text changed. A character the
+// field does not keep is refused with the beep.
+template <class Char>
+bool type(Console& con, BasicLineBuffer<Char>& line, const WidgetInput& in) {
+    const std::optional<Char> ch = kept_character<Char>(in);
+    if (!ch) {
         beep(con);
         return false;
     }
     if (line.width() == 0) return false;
-    line.type(static_cast<char>(ch));
+    line.type(*ch);
     return true;
 }
 
 // Acts on a key that does not end the input; true when the text changed. Keys without a
 // meaning here are ignored.
-bool edit(Console& con, LineBuffer& line, Key key) {
+template <class Char>
+bool edit(Console& con, BasicLineBuffer<Char>& line, Key key) {
     switch (key) {
         case keys::left: line.left(); return false;
         case keys::right: line.right(); return false;
@@ -84,11 +94,11 @@ bool edit(Console& con, LineBuffer& line, Key key) {
     }
 }
 
-}  // namespace
-
-void read_line(Console& con, std::string& text, int column, int row, Key& key) {
+template <class Char>
+void edit_line(Console& con, std::basic_string<Char>& text, int column, int row, Key& key) {
     if (key == keys::f10) return;
-    LineBuffer line = LineBuffer::fixed(text);
+    const FocusScope focus(con);
+    auto line = BasicLineBuffer<Char>::fixed(text);
     LineView view(con, column, row);
     view.show(line);
     for (;;) {
@@ -99,12 +109,22 @@ void read_line(Console& con, std::string& text, int column, int row, Key& key) {
             key = in.key;
             break;
         }
-        const bool changed = in.kind == WidgetInput::Kind::character ? type(con, line, in.ch)
+        const bool changed = in.kind == WidgetInput::Kind::character ? type(con, line, in)
                                                                       : edit(con, line, in.key);
         if (changed) view.show(line);
     }
     text = line.text();
     cursor_normal(con);
+}
+
+}  // namespace
+
+void read_line(Console& con, std::string& text, int column, int row, Key& key) {
+    edit_line(con, text, column, row, key);
+}
+
+void read_line(Console& con, std::u32string& name, int column, int row, Key& key) {
+    edit_line(con, name, column, row, key);
 }
 
 }  // namespace screen

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
+#include "screen/focus.h"
 #include "screen/widget_input.h"
 #include "text/text.h"
 
@@ -88,9 +89,10 @@ void draw_entries(Console& con, SelectionList& list, int width, int rows_shown, 
     list.entry(position.current).mark = 1;
     for (int row = 1; row <= rows_shown; ++row) {
         const SelectionEntry& entry = list.entry(position.top + row - 1);
-        if (entry.mark == 1)
+        if (entry.mark == 1) {
             fast_write(con, 2, row, " " + text::pad_right(entry.text, width - 2, ' '), marked_attr);
-        else
+            focus_item(con, con.window().left + 1, con.window().top + row - 1, width - 1);
+        } else
             fast_write(con, 3, row, entry.text, inside_attr);
     }
     list.entry(position.current).mark = 0;
@@ -103,6 +105,7 @@ int run_selection_list(Console& con, SelectionList& list, std::string_view title
     count = std::clamp(count, 1, SelectionList::capacity);
     width = std::clamp(width, 0, max_width);
     for (int n = 1; n <= count; ++n) list.entry(n).mark = 0;
+    const FocusScope focus(con);
     draw_help_band(con);
     const int rows_shown = std::min(count, page_size);
     const int left = 39 - width / 2;

@@ -8,10 +8,9 @@ namespace screen {
 
 namespace {
 
-// How late a delay may begin after the previous deadline and still count from it: the
-// time the program takes between two delays of one run, plus the kernel's wake-up
-// latency on a busy machine, so that a tune keeps its beat.
-constexpr std::uint64_t chain_tolerance_ms = 10;
+// How far the program may fall behind a run of timed waits and still keep to it: far
+// more than a busy machine delays a wake-up, less than any stop by Ctrl-Z.
+constexpr std::uint64_t run_stall_ms = 1000;
 constexpr unsigned longest_delay_ms = 0xFFFF;
 
 constexpr std::uint32_t wait_step_ms = 100;
@@ -28,15 +27,19 @@ platform::InputEvent read_key_or_button(Console& con) {
     }
 }
 
+std::uint64_t timeline_ms(Console& con) {
+    const std::uint64_t now = con.now_ms();
+    const std::optional<std::uint64_t> deadline = con.run_deadline();
+    if (deadline && *deadline <= now && now - *deadline <= run_stall_ms) return *deadline;
+    return now;
+}
+
 void delay_ms(Console& con, unsigned n) {
     n = std::min(n, longest_delay_ms);
     if (n == 0) return;
-    const std::uint64_t now = con.now_ms();
-    const std::uint64_t previous = con.last_delay_deadline();
-    const bool chains = previous != 0 && now >= previous && now - previous <= chain_tolerance_ms;
-    const std::uint64_t deadline = (chains ? previous : now) + n;
+    const std::uint64_t deadline = timeline_ms(con) + n;
     con.wait_until(deadline);
-    con.set_last_delay_deadline(deadline);
+    con.set_run_deadline(deadline);
 }
 
 bool key_or_button_waiting(Console& con) {
@@ -45,6 +48,8 @@ bool key_or_button_waiting(Console& con) {
 }
 
 void wait_or_key(Console& con, std::uint32_t ms) {
+    // The screen is there to be read once; the steps below only pass the time.
+    con.present();
     mouse_reset(con);
     const std::uint32_t limit = ms / wait_step_ms;
     auto& input = con.machine().input;
@@ -70,10 +75,17 @@ void beep(Console& con) {
 
 void speaker_tone(Console& con, unsigned hz) {
     if (hz <= lowest_tone_hz) return;
-    con.machine().speaker.tone(hz);
+    con.machine().speaker.tone(hz, timeline_ms(con));
 }
 
-void speaker_off(Console& con) { con.machine().speaker.off(); }
+void speaker_off(Console& con) { con.machine().speaker.off(timeline_ms(con)); }
+
+void speaker_clip(Console& con, std::span<const std::uint8_t> clip) {
+    const std::uint64_t at = timeline_ms(con);
+    con.present();
+    con.machine().speaker.play_bits(clip, at);
+    con.set_run_deadline(at + platform::clip_length_ms(clip.size()));
+}
 
 void flush_keyboard(Console& con) { con.machine().input.flush(); }
 

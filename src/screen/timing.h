@@ -2,6 +2,7 @@
 // drift, a wait that a key or a mouse button cuts short, speaker tones and the mouse.
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "screen/console.h"
 
@@ -10,10 +11,15 @@ namespace screen {
 // Waits for a key, a character or a mouse button and returns it; the pointer's
 // movements, the wheel and releases are passed over.
 platform::InputEvent read_key_or_button(Console& con);
-// Waits n whole milliseconds (0 returns at once); n is a 16-bit count, so longer
-// delays are held to 65535 ms. A delay that begins within a couple
-// of milliseconds of the previous delay's deadline counts from that deadline, so a run
-// of delays (a tune, a slide) keeps time without drifting.
+// The time the program means by "now", on the clock: within a run of timed waits (a tune,
+// a slide, a timed screen) the deadline last waited for, however late the thread woke from
+// it; otherwise the clock's present. Waiting for input ends a run, and so does falling
+// more than a second behind it (the program was stopped), after which it starts afresh
+// instead of rushing to catch up.
+std::uint64_t timeline_ms(Console& con);
+// Waits n whole milliseconds from timeline_ms (0 returns at once); n is a 16-bit count, so
+// longer delays are held to 65535 ms. A run of delays keeps time without drifting, and the
+// sounds between them keep the times they were written with.
 void delay_ms(Console& con, unsigned n);
 // True when a key, a character or a button press is waiting; the pointer's movements,
 // wheel turns and releases that wait before it are dropped, since they never end a
@@ -25,9 +31,12 @@ bool key_or_button_waiting(Console& con);
 void wait_or_key(Console& con, std::uint32_t ms);
 // A 220 Hz tone for 200 ms.
 void beep(Console& con);
-// A continuous square wave; 18 Hz or less is ignored.
+// A continuous square wave; 18 Hz or less is ignored. Both sound at timeline_ms.
 void speaker_tone(Console& con, unsigned hz);
 void speaker_off(Console& con);
+// Plays a one-bit clip from timeline_ms and returns once it has sounded; the run of timed
+// waits goes on from the clip's end.
+void speaker_clip(Console& con, std::span<const std::uint8_t> clip);
 // Drops everything typed ahead.
 void flush_keyboard(Console& con);
 // Forgets the mouse buttons and the mouse events not read yet.

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "screen/draw.h"
+#include "screen/field_text.h"
+#include "screen/focus.h"
 #include "screen/line_buffer.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
@@ -17,29 +19,40 @@ constexpr std::uint8_t last_typed = 126;
 
 // Writes as much of the line's tail as fits in `room` columns from (x, y), blanks the
 // rest and puts the cursor after the shown text.
-void echo(Console& con, int x, int y, int room, std::string_view line) {
+template <class Char>
+void echo(Console& con, int x, int y, int room, std::basic_string_view<Char> line) {
     const std::size_t shown_from = line.size() >= static_cast<std::size_t>(room) ? line.size() - static_cast<std::size_t>(room) + 1 : 0;
-    const std::string_view shown = line.substr(shown_from);
+    const std::basic_string_view<Char> shown = line.substr(shown_from);
     for (int i = 0; i < room; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        con.put(x + i, y, at < shown.size() ? static_cast<std::uint8_t>(shown[at]) : ' ', con.attribute());
+        con.put(x + i, y, at < shown.size() ? shown_byte(shown[at]) : ' ', con.attribute());
     }
     con.cursor_to(x + static_cast<int>(shown.size()), y);
+    focus_field(con, x, y, room, label_before(con, x, y));
 }
 
-}  // namespace
+// Plain ASCII, the characters of a number or a phrase's index.
+std::optional<char> plain_ascii(const WidgetInput& typed) {
+    const std::uint8_t ch = typed.character();
+    if (ch < first_typed || ch > last_typed) return std::nullopt;
+    return static_cast<char>(ch);
+}
 
-std::optional<std::string> read_typed_line(Console& con, int capacity, int last_column) {
+// The line loop: `keep` says which typed characters go in, as what.
+template <class Char>
+std::optional<std::basic_string<Char>> read_line_of(Console& con, int capacity, int last_column,
+                                                    std::optional<Char> (*keep)(const WidgetInput&)) {
     const int x = con.cursor_x();
     const int y = con.cursor_y();
     const int room = std::max(last_column - x + 1, 1);
+    const FocusScope focus(con);
     const CursorShape previous_shape = con.cursor_shape();
     cursor_normal(con);
     // Typing always adds at the end: the cursor never leaves the end of the line.
-    LineBuffer line = LineBuffer::growing({}, capacity);
-    std::optional<std::string> answer;
+    auto line = BasicLineBuffer<Char>::growing({}, capacity);
+    std::optional<std::basic_string<Char>> answer;
     for (;;) {
-        echo(con, x, y, room, line.text());
+        echo<Char>(con, x, y, room, line.text());
         const WidgetInput in = read_input(con);
         if (in.is(keys::enter)) {
             answer = line.text();
@@ -51,13 +64,24 @@ std::optional<std::string> read_typed_line(Console& con, int capacity, int last_
         } else if (in.is(keys::backspace)) {
             line.backspace();
         } else if (in.kind == WidgetInput::Kind::character) {
-            // Anything but plain ASCII, or a character past the capacity, is refused aloud.
-            if (in.ch >= first_typed && in.ch <= last_typed && !line.full()) line.type(static_cast<char>(in.ch));
+            // A character the line does not take, or one past the capacity, is refused aloud.
+            const std::optional<Char> ch = keep(in);
+            if (ch && !line.full()) line.type(*ch);
             else beep(con);
         }
     }
     con.set_cursor_shape(previous_shape);
     return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> read_typed_line(Console& con, int capacity, int last_column) {
+    return read_line_of<char>(con, capacity, last_column, plain_ascii);
+}
+
+std::optional<std::u32string> read_typed_name(Console& con, int capacity, int last_column) {
+    return read_line_of<char32_t>(con, capacity, last_column, kept_character<char32_t>);
 }
 
 }  // namespace screen

@@ -16,4 +16,8 @@ namespace screen {
 // with the beep.
 std::optional<std::string> read_typed_line(Console& con, int capacity, int last_column);
 
+// The same for a file's name: the characters are kept as typed, any but a control
+// character (field_text.h).
+std::optional<std::u32string> read_typed_name(Console& con, int capacity, int last_column);
+
 }  // namespace screen

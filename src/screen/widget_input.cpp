@@ -41,7 +41,8 @@ WidgetInput mouse_meaning(const platform::MouseEvent& mouse, const MouseTerms& t
 WidgetInput meaning_of(const InputEvent& event, const MouseTerms& terms) {
     switch (event.kind) {
         case InputEvent::Kind::key: return as_key(event.key);
-        case InputEvent::Kind::character: return {.kind = Kind::character, .ch = event.cp437};
+        case InputEvent::Kind::character:
+            return {.kind = Kind::character, .ch = event.cp437, .code_point = event.code_point};
         case InputEvent::Kind::mouse: return mouse_meaning(event.mouse, terms);
     }
     return {};

@@ -51,6 +51,7 @@ struct WidgetInput {
     // A character's byte in code page 437; 0 when the code page lacks the character,
     // which a text field then refuses with its beep.
     std::uint8_t ch = 0;
+    char32_t code_point = 0;  // character: the character as typed
     int item = 0;  // point and choose: the item
     int column = 0;  // choose: the cell clicked
     int row = 0;

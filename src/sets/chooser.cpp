@@ -9,6 +9,7 @@
 #include "screen/draw.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
+#include "sets/quiz_set_files.h"
 #include "text/text.h"
 
 namespace sets {
@@ -57,8 +58,7 @@ std::string choose_set(screen::Session& session, std::string_view pattern) {
 }
 
 std::string listed_name(std::string_view file_name) {
-    const std::size_t dot = file_name.rfind('.');
-    return platform::utf8_to_cp437(file_name.substr(0, dot));
+    return platform::utf8_to_cp437(set_base_name(file_name));
 }
 
 void show_set_info(screen::Console& con, std::string_view kind_text, std::string_view title,

@@ -17,13 +17,12 @@ std::int64_t record_of_question(const SetFile& file, std::int32_t n) {
     return static_cast<std::int64_t>(n) + header_records(file.kind()) - 1;
 }
 
-// The set's name as its author knows it: the file's name without its extension.
-std::string without_extension(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
-}
-
 }  // namespace
+
+std::string set_base_name(std::string_view file_name) {
+    const std::size_t dot = file_name.rfind('.');
+    return std::string(dot == std::string_view::npos || dot == 0 ? file_name : file_name.substr(0, dot));
+}
 
 std::string source_file_name(std::string_view base, SetKind kind) {
     return std::string(base) + std::string(kind_info(kind).source_extension);
@@ -58,7 +57,7 @@ SetFile open_source_file(const platform::Files& files, std::string_view name, Se
 }
 
 EditedSource open_source_for_editing(const platform::Files& files, std::string_view name, SetKind kind) {
-    const std::string set_name = without_extension(name);
+    const std::string set_name = set_base_name(name);
     platform::require_writable_folder(files.root(), "edit", std::string(name));
     // A source that another editor compacted between the open and the lock is no longer
     // the set's file: open the set's file again.

@@ -25,6 +25,9 @@ constexpr std::int32_t max_set_questions = 100;
 
 // --- Names ----------------------------------------------------------------------------
 
+// A set file's name without its extension (from its last "."): "my.set.QRC" gives
+// "my.set", so that the play file of a source is named after the very file.
+std::string set_base_name(std::string_view file_name);
 // base + ".QRC" / ".trc" / ".mrc"
 std::string source_file_name(std::string_view base, SetKind kind);
 // base + ".qiz" / ".tst" / ".MLT"

@@ -96,7 +96,7 @@ void publish_play_file(const platform::Files& files, std::string_view source_nam
     const SetFile source = open_play_file(files, source_name, kind);
     // A source without its whole header is not a set with no questions yet: it stops.
     source.require_header();
-    const std::string play_name = play_file_name(text::strip_extension(source_name), kind);
+    const std::string play_name = play_file_name(set_base_name(source_name), kind);
     // A set that never had a question has nothing to play and nothing to put right.
     if (question_count(source) == 0 && !files.exists(play_name)) return;
     platform::ReplacingFile out(files.resolve(play_name), play_name);

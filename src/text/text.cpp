@@ -21,6 +21,12 @@ std::string trim_right(std::string_view text, char ch) {
     return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
 }
 
+std::string_view trim_blanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string pad_right(std::string_view text, int width, char ch) {
     const auto w = static_cast<std::size_t>(std::max(width, 0));
     if (text.size() >= w) return std::string(text.substr(0, w));

@@ -13,6 +13,8 @@ bool is_blank(std::string_view text);
 std::string remove_blanks(std::string_view text);
 // The text without its trailing run of ch.
 std::string trim_right(std::string_view text, char ch);
+// The text without its leading and trailing blanks.
+std::string_view trim_blanks(std::string_view text);
 // Shorter than width: ch appended up to width; otherwise the first width characters.
 std::string pad_right(std::string_view text, int width, char ch);
 // Shorter than width: the text placed from position (width - length) div 2 + 1 among

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screen/text_window.h"
+#include "screen/timing.h"
 #include "text/text.h"
 #include "voice/voice_file.h"
 
@@ -37,8 +38,7 @@ bool is_plain_file_name(std::string_view name) { return name.find_first_of("*?/\
 
 int play_voice_clip(screen::Console& con, std::span<const std::uint8_t> clip) {
     if (clip.empty()) return 0;
-    con.present();
-    con.machine().speaker.play_bits(clip);
+    screen::speaker_clip(con, clip);
     return 0;
 }
 

@@ -17,6 +17,7 @@ struct LineCase {
     std::vector<std::string_view> args;
     Action action;
     std::string folder;
+    bool linear = false;
 };
 
 class CommandLines : public ::testing::TestWithParam<LineCase> {};
@@ -27,6 +28,7 @@ TEST_P(CommandLines, AreReadAsTheUserMeantThem) {
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.folder.string(), c.folder);
     EXPECT_EQ(line.error.empty(), c.action != Action::usage_error);
+    EXPECT_EQ(line.linear, c.linear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,13 +44,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"unknown_long_option", {"--colour"}, Action::usage_error, ""},
                       LineCase{"unknown_short_option", {"-x"}, Action::usage_error, ""},
                       LineCase{"two_folders", {"a", "b"}, Action::usage_error, ""},
-                      LineCase{"help_after_double_dash_is_a_folder", {"--", "--help"}, Action::run, "--help"}),
+                      LineCase{"help_after_double_dash_is_a_folder", {"--", "--help"}, Action::run, "--help"},
+                      LineCase{"linear", {"--linear"}, Action::run, "", true},
+                      LineCase{"linear_after_a_folder", {"quizzes", "--linear"}, Action::run, "quizzes", true},
+                      LineCase{"linear_after_double_dash_is_a_folder", {"--", "--linear"}, Action::run, "--linear"}),
     testing_support::case_name);
+
+struct LinearCase {
+    const char* name;
+    const char* value;  // of OVANTER_LINEAR; nullptr: unset
+    bool linear;
+};
+
+class LinearValues : public ::testing::TestWithParam<LinearCase> {};
+
+TEST_P(LinearValues, AskForTheLinearDisplayOrNot) {
+    EXPECT_EQ(app::linear_requested_by(GetParam().value), GetParam().linear);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinearValues,
+                         ::testing::Values(LinearCase{"Unset", nullptr, false}, LinearCase{"Empty", "", false},
+                                           LinearCase{"One", "1", true}, LinearCase{"On", "on", true},
+                                           LinearCase{"Yes", "yes", true}, LinearCase{"True", "true", true},
+                                           LinearCase{"Zero", "0", false}, LinearCase{"Off", "off", false}),
+                         testing_support::case_name);
 
 TEST(CommandLineTexts, HelpNamesTheInstructionsWhereTheyWereFound) {
     const std::string found = app::help_text(std::filesystem::path("/usr/share/ovanter/INSTRUCT.OVN"));
     EXPECT_NE(found.find("Instructions: /usr/share/ovanter/INSTRUCT.OVN\n"), std::string::npos) << found;
     EXPECT_NE(found.find(app::usage_text()), std::string::npos);
+    EXPECT_NE(found.find("  -h, --help"), std::string::npos) << found;
     const std::string missing = app::help_text(std::nullopt);
     EXPECT_NE(missing.find("INSTRUCT.OVN (not found"), std::string::npos) << missing;
 }
@@ -80,7 +105,7 @@ TEST_P(CommandLineErrors, PrintEveryControlByteVisibly) {
     const std::filesystem::path working = std::filesystem::current_path();
 
     ::testing::internal::CaptureStderr();
-    const std::optional<int> status = app::take_command_line(static_cast<int>(argv.size()), argv.data());
+    const std::optional<int> status = app::take_command_line(static_cast<int>(argv.size()), argv.data()).exit_status;
     const std::string printed = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(std::filesystem::current_path(), working);
@@ -104,6 +129,7 @@ TEST(CommandLineTexts, VersionGivesTheLicence) {
     const std::string text = app::version_text();
     EXPECT_EQ(text.rfind("ovanedit (Ovanter) ", 0), 0u) << text;
     EXPECT_NE(text.find("GPL-3.0-or-later"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nCopyright (C) 2026 The Ovanter authors\n"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "author/editor_scenario.h"
 #include "author/editor_workflow.h"
 #include "author/quiz_editor.h"
+#include "platform/interrupts.h"
 #include "platform/keys.h"
 #include "platform/run_error.h"
+#include "support/case_name.h"
 #include "support/file_size_limit.h"
 
 namespace {
 
 using namespace editor_scenario;
+using testing_support::PrintTo;
 using Names = std::vector<std::string>;
 
 constexpr std::uint8_t highlighted_item = 0x4F;  // white on red
@@ -209,6 +213,74 @@ TEST(QuizEditor, ATypedNameOfAnotherCaseEditsTheFileThatIsThere) {
     edit(s, "CAPITALS.QRC");
     EXPECT_EQ(s.names(), (Names{"CAPITALS.qiz", "capitals.qrc"}));
     EXPECT_EQ(s.file("capitals.qrc"), before);
+}
+
+// --- Ctrl-C while the editor is open ---------------------------------------------------
+
+// Interrupts that remember whether they are held.
+class HeldCheck final : public platform::Interrupts {
+public:
+    void hold(bool held) override {
+        held_ = held;
+        changes.push_back(held);
+    }
+    bool held() const { return held_; }
+    std::vector<bool> changes;
+
+private:
+    bool held_ = false;
+};
+
+// Ctrl-C ends the wait for input with Interrupted; the editor leaves as Quit does and
+// passes it on, so that the program ends.
+Scenario& interrupt(Scenario& s) {
+    s.tm.keys.then([](platform::ScriptedInput&) { throw platform::Interrupted(); });
+    return s;
+}
+
+struct InterruptCase {
+    std::string name;
+    std::function<void(Scenario&)> keys;
+    std::vector<Bytes> published;  // the questions of the source and the play file after
+};
+
+class QuizEditorInterrupted : public ::testing::TestWithParam<InterruptCase> {};
+
+TEST_P(QuizEditorInterrupted, LeavesAsQuitDoesAndEnds) {
+    Scenario s;
+    HeldCheck interrupts;
+    s.machine.interrupts = &interrupts;
+    s.write_file("CAPITALS.QRC", quiz_source({}, numbered_questions(1, 2)));
+    GetParam().keys(s);
+    interrupt(s);
+    EXPECT_THROW(edit(s), platform::Interrupted);
+    const Bytes expected = quiz_source({}, GetParam().published);
+    EXPECT_EQ(s.file("CAPITALS.QRC"), expected);
+    EXPECT_EQ(s.file("CAPITALS.qiz"), expected);
+    EXPECT_EQ(interrupts.changes, (std::vector<bool>{true, false})) << "held only while the editor was open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Where, QuizEditorInterrupted,
+    ::testing::Values(
+        InterruptCase{"OnTheCommentsScreen", [](Scenario&) {}, numbered_questions(1, 2)},
+        InterruptCase{"InAHalfTypedQuestion",
+                      [](Scenario& s) {
+                          s.through_header_stages().add_question("Country 3", "Capital 3").keys({'a'}).text("Half");
+                      },
+                      numbered_questions(1, 3)},
+        InterruptCase{"AfterADeletion", [](Scenario& s) { s.through_header_stages().keys({'e', 'd'}); },
+                      numbered_questions(2, 2)}),
+    testing_support::case_name);
+
+TEST(QuizEditorInterrupted, AWayOutThatIsNoInterruptionReleasesTheHold) {
+    Scenario s;
+    HeldCheck interrupts;
+    s.machine.interrupts = &interrupts;
+    s.keys({'q'});
+    edit(s);
+    EXPECT_FALSE(interrupts.held());
+    EXPECT_EQ(interrupts.changes, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

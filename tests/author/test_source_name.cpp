@@ -2,13 +2,19 @@
 // of sources an empty name opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "author/editor_scenario.h"
+#include "author/editor_workflow.h"
+#include "author/editors.h"
 #include "author/source_name.h"
 #include "platform/keys.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 using namespace editor_scenario;
 using Keys = platform::Script;
@@ -36,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SafeNameCase{"DotsAloneLeaveNothing", "..", ""},
                       SafeNameCase{"DirectoryAloneLeavesNothing", "abc/", ""},
                       SafeNameCase{"TrailingBlanksGo", "MY QUIZ  ", "MY QUIZ"},
+                      SafeNameCase{"LeadingBlanksGo", "  MY QUIZ", "MY QUIZ"},
                       SafeNameCase{"BlanksBeforeTheDotGo", "CAP .QRC", "CAP"}),
     testing_support::case_name);
 
@@ -71,10 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                     platform::mouse_press(44, 11), platform::mouse_release(44, 11), platform::mouse_press(70, 3),
                     keys::enter},
                    "ab.QRC"},
-        PromptCase{"ACharacterWithoutAByteIsRefused", {}, "ab",
-                   {platform::InputEvent::of_character(U'\u0142'), 'c', keys::enter}, "abc.QRC"},
+        PromptCase{"ALetterBeyondCodePage437IsKept", {}, "ab",
+                   {platform::InputEvent::of_character(U'\u0142'), 'c', keys::enter}, "ab\xc5\x82" "c.QRC"},
         PromptCase{"EmptyNameWithoutSourcesLeavesNoName", {"RIVERS.qiz"}, "", {keys::enter}, ""},
         PromptCase{"BlankNameCountsAsEmpty", {}, "   ", {keys::enter}, ""},
+        PromptCase{"BlanksAroundTheNameGo", {}, "  CAP  ", {keys::enter}, "CAP.QRC"},
+        PromptCase{"LettersBeyondAsciiAreStoredInUtf8", {}, "CAF\x82", {keys::enter}, "CAF\xc3\xa9.QRC"},
+        PromptCase{"ARefusedNameCanBeMended", {}, "a*b", {keys::enter, keys::home, keys::right, keys::del, keys::enter},
+                   "ab.QRC"},
+        PromptCase{"ARefusedNameCanBeLeftWithEsc", {"RIVERS.QRC"}, "ut?", {keys::enter, keys::esc}, ""},
         PromptCase{"F10AndArrowsNeitherEndNorBlockThePrompt", {}, "ab",
                    {keys::f10, keys::up, keys::f10, keys::down, keys::pgup, keys::pgdn, keys::end, 'c', keys::enter},
                    "abc.QRC"},
@@ -103,6 +115,75 @@ TEST(SourceNamePrompt, TheHintOffersTheListOnlyWhenThereAreSources) {
         else
             EXPECT_EQ(prompt.text(13, 22, 46), "    Press Esc to exit    ");
     }
+}
+
+TEST(SourceNamePrompt, ALetterBeyondCodePage437ShowsAsAQuestionMark) {
+    Scenario s;
+    s.text("ab").keys({platform::InputEvent::of_character(U'\u0142')}).shot().keys({keys::enter});
+    EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), "ab\xc5\x82.QRC");
+    EXPECT_EQ(s.shot_at(0).text(11, 40, 47), "ab?     ");
+}
+
+TEST(SourceNamePrompt, AWildcardIsRefusedWithAMessageUnderTheField) {
+    Scenario s;
+    s.text("*").keys({keys::enter}).shot().keys({keys::esc});
+    EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), "");
+    const Shot& refused = s.shot_at(0);
+    EXPECT_EQ(refused.text(12, 21, 59), "   No * or ? in a file name, please.   ");
+    EXPECT_EQ(refused.attr(24, 12), 0x4E);
+    EXPECT_EQ(refused.attr(21, 12), 0x70);
+    EXPECT_EQ(refused.text(11, 40, 47), "*       ") << "the name stays to be mended";
+    EXPECT_TRUE(s.names().empty());
+}
+
+// Files whose names a DOS name could not hold: each, chosen from the list, is the very
+// file the editor gets.
+struct ChosenCase {
+    const char* name;
+    std::string file;
+};
+
+class ChosenSource : public ::testing::TestWithParam<ChosenCase> {};
+
+TEST_P(ChosenSource, IsReturnedExactlyAsNamed) {
+    Scenario s;
+    for (const char* name : {"my.set.QRC", "my.QRC", "ab  .QRC", "ab.QRC", "x\\y.QRC", "y.QRC", "dup.qrc", "DUP.QRC"})
+        s.write_file(name, quiz_source({}));
+    const std::vector<std::string> listed = s.tm.files.find("*.QRC");
+    const auto place = std::find(listed.begin(), listed.end(), GetParam().file) - listed.begin();
+    s.keys({keys::enter});
+    for (std::ptrdiff_t i = 0; i < place; ++i) s.keys({keys::down});
+    s.keys({keys::enter});
+    EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), GetParam().file);
+    EXPECT_TRUE(s.all_keys_read());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ChosenSource,
+                         ::testing::Values(ChosenCase{"TwoDots", "my.set.QRC"}, ChosenCase{"BlanksBeforeTheDot", "ab  .QRC"},
+                                           ChosenCase{"Backslash", "x\\y.QRC"}, ChosenCase{"LowerCaseTwin", "dup.qrc"},
+                                           ChosenCase{"UpperCaseTwin", "DUP.QRC"}),
+                         testing_support::case_name);
+
+TEST(ChosenSource, IsEditedAndPublishedUnderItsOwnNameAlone) {
+    Scenario s;
+    HeaderTexts header;
+    header.title = "Chosen";
+    const Bytes chosen = quiz_source(header, numbered_questions(1, 2));
+    header.title = "Other";
+    const Bytes other = quiz_source(header, numbered_questions(1, 3));
+    s.write_file("my.set.QRC", chosen);
+    s.write_file("my.QRC", other);
+    const std::vector<std::string> listed = s.tm.files.find("*.QRC");
+    s.keys({keys::enter});
+    if (listed[0] != "my.set.QRC") s.keys({keys::down});
+    s.keys({keys::enter}).through_header_stages().keys({'q'});
+    const std::string name = author::ask_source_name(s.session, sets::SetKind::quiz);
+    author::run_editor(s.session, *author::editor_of(sets::SetKind::quiz), name);
+    EXPECT_TRUE(s.all_keys_read());
+    EXPECT_EQ(s.names(), (std::vector<std::string>{"my.QRC", "my.set.QRC", "my.set.qiz"}));
+    EXPECT_EQ(s.file("my.set.QRC"), chosen);
+    EXPECT_EQ(s.file("my.set.qiz"), chosen);
+    EXPECT_EQ(s.file("my.QRC"), other);
 }
 
 TEST(SourceNamePrompt, TheOtherKindsGetTheirExtensions) {

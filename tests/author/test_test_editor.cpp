@@ -184,6 +184,24 @@ TEST(TestEditor, TheClosingNoteStandsWhileTheSourceIsCompacted) {
     EXPECT_FALSE(testing_support::row_contains(s.con, 11, "Creating test.")) << "the note is gone afterwards";
 }
 
+TEST(TestEditor, TheClosingNoteReachesTheScreenBeforeTheSourceIsCompacted) {
+    Scenario s;
+    TestTexts deleted = paris();
+    deleted.deleted = 1;
+    const Bytes before = test_source({}, {test_record(paris()), test_record(deleted)});
+    s.write_file("WORLD.trc", before);
+    bool shown_before_the_work = false;
+    s.tm.display.on_present = [&](const platform::CellGrid& cells) {
+        std::string row;
+        for (int x = 23; x <= 56; ++x) row += static_cast<char>(cells[static_cast<std::size_t>(10 * 80 + x - 1)].ch);
+        if (row == "Creating test. Please wait ...... " && s.file("WORLD.trc") == before) shown_before_the_work = true;
+    };
+    s.through_header_stages_answering('n').keys({'q'});
+    edit(s);
+    EXPECT_TRUE(shown_before_the_work);
+    EXPECT_LT(s.file("WORLD.trc").size(), before.size()) << "the source was compacted after all";
+}
+
 TEST(TestEditor, TheClosingNoteIsGoneWhenTheEditorReturns) {
     Scenario s;
     s.write_file("WORLD.trc", test_source({}, {test_record(paris())}));

@@ -16,6 +16,13 @@
 
 set -uo pipefail
 
+# A busy machine is slow, not wrong: every wait allows this many times the seconds it
+# names (what an idle machine needs, with room) before it fails.
+E2E_PATIENCE="${E2E_PATIENCE:-4}"
+
+# e2e_deadline SECONDS: the value of $SECONDS at which a wait of that many seconds ends.
+e2e_deadline() { echo $((SECONDS + $1 * E2E_PATIENCE)); }
+
 E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/ovanter-e2e.XXXXXX")"
 E2E_SOCKET="$E2E_TMP/tmux.sock"
 E2E_TARGET="e2e:0.0"
@@ -38,8 +45,8 @@ fail() {
   exit 1
 }
 
-# e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane in DIR and types
-# the command line there. Environment assignments may lead the command line
+# e2e_start DIR COMMAND_LINE: starts a plain bash in an 80 x 25 pane (E2E_ROWS rows when
+# set) in DIR and types the command line there. Environment assignments may lead the command line
 # (NAME=value command ...). The shell records the exit status of every command
 # before it shows its prompt again, also when Ctrl-C ended the command. It keeps no
 # history file, which it would write into the scratch directory as that is removed.
@@ -51,6 +58,8 @@ PS1='\$ '
 unset HISTFILE
 PROMPT_COMMAND='echo "EXIT:\$?" > "$E2E_EXIT_FILE"'
 unset HISTFILE
+# Plain lines from the shell too, for tests that record what the pane gets.
+bind 'set enable-bracketed-paste off' 2>/dev/null
 RC
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$dir" \
     "env -i HOME='$E2E_TMP' PATH='$PATH' TERM=screen LANG=C.UTF-8 OVANTER_AUDIO=none bash --noprofile --rcfile '$E2E_TMP/bashrc' -i" \
@@ -61,9 +70,19 @@ RC
   local size
   size="$(pane_flag pane_width)x$(pane_flag pane_height)"
   [ "$size" = "80x25" ] || fail "pane is $size, not 80x25"
+  # E2E_ROWS: a pane of that many rows instead, for the program to start in.
+  if [ "${E2E_ROWS:-25}" != 25 ]; then
+    e2e_tmux resize-window -t e2e -x 80 -y "$E2E_ROWS" >/dev/null 2>&1
+    expect_eq "pane rows" "$E2E_ROWS" "$(pane_flag pane_height)"
+  fi
   wait_for_text '$' 5
-  local tries=0
-  until [ -s "$E2E_EXIT_FILE" ] || ((tries++ > 50)); do sleep 0.1; done
+  # The first prompt writes an exit status of its own: gone before the command starts.
+  local deadline
+  deadline="$(e2e_deadline 5)"
+  until [ -s "$E2E_EXIT_FILE" ]; do
+    ((SECONDS <= deadline)) || fail "the shell showed no prompt"
+    sleep 0.1
+  done
   rm -f "$E2E_EXIT_FILE"
   send_text "$command_line"
   send_keys Enter
@@ -85,7 +104,8 @@ pane_flag() { e2e_tmux display-message -p -t "$E2E_TARGET" "#{$1}"; }
 # wait_for_text TEXT [SECONDS]: waits until the pane shows the text (fixed string).
 wait_for_text() {
   local text="$1" timeout="${2:-10}"
-  local deadline=$((SECONDS + timeout))
+  local deadline
+  deadline="$(e2e_deadline "$timeout")"
   while ((SECONDS <= deadline)); do
     capture | grep -qF -- "$text" && return 0
     sleep 0.1
@@ -96,7 +116,8 @@ wait_for_text() {
 # wait_for_gone TEXT [SECONDS]: waits until the pane no longer shows the text.
 wait_for_gone() {
   local text="$1" timeout="${2:-10}"
-  local deadline=$((SECONDS + timeout))
+  local deadline
+  deadline="$(e2e_deadline "$timeout")"
   while ((SECONDS <= deadline)); do
     capture | grep -qF -- "$text" || return 0
     sleep 0.1
@@ -107,7 +128,8 @@ wait_for_gone() {
 # wait_for_exit [SECONDS]: prints the exit status of the command started by e2e_start.
 wait_for_exit() {
   local timeout="${1:-10}"
-  local deadline=$((SECONDS + timeout))
+  local deadline
+  deadline="$(e2e_deadline "$timeout")"
   while ((SECONDS <= deadline)); do
     if [ -s "$E2E_EXIT_FILE" ]; then
       sed -n 's/^EXIT://p' "$E2E_EXIT_FILE"
@@ -143,7 +165,8 @@ skip_title_screens() {
 expect_terminal_restored() {
   # The exit status reaches its file straight from the shell, while the program's last
   # bytes still pass through tmux: give tmux a moment to read them.
-  local deadline=$((SECONDS + 5))
+  local deadline
+  deadline="$(e2e_deadline 5)"
   while [ "$(pane_flag alternate_on)" != 0 ] && ((SECONDS <= deadline)); do sleep 0.1; done
   expect_eq "alternate screen" 0 "$(pane_flag alternate_on)"
   expect_eq "mouse tracking" 0 "$(pane_flag mouse_any_flag)"
@@ -155,7 +178,7 @@ expect_terminal_restored() {
   send_keys Enter
   wait_for_text "$word" 5
   # The typed line shows before the command's output: wait for both.
-  deadline=$((SECONDS + 5))
+  deadline="$(e2e_deadline 5)"
   while [ "$(capture | grep -c "$word")" -lt 2 ] && ((SECONDS <= deadline)); do sleep 0.1; done
   [ "$(capture | grep -c "$word")" -ge 2 ] || fail "typing in the shell did not echo"
 }
@@ -177,11 +200,7 @@ text_at() {
 # reach_main_menu: the title screens and the note given way to a key each, until the
 # main menu shows.
 reach_main_menu() {
-  for _ in 1 2 3 4 5; do
-    capture | grep -qF "View a Quiz" && break
-    send_keys Space
-    sleep 0.5
-  done
+  skip_title_screens
   wait_for_text "View a Quiz" 10
 }
 
@@ -282,4 +301,147 @@ new_quiz_form() {
 down_keys() {
   local i
   for ((i = 0; i < $1; i++)); do send_keys Down; done
+}
+
+# --- The linear display ---------------------------------------------------------------
+#
+#   linear_start_piped BINARY DIR      # ovanedit --linear, keys from a pipe, lines to a file
+#   linear_start_in_tmux BINARY DIR    # the same in the tmux pane, its output recorded
+#   linear_wait "Press a key to go on"  # waits in what was said since the last wait
+#   said="$(linear_said)"              # what that wait read over
+#   linear_keys Down Enter             # tmux key names, also for the pipe
+#   linear_text "CAPITALS"
+#   status="$(linear_exit 10)"
+#
+# The transcript is $E2E_TMP/transcript either way: in tmux every byte the pane got.
+
+E2E_TRANSCRIPT="$E2E_TMP/transcript"
+E2E_LINEAR_PIPED=0
+E2E_READ_FROM=0
+E2E_WAITED_FROM=0
+
+# linear_start_piped BINARY DIR: starts the binary with --linear in DIR under TERM=dumb,
+# its input a FIFO this shell holds open and its output the transcript.
+linear_start_piped() {
+  local binary
+  binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+  E2E_LINEAR_PIPED=1
+  E2E_READ_FROM=0
+  rm -f "$E2E_TMP/keys"
+  mkfifo "$E2E_TMP/keys"
+  : >"$E2E_TRANSCRIPT"
+  (cd "$2" && env -i HOME="$E2E_TMP" PATH="$PATH" TERM=dumb LANG=C.UTF-8 OVANTER_AUDIO=none \
+    "$binary" --linear <"$E2E_TMP/keys" >"$E2E_TRANSCRIPT" 2>"$E2E_TMP/errors"
+   echo "EXIT:$?" >"$E2E_EXIT_FILE") &
+  exec 7>"$E2E_TMP/keys"
+}
+
+# linear_start_in_tmux BINARY DIR: starts the binary with OVANTER_LINEAR=1 in the tmux
+# pane (TERM=screen), everything the pane receives from then on copied to the transcript.
+linear_start_in_tmux() {
+  local binary
+  binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+  E2E_LINEAR_PIPED=0
+  E2E_READ_FROM=0
+  : >"$E2E_TRANSCRIPT"
+  e2e_start "$2" "clear"
+  wait_for_exit 5 >/dev/null
+  rm -f "$E2E_EXIT_FILE"
+  e2e_tmux pipe-pane -o -t "$E2E_TARGET" "cat >>'$E2E_TRANSCRIPT'" || fail "pipe-pane"
+  send_text "OVANTER_LINEAR=1 '$binary'"
+  send_keys Enter
+}
+
+# linear_wait TEXT [SECONDS]: waits until the transcript holds TEXT (a fixed string)
+# after the place where the last wait found its text; the next wait reads on from it.
+linear_wait() {
+  local text="$1" timeout="${2:-10}" found
+  local deadline=$((SECONDS + timeout))
+  E2E_WAITED_FROM=$E2E_READ_FROM
+  while ((SECONDS <= deadline)); do
+    found="$(tail -c +$((E2E_READ_FROM + 1)) "$E2E_TRANSCRIPT" | grep -b -F -m 1 -- "$text")" && {
+      E2E_READ_FROM=$((E2E_READ_FROM + ${found%%:*} + $(printf '%s' "${found#*:}" | wc -c) + 1))
+      return 0
+    }
+    sleep 0.1
+  done
+  echo "----- transcript since the last wait -----" >&2
+  tail -c +$((E2E_READ_FROM + 1)) "$E2E_TRANSCRIPT" | tail -n 40 >&2
+  fail "timed out after ${timeout}s waiting to be said: $text"
+}
+
+# linear_said: what was said from where the last wait began to read up to the line it
+# found, lines ended by a newline alone (a terminal gets a carriage return before it).
+linear_said() {
+  tail -c +$((E2E_WAITED_FROM + 1)) "$E2E_TRANSCRIPT" | head -c $((E2E_READ_FROM - E2E_WAITED_FROM)) | tr -d '\r'
+}
+
+# linear_keys KEY...: tmux key names (Enter, Space, Down, Up, Right, Left, End, Home, F10,
+# Escape, BSpace) or single characters; through the pipe as a terminal sends them.
+linear_keys() {
+  local key bytes
+  if ((E2E_LINEAR_PIPED == 0)); then
+    send_keys "$@"
+    return
+  fi
+  for key in "$@"; do
+    case "$key" in
+      Enter) bytes='\r' ;; Space) bytes=' ' ;; BSpace) bytes='\177' ;; Escape) bytes='\033' ;;
+      Up) bytes='\033[A' ;; Down) bytes='\033[B' ;; Right) bytes='\033[C' ;; Left) bytes='\033[D' ;;
+      Home) bytes='\033[H' ;; End) bytes='\033[F' ;; F10) bytes='\033[21~' ;;
+      ?) bytes="$key" ;;
+      *) fail "no bytes for key $key" ;;
+    esac
+    printf '%b' "$bytes" >&7 || fail "the program's input is closed"
+    # A lone Esc is told from a sequence by the pause after it.
+    [ "$key" = Escape ] && sleep 0.1
+  done
+}
+
+# linear_text TEXT: the text typed literally.
+linear_text() {
+  if ((E2E_LINEAR_PIPED == 0)); then send_text "$1"; else printf '%s' "$1" >&7; fi
+}
+
+# linear_exit [SECONDS]: the exit status of the program, once it ended.
+linear_exit() { wait_for_exit "${1:-10}"; }
+
+# linear_reach_main_menu: past the title screens, each said and ended by a key, to the
+# main menu with its first topic in focus.
+linear_reach_main_menu() {
+  linear_wait "Press a key to go on" 15
+  linear_keys Space
+  linear_wait "Press a key to go on"
+  linear_keys Space
+  linear_wait "see the file INSTRUCT.OVN"
+  linear_keys Space
+  linear_wait "> Create/Edit a Quiz"
+}
+
+# linear_quit_program: Quit from the main menu, the closing screen left with a key; the
+# program must end with status 0.
+linear_quit_program() {
+  linear_keys End Enter
+  linear_wait "Free software for the text screen"
+  linear_keys Space
+  expect_eq "exit status" 0 "$(linear_exit 10)"
+}
+
+# linear_leave_play TOPIC: from a final comment back to the player's menu, and Quit from
+# it to the main menu with TOPIC in focus.
+linear_leave_play() {
+  linear_wait "Press any key to continue"
+  linear_keys Space
+  linear_wait "> Play"
+  linear_keys q
+  linear_wait "> $1"
+}
+
+# expect_plain_transcript: the transcript holds no escape byte and no box-drawing, block
+# or shade character, only lines of text.
+expect_plain_transcript() {
+  ! grep -q $'\033' "$E2E_TRANSCRIPT" || fail "an escape byte in the transcript"
+  local drawn='[\x{2500}-\x{259F}]'
+  ! grep -qP "$drawn" "$E2E_TRANSCRIPT" ||
+    fail "a box-drawing, block or shade character in the transcript: $(grep -m 3 -P "$drawn" "$E2E_TRANSCRIPT")"
 }

@@ -9,32 +9,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
-# The correct response for the first line of each question of the demo set.
-declare -A correct_of=(
-  ["Which gas do green plants take in from the air to make"]="Carbon dioxide"
-  ["What is the chemical symbol for gold?"]="Au"
-  ["How many planets go round the Sun in our solar system?"]="Eight"
-  ["What is the hardest natural substance?"]="Diamond"
-  ["In which part of a plant or animal cell is most of its"]="The nucleus"
-  ["At what temperature does water boil at sea level?"]="100 degrees Celsius"
-  ["Which planet is known as the Red Planet?"]="Mars"
-  ["Which force keeps the planets in their orbits around"]="Gravity"
-  ["What is the largest organ of the human body?"]="The skin"
-  ["Which blood cells fight infection?"]="White blood cells"
-  ["Roughly how fast does light travel in empty space?"]="About 300,000 km per second"
-  ["Who put forward the general theory of relativity?"]="Albert Einstein"
-  ["Which star is closest to the Earth?"]="The Sun"
-  ["What do honey bees make from the nectar of flowers?"]="Honey"
-  ["How many bones are there in the skeleton of an adult"]="206"
-  ["Which gas makes up most of the air we breathe?"]="Nitrogen"
-  ["What kind of energy does a moving object have?"]="Kinetic energy"
-  ["Which metal is liquid at room temperature?"]="Mercury"
-  ["What is the pH of pure water?"]="7"
-  ["Which organ pumps blood around the body?"]="The heart"
-  ["At what temperature does water freeze, in degrees"]="32 degrees"
-  ["What are the tiny particles that circle the nucleus of"]="Electrons"
-)
-
 # mouse_report BUTTON COLUMN ROW [m]: an SGR mouse report as the terminal sends it.
 mouse_report() { send_text $'\e'"[<$1;$2;$3${4:-M}"; }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Score comments that act, in a real terminal: a two-question quiz is played three times.
-# 100 % ends on "#P" and a tune file, whose first note is found at its pitch and length in
-# the speaker's capture; 0 % ends on "#U" and a program kept beside the sets, which runs on
+# Score comments that act, in a real terminal (commands let run without asking): a
+# two-question quiz is played three times. 100 % ends on "#P" and a tune file, whose notes
+# are found at their pitches and lengths in the speaker's capture; 0 % ends on "#U" and a
+# program kept beside the sets, which runs on
 # the shell's own screen, leaves a file behind and gives the player's screen back whole
 # after "Press any key to return."; 50 % ends on a command that does not exist, whose
 # message comes from the command interpreter.
@@ -91,7 +92,7 @@ expect_player_screen() {
   [ "$(text_at "$screen" 1 1 1)" = "╔" ] || fail "frame corner missing"
 }
 
-e2e_start "$work" "OVANTER_AUDIO='wav:$capture_file' '$binary'"
+e2e_start "$work" "OVANTER_COMMANDS=on OVANTER_AUDIO='wav:$capture_file' '$binary'"
 reach_main_menu
 send_keys Right Enter
 wait_for_text "SKY" 10
@@ -141,11 +142,16 @@ wait_for_text "Free software for the text screen" 5
 send_keys Space
 expect_eq "exit status" 0 "$(wait_for_exit 20)"
 
-# The first sound that is not a 220 Hz answer beep is the tune's first note.
+# The tune, read by its pitches after the answer beeps (220 Hz): E (659 Hz), then C
+# (523 Hz), each sounding one beat: 437 ms and its 2 ms fade, however busy the machine
+# (the capture keeps every sound at the time it was meant for). A note that begins while
+# a beep still fades is told from it by its pitch.
 tones="$("$helpers/wav_tones" "$capture_file")" || fail "capture not readable"
-first_note="$(awk '$3 < 210 || $3 > 230 { print; exit }' <<<"$tones")"
-[ -n "$first_note" ] || fail "no tune in the capture: $tones"
-read -r _ length pitch <<<"$first_note"
-((pitch >= 652 && pitch <= 666)) || fail "first note at $pitch Hz, not 659 Hz (tones: $tones)"
-((length >= 422 && length <= 452)) || fail "first note $length ms long, not 437 ms (tones: $tones)"
+read -r _ e_length e_pitch _ c_length c_pitch <<<"$(awk '$3 < 210 || $3 > 230' <<<"$tones" | head -n 2 | tr '\n' ' ')"
+[ -n "${c_pitch:-}" ] || fail "no tune in the capture: $tones"
+((e_pitch >= 652 && e_pitch <= 666)) || fail "first note at $e_pitch Hz, not 659 Hz (tones: $tones)"
+((c_pitch >= 518 && c_pitch <= 528)) || fail "second note at $c_pitch Hz, not 523 Hz (tones: $tones)"
+for length in "$e_length" "$c_length"; do
+  ((length >= 436 && length <= 442)) || fail "a note $length ms long, not 437 ms (tones: $tones)"
+done
 echo "PASS: score comments played a tune and ran commands"

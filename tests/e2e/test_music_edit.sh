@@ -2,9 +2,12 @@
 # The music editor in a real terminal: from the utilities menu a tune is created in the
 # form, played (the speaker captured to a WAV file, whose first note must be middle C at
 # its length), saved as one line, then opened again with "Edit a Music File" and shown
-# back in the form; out through the menus.
-# Arguments: the ovanedit binary (wav_tones is built beside it), the source dir.
+# back in the form; out through the menus. The capture holds the tune and the farewell
+# clip sample for sample as they sound on exact times.
+# Arguments: the ovanedit binary (wav_tones and wav_reference are built beside it), the
+# source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -85,4 +88,11 @@ for i in "${!expected[@]}"; do
   p="${pitches[$i]:-0}"
   ((p >= expected[i] - 4 && p <= expected[i] + 4)) || fail "note $((i + 1)) at $p Hz, not ${expected[$i]} Hz (tones: $tones)"
 done
+
+# Sample for sample, the tune and the farewell clip as the same players make them on a
+# virtual clock: the capture keeps the program's times exactly, however busy the machine.
+"$helpers/wav_reference" tune "T120SNO4CDEFGAB" "$E2E_TMP/tune.wav" || fail "no reference for the tune"
+"$helpers/wav_reference" clip "$2/data/farewell.voi" "$E2E_TMP/clip.wav" || fail "no reference for the clip"
+wav_holds "$capture_file" "$E2E_TMP/tune.wav" || fail "the capture's tune differs from the tune on exact times"
+wav_holds "$capture_file" "$E2E_TMP/clip.wav" || fail "the capture's farewell clip differs from the clip on exact times"
 echo "PASS: a tune created, played, saved and edited back"

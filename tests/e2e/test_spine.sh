@@ -45,7 +45,8 @@ expect_eq "other topic colours" "30;46" "$(colour_at "View a Quiz")"
 expect_eq "banner colours" "97;41" "$(colour_at "* * *  VARNESK")"
 
 send_keys Right
-sleep 0.3
+deadline="$(e2e_deadline 5)"
+until [ "$(colour_at "View a Quiz")" = "97;41" ] || ((SECONDS > deadline)); do sleep 0.1; done
 expect_eq "highlight after Right" "97;41" "$(colour_at "View a Quiz")"
 expect_eq "first topic after Right" "30;46" "$(colour_at "Create/Edit a Quiz")"
 

@@ -12,7 +12,8 @@ mkdir -p "$work"
 
 # wait_for_lines TEXT N: waits until at least N whole lines of the pane read TEXT.
 wait_for_lines() {
-  local text="$1" count="$2" deadline=$((SECONDS + 5))
+  local text="$1" count="$2" deadline
+  deadline="$(e2e_deadline 5)"
   while ((SECONDS <= deadline)); do
     (($(capture | grep -cxF -- "$text") >= count)) && return 0
     sleep 0.1

@@ -6,36 +6,8 @@
 # of 50 %.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
-
-# For the first line of each question of the demo test: an accepted answer as a player
-# would type it, and the model answer the test shows after it.
-declare -A answers_of=(
-  ["What is the highest mountain on Earth, measured from"]="Mount Everest|Mount Everest"
-  ["Which is the largest and deepest ocean?"]="the Pacific|The Pacific Ocean"
-  ["What is the largest hot desert in the world?"]="Sahara|The Sahara"
-  ["What is the capital city of Australia?"]="canberra|Canberra"
-  ["Which continent has the most countries?"]="Africa|Africa"
-  ["What is the smallest country in the world?"]="Vatican City|Vatican City"
-  ["What is the largest country in the world by area?"]="Russia|Russia"
-  ["Which river flows through the middle of Paris?"]="The Seine|The Seine"
-  ["Which mountain range is taken as the border between"]="The Urals|The Ural Mountains"
-  ["What is the largest lake in Africa?"]="Lake Victoria|Lake Victoria"
-  ["What is the deepest lake in the world?"]="lake baikal|Lake Baikal"
-  ["Which narrow strait joins the Atlantic Ocean to the"]="Gibraltar|The Strait of Gibraltar"
-  ["What is the largest island in the world that is not a"]="Greenland|Greenland"
-  ["In which country does most of the Amazon rainforest lie?"]="Brazil|Brazil"
-  ["Which canal joins the Atlantic and Pacific Oceans?"]="Panama Canal|The Panama Canal"
-  ["Which canal joins the Mediterranean Sea to the Red Sea?"]="Suez|The Suez Canal"
-  ["What is the highest waterfall in the world?"]="Angel Falls|Angel Falls, Venezuela"
-  ["What is the capital city of Canada?"]="Ottawa|Ottawa"
-  ["What is the longest mountain range on land?"]="the Andes|The Andes"
-  ["On which continent is the South Pole?"]="Antarctica|Antarctica"
-  ["Which European country is shaped like a boot?"]="Italy|Italy"
-  ["What is the name of the imaginary line that divides the"]="The Equator|The Equator"
-  ["What is the highest mountain in Africa?"]="Kilimanjaro|Kilimanjaro"
-  ["What is the longest river in Africa?"]="The Nile|The Nile"
-)
 
 # read_question: the answers of the question on the screen, into answer and model_answer.
 read_question() {

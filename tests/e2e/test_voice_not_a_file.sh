@@ -6,6 +6,7 @@
 # speech or stops the program.
 # Arguments: the ovanedit binary (make_comment_quiz is built beside it), the source dir.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/ovanter_steps.sh"
 export LC_ALL=C.UTF-8
 
 binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -18,14 +19,7 @@ for band in 0 1 2 3 4 5 6 7 8 9; do bands+=("$band=#VODD"); done
 # play_to_end_bar: from the quiz's menu, a play of both questions, each paired with the
 # first answer, to the final comment's end bar, and back to the menu.
 play_to_end_bar() {
-  send_keys Enter
-  wait_for_text "How many questions do you want to try ?" 5
-  send_text "2"
-  send_keys Enter
-  wait_for_text "Use Arrow keys or Mouse to move." 5
-  send_keys Enter Enter Down Enter Enter
-  wait_for_text "Press <ENTER> to Continue." 10
-  send_keys Enter
+  play_sky_to_its_end
   wait_for_text "Press any key or Mouse Right Button to continue" 3
   send_keys Space
   wait_for_text "contains 2 question(s)." 5

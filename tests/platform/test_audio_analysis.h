@@ -17,29 +17,31 @@
 
 namespace audio_analysis {
 
-// Mean pitch of a steady tone from its rising crossings (linearly interpolated) of a third
-// of its peak, each counted only after the wave has gone below minus that level: low
-// notes through the speaker's high-pass are spikes that hover around zero between edges.
-inline double measured_pitch(std::span<const float> s, double rate) {
+// Where a speaker tone's periods begin, in samples: its rising crossings (linearly
+// interpolated) of a third of its peak, each counted only after the wave has gone below
+// minus that level, since low notes through the speaker's high-pass are spikes that hover
+// around zero between edges.
+inline std::vector<double> period_starts(std::span<const float> s) {
     float peak = 0.0f;
     for (float x : s) peak = std::max(peak, std::fabs(x));
     const float level = peak / 3.0f;
-    std::optional<double> first;
-    double last = 0.0;
-    std::size_t crossings = 0;
+    std::vector<double> starts;
     bool armed = false;
     for (std::size_t i = 1; i < s.size(); ++i) {
         if (s[i] < -level) armed = true;
         if (armed && s[i - 1] < level && s[i] >= level) {
             armed = false;
-            const double at = double(i - 1) + double(level - s[i - 1]) / double(s[i] - s[i - 1]);
-            if (!first) first = at;
-            last = at;
-            ++crossings;
+            starts.push_back(double(i - 1) + double(level - s[i - 1]) / double(s[i] - s[i - 1]));
         }
     }
-    if (crossings < 2) return 0.0;
-    return rate * double(crossings - 1) / (last - *first);
+    return starts;
+}
+
+// Mean pitch of a steady tone from its period starts.
+inline double measured_pitch(std::span<const float> s, double rate) {
+    const std::vector<double> starts = period_starts(s);
+    if (starts.size() < 2) return 0.0;
+    return rate * double(starts.size() - 1) / (starts.back() - starts.front());
 }
 
 inline double rms(std::span<const float> s) {

@@ -13,7 +13,7 @@
 
 #include "platform/audio/audio_factory.h"
 #include "platform/audio/audio_timing.h"
-#include "platform/audio/sdl_speaker.h"
+#include "platform/audio/background_speaker.h"
 #include "platform/audio/silent_speaker.h"
 #include "platform/audio/wav_file.h"
 #include "platform/audio/wav_speaker.h"
@@ -51,9 +51,9 @@ TEST_F(Capture, TonesSoundAtTheirPitchAndForTheirTimes) {
         ASSERT_TRUE(speaker.ok());
         clock.advance(50);
         for (unsigned hz : tune) {
-            speaker.tone(hz);
+            speaker.tone(hz, clock.now_ms());
             clock.advance(437);
-            speaker.off();
+            speaker.off(clock.now_ms());
             clock.advance(62);
         }
     }
@@ -75,7 +75,7 @@ TEST_F(Capture, ClipTakesItsLengthOnTheClockAndInTheFile) {
     {
         platform::WavSpeaker speaker(clock, path());
         clock.advance(10);
-        speaker.play_bits(clip);
+        speaker.play_bits(clip, clock.now_ms());
         EXPECT_EQ(clock.now_ms(), 10 + platform::clip_length_ms(clip.size()));
         EXPECT_EQ(platform::clip_length_ms(clip.size()), 2907u);  // 2.906 s, rounded up
     }
@@ -86,6 +86,42 @@ TEST_F(Capture, ClipTakesItsLengthOnTheClockAndInTheFile) {
     EXPECT_NEAR(double(bounds.last - bounds.first), double(platform::clip_frames(clip.size())), 300.0);
     const double pitch = measured_pitch(std::span<const float>(s).subspan(4800, 48'000), rate);
     EXPECT_NEAR(pitch, double(platform::timer_clock_hz) / platform::clip_sample_divisor / 4, 1.0);
+}
+
+// Every sound is written at the time it was meant for, not when the call came: a run of
+// calls that each arrive late (a busy machine's wake-ups) makes the very same file as
+// calls on time.
+TEST_F(Capture, LateCallsWriteTheSameFileAsCallsOnTime) {
+    const std::vector<std::uint8_t> clip(207, 0xA5);
+    const auto capture = [&](const std::filesystem::path& path, std::vector<std::uint64_t> lateness) {
+        platform::VirtualClock program_clock;
+        std::uint64_t at = 100;
+        std::size_t call = 0;
+        const auto arrive = [&] { program_clock.sleep_until_ms(at + lateness[call++ % lateness.size()]); };
+        {
+            platform::WavSpeaker speaker(program_clock, path);
+            for (unsigned hz : {659u, 523u, 330u}) {
+                arrive();
+                speaker.tone(hz, at);
+                at += 437;
+                arrive();
+                speaker.off(at);
+                at += 62;
+            }
+            arrive();
+            speaker.play_bits(clip, at);
+            at += platform::clip_length_ms(clip.size());
+            EXPECT_GE(program_clock.now_ms(), at);
+            arrive();
+            speaker.off(at);
+            program_clock.sleep_until_ms(at + 500);  // both captures end at the same time
+        }
+        return dir.read(path.filename().string());
+    };
+    const auto on_time = capture(dir.path() / "on_time.wav", {0});
+    const auto late = capture(dir.path() / "late.wav", {32, 5, 0, 61, 17});
+    ASSERT_GT(on_time.size(), 44u + 2u * 48u * 1500u);
+    EXPECT_TRUE(on_time == late) << "the late calls moved the sound";
 }
 
 // A capture that cannot be written any further (a full disk, the file-size limit) stops
@@ -107,12 +143,12 @@ TEST(CaptureFailure, AFailedWriteIsARunTimeError) {
     std::optional<platform::RunError> stop;
     clock.advance(1000);
     try {
-        speaker->tone(440);
+        speaker->tone(440, clock.now_ms());
     } catch (const platform::RunError& e) {
         stop = e;
     }
     clock.advance(1000);
-    speaker->off();  // nothing more is written, nothing more is reported
+    speaker->off(clock.now_ms());  // nothing more is written, nothing more is reported
     speaker.reset();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, saved_handler);
@@ -242,27 +278,6 @@ TEST(DecodeWav, ReadsTheWholeFramesOfEveryTruncation) {
     }
 }
 
-// The sound card through SDL's dummy driver, which consumes buffers in real time.
-TEST(SdlSpeaker, KeepsTimeOnTheDummyDriver) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::SteadyClock clock;
-    auto speaker = platform::SdlSpeaker::open(clock);
-    if (!speaker) GTEST_SKIP() << "SDL has no dummy audio driver here";
-    speaker->tone(440);
-    clock.sleep_until_ms(clock.now_ms() + 30);
-    speaker->off();
-    const std::vector<std::uint8_t> clip(207, 0xAA);  // about 100 ms
-    const std::uint64_t start = clock.now_ms();
-    speaker->play_bits(clip);
-    const std::uint64_t took = clock.now_ms() - start;
-    EXPECT_GE(took, platform::clip_length_ms(clip.size()));
-    EXPECT_LT(took, 2000u);
-    EXPECT_GE(speaker->frames_rendered(), platform::clip_frames(clip.size()));
-    speaker->tone(0);
-    speaker->tone(4'000'000'000u);
-    speaker->off();
-}
-
 }  // namespace
 
 namespace {
@@ -294,8 +309,8 @@ TEST(SpeakerChoice, AutoPrintsNothingOnStderr) {
         std::string notice;
         const auto speaker = platform::make_speaker(clock, "auto", notice);
         EXPECT_EQ(notice, "");
-        speaker->tone(440);
-        speaker->off();
+        speaker->tone(440, clock.now_ms());
+        speaker->off(clock.now_ms());
     });
     EXPECT_EQ(printed, "");
 }
@@ -327,7 +342,9 @@ TEST(SpeakerChoice, TellsASettingItDoesNotKnow) {
     for (const char* setting : {"loud", "wav:", "None", ""}) {
         platform::VirtualClock clock;
         std::string notice;
-        const auto printed = stderr_of([&] { platform::make_speaker(clock, setting, notice); });
+        std::unique_ptr<platform::Speaker> speaker;
+        const auto printed = stderr_of([&] { speaker = platform::make_speaker(clock, setting, notice); });
+        EXPECT_NE(dynamic_cast<platform::BackgroundSpeaker*>(speaker.get()), nullptr) << setting;
         EXPECT_EQ(printed, "") << setting;
         EXPECT_EQ(notice, "OVANTER_AUDIO=" + std::string(setting) + " is not auto, none or wav:FILE; the sound card is used");
     }
@@ -344,9 +361,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, SpeakerChoiceTells,
 TEST_F(Capture, TheFileIsCompleteWhileTheProgramRuns) {
     platform::WavSpeaker speaker(clock, path());
     clock.advance(100);
-    speaker.tone(440);
+    speaker.tone(440, clock.now_ms());
     clock.advance(500);
-    speaker.off();
+    speaker.off(clock.now_ms());
     const auto s = samples();  // the speaker is still open
     EXPECT_EQ(s.size(), 48u * 600 - platform::SpeakerSynth::delay_frames);
     const auto bounds = sound_bounds(s, 0.01f);
@@ -363,9 +380,9 @@ std::uint32_t u32_at(const std::vector<std::uint8_t>& b, std::size_t at) {
 TEST_F(Capture, IdleTimeCostsNoDisk) {
     platform::WavSpeaker speaker(clock, path());
     clock.advance(30 * 60 * 1000);
-    speaker.tone(440);
+    speaker.tone(440, clock.now_ms());
     clock.advance(100);
-    speaker.off();
+    speaker.off(clock.now_ms());
     const std::uint64_t frames = 48ull * (30 * 60 * 1000 + 100) - platform::SpeakerSynth::delay_frames;
     std::vector<std::uint8_t> header(44);
     platform::RecordFile::open(path(), platform::RecordFile::Access::read_only, "capture").read_at(0, header);

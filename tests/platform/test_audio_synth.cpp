@@ -145,16 +145,21 @@ TEST(SpscQueue, PassesEveryItemBetweenThreads) {
     producer.join();
 }
 
+// Events land at their stamps' distances from the first of a run, to the frame, however
+// close the renderer has come to them when they are posted.
 TEST(FrameMapper, KeepsDistancesWhileSoundingAndStartsAfreshAfterARest) {
-    platform::FrameMapper mapper(256);
-    EXPECT_EQ(mapper.place(1000, 5000, 5100, false), 5100u);  // first event: where sound can start now
-    EXPECT_EQ(mapper.place(1437, 5000 + 20'000, 0, true), 5100u + 437 * 48);  // exact spacing
-    EXPECT_EQ(mapper.place(1499, 5000 + 23'000, 0, false), 5100u + 499 * 48);
-    // After a second of rest the offset is set again.
-    EXPECT_EQ(mapper.place(4000, 200'000, 200'100, false), 200'100u);
+    constexpr std::uint64_t lead = 1920;
+    platform::FrameMapper mapper(lead);
+    constexpr std::uint64_t anchor = 5000 + lead;
+    EXPECT_EQ(mapper.place(1000, 5000, false), anchor);  // first event: the lead ahead of the renderer
+    EXPECT_EQ(mapper.place(1437, 5000 + 20'000, true), anchor + 437 * 48);  // exact spacing
+    // Posted late, with the renderer a hundred frames short of it: still exact.
+    EXPECT_EQ(mapper.place(1499, anchor + 499 * 48 - 100, false), anchor + 499 * 48);
+    // After a second of rest the run is anchored again.
+    EXPECT_EQ(mapper.place(4000, 200'000, false), 200'000u + lead);
     // An event that would land behind the renderer, or too far ahead of it, starts afresh.
-    EXPECT_EQ(mapper.place(4001, 300'000, 300'010, true), 300'010u);
-    EXPECT_EQ(mapper.place(4002, 100'000, 100'010, true), 100'010u);
+    EXPECT_EQ(mapper.place(4001, 300'000, true), 300'000u + lead);
+    EXPECT_EQ(mapper.place(4002, 100'000, true), 100'000u + lead);
 }
 
 }  // namespace

@@ -34,22 +34,23 @@ struct SlowDevice {
 
 TEST(BackgroundSpeaker, TonesBeforeTheDeviceAreSilentAndTheSoundingOneCarriesOver) {
     SlowDevice d;
-    d.speaker.tone(440);
-    d.speaker.off();
-    d.speaker.tone(880);
+    d.speaker.tone(440, 10);
+    d.speaker.off(20);
+    d.speaker.tone(880, 30);
     EXPECT_FALSE(d.speaker.ready());
     d.open_and_wait();
     ASSERT_EQ(d.device->events().size(), 1u);
     EXPECT_EQ(d.device->events()[0].kind, Kind::tone);
     EXPECT_EQ(d.device->events()[0].hz, 880u);
-    d.speaker.off();
+    EXPECT_EQ(d.device->events()[0].at_ms, 30u);
+    d.speaker.off(40);
     EXPECT_EQ(d.device->events().back().kind, Kind::off);
 }
 
 TEST(BackgroundSpeaker, AToneEndedBeforeTheDeviceLeavesItSilent) {
     SlowDevice d;
-    d.speaker.tone(440);
-    d.speaker.off();
+    d.speaker.tone(440, 10);
+    d.speaker.off(20);
     d.open_and_wait();
     EXPECT_TRUE(d.device->events().empty());
 }
@@ -58,7 +59,7 @@ TEST(BackgroundSpeaker, AClipWaitsForTheDeviceAndPlaysWhole) {
     SlowDevice d;
     const std::array<std::uint8_t, 3> clip{0xF0, 0x0F, 0xAA};
     auto opened = std::async(std::launch::async, [&d] { d.open_now.set_value(); });
-    d.speaker.play_bits(clip);
+    d.speaker.play_bits(clip, 0);
     opened.get();
     ASSERT_EQ(d.device->events().size(), 1u);
     EXPECT_EQ(d.device->events()[0].kind, Kind::clip);

@@ -84,4 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf8Names, ::testing::Values(
     NameCase{"NotUtf8", "ab\xff\xe9", "ab??"},
     NameCase{"CutCharacter", "x\xc3", "x?"}), testing_support::case_name);
 
+TEST(Cp437, CodePageTextBecomesUtf8AndComesBackWhole) {
+    EXPECT_EQ(platform::cp437_to_utf8("CAF\x82"), "CAF\xc3\xa9");
+    EXPECT_EQ(platform::cp437_to_utf8("Gr\x94\xe1" "e v2"), "Gr\xc3\xb6\xc3\x9f" "e v2");
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(platform::utf8_to_cp437(platform::cp437_to_utf8(one)), one) << byte;
+    }
+}
+
 }  // namespace

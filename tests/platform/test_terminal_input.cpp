@@ -2,16 +2,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <string_view>
+#include <thread>
 
 #include "platform/keys.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_signals.h"
+#include "support/case_name.h"
 #include "support/scripted_input.h"
 
 namespace {
@@ -54,7 +58,7 @@ protected:
     NullDevice sink_;
     termios no_modes_{};
     platform::SignalGuard signals_{-1, no_modes_, no_modes_, "", ""};
-    platform::TerminalScreen screen_{sink_.fd, {}};
+    platform::TerminalScreen screen_{sink_.fd, {}, signals_};
     TerminalInput input_{pipe_.fds[0], signals_, screen_, platform::KeyDecoder()};
 };
 
@@ -142,5 +146,63 @@ TEST(SignalGuard, PipeAndFileSizeSignalsAreIgnoredWhileItLives) {
     EXPECT_EQ(disposition(SIGPIPE), pipe_before);
     EXPECT_EQ(disposition(SIGXFSZ), size_before);
 }
+
+// On a terminal one row short, the screen waits for it to grow: what is typed is held
+// back, except q and Esc, which leave as Ctrl-C does.
+struct TooSmallCase {
+    const char* name;
+    std::string_view typed;
+    bool leaves;
+};
+
+class TooSmallTerminal : public ::testing::TestWithParam<TooSmallCase> {
+protected:
+    TooSmallTerminal() {
+        EXPECT_EQ(openpty(&terminal_fd_, &program_fd_, nullptr, nullptr, nullptr), 0);
+        winsize window{};
+        window.ws_col = 80;
+        window.ws_row = 24;
+        ioctl(terminal_fd_, TIOCSWINSZ, &window);
+    }
+    ~TooSmallTerminal() override {
+        close(terminal_fd_);
+        close(program_fd_);
+    }
+    int terminal_fd_ = -1;
+    int program_fd_ = -1;
+};
+
+TEST_P(TooSmallTerminal, OnlyQAndEscLeave) {
+    const TooSmallCase& c = GetParam();
+    termios no_modes{};
+    platform::SignalGuard signals(-1, no_modes, no_modes, "", "");
+    platform::TerminalScreen screen(program_fd_, {}, signals);
+    screen.set_enabled(true);
+    ASSERT_TRUE(screen.too_small());
+    Pipe pipe;
+    TerminalInput input(pipe.fds[0], signals, screen, platform::KeyDecoder());
+    ASSERT_EQ(write(pipe.fds[1], c.typed.data(), c.typed.size()), static_cast<ssize_t>(c.typed.size()));
+    // Looks for input for at least 200 ms, long past the wait that makes a lone Esc a key.
+    const auto anything_waiting = [&] {
+        for (int i = 0; i < 20; ++i) {
+            if (input.event_waiting()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    if (c.leaves) {
+        EXPECT_THROW(anything_waiting(), platform::TerminalTooSmall);
+    } else {
+        EXPECT_FALSE(anything_waiting());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TooSmallTerminal,
+    ::testing::Values(TooSmallCase{"q", "q", true}, TooSmallCase{"capital_q", "Q", true},
+                      TooSmallCase{"esc", "\x1b", true}, TooSmallCase{"q_after_other_keys", "x\rq", true},
+                      TooSmallCase{"a_letter", "x", false}, TooSmallCase{"enter_and_arrows", "\r\x1b[A\x1b[B", false},
+                      TooSmallCase{"a_click", "\x1b[<0;5;5M\x1b[<0;5;5m", false}),
+    testing_support::case_name);
 
 }  // namespace

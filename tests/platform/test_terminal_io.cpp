@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/terminal/terminal_profile.h"
+#include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_shell.h"
+#include "platform/terminal/terminal_signals.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
 
@@ -21,11 +26,96 @@ namespace {
 
 using platform::TerminalSize;
 
-TEST(TerminalIo, EnlargeRequestIsCentredAndFits) {
-    EXPECT_EQ(platform::enlarge_request({60, 20}),
-              "\x1b[0m\x1b[?25l\x1b[H\x1b[2J\x1b[10;5HPlease enlarge the terminal to 80 x 25 (now 60 x 20)");
-    const std::string narrow = platform::enlarge_request({10, 3});
-    EXPECT_TRUE(narrow.ends_with("\x1b[2;1H80 x 25 pl"));
+// The request and how to leave, each line centred, in its short form where the terminal
+// is too narrow for the whole.
+struct EnlargeCase {
+    const char* name;
+    TerminalSize size;
+    std::string shown;  // after the reset and clearing
+};
+class EnlargeRequest : public testing::TestWithParam<EnlargeCase> {};
+TEST_P(EnlargeRequest, IsCentredAndSaysHowToLeave) {
+    EXPECT_EQ(platform::enlarge_request(GetParam().size), "\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + GetParam().shown);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, EnlargeRequest,
+    testing::Values(
+        EnlargeCase{"usual_80x24", {80, 24},
+                    "\x1b[12;15HPlease enlarge the terminal to 80 x 25 (now 80 x 24)\x1b[13;26Hor leave with q, Esc or Ctrl-C"},
+        EnlargeCase{"small", {60, 20},
+                    "\x1b[10;5HPlease enlarge the terminal to 80 x 25 (now 60 x 20)\x1b[11;16Hor leave with q, Esc or Ctrl-C"},
+        EnlargeCase{"narrow", {10, 3}, "\x1b[2;1H80 x 25 pl\x1b[3;2Hq: leave"},
+        EnlargeCase{"one_row", {40, 1}, "\x1b[1;14H80 x 25 please"}),
+    testing_support::case_name);
+
+// A terminal on the other side of a pseudo-terminal, which the test plays.
+class PseudoTerminal : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(openpty(&terminal_fd, &program_fd, nullptr, nullptr, nullptr), 0); }
+    void TearDown() override {
+        close(terminal_fd);
+        close(program_fd);
+    }
+    void set_size(TerminalSize size) const {
+        winsize window{};
+        window.ws_col = static_cast<unsigned short>(size.columns);
+        window.ws_row = static_cast<unsigned short>(size.rows);
+        ioctl(terminal_fd, TIOCSWINSZ, &window);
+    }
+    // What the program has written so far.
+    std::string written() const {
+        std::string bytes;
+        char buffer[4096];
+        for (pollfd ready{terminal_fd, POLLIN, 0}; poll(&ready, 1, 0) > 0;) {
+            const ssize_t n = read(terminal_fd, buffer, sizeof buffer);
+            if (n <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        return bytes;
+    }
+    int terminal_fd = -1;
+    int program_fd = -1;
+};
+
+TEST_F(PseudoTerminal, AskingToGrowSeesTheTerminalThatGrew) {
+    set_size({80, 24});
+    std::thread terminal([this] {
+        // Grows once it has read the request, as xterm does.
+        std::string request;
+        char c = 0;
+        while (!request.ends_with("t") && read(terminal_fd, &c, 1) == 1) request += c;
+        EXPECT_EQ(request, "\x1b[8;25;80t");
+        set_size({80, 25});
+    });
+    EXPECT_EQ(platform::ask_to_grow(program_fd, {80, 24}), (TerminalSize{80, 25}));
+    terminal.join();
+}
+
+TEST_F(PseudoTerminal, AskingToGrowATerminalThatDoesNotKeepsItsSize) {
+    set_size({60, 30});
+    EXPECT_EQ(platform::ask_to_grow(program_fd, {60, 30}), (TerminalSize{60, 30}));
+    EXPECT_EQ(written(), "\x1b[8;30;80t");
+}
+
+// The screen asks once, then shows the request; a terminal made smaller later is not
+// asked again.
+TEST_F(PseudoTerminal, TheScreenAsksOnceThenShowsTheRequest) {
+    set_size({80, 24});
+    termios no_modes{};
+    platform::SignalGuard signals(-1, no_modes, no_modes, "", "");
+    signals.take_screen();  // the program's screen is shown, so the request is drawn
+    platform::TerminalScreen screen(program_fd, {}, signals);
+    screen.set_enabled(true);
+    EXPECT_TRUE(screen.too_small());
+    const std::string first = written();
+    EXPECT_TRUE(first.starts_with("\x1b[8;25;80t")) << first;
+    EXPECT_NE(first.find("or leave with q, Esc or Ctrl-C"), std::string::npos) << first;
+    set_size({80, 25});
+    screen.refresh_size();
+    EXPECT_FALSE(screen.too_small());
+    set_size({70, 25});
+    screen.refresh_size();
+    EXPECT_EQ(written().find("\x1b[8;25;80t"), std::string::npos);
 }
 
 TEST(TerminalIo, ScreenFitsFrom80By25AndWhenUnknown) {

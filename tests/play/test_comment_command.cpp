@@ -1,11 +1,13 @@
-// Score comments that act: voice and music files played, programs handed to the shell,
-// "TYPE name" shown on the program's own screen, and the switch that turns programs off.
+// Score comments that act: voice and music files played, programs handed to the shell
+// after the player agreed (or as OVANTER_COMMANDS says), "TYPE name" shown on the
+// program's own screen.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/keys.h"
+#include "play/command_consent.h"
 #include "play/comment_command.h"
 #include "play/program_launcher.h"
 #include "screen/draw.h"
@@ -15,6 +17,7 @@
 namespace {
 
 using screen::Colour;
+using testing_support::PrintTo;
 
 using testing_support::attr_at;
 using testing_support::screen_dump;
@@ -43,6 +46,7 @@ class ProgramComment : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(ProgramComment, HandsTheCommandLineToTheShellAndDrawsNothing) {
     TestMachine m;
+    m.machine.commands = platform::CommandPolicy::run;
     const std::string before = screen_dump(m.con);
     play::run_comment_command(m.session, GetParam().comment);
     EXPECT_EQ(m.shell.commands, GetParam().command_lines);
@@ -68,14 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"type_is_not_handed_on", "#UTYPE,missing.ans", {}}),
     testing_support::case_name);
 
-TEST(ProgramComment, SwitchedOffRunsNothingButVoiceAndMusicStillPlay) {
+TEST(ProgramComment, NeverRunsNothingButVoiceMusicAndPicturesStillPlay) {
     TestMachine m;
-    m.machine.commands_allowed = false;
+    m.machine.commands = platform::CommandPolicy::never;
     m.dir.write("TUNE.MUS", std::string("C\r\n"));
     m.dir.write("hello.voi", std::vector<std::uint8_t>{0xAA});
+    m.dir.write("art.ans", std::string("picture"));
+    m.keys.type('x');
     EXPECT_FALSE(play::run_comment_command(m.session, "#Urm,-rf data"));
-    EXPECT_FALSE(play::run_comment_command(m.session, "#UTYPE,art.ans"));
     EXPECT_TRUE(m.shell.commands.empty());
+    EXPECT_EQ(m.keys.pending(), 1u) << "asked although commands never run";
+    EXPECT_TRUE(play::run_comment_command(m.session, "#UTYPE,art.ans"));
+    EXPECT_EQ(m.keys.pending(), 0u) << "the picture waited for no key";
     EXPECT_TRUE(play::run_comment_command(m.session, "#Ptune"));
     EXPECT_TRUE(play::run_comment_command(m.session, "#Vhello"));
     EXPECT_EQ(tones(m.speaker).size(), 1u);
@@ -84,28 +92,144 @@ TEST(ProgramComment, SwitchedOffRunsNothingButVoiceAndMusicStillPlay) {
 
 TEST(ProgramComment, AFailingCommandDoesNotStopThePlay) {
     TestMachine m;
+    m.machine.commands = platform::CommandPolicy::run;
     m.shell.status = -1;
     EXPECT_TRUE(play::run_comment_command(m.session, "#Unosuchprogram"));
     EXPECT_EQ(m.shell.commands, std::vector<std::string>{"nosuchprogram "});
 }
 
-struct SwitchCase {
-    std::string name;
-    const char* setting;
-    bool allowed;
+// --- Asking first ------------------------------------------------------------------------
+
+class CommandConsent : public testing::Test {
+protected:
+    void SetUp() override {
+        screen::fill_area(m.con, {1, 1, screen::columns, screen::rows}, {Colour::blue, Colour::black}, 178);
+        before = m.con.visible();
+    }
+    // Runs the comment with the player's answer typed when the window has been drawn,
+    // keeping a copy of the screen the question was asked on.
+    bool run_answering(std::string_view comment, platform::Typed answer) {
+        m.keys.then([this, answer](platform::ScriptedInput& keys) {
+            asked = m.con.visible();
+            keys.type(answer);
+        });
+        return play::run_comment_command(m.session, comment);
+    }
+    std::string asked_text(int y, int x1, int x2) const {
+        std::string text;
+        for (int x = x1; x <= x2; ++x) text += static_cast<char>(asked[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch);
+        return text;
+    }
+    std::uint8_t asked_attr(int x, int y) const { return asked[static_cast<std::size_t>((y - 1) * 80 + x - 1)].attr; }
+    TestMachine m;
+    screen::CellGrid before{};
+    screen::CellGrid asked{};
 };
 
-class CommandsSwitch : public testing::TestWithParam<SwitchCase> {};
-
-TEST_P(CommandsSwitch, OnlyOffForbidsPrograms) {
-    EXPECT_EQ(play::commands_allowed_by(GetParam().setting), GetParam().allowed);
+TEST_F(CommandConsent, ShowsTheWholeCommandLineAndTheKeysThatAnswer) {
+    run_answering("#Utouch,PWNED", 'n');
+    EXPECT_NE(asked_text(8, 7, 74).find("When this play ends, the set runs this command:"), std::string::npos);
+    EXPECT_EQ(asked_text(10, 8, 73), " touch PWNED" + std::string(54, ' '));
+    EXPECT_EQ(asked_attr(9, 10), screen::attribute({Colour::yellow, Colour::black}));
+    EXPECT_NE(asked_text(15, 7, 74).find("Enter or Y runs it.   Any other key skips it."), std::string::npos);
+    EXPECT_EQ(m.con.visible(), before) << "the window was not taken away";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandsSwitch,
-                         testing::Values(SwitchCase{"unset", nullptr, true}, SwitchCase{"empty", "", true},
-                                         SwitchCase{"off", "off", false}, SwitchCase{"off_in_capitals", "OFF", false},
-                                         SwitchCase{"on", "on", true}, SwitchCase{"anything_else", "offish", true}),
+TEST_F(CommandConsent, ControlBytesStandOutAsCaretPairs) {
+    run_answering("#Uecho,\x1b]52;c;UFdO\x07\x7f", 'n');
+    EXPECT_EQ(asked_text(10, 9, 30), "echo ^[]52;c;UFdO^G^? ");
+    EXPECT_EQ(asked_attr(14, 10), screen::attribute({Colour::white, Colour::red}));
+    EXPECT_EQ(asked_attr(15, 10), screen::attribute({Colour::white, Colour::red}));
+    EXPECT_EQ(asked_attr(16, 10), screen::attribute({Colour::yellow, Colour::black}));
+}
+
+struct ConsentCase {
+    std::string name;
+    platform::Typed answer;
+    bool runs;
+};
+
+class CommandConsentAnswer : public CommandConsent, public testing::WithParamInterface<ConsentCase> {};
+
+TEST_P(CommandConsentAnswer, OnlyEnterAndYRun) {
+    EXPECT_EQ(run_answering("#Utouch,PWNED", GetParam().answer), GetParam().runs);
+    EXPECT_EQ(m.shell.commands, GetParam().runs ? std::vector<std::string>{"touch PWNED"} : std::vector<std::string>{});
+    EXPECT_EQ(m.con.visible(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandConsentAnswer,
+                         testing::Values(ConsentCase{"enter", keys::enter, true}, ConsentCase{"y", 'y', true},
+                                         ConsentCase{"capital_y", 'Y', true}, ConsentCase{"n", 'n', false},
+                                         ConsentCase{"esc", keys::esc, false},
+                                         ConsentCase{"right_button", platform::right_button().input, false},
+                                         ConsentCase{"left_button", platform::mouse_press(40, 12), false},
+                                         ConsentCase{"space", ' ', false}),
                          testing_support::case_name);
+
+TEST_F(CommandConsent, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
+    m.keys.type_ahead({keys::enter, 'y'});
+    EXPECT_FALSE(run_answering("#Utouch,PWNED", keys::esc));
+    EXPECT_TRUE(m.shell.commands.empty());
+}
+
+TEST_F(CommandConsent, PointerMovementsDoNotAnswer) {
+    m.keys.point_at(10, 10);
+    EXPECT_TRUE(run_answering("#Utouch,PWNED", 'y'));
+}
+
+TEST_F(CommandConsent, APictureAndABlankLineAreNotAsked) {
+    m.dir.write("art.ans", std::string("picture"));
+    m.keys.type('x');
+    EXPECT_TRUE(play::run_comment_command(m.session, "#UTYPE,art.ans"));
+    EXPECT_TRUE(play::run_comment_command(m.session, "#U  ,  "));
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_TRUE(m.shell.commands.empty());
+}
+
+TEST(CommandConsentRows, ControlPairsAreNeverSplitBetweenRows) {
+    using Cell = play::ShownCell;
+    const auto rows = play::shown_command_rows("ab\x1b", 3);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<Cell>{{'a', false}, {'b', false}}));
+    EXPECT_EQ(rows[1], (std::vector<Cell>{{'^', true}, {'[', true}}));
+}
+
+TEST(CommandConsentRows, TheLongestCommandLineFitsTheWindow) {
+    // 40 bytes of program, a blank and 40 of parameters, every byte a control byte but
+    // the blank: 162 cells, shown whole.
+    TestMachine m;
+    m.keys.type('n');
+    const std::string comment = "#U" + std::string(40, '\x01') + "," + std::string(40, '\x02');
+    EXPECT_FALSE(play::run_comment_command(m.session, comment));
+    EXPECT_EQ(m.keys.pending(), 0u) << "the player was not asked";
+}
+
+struct PolicyCase {
+    std::string name;
+    const char* setting;
+    platform::CommandPolicy policy;
+};
+
+class CommandPolicySetting : public testing::TestWithParam<PolicyCase> {};
+
+TEST_P(CommandPolicySetting, ReadsTheEnvironmentValue) {
+    EXPECT_EQ(play::command_policy_from(GetParam().setting), GetParam().policy);
+}
+
+constexpr auto ask = platform::CommandPolicy::ask;
+constexpr auto run = platform::CommandPolicy::run;
+constexpr auto never = platform::CommandPolicy::never;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandPolicySetting,
+    testing::Values(PolicyCase{"unset", nullptr, ask}, PolicyCase{"empty", "", ask}, PolicyCase{"on", "on", run},
+                    PolicyCase{"one", "1", run}, PolicyCase{"yes", "yes", run}, PolicyCase{"true_in_capitals", "TRUE", run},
+                    PolicyCase{"off", "off", never}, PolicyCase{"zero", "0", never}, PolicyCase{"no", "No", never},
+                    PolicyCase{"false", "false", never}, PolicyCase{"off_in_capitals", "OFF", never},
+                    PolicyCase{"off_with_blanks", "  off ", never}, PolicyCase{"on_with_blanks", " on  ", run},
+                    PolicyCase{"offish", "offish", ask}, PolicyCase{"two_words", "no way", ask},
+                    PolicyCase{"blanks_only", "   ", ask}),
+    testing_support::case_name);
 
 // --- Voice and music files ---------------------------------------------------------------
 

@@ -46,22 +46,42 @@ TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
-TEST(QuizPlayer, ACommandInTheBandsCommentRunsInsteadOfBeingShown) {
+// The band's command asks first; the answer decides whether it runs, and either way the
+// play ends on its score with no comment shown.
+struct CommandAnswerCase {
+    std::string name;
+    platform::Typed answer;
+    std::vector<std::string> commands_run;
+};
+
+class QuizPlayerCommand : public testing::TestWithParam<CommandAnswerCase> {};
+
+TEST_P(QuizPlayerCommand, RunsInsteadOfBeingShownOnlyWhenThePlayerAgrees) {
     Scenario s;
     QuizOptions options;
     options.comments[9] = "#UCSHOW.EXE,MYPIC.PCX";
     s.write_quiz("PAIR", 2, options);
     s.set_policy(Scenario::all_correct);
     s.start_play("2");
-    s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
+    s.add({answer_page, keys::enter, take_snapshot, GetParam().answer, take_snapshot, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
-    EXPECT_EQ(s.tm.shell.commands, std::vector<std::string>{"CSHOW.EXE MYPIC.PCX"});
-    EXPECT_EQ(s.text(0, 19, 4, 77), std::string(74, ' '));
-    EXPECT_EQ(s.bar_cells(0), 49);
-    EXPECT_NE(s.text(0, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
+    EXPECT_NE(s.text(0, 8).find("When this play ends, the set runs this command:"), std::string::npos);
+    EXPECT_EQ(s.text(0, 10, 9, 27), "CSHOW.EXE MYPIC.PCX");
+    EXPECT_EQ(s.tm.shell.commands, GetParam().commands_run);
+    EXPECT_EQ(s.text(1, 19, 4, 77), std::string(74, ' '));
+    EXPECT_EQ(s.bar_cells(1), 49);
+    EXPECT_NE(s.text(1, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
     EXPECT_EQ(s.pending(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuizPlayerCommand,
+    testing::Values(CommandAnswerCase{"yes", 'y', {"CSHOW.EXE MYPIC.PCX"}},
+                    CommandAnswerCase{"enter", keys::enter, {"CSHOW.EXE MYPIC.PCX"}},
+                    CommandAnswerCase{"no", 'n', {}}, CommandAnswerCase{"esc", keys::esc, {}},
+                    CommandAnswerCase{"right_button", platform::right_button().input, {}}),
+    testing_support::case_name);
 
 TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     Scenario s;

@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using namespace screen;
 using namespace testing_support;
 using K = platform::Script;
@@ -47,10 +49,43 @@ const NameCase typed_names[] = {
     {"SlashDirectoriesAreDropped", "a/b.c", false, "b"},
     {"ADirectoryCountsInTheEightCharacters", "music/mytune.mus", false, "my"},
     {"NothingTypedWithoutTheDirectoryIsEmpty", "", false, ""},
+    {"BlanksAroundTheNameGo", "  tune  ", false, "tune"},
     {"EscClearsWhatWasTyped", "ab\x1btune", true, "tune"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Typed, AskFileNameTyped, ::testing::ValuesIn(typed_names), case_name);
+
+// A name is kept as typed and given in UTF-8, letters of code page 437 and beyond alike.
+struct TypedNameCase {
+    const char* name;
+    std::u32string typed;
+    const char* answer;
+    const char* echoed;  // the line on the screen before Enter
+};
+
+class AskFileNameBeyondAscii : public ::testing::TestWithParam<TypedNameCase> {};
+
+TEST_P(AskFileNameBeyondAscii, KeepsTheLettersAsTyped) {
+    const TypedNameCase& c = GetParam();
+    TestMachine m;
+    m.keys.type_text(c.typed);
+    std::string echoed;
+    m.keys.then([&](platform::ScriptedInput& keys) {
+        echoed = screen_text(m.con, 17, 45, 44 + static_cast<int>(std::string_view(c.echoed).size()));
+        keys.type(keys::enter);
+    });
+    EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", false), c.answer);
+    EXPECT_EQ(echoed, c.echoed);
+    EXPECT_EQ(m.keys.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AskFileNameBeyondAscii,
+    ::testing::Values(TypedNameCase{"LetterOfCodePage437", U"CAF\u00e9", "CAF\xc3\xa9", "CAF\x82"},
+                      TypedNameCase{"LetterBeyondCodePage437ShowsAsAQuestionMark", U"ko\u0142o", "ko\xc5\x82o", "ko?o"},
+                      TypedNameCase{"EightCharactersNotEightBytes", U"\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9",
+                                    "\xc3\xa9t\xc3\xa9\xc3\xa9t\xc3\xa9\xc3\xa9t", "\x82t\x82\x82t\x82\x82t\x82"}),
+    case_name);
 
 struct PickCase {
     const char* name;
@@ -128,7 +163,7 @@ const MouseNameCase mouse_names[] = {
       mouse_release(45, 16), 'c'},
      "abc"},
     {"RightButtonEmptiesAsEscDoes", {'a', 'b', mouse_press(45, 16, platform::MouseButton::right), 'c', 'd'}, "cd"},
-    {"CharacterBeyondAsciiIsRefused", {'a', platform::InputEvent::of_character(U'\u00e9'), 'b'}, "ab"},
+    {"AControlCharacterIsRefused", {'a', platform::InputEvent::of_character(U'\u009b'), 'b'}, "ab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Mouse, AskFileNameWithTheMouse, ::testing::ValuesIn(mouse_names), case_name);
@@ -178,6 +213,47 @@ TEST(AskFileName, ALongAnswerStaysInsideTheWindow) {
     EXPECT_EQ(char_at(m.con, 63, 17), 186);
     EXPECT_EQ(char_at(m.con, 62, 17), ' ');
 }
+
+// A refused answer is told in the window and asked again from an empty line.
+struct RefusalCase {
+    const char* name;
+    const char* refused;
+    bool offer_directory;
+    int message_row;
+    const char* message;
+};
+
+class AskFileNameRefused : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(AskFileNameRefused, TellsWhyAndAsksAgain) {
+    const RefusalCase& c = GetParam();
+    TestMachine m;
+    type_text(m, c.refused);
+    m.keys.type(keys::enter);
+    CellGrid refused{};
+    m.keys.then([&](platform::ScriptedInput& keys) {
+        refused = m.con.visible();
+        for (const char ch : std::string_view("ab")) keys.type(static_cast<std::uint8_t>(ch));
+        keys.type(keys::enter);
+    });
+    EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", c.offer_directory), "ab");
+    EXPECT_EQ(m.keys.pending(), 0u);
+    EXPECT_EQ(open_window_count(m.con), 0);
+    const auto cell = [&](int x) { return refused[static_cast<std::size_t>((c.message_row - 1) * columns + x - 1)]; };
+    std::string refused_row;
+    for (int x = 18; x <= 62; ++x) refused_row += static_cast<char>(cell(x).ch);
+    const auto at = refused_row.find(c.message);
+    ASSERT_NE(at, std::string::npos) << refused_row;
+    EXPECT_EQ(cell(18 + static_cast<int>(at)).attr, attribute({Colour::yellow, Colour::red}));
+}
+
+const RefusalCase refusals[] = {
+    {"StarWithTheDirectoryOffered", "a*b", true, 17, "No * or ? in a file name, please."},
+    {"QuestionMarkWithoutIt", "tune?", false, 18, "No * or ? in a file name, please."},
+    {"BlanksOnly", "   ", true, 17, "A file name needs more than blanks."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Refused, AskFileNameRefused, ::testing::ValuesIn(refusals), case_name);
 
 // --- The title bar ---------------------------------------------------------------------
 

@@ -250,9 +250,9 @@ TEST_F(Form, HookSeesEveryInputAndItsField) {
     form.set_key_hook([&](WidgetInput& input, int& id, bool&) { seen.emplace_back(input, id); });
     run(K{'1', keys::tab, 'x', f10});
     using Kind = WidgetInput::Kind;
-    const std::vector<std::pair<WidgetInput, int>> expected{{{.kind = Kind::character, .ch = '1'}, 1},
+    const std::vector<std::pair<WidgetInput, int>> expected{{{.kind = Kind::character, .ch = '1', .code_point = U'1'}, 1},
                                                             {{.kind = Kind::key, .key = keys::tab}, 1},
-                                                            {{.kind = Kind::character, .ch = 'x'}, 2},
+                                                            {{.kind = Kind::character, .ch = 'x', .code_point = U'x'}, 2},
                                                             {{.kind = Kind::key, .key = f10}, 2}};
     EXPECT_EQ(seen, expected);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -56,13 +57,64 @@ TEST(DelayMs, ConsecutiveDelaysDoNotDrift) {
     }
 }
 
-TEST(DelayMs, ADelayAfterAPauseCountsFromNow) {
+// What lies between two delays of 50 ms, the first from 100 ms to 150 ms, decides where
+// the second counts from: the run goes on through work and late wake-ups, and ends at a
+// key or when the program has fallen more than a second behind (it was stopped).
+struct BetweenDelays {
+    const char* name;
+    std::uint64_t behind_ms;  // work, or the lateness of the first delay's wake-up
+    bool key = false;         // the program waited for a key
+    std::uint64_t ends_at;
+};
+
+class DelayRun : public ::testing::TestWithParam<BetweenDelays> {};
+
+TEST_P(DelayRun, TheSecondDelayCountsFromTheRightTime) {
+    const BetweenDelays& c = GetParam();
     TestMachine m;
     m.clock.advance(100);
     delay_ms(m.con, 50);
-    m.clock.advance(30);
+    m.clock.advance(c.behind_ms);
+    if (c.key) {
+        m.keys.type_ahead({'k'});
+        m.con.read_event();
+    }
     delay_ms(m.con, 50);
-    EXPECT_EQ(m.clock.now_ms(), 230u);
+    EXPECT_EQ(m.clock.now_ms(), c.ends_at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DelayRun, ::testing::Values(
+    BetweenDelays{"OnTime", 0, false, 200},
+    BetweenDelays{"WorkKeepsTheRun", 30, false, 200},
+    BetweenDelays{"AWakeUpLateByTheWholeDelayKeepsTheRun", 50, false, 200},
+    BetweenDelays{"ASecondBehindKeepsTheRun", 1000, false, 1150},
+    BetweenDelays{"MoreThanASecondBehindStartsAfresh", 1001, false, 1201},
+    BetweenDelays{"AKeyEndsTheRun", 30, true, 230}),
+    testing_support::case_name);
+
+// A tune on a busy machine: every wake-up is late, yet each sound carries the time it
+// was meant for, and the tune ends on time.
+TEST(Timeline, SoundsKeepTheirTimesThoughEveryWakeUpIsLate) {
+    TestMachine m;
+    m.clock.advance(10);
+    const std::vector<std::uint8_t> clip(207, 0xAA);
+    for (unsigned hz : {659u, 523u}) {
+        speaker_tone(m.con, hz);
+        delay_ms(m.con, 437);
+        m.clock.advance(32);
+        speaker_off(m.con);
+        delay_ms(m.con, 62);
+        m.clock.advance(17);
+    }
+    speaker_clip(m.con, clip);
+    m.clock.advance(5);
+    speaker_tone(m.con, 440);
+    const std::uint64_t clip_end = 10 + 2 * 499 + platform::clip_length_ms(clip.size());
+    std::vector<std::pair<Kind, std::uint64_t>> heard;
+    for (const auto& e : m.speaker.events()) heard.emplace_back(e.kind, e.at_ms);
+    const std::vector<std::pair<Kind, std::uint64_t>> meant{{Kind::tone, 10},  {Kind::off, 447},  {Kind::tone, 509},
+                                                            {Kind::off, 946},  {Kind::clip, 1008}, {Kind::tone, clip_end}};
+    EXPECT_EQ(heard, meant);
 }
 
 struct WaitCase {

@@ -179,9 +179,9 @@ const MouseTerms form_terms{.item_at = two_rows, .follow_pointer = false};
 
 const MeaningCase meanings[] = {
     {"KeyIsItself", InputEvent::of_key(keys::f1), list_terms, {.kind = Kind::key, .key = keys::f1}},
-    {"CharacterIsItsByte", InputEvent::of_character(U'\u00e9'), text_terms, {.kind = Kind::character, .ch = 0x82}},
+    {"CharacterIsItsByte", InputEvent::of_character(U'\u00e9'), text_terms, {.kind = Kind::character, .ch = 0x82, .code_point = U'\u00e9'}},
     {"CharacterWithoutAByteIsStillACharacter", InputEvent::of_character(U'\u20ac'), text_terms,
-     {.kind = Kind::character, .ch = 0}},
+     {.kind = Kind::character, .ch = 0, .code_point = U'\u20ac'}},
     {"MotionOverAnItemPoints", platform::mouse_motion(12, 6), list_terms, {.kind = Kind::point, .item = 2}},
     {"MotionOffTheItemsIsNothing", platform::mouse_motion(12, 7), list_terms, {}},
     {"MotionInAFormIsNothing", platform::mouse_motion(12, 6), form_terms, {}},

@@ -1,4 +1,4 @@
-// A speaker for tests: a log of what was played and when.
+// A speaker for tests: a log of what was played and the time each sound was meant for.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -19,10 +19,10 @@ public:
         std::vector<std::uint8_t> bytes; // clip
     };
     explicit RecordingSpeaker(Clock& clock) : clock_(clock) {}
-    void tone(unsigned hz) override;
-    void off() override;
+    void tone(unsigned hz, std::uint64_t at_ms) override;
+    void off(std::uint64_t at_ms) override;
     // Logs the clip and lets it take its time on the clock.
-    void play_bits(std::span<const std::uint8_t> clip) override;
+    void play_bits(std::span<const std::uint8_t> clip, std::uint64_t at_ms) override;
     const std::vector<Event>& events() const { return events_; }
     void clear() { events_.clear(); }
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 // A name as given, its last part, and the voice file it stands for.
 struct NameCase {
     std::string name;
@@ -38,5 +40,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileNames,
                                          NameCase{"star", "*", "*", ""},
                                          NameCase{"question_mark", "sub/hell?.txt", "hell?.txt", ""}),
                          testing_support::case_name);
+
+// A typed name and whether it can name a file.
+struct TypedCase {
+    std::string name;
+    std::string typed;
+    bool refused;
+};
+
+class TypedNameFault : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedNameFault, RefusesWildcardsControlCharactersAndBlanksOnly) {
+    EXPECT_EQ(!text::typed_name_fault(GetParam().typed).empty(), GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedNameFault,
+    testing::Values(TypedCase{"plain", "CAPITALS", false}, TypedCase{"empty_asks_for_the_list", "", false},
+                    TypedCase{"blanks_inside", "MY QUIZ", false}, TypedCase{"letters_beyond_ascii", "CAF\x82", false},
+                    TypedCase{"dots_and_directories", "../a.b", false}, TypedCase{"star", "*", true},
+                    TypedCase{"question_mark", "ut?", true}, TypedCase{"star_inside", "a*b", true},
+                    TypedCase{"escape", "a\x1b]2;x", true}, TypedCase{"tab", "a\tb", true},
+                    TypedCase{"nul", std::string("a\0b", 3), true}, TypedCase{"delete", "ab\x7f", true},
+                    TypedCase{"blanks_only", "   ", true}, TypedCase{"one_blank", " ", true}),
+    testing_support::case_name);
+
+TEST(TypedNameFault, EveryMessageFitsTheNarrowestPromptWithABlankEachSide) {
+    for (const char* typed : {"*", "\x01", "  "}) EXPECT_LE(text::typed_name_fault(typed).size() + 2, 39u) << typed;
+}
 
 }  // namespace

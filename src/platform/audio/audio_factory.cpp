@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/audio/alsa_device.h"
 #include "platform/audio/background_speaker.h"
-#include "platform/audio/sdl_speaker.h"
+#include "platform/audio/card_speaker.h"
 #include "platform/audio/silent_speaker.h"
 #include "platform/audio/wav_speaker.h"
 
@@ -29,9 +30,7 @@ std::unique_ptr<Speaker> make_speaker(Clock& clock, std::string_view setting, st
         notice = "OVANTER_AUDIO=" + std::string(setting) + " is not auto, none or wav:FILE; the sound card is used";
     // The sound card is probed beside the first screens, not before them.
     return std::make_unique<BackgroundSpeaker>([&clock]() -> std::unique_ptr<Speaker> {
-        std::unique_ptr<Speaker> card = SdlSpeaker::open(clock);
-        SdlSpeaker::forget_thread_state();
-        if (card) return card;
+        if (auto card = AlsaDevice::open("default")) return std::make_unique<CardSpeaker>(clock, std::move(card));
         return std::make_unique<SilentSpeaker>(clock);
     });
 }

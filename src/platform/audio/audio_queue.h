@@ -1,5 +1,5 @@
 // A fixed-size queue between one producer thread and one consumer thread, without locks:
-// the sound-card callback takes speaker events from it without ever waiting.
+// the card speaker's rendering thread takes speaker events from it without ever waiting.
 #pragma once
 #include <array>
 #include <atomic>

@@ -1,8 +1,8 @@
 // The PC speaker as a sound generator: square-wave tones divided from the timer clock,
 // one-bit samples, short fades on and off, band-limited edges and a filter shaped like
 // a small PC speaker. Renders at the output rate; every time is an exact frame count.
-// Used by the sound-card callback and by the offline WAV capture alike; render() never
-// allocates and never blocks.
+// Used by the card speaker's rendering thread and by the offline WAV capture alike;
+// render() never allocates and never blocks.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -46,6 +46,8 @@ public:
     bool idle() const { return source_ == Source::none && envelope_ == 0.0f; }
     // Nothing sounds, fades or settles: what render() would produce is silence.
     bool at_rest() const;
+    // A clip's bytes are still being read.
+    bool reading_clip() const { return bits_ != nullptr; }
     // Moves on by count frames of silence without rendering them; only at rest.
     void skip_rest(std::uint64_t count);
     // Stops at once, without a fade, and forgets any clip's bytes.

@@ -22,9 +22,9 @@ public:
     BackgroundSpeaker(const BackgroundSpeaker&) = delete;
     BackgroundSpeaker& operator=(const BackgroundSpeaker&) = delete;
 
-    void tone(unsigned hz) override;
-    void off() override;
-    void play_bits(std::span<const std::uint8_t> clip) override;
+    void tone(unsigned hz, std::uint64_t at_ms) override;
+    void off(std::uint64_t at_ms) override;
+    void play_bits(std::span<const std::uint8_t> clip, std::uint64_t at_ms) override;
 
     // True once the device is open (or known to be absent) and takes the calls.
     bool ready() const;
@@ -35,6 +35,7 @@ private:
     mutable std::mutex mutex_;
     std::unique_ptr<Speaker> device_;  // empty until opened
     unsigned pending_hz_ = 0;          // the tone sounding while the device is not there
+    std::uint64_t pending_at_ms_ = 0;  // and when it began
     std::thread opener_;
 };
 

@@ -2,8 +2,8 @@
 
 namespace platform {
 
-void SilentSpeaker::play_bits(std::span<const std::uint8_t> clip) {
-    clock_.sleep_until_ms(clock_.now_ms() + clip_length_ms(clip.size()));
+void SilentSpeaker::play_bits(std::span<const std::uint8_t> clip, std::uint64_t at_ms) {
+    clock_.sleep_until_ms(at_ms + clip_length_ms(clip.size()));
 }
 
 }  // namespace platform

@@ -12,9 +12,9 @@ namespace platform {
 class SilentSpeaker final : public Speaker {
 public:
     explicit SilentSpeaker(Clock& clock) : clock_(clock) {}
-    void tone(unsigned) override {}
-    void off() override {}
-    void play_bits(std::span<const std::uint8_t> clip) override;
+    void tone(unsigned, std::uint64_t) override {}
+    void off(std::uint64_t) override {}
+    void play_bits(std::span<const std::uint8_t> clip, std::uint64_t at_ms) override;
 
 private:
     Clock& clock_;

@@ -18,8 +18,7 @@ WavSpeaker::WavSpeaker(Clock& clock, const std::filesystem::path& path)
 
 WavSpeaker::~WavSpeaker() {
     try {
-        render_to(frame_now());
-        apply_now({SpeakerEvent::Kind::off});
+        apply_at({SpeakerEvent::Kind::off}, clock_.now_ms());
         render_to(synth_.position() + closing_frames);
     } catch (const RunError& error) {
         // Too late to stop the program: the capture keeps what was written, and says why
@@ -29,8 +28,8 @@ WavSpeaker::~WavSpeaker() {
     writer_.finish();
 }
 
-std::uint64_t WavSpeaker::frame_now() const {
-    return ms_to_frames(clock_.now_ms() - start_ms_);
+std::uint64_t WavSpeaker::frame_at(std::uint64_t ms) const {
+    return ms_to_frames(ms > start_ms_ ? ms - start_ms_ : 0);
 }
 
 void WavSpeaker::render_to(std::uint64_t frame) {
@@ -59,23 +58,22 @@ void WavSpeaker::render_to(std::uint64_t frame) {
     }
 }
 
-void WavSpeaker::apply_now(SpeakerEvent event) {
-    event.frame = frame_now();
+void WavSpeaker::apply_at(SpeakerEvent event, std::uint64_t at_ms) {
+    event.frame = frame_at(at_ms);
     render_to(event.frame);
     synth_.apply(event);
 }
 
-void WavSpeaker::tone(unsigned hz) { apply_now({SpeakerEvent::Kind::tone, 0, tone_divisor(hz)}); }
+void WavSpeaker::tone(unsigned hz, std::uint64_t at_ms) { apply_at({SpeakerEvent::Kind::tone, 0, tone_divisor(hz)}, at_ms); }
 
-void WavSpeaker::off() { apply_now({SpeakerEvent::Kind::off}); }
+void WavSpeaker::off(std::uint64_t at_ms) { apply_at({SpeakerEvent::Kind::off}, at_ms); }
 
-void WavSpeaker::play_bits(std::span<const std::uint8_t> clip) {
-    const std::uint64_t start_ms = clock_.now_ms();
-    apply_now({SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()});
+void WavSpeaker::play_bits(std::span<const std::uint8_t> clip, std::uint64_t at_ms) {
+    apply_at({SpeakerEvent::Kind::clip, 0, 0, clip.data(), clip.size()}, at_ms);
     // Render the whole clip while its bytes are still ours, then let the program's time
     // catch up with it.
     render_to(synth_.position() + clip_frames(clip.size()));
-    clock_.sleep_until_ms(start_ms + clip_length_ms(clip.size()));
+    clock_.sleep_until_ms(at_ms + clip_length_ms(clip.size()));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The speaker captured to a WAV file: every tone, clip and silence rendered offline by
-// the same synthesiser as the sound card, placed by the program's clock (48 frames per
-// millisecond from the moment the speaker was made).
+// the same synthesiser as the sound card, each placed at the time it was meant for (48
+// frames per millisecond from the moment the speaker was made), so that the file keeps
+// the program's times exactly, however busy the machine.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -22,16 +23,16 @@ public:
     bool ok() const { return writer_.ok(); }
     // Why the file could not be written, once !ok().
     const std::string& reason() const { return writer_.reason(); }
-    // Each writes the sound up to the present first; a failed write throws RunError (the
+    // Each writes the sound up to its time first; a failed write throws RunError (the
     // run-time error stop).
-    void tone(unsigned hz) override;
-    void off() override;
-    void play_bits(std::span<const std::uint8_t> clip) override;
+    void tone(unsigned hz, std::uint64_t at_ms) override;
+    void off(std::uint64_t at_ms) override;
+    void play_bits(std::span<const std::uint8_t> clip, std::uint64_t at_ms) override;
 
 private:
-    std::uint64_t frame_now() const;
+    std::uint64_t frame_at(std::uint64_t ms) const;
     void render_to(std::uint64_t frame);
-    void apply_now(SpeakerEvent event);
+    void apply_at(SpeakerEvent event, std::uint64_t at_ms);
 
     Clock& clock_;
     std::uint64_t start_ms_;

@@ -126,6 +126,13 @@ char cp437_ascii_fallback(std::uint8_t byte) {
     return high_fallback[byte - 128u];
 }
 
+std::string to_utf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t cp : text) append_utf8(out, cp);
+    return out;
+}
+
 void append_utf8(std::string& out, char32_t cp) {
     const auto put = [&out](char32_t bits) { out.push_back(static_cast<char>(bits)); };
     if (cp < 0x80) {

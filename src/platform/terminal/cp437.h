@@ -25,7 +25,7 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t code_point);
 std::string utf8_to_cp437(std::string_view text, char unknown = '?');
 
 // Code-page-437 bytes as the UTF-8 text of their glyphs (as the screen shows them), for
-// anything that leaves the program as text: a database, a CSV file.
+// anything that leaves the program as text: a database, a CSV file, a file's name.
 std::string cp437_to_utf8(std::string_view bytes);
 
 // The printable ASCII character standing in for a byte: itself for 32..126, box
@@ -34,6 +34,8 @@ char cp437_ascii_fallback(std::uint8_t byte);
 
 // Appends the UTF-8 encoding of a code point.
 void append_utf8(std::string& out, char32_t code_point);
+// Characters (a name as typed) as UTF-8 text.
+std::string to_utf8(std::u32string_view text);
 
 // The bytes that show the byte's glyph in the given glyph set; never a control character.
 std::string_view glyph_bytes(std::uint8_t byte, GlyphSet set);

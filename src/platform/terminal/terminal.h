@@ -8,6 +8,7 @@
 
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/interrupts.h"
 #include "platform/shell.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_profile.h"
@@ -17,11 +18,12 @@
 
 namespace platform {
 
-class Terminal {
+class Terminal final : public Interrupts {
 public:
     // Takes over the terminal on standard input and output. Throws std::runtime_error
-    // with a message for the user when they are not a terminal.
-    Terminal();
+    // with a message for the user when they are not a terminal; a linear display also
+    // reads from and writes to pipes and files.
+    explicit Terminal(DisplayMode display = DisplayMode::painted);
     // Gives the terminal back (restore()).
     ~Terminal();
     Terminal(const Terminal&) = delete;
@@ -31,6 +33,15 @@ public:
     // wait_event throws TerminalClosed when the terminal hangs up.
     Input& input() { return input_; }
     Shell& shell() { return shell_; }
+    Interrupts& interrupts() { return *this; }
+    // While held, Ctrl-C makes the next wait for input throw Interrupted.
+    void hold(bool held) override;
+
+    // Readable when the screen is to be shown anew (a resize, a continue after a stop):
+    // a sleep watches it (SleepWatch) and calls repaint_if_asked, so that the screen comes
+    // back during a tune or a clip, not after it.
+    int repaint_fd() const;
+    void repaint_if_asked();
 
     // Leaves every mode turned on, in reverse order, and the saved terminal settings;
     // afterwards nothing more is drawn. Safe to call more than once.

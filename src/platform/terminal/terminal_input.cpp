@@ -6,9 +6,12 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <system_error>
 
+#include "platform/interrupts.h"
 #include "platform/terminal/terminal_screen.h"
+#include "platform/keys.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace platform {
@@ -28,6 +31,7 @@ TerminalInput::TerminalInput(int fd, SignalGuard& signals, TerminalScreen& scree
 InputEvent TerminalInput::wait_event() {
     for (;;) {
         if (closed_) throw TerminalClosed();
+        if (signals_.take_interrupt()) throw Interrupted();
         resolve_lone_escape_if_due();
         hold_back_while_too_small();
         if (decoder_.has_event()) return decoder_.take();
@@ -85,7 +89,17 @@ void TerminalInput::resolve_lone_escape_if_due() {
 }
 
 void TerminalInput::hold_back_while_too_small() {
-    if (screen_.too_small()) decoder_.drop_events();
+    if (!screen_.too_small()) return;
+    // The request to enlarge the terminal offers to leave instead, with q or Esc as
+    // with Ctrl-C; every other event is dropped.
+    while (decoder_.has_event()) {
+        const InputEvent event = decoder_.take();
+        if (event.is(Key::esc) || (event.is_character() && (event.code_point == U'q' || event.code_point == U'Q'))) {
+            const TerminalSize size = screen_.size();
+            throw TerminalTooSmall("the terminal is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
+                                   "; the screen needs 80 x 25");
+        }
+    }
 }
 
 void TerminalInput::pump(int timeout_ms) {

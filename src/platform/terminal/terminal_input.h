@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "platform/input.h"
 #include "platform/terminal/key_decoder.h"
@@ -15,6 +16,15 @@ class SignalGuard;
 class TerminalClosed : public std::runtime_error {
 public:
     TerminalClosed() : std::runtime_error("the terminal was closed") {}
+
+protected:
+    explicit TerminalClosed(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The user left at the request to enlarge a terminal too small for the screen.
+class TerminalTooSmall : public TerminalClosed {
+public:
+    explicit TerminalTooSmall(const std::string& what) : TerminalClosed(what) {}
 };
 
 // How long a lone Esc waits for the rest of a key sequence.
@@ -22,8 +32,9 @@ constexpr int escape_wait_ms = 25;
 
 class TerminalInput final : public Input {
 public:
-    // Reads fd; wakes for window size changes signalled through signals; events are
-    // held back while screen is too small to show.
+    // Reads fd; wakes for window size changes signalled through signals, and ends a wait
+    // with Interrupted after a held Ctrl-C; events are held back while screen is too
+    // small to show, except q and Esc, which leave (TerminalTooSmall).
     TerminalInput(int fd, SignalGuard& signals, TerminalScreen& screen, KeyDecoder decoder);
 
     InputEvent wait_event() override;

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <span>
+#include <thread>
 
 #include "platform/display.h"
 #include "platform/files/descriptor.h"
@@ -73,16 +75,41 @@ void wait_for_any_key(int fd, int sequence_wait_ms) {
 }
 
 std::string enlarge_request(TerminalSize size) {
-    std::string note = "Please enlarge the terminal to 80 x 25 (now " + std::to_string(size.columns) + " x " +
-                       std::to_string(size.rows) + ")";
-    if (size.columns > 0 && note.size() > static_cast<std::size_t>(size.columns)) {
-        note = "80 x 25 please";
-        if (note.size() > static_cast<std::size_t>(size.columns)) note.resize(static_cast<std::size_t>(size.columns));
+    // Each line in full, or its short form where the terminal is too narrow for it.
+    const std::string lines[][2] = {
+        {"Please enlarge the terminal to 80 x 25 (now " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + ")",
+         "80 x 25 please"},
+        {"or leave with q, Esc or Ctrl-C", "q: leave"},
+    };
+    const int first_row = size.rows > 1 ? (size.rows + 1) / 2 : 1;
+    std::string request = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+    for (int i = 0; i < 2; ++i) {
+        const int row = first_row + i;
+        if (i > 0 && row > size.rows) break;
+        std::string note = lines[i][0];
+        if (size.columns > 0 && note.size() > static_cast<std::size_t>(size.columns)) {
+            note = lines[i][1];
+            if (note.size() > static_cast<std::size_t>(size.columns)) note.resize(static_cast<std::size_t>(size.columns));
+        }
+        const int width = static_cast<int>(note.size());
+        const int column = size.columns > width ? (size.columns - width) / 2 + 1 : 1;
+        request += "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H' + note;
     }
-    const int width = static_cast<int>(note.size());
-    const int column = size.columns > width ? (size.columns - width) / 2 + 1 : 1;
-    const int row = size.rows > 1 ? (size.rows + 1) / 2 : 1;
-    return "\x1b[0m\x1b[?25l\x1b[H\x1b[2J\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H' + note;
+    return request;
+}
+
+TerminalSize ask_to_grow(int fd, TerminalSize size) {
+    constexpr int check_every_ms = 10;
+    constexpr int checks = 20;
+    const int rows = std::max(size.rows, screen_rows);
+    const int columns = std::max(size.columns, screen_columns);
+    if (!write_all(fd, "\x1b[8;" + std::to_string(rows) + ';' + std::to_string(columns) + 't')) return size;
+    for (int i = 0; i < checks; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(check_every_ms));
+        const TerminalSize now = query_size(fd);
+        if (now != size) return now;
+    }
+    return size;
 }
 
 }  // namespace platform

@@ -42,7 +42,13 @@ termios raw_mode(const termios& saved);
 // gone.
 void wait_for_any_key(int fd, int sequence_wait_ms);
 
-// Clears the terminal and asks, centred, for a terminal of at least 80 x 25.
+// Clears the terminal and asks, centred, for a terminal of at least 80 x 25, saying how
+// to leave instead.
 std::string enlarge_request(TerminalSize size);
+
+// Asks the terminal to grow its window to hold the screen (the xterm window operation
+// that resizes the text area, which terminals that do not take it ignore), then checks
+// its size again until it has changed or a moment has passed. Returns the size then.
+TerminalSize ask_to_grow(int fd, TerminalSize size);
 
 }  // namespace platform

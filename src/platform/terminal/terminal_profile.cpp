@@ -73,8 +73,9 @@ bool locale_is_cjk(std::string_view locale_name) {
     return locale_name.starts_with("ja") || locale_name.starts_with("zh") || locale_name.starts_with("ko");
 }
 
-TerminalProfile read_terminal_profile(int fd) {
+TerminalProfile read_terminal_profile(int fd, DisplayMode display) {
     TerminalProfile profile;
+    profile.display = display;
     const std::string_view term = env("TERM");
     int error = 0;
     const bool described = !term.empty() && setupterm(nullptr, fd, &error) == OK;
@@ -100,6 +101,7 @@ TerminalProfile read_terminal_profile(int fd) {
 
 std::string enter_sequence(const TerminalProfile& profile) {
     std::string out;
+    if (profile.display == DisplayMode::linear) return out;
     out += alternate_screen_on;
     out += profile.keypad_on;
     out += cursor_off;
@@ -109,6 +111,7 @@ std::string enter_sequence(const TerminalProfile& profile) {
 
 std::string leave_sequence(const TerminalProfile& profile) {
     std::string out;
+    if (profile.display == DisplayMode::linear) return out;
     out += mouse_off;
     out += attributes_off;
     out += cursor_default_sequence(profile.writer.cursor);

@@ -41,12 +41,19 @@ struct HandlerState {
     int tty_fd = -1;
     termios saved{};
     termios raw{};
+    // The modes the program holds the terminal in: raw for the screen, or a prompt's.
+    termios wanted{};
     Sequence enter;
     Sequence leave;
-    // The program has the terminal (between taking it and handing it back).
+    // The program holds the terminal (between taking it and giving it back).
     volatile std::sig_atomic_t owned = 0;
+    // ... for its screen, so that the enter and leave sequences belong to taking it.
+    volatile std::sig_atomic_t with_screen = 0;
     // The program's modes are in force on the terminal now.
     volatile std::sig_atomic_t modes_set = 0;
+    // Ctrl-C is noted instead of ending the program; one was noted and not yet told.
+    volatile std::sig_atomic_t interrupts_held = 0;
+    volatile std::sig_atomic_t interrupted = 0;
     int resize_read = -1;
     int resize_write = -1;
     std::array<struct sigaction, signal_slots> previous{};
@@ -71,35 +78,77 @@ void write_sequence(const Sequence& sequence) {
     write_fully(state.tty_fd, std::span(reinterpret_cast<const std::uint8_t*>(sequence.bytes.data()), sequence.length));
 }
 
-// Asks the main loop to show the whole screen anew: the same wake-up as a size change.
-void request_repaint() {
-    const char byte = 'w';
-    [[maybe_unused]] const ssize_t ignored = ::write(state.resize_write, &byte, 1);
-}
+// The bytes on the resize pipe: a repaint wanted, or a held Ctrl-C.
+constexpr char repaint_byte = 'w';
+constexpr char interrupt_byte = 'i';
 
-// Writes the leave sequence and puts the saved modes back, once; safe in a handler.
+void wake_main_loop(char byte) { [[maybe_unused]] const ssize_t ignored = ::write(state.resize_write, &byte, 1); }
+
+// Writes the leave sequence (when the screen was taken) and puts the saved modes back,
+// once; safe in a handler.
 void give_terminal_back() {
     if (state.modes_set != 0) {
         state.modes_set = 0;
-        write_sequence(state.leave);
+        if (state.with_screen != 0) write_sequence(state.leave);
         tcsetattr(state.tty_fd, TCSADRAIN, &state.saved);
     }
 }
 
-// Puts the program's modes back after a stop, when the terminal is the program's and
-// its job is in the foreground again (a job continued in the background leaves the
-// terminal to the shell until it is brought forward); safe in a handler. The shell
-// may have changed the modes and drawn on the screen meanwhile, so both are set anew.
+bool in_foreground() { return tcgetpgrp(state.tty_fd) == getpgrp(); }
+
+// Puts the program's modes back after a stop, the job in the foreground again; safe in a
+// handler. The shell has had the terminal meanwhile (whether the program gave it back
+// or was stopped by SIGSTOP, which no handler sees): the modes are set anew, the enter
+// sequence written again and the screen repainted whole.
 void take_terminal_again() {
-    if (state.owned == 0 || tcgetpgrp(state.tty_fd) != getpgrp()) return;
-    tcsetattr(state.tty_fd, TCSADRAIN, &state.raw);
-    write_sequence(state.enter);
+    tcsetattr(state.tty_fd, TCSADRAIN, &state.wanted);
+    if (state.with_screen != 0) write_sequence(state.enter);
     state.modes_set = 1;
-    request_repaint();
+    if (state.with_screen != 0) wake_main_loop(repaint_byte);
+}
+
+// Continued in the background (the shell's bg) while the terminal is the program's: it
+// stops again, as the terminal would stop it for setting its modes from there, and the
+// shell's fg continues it in the foreground. A process group that cannot be stopped
+// (orphaned) runs on without the terminal; safe in a handler.
+void stop_while_in_background() {
+    state.modes_set = 0;
+    struct sigaction current{};
+    sigaction(SIGTTOU, nullptr, &current);
+    if (current.sa_handler != SIG_DFL) return;
+    sigset_t ttou;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigset_t before;
+    pthread_sigmask(SIG_UNBLOCK, &ttou, &before);
+    raise(SIGTTOU);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+// After a continue: the terminal again in the foreground, another stop in the background.
+// A continue that comes while this runs is held back and brings it here again.
+void take_terminal_again_or_stop() {
+    if (state.owned == 0) return;
+    if (in_foreground())
+        take_terminal_again();
+    else
+        stop_while_in_background();
+}
+
+bool continue_pending() {
+    sigset_t pending;
+    sigemptyset(&pending);
+    return sigpending(&pending) == 0 && sigismember(&pending, SIGCONT) == 1;
 }
 
 extern "C" void restore_and_reraise(int signal_number) {
     const int saved_errno = errno;
+    if (signal_number == SIGINT && state.interrupts_held != 0) {
+        state.interrupted = 1;
+        wake_main_loop(interrupt_byte);
+        errno = saved_errno;
+        return;
+    }
     state.owned = 0;
     give_terminal_back();
     if (signal_number > 0 && signal_number < signal_slots) {
@@ -128,7 +177,9 @@ extern "C" void stop_politely(int) {
     // stop was refused, as for an orphaned process group).
     raise(SIGTSTP);
     sigaction(SIGTSTP, &own, nullptr);
-    take_terminal_again();
+    // The continue's own handler, held back until this one returns, takes the terminal
+    // again; a stop that was refused has no continue to wait for.
+    if (!continue_pending()) take_terminal_again_or_stop();
     errno = saved_errno;
 }
 
@@ -136,7 +187,7 @@ extern "C" void stop_politely(int) {
 // had the terminal meanwhile.
 extern "C" void take_back_after_continue(int) {
     const int saved_errno = errno;
-    take_terminal_again();
+    take_terminal_again_or_stop();
     errno = saved_errno;
 }
 
@@ -148,9 +199,28 @@ extern "C" void restore_at_exit() {
 
 extern "C" void note_resize(int) {
     const int saved_errno = errno;
-    request_repaint();
+    wake_main_loop(repaint_byte);
     errno = saved_errno;
 }
+
+// The signals whose handlers look at the terminal's state, blocked while the main
+// program changes it.
+class HandlersHeld {
+public:
+    HandlersHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal_number : restoring_signals) sigaddset(&held, signal_number);
+        for (const int signal_number : {SIGTSTP, SIGCONT, SIGWINCH}) sigaddset(&held, signal_number);
+        pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~HandlersHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    HandlersHeld(const HandlersHeld&) = delete;
+    HandlersHeld& operator=(const HandlersHeld&) = delete;
+
+private:
+    sigset_t before_{};
+};
 
 // A stack of its own for the handlers, so that a stack overflow can still restore.
 void use_alternate_stack() {
@@ -192,8 +262,12 @@ SignalGuard::SignalGuard(int tty_fd, const termios& saved, const termios& raw, s
     state.tty_fd = tty_fd;
     state.saved = saved;
     state.raw = raw;
+    state.wanted = raw;
     state.owned = 0;
+    state.with_screen = 0;
     state.modes_set = 0;
+    state.interrupts_held = 0;
+    state.interrupted = 0;
     state.resize_read = pipe_fds[0];
     state.resize_write = pipe_fds[1];
     use_alternate_stack();
@@ -219,16 +293,52 @@ SignalGuard::~SignalGuard() {
         state.own_stack = false;
     }
     state.owned = 0;
+    state.with_screen = 0;
     state.modes_set = 0;
+    state.interrupts_held = 0;
+    state.interrupted = 0;
     close(state.resize_read);
     close(state.resize_write);
     state.resize_read = state.resize_write = -1;
     state.in_use = false;
 }
 
-void SignalGuard::set_active(bool active) {
-    state.owned = active ? 1 : 0;
-    state.modes_set = state.owned;
+void SignalGuard::take_screen() {
+    const HandlersHeld held;
+    state.owned = 1;
+    state.with_screen = 1;
+    state.wanted = state.raw;
+    // From the background this stops the program until the shell brings it forward.
+    tcsetattr(state.tty_fd, TCSADRAIN, &state.wanted);
+    write_sequence(state.enter);
+    state.modes_set = 1;
+}
+
+void SignalGuard::take_for_prompt(const termios& modes) {
+    const HandlersHeld held;
+    state.owned = 1;
+    state.with_screen = 0;
+    state.wanted = modes;
+    // TCSAFLUSH: keys typed before, and not read by anyone, do not count.
+    tcsetattr(state.tty_fd, TCSAFLUSH, &state.wanted);
+    state.modes_set = 1;
+}
+
+void SignalGuard::give_back() {
+    const HandlersHeld held;
+    give_terminal_back();
+    state.owned = 0;
+    state.with_screen = 0;
+}
+
+bool SignalGuard::screen_shown() const { return state.with_screen != 0 && state.modes_set != 0; }
+
+void SignalGuard::hold_interrupts(bool held) { state.interrupts_held = held ? 1 : 0; }
+
+bool SignalGuard::take_interrupt() {
+    if (state.interrupted == 0) return false;
+    state.interrupted = 0;
+    return true;
 }
 
 int SignalGuard::resize_fd() const { return state.resize_read; }
@@ -236,7 +346,9 @@ int SignalGuard::resize_fd() const { return state.resize_read; }
 bool SignalGuard::take_resize() {
     bool resized = false;
     std::array<char, 64> bytes{};
-    while (::read(state.resize_read, bytes.data(), bytes.size()) > 0) resized = true;
+    for (ssize_t count = 0; (count = ::read(state.resize_read, bytes.data(), bytes.size())) > 0;) {
+        for (ssize_t i = 0; i < count; ++i) resized = resized || bytes[static_cast<std::size_t>(i)] != interrupt_byte;
+    }
     return resized;
 }
 
