@@ -43,7 +43,8 @@ bool solid(int column, int row) {
 }
 
 // Draws the block letters with a light shade falling to their lower right.
-void draw_block_letters(screen::Console& con, int left, int top, std::uint8_t attr) {
+void draw_block_letters(screen::Console& con, int left, int top, screen::Colours colours) {
+    const std::uint8_t attr = screen::attribute(colours);
     const int width = static_cast<int>(product_name.size()) * (letter_width + letter_gap) - letter_gap;
     for (int row = 0; row <= letter_height; ++row)
         for (int column = 0; column <= width; ++column) {
@@ -80,7 +81,7 @@ void draw_second_title_artwork(screen::Console& con) {
         {0, 19, screen::version_line},
         {0, 21, "Press a key or a mouse button to go on"},
     };
-    draw_block_letters(con, 7, 5, screen::attribute({Colour::white, Colour::blue}));
+    draw_block_letters(con, 7, 5, {Colour::white, Colour::blue});
     screen::write_text_lines(con, lines, 1, 80, {Colour::white, Colour::blue});
 }
 

@@ -107,7 +107,7 @@ void view_set(screen::Session& session, sets::SetKind kind) {
 void edit_set(screen::Session& session, sets::SetKind kind) {
     screen::Console& con = session.console;
     screen::set_colours(con, {Colour::yellow, Colour::blue});
-    screen::draw_title_frame(con, screen::program_title, 1, 2);
+    screen::draw_title_frame(con, screen::program_title, {.shaded = true});
     screen::show_notice_line(con);
     const author::EditorKind* editor = author::editor_of(kind);
     if (editor == nullptr) return;
@@ -128,7 +128,7 @@ void show_other_programs(screen::Console& con) {
         {0, 14, "a WAV recording into a voice file for your quizzes."},
         {0, 17, "Press any key to return to the menu.", Colour::light_cyan},
     };
-    screen::draw_title_frame(con, screen::program_title, 1, 1);
+    screen::draw_title_frame(con, screen::program_title);
     screen::draw_text_window(con, {.left = 10, .top = 5, .right = 70, .bottom = 19, .frame_fg = Colour::white, .bg = Colour::blue, .box = BoxStyle::shadowed_double,
                                    .text_fg = Colour::white, .lines = lines});
     screen::cursor_hidden(con);

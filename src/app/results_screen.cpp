@@ -115,16 +115,16 @@ public:
         int choice = set_item::plays;
         for (;;) {
             draw();
-            const int taken = screen::run_option_bar(con_, set_bar, choice);
-            if (taken == set_item::quit) return;
-            if (taken == set_item::plays) browse_plays();
-            if (taken == set_item::missed) pick_row(con_, results::questions_table(questions_), 3, 18);
+            choice = screen::run_option_bar(con_, set_bar, choice);
+            if (choice == set_item::quit) return;
+            if (choice == set_item::plays) browse_plays();
+            if (choice == set_item::missed) pick_row(con_, results::questions_table(questions_), 3, 18);
         }
     }
 
 private:
     void draw() {
-        screen::draw_title_frame(con_, " " + shown(set_.set.title) + " ", 1, 2);
+        screen::draw_title_frame(con_, " " + shown(set_.set.title) + " ", {.shaded = true});
         draw_summary();
         draw_chart();
         draw_most_missed();
@@ -206,7 +206,7 @@ void browse_sets(screen::Console& con, results::Store& store, const std::filesys
     }
     const results::Table table = results::sets_table(sets);
     for (;;) {
-        screen::draw_title_frame(con, " Results ", 1, 2);
+        screen::draw_title_frame(con, " Results ", {.shaded = true});
         screen::write_centred(con, 2, 79, 22, {Colour::white, Colour::blue}, " Kept in " + fitted(database.string(), 66) + " ");
         const int picked = pick_row(con, table, 3, 17);
         if (picked == 0) return;

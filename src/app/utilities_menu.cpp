@@ -51,10 +51,9 @@ constexpr screen::TextLine executable_files_lines[] = {
     {5, 20, "Comments can be placed on that line."},
 };
 
-void show_help(screen::Console& con, int left, int top, int right, int bottom,
-               std::span<const screen::TextLine> lines) {
+void show_help(screen::Console& con, const screen::Rect& box, std::span<const screen::TextLine> lines) {
     screen::show_text_window(con,
-                             {.left = left, .top = top, .right = right, .bottom = bottom, .frame_fg = help_fg,
+                             {.left = box.left, .top = box.top, .right = box.right, .bottom = box.bottom, .frame_fg = help_fg,
                               .bg = help_bg, .box = help_box, .text_fg = help_fg, .lines = lines},
                              screen::until_key);
 }
@@ -81,8 +80,8 @@ void run_utilities_menu(screen::Session& session) {
                               [&session](int topic) { return perform(session, static_cast<Topic>(topic)); });
 }
 
-void show_instructions_help(screen::Console& con) { show_help(con, 2, 5, 78, 19, instructions_lines); }
+void show_instructions_help(screen::Console& con) { show_help(con, {2, 5, 78, 19}, instructions_lines); }
 
-void show_executable_files_help(screen::Console& con) { show_help(con, 3, 5, 77, 21, executable_files_lines); }
+void show_executable_files_help(screen::Console& con) { show_help(con, {3, 5, 77, 21}, executable_files_lines); }
 
 }  // namespace app

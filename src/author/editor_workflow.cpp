@@ -35,9 +35,6 @@ enum QuestionItem {
     exit_item
 };
 
-constexpr int rows_1_to_23 = 1;
-constexpr int unshaded = 1;
-
 constexpr screen::Colours number_colours{Colour::yellow, Colour::blue};
 constexpr screen::Colours deleted_colours{Colour::yellow, Colour::red};
 constexpr screen::Colours blanked_colours{Colour::blue, Colour::blue};
@@ -74,7 +71,7 @@ void toggle_deleted(sets::QuestionRecord& record) {
 }
 
 void draw_question_screen(screen::Console& con, const EditorKind& editor) {
-    screen::draw_title_frame(con, editor.screen_title, rows_1_to_23, unshaded);
+    screen::draw_title_frame(con, editor.screen_title);
     draw_form_labels(con, editor.form);
 }
 
@@ -134,7 +131,7 @@ platform::Key run_question_form(screen::Console& con, const EditorKind& editor, 
 
 // The header stages; false when the author quit in one of them.
 bool pass_header_stages(screen::Console& con, const EditorKind& editor, sets::SetFile& file) {
-    screen::draw_title_frame(con, screen::program_title, rows_1_to_23, unshaded);
+    screen::draw_title_frame(con, screen::program_title);
     set_cursor(con, editor, screen::CursorShape::normal);
     if (edit_header_block(con, file) == StageEnd::quit) return false;
     const StageEnd intro = edit_intro_block(con, file);
@@ -149,7 +146,7 @@ void run_editor_bar(screen::Console& con, const EditorKind& editor, sets::SetFil
     int choice = add_item;
     do {
         play::draw_set_home(con, editor.kind_text, header, count);
-        screen::run_option_bar(con, editor_bar(), choice);
+        choice = screen::run_option_bar(con, editor_bar(), choice);
         set_cursor(con, editor, screen::CursorShape::normal);
         if (choice == add_item) {
             if (count >= most_questions)
@@ -267,7 +264,7 @@ void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetF
         show_form_values(con, editor.form, editor.texts(record));
         show_number(con, editor.number, editor.number.blanks_when_browsing, n);
         show_deleted_mark(con, editor.deleted_mark, sets::is_deleted(record));
-        screen::run_option_bar(con, question_bar(), choice);
+        choice = screen::run_option_bar(con, question_bar(), choice);
         switch (choice) {
             case update_item: update_question(con, editor, file, n, record); break;
             case next_item: n = std::min(n + 1, count); break;

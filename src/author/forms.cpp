@@ -22,7 +22,7 @@ constexpr screen::Colours help_colours{Colour::black, Colour::cyan};
 
 // Writes text at (x, y) in the current attribute, as console output does.
 void put_text(screen::Console& con, int x, int y, std::string_view text) {
-    screen::put_text(con, x, y, text, con.attribute());
+    screen::write_at(con, x, y, screen::colours_of(con.attribute()), text);
 }
 
 void put_blanks(screen::Console& con, int x, int y, int count) {

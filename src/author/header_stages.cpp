@@ -23,8 +23,6 @@ namespace {
 
 enum HeaderItem { edit_item = 1, continue_item = 2, quit_item = 3 };
 
-constexpr int unshaded = 1;
-constexpr int rows_1_to_23 = 1;
 constexpr std::string_view write_again_hint = "Choose Continue to save it again, or Quit.";
 
 // --- The forms ----------------------------------------------------------------------
@@ -116,13 +114,13 @@ struct StageScreen {
 // held when that run began. Continue writes what is kept with write_block.
 StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues values,
                    const std::function<void()>& write_block) {
-    screen::draw_title_frame(con, stage.title, rows_1_to_23, unshaded);
+    screen::draw_title_frame(con, stage.title);
     draw_form_labels(con, stage.form);
     show_form_values(con, stage.form, values);
     const FieldHelp help = help_of_entries(con, stage.help);
     int choice = edit_item;
     for (;;) {
-        screen::run_option_bar(con, header_bar(), choice);
+        choice = screen::run_option_bar(con, header_bar(), choice);
         if (choice == quit_item) return StageEnd::quit;
         if (choice == continue_item) {
             // A block that could not be written is told and stays on the screen, to be

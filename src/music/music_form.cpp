@@ -39,15 +39,15 @@ void draw_form_screen(screen::Console& con) {
 }
 
 // F1 opens the help of the field being edited; the form then goes on where it was.
-void help_hook(screen::Console& con, screen::WidgetInput& input, int id) {
-    if (!input.is(keys::f1)) return;
-    input = {};
+screen::KeyHookAction help_hook(screen::Console& con, const screen::WidgetInput& input, int id) {
+    if (!input.is(keys::f1)) return {.input = input};
     switch (id) {
         case 1: show_tempo_help(con); break;
         case 2: show_style_help(con); break;
         case 3: show_octave_help(con); break;
         default: run_music_help_menu(con); break;
     }
+    return {};  // F1 is spent: the form takes no input from it
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void edit_music_form(screen::Console& con, MusicFormData& form) {
     // As in the question forms, a field is typed over from its first key: 90 typed into
     // a tempo of 120 gives 90. Home or End first edits inside it.
     fields.set_first_key_replaces(true);
-    fields.set_key_hook([&con](screen::WidgetInput& input, int& id, bool&) { help_hook(con, input, id); });
+    fields.set_key_hook([&con](const screen::WidgetInput& input, int id) { return help_hook(con, input, id); });
     fields.run_fields(1);
     fields.clear();
 }

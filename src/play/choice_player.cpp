@@ -15,7 +15,11 @@ namespace {
 
 constexpr int response_column = 10;
 // A response row, from its label to the screen's last column, is the mouse's to click.
-constexpr LetterColumn labels_at(int count) { return {6, 12, count, screen::attribute({Colour::black, Colour::light_grey}), 80 - 6 + 1}; }
+constexpr LetterColumn labels_at(int count) {
+    constexpr int label_column = 6;
+    return {.column = label_column, .first_row = 12, .count = count, .normal = {Colour::black, Colour::light_grey},
+            .width = screen::columns - label_column + 1};
+}
 
 // Shows the responses in a random arrangement and lets the player pick a letter: right
 // when it is the letter of the correct response.

@@ -79,13 +79,13 @@ void show_introduction(screen::Session& session, std::span<const std::string> in
                        std::string_view title_line) {
     const LinesShape shape = shape_of(intro_lines);
     if (shape.last == 0) return;
-    screen::draw_title_frame(session.console, title_line, 1, 2);
+    screen::draw_title_frame(session.console, title_line, {.shaded = true});
     const int top = (24 - shape.last) / 2;
     show_lines_window(session, intro_lines, shape, top + 1, {Colour::blue, Colour::light_grey});
 }
 
 void draw_question_screen(screen::Console& con, std::string_view title_line) {
-    screen::draw_title_frame(con, title_line, 1, 2);
+    screen::draw_title_frame(con, title_line, {.shaded = true});
     screen::draw_box(con, {4, 3, 77, 10}, {Colour::black, Colour::light_grey}, BoxStyle::blank);
     draw_score_panel(con);
     screen::draw_box(con, {4, 10, 77, 18}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);

@@ -10,8 +10,8 @@ namespace screen {
 
 namespace {
 
-constexpr std::uint8_t title_inside_attr = attribute({Colour::yellow, Colour::blue});
-constexpr std::uint8_t title_frame_attr = attribute({Colour::white, Colour::blue});
+constexpr Colours title_inside{Colour::yellow, Colour::blue};
+constexpr Colours title_frame{Colour::white, Colour::blue};
 constexpr std::uint8_t shade_char = 178;
 
 // The notice is kept as two tables whose sums' low bytes are its characters
@@ -37,20 +37,22 @@ constexpr std::array<std::uint16_t, 77> notice_table_b{
 
 }  // namespace
 
-void draw_title_frame(Console& con, std::string_view title, int bottom_flag, int shading_flag) {
-    const int bottom = bottom_flag == 1 ? 23 : 24;
+void draw_title_frame(Console& con, std::string_view title, TitleFrameStyle style) {
+    const int bottom = style.bottom;
     set_colours(con, {Colour::yellow, Colour::black});
     con.set_window(whole_screen);
     con.clear_window();
-    framed_window(con, 1, 1, columns, bottom, title.substr(0, columns - 1), title_inside_attr, title_frame_attr,
-                  double_frame);
-    if (shading_flag == 2) fill_area(con, {2, 2, columns - 1, bottom - 1}, {Colour::blue, Colour::black}, shade_char);
+    framed_window(con, {.box = {1, 1, columns, bottom}, .title = title.substr(0, columns - 1), .inside = title_inside,
+                        .frame = title_frame});
+    if (style.shaded) fill_area(con, {2, 2, columns - 1, bottom - 1}, {Colour::blue, Colour::black}, shade_char);
     con.set_window(whole_screen);
 }
 
 void draw_banner_screen(Console& con, std::string_view banner) {
     // Only the background changes; the foreground and blink stay the caller's.
-    con.set_attribute(static_cast<std::uint8_t>((con.attribute() & 0x8F) | 0x10));
+    Colours colours = colours_of(con.attribute());
+    colours.bg = Colour::blue;
+    set_colours(con, colours);
     con.set_window(whole_screen);
     con.clear_window();
     fill_area(con, {1, 1, columns, rows}, {Colour::blue, Colour::black}, shade_char);

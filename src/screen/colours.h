@@ -28,17 +28,35 @@ enum class Colour : std::uint8_t {
 // A colour kept as a number (in a set file, an attribute): its low four bits.
 constexpr Colour colour_number(int number) { return static_cast<Colour>(number & 0x0F); }
 
-// What a cell is written in: a foreground and a background colour.
+// What a cell is written in: a foreground and a background colour, and whether it blinks.
 struct Colours {
     Colour fg = Colour::light_grey;
     Colour bg = Colour::black;
+    bool blinking = false;
     friend bool operator==(const Colours&, const Colours&) = default;
 };
 
 // The cell attribute of the pair: the background in the high four bits, the foreground in
-// the low four.
+// the low four; blinking sets the top bit, as a bright background does.
 constexpr std::uint8_t attribute(Colours colours) {
-    return static_cast<std::uint8_t>((static_cast<unsigned>(colours.bg) << 4) | static_cast<unsigned>(colours.fg));
+    constexpr unsigned blink_bit = 0x80;
+    return static_cast<std::uint8_t>((colours.blinking ? blink_bit : 0U) | (static_cast<unsigned>(colours.bg) << 4) |
+                                     static_cast<unsigned>(colours.fg));
+}
+
+// The colours a cell attribute holds: the top bit as blinking, so that a pair read back
+// writes the same attribute.
+constexpr Colours colours_of(std::uint8_t attribute) {
+    constexpr unsigned blink_bit = 0x80, background_bits = 0x07;
+    return {.fg = colour_number(attribute),
+            .bg = colour_number(static_cast<int>((attribute >> 4) & background_bits)),
+            .blinking = (attribute & blink_bit) != 0};
+}
+
+// The colour with its brightness dropped: light blue gives blue, white light grey.
+constexpr Colour without_brightness(Colour colour) {
+    constexpr int dim_bits = 0x07;
+    return colour_number(static_cast<int>(colour) & dim_bits);
 }
 
 // The frame of a box: blanks, single or double lines, or the two mixed; each also with a

@@ -113,7 +113,7 @@ private:
     CellGrid visible_{};
     CellGrid* target_ = &visible_;
     Rect window_ = whole_screen;
-    std::uint8_t attribute_ = 7;
+    std::uint8_t attribute_ = screen::attribute(Colours{});
     platform::CursorState cursor_{};
     std::vector<OpenWindow> open_windows_;
     std::vector<std::unique_ptr<ScreenPage>> pages_;

@@ -23,13 +23,10 @@ Rect covered_area(const Rect& box, BoxStyle style) {
 
 void set_colours(Console& con, Colours colours) { con.set_attribute(attribute(colours)); }
 
-void put_text(Console& con, int x, int y, std::string_view text, std::uint8_t attr) {
+void write_at(Console& con, int x, int y, Colours colours, std::string_view text) {
+    const std::uint8_t attr = attribute(colours);
     for (std::size_t i = 0; i < text.size(); ++i)
         con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
-}
-
-void write_at(Console& con, int x, int y, Colours colours, std::string_view text) {
-    put_text(con, x, y, text, attribute(colours));
 }
 
 void write_centred(Console& con, int x1, int x2, int y, Colours colours, std::string_view text) {
@@ -80,41 +77,44 @@ void draw_box(Console& con, const Rect& box, Colours colours, BoxStyle style) {
     if (box_has_shadow(style)) cast_shadow(con, x1, y1, x2, y2);
 }
 
-void fast_write_chars(Console& con, int column, int row, int count, std::uint8_t ch, std::uint8_t attr) {
+void fast_write_chars(Console& con, int column, int row, Colours colours, std::uint8_t ch, int count) {
     const Rect& w = con.window();
     const int x = w.left + column - 1;
     const int y = w.top + row - 1;
     if (column < 1 || row < 1 || x > w.right || y > w.bottom) return;
     const int n = std::min(count, w.right - x + 1);
-    for (int i = 0; i < n; ++i) con.put(x + i, y, ch, attr);
+    for (int i = 0; i < n; ++i) con.put(x + i, y, ch, attribute(colours));
 }
 
-void fast_write(Console& con, int column, int row, std::string_view text, std::uint8_t attr) {
+void fast_write(Console& con, int column, int row, Colours colours, std::string_view text) {
     const Rect& w = con.window();
     const int x = w.left + column - 1;
     const int y = w.top + row - 1;
     if (column < 1 || row < 1 || x > w.right || y > w.bottom) return;
     const int n = std::min(static_cast<int>(text.size()), w.right - x + 1);
+    const std::uint8_t attr = attribute(colours);
     for (int i = 0; i < n; ++i) con.put(x + i, y, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), attr);
 }
 
-void framed_window(Console& con, int left, int top, int right, int bottom, std::string_view title,
-                   std::uint8_t inside_attr, std::uint8_t frame_attr, const FrameSet& frame) {
+void framed_window(Console& con, const FramedWindow& window) {
+    const auto [left, top, right, bottom] = window.box;
+    const FrameSet& frame = window.lines;
+    const Colours colours = window.frame;
     const int d = right - left;
-    fast_write_chars(con, left, top, 1, frame[0], frame_attr);
-    fast_write_chars(con, left + 1, top, d - 1, frame[1], frame_attr);
-    fast_write_chars(con, right, top, 1, frame[2], frame_attr);
-    const auto shown = title.substr(0, static_cast<std::size_t>(std::max(d, 0)));
-    fast_write(con, left + 1 + (d - static_cast<int>(shown.size())) / 2, top, shown, frame_attr);
+    fast_write_chars(con, left, top, colours, frame[0], 1);
+    fast_write_chars(con, left + 1, top, colours, frame[1], d - 1);
+    fast_write_chars(con, right, top, colours, frame[2], 1);
+    const auto shown = window.title.substr(0, static_cast<std::size_t>(std::max(d, 0)));
+    fast_write(con, left + 1 + (d - static_cast<int>(shown.size())) / 2, top, colours, shown);
     for (int y = top + 1; y < bottom; ++y) {
-        fast_write_chars(con, left, y, 1, frame[3], frame_attr);
-        fast_write_chars(con, right, y, 1, frame[4], frame_attr);
+        fast_write_chars(con, left, y, colours, frame[3], 1);
+        fast_write_chars(con, right, y, colours, frame[4], 1);
     }
-    fast_write_chars(con, left, bottom, 1, frame[5], frame_attr);
-    fast_write_chars(con, left + 1, bottom, d - 1, frame[6], frame_attr);
-    fast_write_chars(con, right, bottom, 1, frame[7], frame_attr);
+    fast_write_chars(con, left, bottom, colours, frame[5], 1);
+    fast_write_chars(con, left + 1, bottom, colours, frame[6], d - 1);
+    fast_write_chars(con, right, bottom, colours, frame[7], 1);
     con.set_window({left + 1, top + 1, right - 1, bottom - 1});
-    con.set_attribute(inside_attr);
+    set_colours(con, window.inside);
     con.clear_window();
 }
 

@@ -28,7 +28,6 @@ Rect covered_area(const Rect& box, BoxStyle style);
 void set_colours(Console& con, Colours colours);
 // The text from (x, y) rightwards; what falls off the screen is dropped.
 void write_at(Console& con, int x, int y, Colours colours, std::string_view text);
-void put_text(Console& con, int x, int y, std::string_view text, std::uint8_t attr);
 // The text centred between columns x1 and x2, cut to fit.
 void write_centred(Console& con, int x1, int x2, int y, Colours colours, std::string_view text);
 void clear_area(Console& con, const Rect& area, Colours colours);
@@ -36,12 +35,22 @@ void fill_area(Console& con, const Rect& area, Colours colours, std::uint8_t ch)
 // Frame in the colours and cleared inside; a shadowed style also casts a shadow right and below.
 void draw_box(Console& con, const Rect& box, Colours colours, BoxStyle style);
 // Writes relative to the current text window, cut at its right edge; the cursor stays.
-void fast_write(Console& con, int column, int row, std::string_view text, std::uint8_t attr);
-void fast_write_chars(Console& con, int column, int row, int count, std::uint8_t ch, std::uint8_t attr);
+void fast_write(Console& con, int column, int row, Colours colours, std::string_view text);
+// count copies of ch from (column, row) rightwards.
+void fast_write_chars(Console& con, int column, int row, Colours colours, std::uint8_t ch, int count);
+
+// A framed window drawn relative to the current text window: the frame in its own colours
+// with the title centred in the top edge, the inside cleared in the inside colours.
+struct FramedWindow {
+    Rect box;
+    std::string_view title;
+    Colours inside;
+    Colours frame;
+    FrameSet lines = double_frame;
+};
 // Draws the frame and title, makes the inside the current text window in the inside
-// attribute and clears it.
-void framed_window(Console& con, int left, int top, int right, int bottom, std::string_view title,
-                   std::uint8_t inside_attr, std::uint8_t frame_attr, const FrameSet& frame);
+// colours and clears it.
+void framed_window(Console& con, const FramedWindow& window);
 
 void goto_xy(Console& con, int x, int y);
 // The cursor of a line being edited: a full block while inserting, the normal one while

@@ -98,7 +98,7 @@ void draw_title_bar(Console& con, const TitleBar& title) {
     shown.append(text);
     shown.append(title_width - shown.size(), ' ');
     // The title's own colours: bright foregrounds, and backgrounds without blinking.
-    write_at(con, 2, 2, {title.colours.fg, colour_number(static_cast<int>(title.colours.bg) & 0x07)}, shown);
+    write_at(con, 2, 2, {title.colours.fg, without_brightness(title.colours.bg)}, shown);
     goto_xy(con, 1, 4);
 }
 

@@ -229,14 +229,13 @@ Key FieldForm::run_fields(int first_id) {
     while (step != Step::end_storing && step != Step::end_discarding) {
         show_cursor();
         in = read_input(con_, mouse);
-        int id = edit_.id;
-        bool refresh = false;
-        if (hook_) hook_(in, id, refresh);
-        if (refresh) {
+        const KeyHookAction action = hook_ ? hook_(in, edit_.id) : KeyHookAction{.input = in};
+        in = action.input;
+        if (action.redraw) {
             draw_all();
             write_message();
         }
-        if (id != edit_.id) step = go_to(id);
+        if (action.go_to && *action.go_to != edit_.id) step = go_to(*action.go_to);
         else if (in.kind != WidgetInput::Kind::none) step = act_on(in);
     }
     leave(step == Step::end_storing);

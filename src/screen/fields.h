@@ -34,12 +34,20 @@ struct FieldPlace {
     int right = 0;
 };
 
+// What a form's key hook makes of an input: the input the form acts on (the one read,
+// another, or none to ignore it), a field to send the cursor to instead (0 ends the
+// form), and whether every field is drawn again first.
+struct KeyHookAction {
+    WidgetInput input;
+    std::optional<int> go_to;
+    bool redraw = false;
+};
+
 class FieldForm {
 public:
-    // Called with every input before the form acts on it. The hook may change the input
-    // (to none: the form ignores it), send the cursor to another field by changing id (0
-    // ends the form) and ask for every field to be drawn again with refresh.
-    using KeyHook = std::function<void(WidgetInput& input, int& id, bool& refresh)>;
+    // Called with every input, and the id of the field being edited, before the form acts
+    // on it; {.input = input} lets the form go on as without a hook.
+    using KeyHook = std::function<KeyHookAction(const WidgetInput& input, int id)>;
 
     explicit FieldForm(Console& con) : con_(con) {}
 

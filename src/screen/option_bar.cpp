@@ -56,10 +56,10 @@ int item_of_letter(const OptionBar& bar, std::uint8_t letter) {
 
 }  // namespace
 
-int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
+int run_option_bar(Console& con, const OptionBar& bar, int highlighted) {
     const int count = static_cast<int>(bar.items.size());
     if (count == 0) return 0;
-    if (choice < 1 || choice > count) choice = 1;
+    int choice = highlighted < 1 || highlighted > count ? 1 : highlighted;
     const FocusScope focus(con);
 
     clear_area(con, {1, bar_row, 80, help_row}, bar_colours);

@@ -71,9 +71,12 @@ public:
                      attribute({s_.hot, colours.bg}));
     }
 
+    // The highlighted item.
+    int current() const { return current_; }
+
     // Every row, and the marks on the right edge that tell of items out of view.
-    void draw_rows(int current) {
-        for (int item = p_.top; item <= p_.last_shown(); ++item) draw_item(item, item == current);
+    void draw_rows() {
+        for (int item = p_.top; item <= p_.last_shown(); ++item) draw_item(item, item == current_);
         if (s_.box == BoxStyle::blank || s_.box == BoxStyle::shadowed_blank) return;
         const std::uint8_t attr = attribute(s_.frame);
         const std::uint8_t edge = frame_of_box(s_.box)[4];
@@ -89,38 +92,40 @@ public:
     }
 
     // Moves the highlight, scrolling just enough to bring the item into view.
-    void move(int& current, int next) {
+    void move(int next) {
         int top = p_.top;
         if (next < top) top = next;
         if (next > top + p_.shown - 1) top = next - p_.shown + 1;
-        show(current, next, top);
+        show(next, top);
     }
 
     // Moves the highlight and the view by a box-full (direction -1 or 1), so that the
     // highlight keeps its row where the list allows.
-    void page(int& current, int direction) {
+    void page(int direction) {
         const int last_top = std::max(p_.count - p_.shown + 1, 1);
         const int top = std::clamp(p_.top + direction * p_.shown, 1, last_top);
-        const int next = std::clamp(current + direction * p_.shown, 1, p_.count);
-        show(current, std::clamp(next, top, top + p_.shown - 1), top);
+        const int next = std::clamp(current_ + direction * p_.shown, 1, p_.count);
+        show(std::clamp(next, top, top + p_.shown - 1), top);
     }
 
 private:
-    void show(int& current, int next, int top) {
+    void show(int next, int top) {
+        const int before = current_;
+        current_ = next;
         if (top != p_.top) {
             p_.top = top;
-            draw_rows(next);
-        } else if (next != current) {
-            draw_item(current, false);
+            draw_rows();
+        } else if (next != before) {
+            draw_item(before, false);
             draw_item(next, true);
         }
-        current = next;
     }
 
     Console& con_;
     const PickListSettings& s_;
     std::span<const std::string> items_;
     PickBox p_;
+    int current_ = 1;
 };
 
 // The next item after current, wrapping, whose first capital letter is the key's letter.
@@ -149,26 +154,23 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
     count = std::min(count, static_cast<int>(items.size()));
     if (count < 1) return {0, keys::esc};
     const PickBox layout = lay_out(settings, items, count);
-    const bool shadow = box_has_shadow(settings.box);
-    const SavedArea under(con, {layout.box.left, layout.box.top, layout.box.right + (shadow ? 2 : 0),
-                                layout.box.bottom + (shadow ? 1 : 0)});
+    const SavedArea under(con, covered_area(layout.box, settings.box));
     const FocusScope focus(con);
     const CursorShape shape = con.cursor_shape();
     cursor_hidden(con);
 
     PickListView view(con, settings, items, layout);
     view.draw_frame();
-    int current = 1;
-    view.draw_rows(current);
+    view.draw_rows();
 
     const MouseTerms mouse = vertical_items([&view](int x, int y) { return view.item_at(x, y); });
     PickResult result;
     for (;;) {
         const WidgetInput in = read_input(con, mouse);
         if (in.kind == WidgetInput::Kind::point || in.kind == WidgetInput::Kind::choose) {
-            view.move(current, in.item);
+            view.move(in.item);
             if (in.kind == WidgetInput::Kind::point) continue;
-            result = {current, keys::enter};
+            result = {view.current(), keys::enter};
             break;
         }
         if (in.is(keys::esc)) {
@@ -177,15 +179,15 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
         }
         if (in.kind == WidgetInput::Kind::key &&
             std::find(settings.end_keys.begin(), settings.end_keys.end(), in.key) != settings.end_keys.end()) {
-            result = {current, in.key};
+            result = {view.current(), in.key};
             break;
         }
         if (in.is(keys::pgup) || in.is(keys::pgdn))
-            view.page(current, in.is(keys::pgup) ? -1 : 1);
+            view.page(in.is(keys::pgup) ? -1 : 1);
         else if (text::is_ascii_letter(in.character()))
-            view.move(current, next_with_letter(items, count, current, in.character()));
+            view.move(next_with_letter(items, count, view.current(), in.character()));
         else if (in.kind == WidgetInput::Kind::key)
-            view.move(current, moved_item(current, count, in.key));
+            view.move(moved_item(view.current(), count, in.key));
     }
     under.restore(con);
     con.set_cursor_shape(shape);

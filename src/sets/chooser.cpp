@@ -46,7 +46,7 @@ std::string choose_set(screen::Session& session, std::string_view pattern) {
         show_no_files(con);
         return {};
     }
-    screen::draw_title_frame(con, "", 1, 2);
+    screen::draw_title_frame(con, "", {.shaded = true});
     const int count = static_cast<int>(std::min<std::size_t>(names.size(), screen::SelectionList::capacity));
     for (int k = 1; k <= count; ++k) session.selection.set(k, listed_name(names[static_cast<std::size_t>(k - 1)]));
     screen::ListPosition position{1, 1};

@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Form, AKeyTheHookTakesLeavesTheFirstKeyToReplace) {
     form.set_first_key_replaces(true);
-    form.set_key_hook([](WidgetInput& input, int&, bool&) {
-        if (input.is(keys::f1)) input = {};
+    form.set_key_hook([](const WidgetInput& input, int) {
+        return input.is(keys::f1) ? KeyHookAction{} : KeyHookAction{.input = input};
     });
     run(K{keys::up, keys::f1, 'g', f10});
     EXPECT_EQ(line, "G");
@@ -235,10 +235,10 @@ TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
     fill_area(m.con, {1, 25, columns, 25}, {Colour::light_grey, Colour::black}, '-');
     form.add_message(1, 2, 25, "F1-HELP. ");
     form.add_message(3, 2, 25, "F1-HELP. ");
-    form.set_key_hook([&](WidgetInput& input, int& id, bool&) {
-        if (!input.is(keys::f1)) return;
+    form.set_key_hook([&](const WidgetInput& input, int id) {
+        if (!input.is(keys::f1)) return KeyHookAction{.input = input};
         EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), id == 2 ? "------------" : "-F1-HELP. --");
-        input = {};
+        return KeyHookAction{};
     });
     run(K{keys::f1, keys::tab, keys::f1, keys::tab, keys::f1, f10});
     EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), "------------");
@@ -247,7 +247,10 @@ TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
 
 TEST_F(Form, HookSeesEveryInputAndItsField) {
     std::vector<std::pair<WidgetInput, int>> seen;
-    form.set_key_hook([&](WidgetInput& input, int& id, bool&) { seen.emplace_back(input, id); });
+    form.set_key_hook([&](const WidgetInput& input, int id) {
+        seen.emplace_back(input, id);
+        return KeyHookAction{.input = input};
+    });
     run(K{'1', keys::tab, 'x', f10});
     using Kind = WidgetInput::Kind;
     const std::vector<std::pair<WidgetInput, int>> expected{{{.kind = Kind::character, .ch = '1', .code_point = U'1'}, 1},
@@ -269,11 +272,13 @@ class FormHook : public Form, public ::testing::WithParamInterface<HookCase> {};
 
 // F2 jumps to field 3, F3 ends the form, Z is swallowed, Y is turned into W.
 TEST_P(FormHook, ChangesKeysAndFields) {
-    form.set_key_hook([](WidgetInput& input, int& id, bool&) {
-        if (input.is(keys::f2)) id = 3;
-        if (input.is(keys::f3)) id = 0;
-        if (input.character() == 'z') input = {};
-        if (input.character() == 'y') input.ch = 'w';
+    form.set_key_hook([](const WidgetInput& input, int) {
+        KeyHookAction action{.input = input};
+        if (input.is(keys::f2)) action.go_to = 3;
+        if (input.is(keys::f3)) action.go_to = 0;
+        if (input.character() == 'z') action.input = {};
+        if (input.character() == 'y') action.input.ch = 'w';
+        return action;
     });
     const HookCase& c = GetParam();
     EXPECT_EQ(run(c.keys), c.ended_by);
@@ -292,10 +297,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormHook,
 
 TEST_F(Form, HookRefreshRedrawsTheFields) {
     int checks = 0;
-    form.set_key_hook([&](WidgetInput& input, int&, bool& refresh) {
+    form.set_key_hook([&](const WidgetInput& input, int) {
+        KeyHookAction action{.input = input};
         if (input.is(keys::f1)) {
             clear_area(m.con, {1, 1, columns, rows}, {Colour::light_grey, Colour::black});
-            refresh = true;
+            action.redraw = true;
         }
         if (input.is(keys::f2)) {
             EXPECT_EQ(testing_support::screen_text(m.con, 6, 22, 24), "200");
@@ -303,6 +309,7 @@ TEST_F(Form, HookRefreshRedrawsTheFields) {
             EXPECT_EQ(testing_support::screen_text(m.con, 8, 20, 29), "CDE       ");
             ++checks;
         }
+        return action;
     });
     run(K{'2', keys::f1, keys::f2, keys::esc});
     EXPECT_EQ(checks, 1);

@@ -35,8 +35,7 @@ struct FocusCase {
 };
 
 void option_bar(Console& con) {
-    int choice = 1;
-    run_option_bar(con, {{{10, "Add", "Add a question."}, {30, "Browse", "Look."}, {50, "Quit", "Leave."}}}, choice);
+    run_option_bar(con, {{{10, "Add", "Add a question."}, {30, "Browse", "Look."}, {50, "Quit", "Leave."}}}, 1);
 }
 
 void pick_list(Console& con) {

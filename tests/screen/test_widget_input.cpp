@@ -42,8 +42,7 @@ int run_pick_list(TestMachine& m) {
 
 int run_bar(TestMachine& m) {
     const OptionBar bar{{{10, names[0], "a"}, {25, names[1], "b"}, {40, names[2], "c"}, {55, names[3], "d"}}};
-    int choice = 1;
-    return run_option_bar(m.con, bar, choice);
+    return run_option_bar(m.con, bar, 1);
 }
 
 int run_list(TestMachine& m) {
