@@ -20,8 +20,8 @@ constexpr screen::Colours label_colours{Colour::yellow, Colour::blue};
 constexpr screen::Colours field_colours{Colour::black, Colour::white};
 constexpr screen::Colours help_colours{Colour::black, Colour::cyan};
 
-// Writes text at (x, y) in the current attribute, as console output does.
-void put_text(screen::Console& con, int x, int y, std::string_view text) {
+// Writes text at (x, y) in the console's current colours, as console output does.
+void write_in_console_colours(screen::Console& con, int x, int y, std::string_view text) {
     screen::write_at(con, x, y, screen::colours_of(con.attribute()), text);
 }
 
@@ -73,7 +73,7 @@ public:
     // click that brought the editing here (0: none), which then counts as the first key.
     screen::WidgetInput run(const CharSet& allowed, EndKeys end_keys, const FormCells& cells, int clicked_column = 0) {
         const screen::FocusScope focus(con_);
-        put_text(con_, x_, y_, shown_part(line_.text(), width_));
+        write_in_console_colours(con_, x_, y_, shown_part(line_.text(), width_));
         screen::focus_field(con_, x_, y_, width_, label_);
         const bool clicked = clicked_column != 0;
         bool first = !clicked;
@@ -158,7 +158,7 @@ private:
         std::string shown = line_.text().substr(static_cast<std::size_t>(std::min(p, line_.length())));
         shown.append(static_cast<std::size_t>(blanks), ' ');
         if (static_cast<int>(shown.size()) > room) shown.resize(static_cast<std::size_t>(room));
-        put_text(con_, x_ + p, y_, shown);
+        write_in_console_colours(con_, x_ + p, y_, shown);
     }
 
     screen::Console& con_;
