@@ -7,7 +7,8 @@
 #   tools/check_style.sh baseline <build dir>   writes the baseline from the tree as it is
 #
 # Tidy results are kept per source file in <build dir>/tidy-cache, keyed by the file and
-# every header of src/, so that a run after a small change checks only what it touched.
+# the headers of src/ it includes, so that a run after a small change checks only what
+# it touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,32 +31,62 @@ check_format() {
     echo "Formatting: every file as .clang-format says."
 }
 
+# The key a source's tidy result is kept under: the source, every header of src/ it
+# includes (as the compiler's dependency file lists them) and .clang-tidy, so that a
+# change reruns only the sources it can touch. Without a dependency file (a build not
+# made yet) every header of src/ counts.
+tidy_key() {
+    local source="$1" depfile="$2"
+    {
+        cat "$source" .clang-tidy
+        if [ -n "$depfile" ] && [ -f "$depfile" ]; then
+            grep -oE '[^ ]*/src/[^ ]*\.h' "$depfile" | sed 's|.*/src/|src/|' | sort -u | xargs -r cat
+        else
+            find src -name '*.h' -print0 | sort -z | xargs -0 cat
+        fi
+    } | sha1sum | cut -c1-20
+}
+
+# "source key" lines: each source of src/ and the key of its cached result.
+tidy_keys() {
+    local build="$1"
+    declare -A depfile_of
+    local depfile
+    while IFS= read -r depfile; do
+        local source="src/${depfile#*.dir/src/}"
+        depfile_of["${source%.o.d}"]="$depfile"
+    done < <(find "$build" -path '*.dir/src/*.cpp.o.d' 2>/dev/null)
+    local source
+    while IFS= read -r source; do
+        echo "$source $(tidy_key "$source" "${depfile_of[$source]:-}")"
+    done < <(find src -name '*.cpp' | sort)
+}
+
 # "file check count" lines of the warnings clang-tidy gives for src/, sorted.
 tidy_counts() {
     local build="$1" cache="$1/tidy-cache"
     mkdir -p "$cache"
-    local headers_hash
-    headers_hash=$(find src -name '*.h' -print0 | sort -z | xargs -0 cat | sha1sum | cut -c1-16)
+    local keyed
+    keyed=$(tidy_keys "$build")
     local pending=()
-    while IFS= read -r source; do
-        local key
-        key="$(sha1sum "$source" | cut -c1-16)-$headers_hash"
+    while read -r source key; do
         [ -f "$cache/$key" ] || pending+=("$source:$cache/$key")
-    done < <(find src -name '*.cpp' | sort)
+    done <<<"$keyed"
     if ((${#pending[@]})); then
+        echo "clang-tidy: checking ${#pending[@]} source file(s)..." >&2
         printf '%s\n' "${pending[@]}" | xargs -P "$(nproc)" -I{} bash -c '
             source="${1%%:*}"; out="${1#*:}"
-            clang-tidy -p "$2" --quiet "$source" 2>/dev/null |
-                sed -nE "s|^$3/([^:]+):[0-9]+:[0-9]+: warning: .*\[([a-z0-9.,-]+)\]\$|\1 \2|p" >"$out.tmp"
+            if ! said=$(clang-tidy -p "$2" --quiet "$source" 2>/dev/null); then
+                grep -E "error:" <<<"$said" | head -3 >&2
+                echo "clang-tidy could not check $source." >&2
+                exit 255
+            fi
+            sed -nE "s|^$3/([^:]+):[0-9]+:[0-9]+: warning: .*\[([a-z0-9.,-]+)\]\$|\1 \2|p" <<<"$said" >"$out.tmp"
             mv "$out.tmp" "$out"' _ {} "$build" "$PWD"
     fi
-    local keys=()
-    while IFS= read -r source; do
-        keys+=("$cache/$(sha1sum "$source" | cut -c1-16)-$headers_hash")
-    done < <(find src -name '*.cpp' | sort)
     # Per source, the warnings of each file and check; a header's, which every source
     # including it reports, counted once.
-    for key in "${keys[@]}"; do sort "$key" | uniq -c; done |
+    while read -r source key; do sort "$cache/$key" | uniq -c; done <<<"$keyed" |
         awk '{k = $2 " " $3; if ($1 > n[k]) n[k] = $1} END {for (k in n) print k, n[k]}' | sort
 }
 
