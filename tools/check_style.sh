@@ -3,6 +3,7 @@
 # warning in src/ beyond those listed in tools/tidy_baseline.txt.
 #
 #   tools/check_style.sh format                 layout only
+#   tools/check_style.sh fix                    lays out every file as .clang-format says
 #   tools/check_style.sh tidy <build dir>       tidy warnings, with compile_commands.json
 #   tools/check_style.sh baseline <build dir>   writes the baseline from the tree as it is
 #
@@ -112,7 +113,8 @@ check_tidy() {
 
 case "$mode" in
     format) check_format ;;
+    fix) cpp_files | xargs -d '\n' clang-format -i ;;
     tidy) check_tidy "${2:?build directory}" ;;
     baseline) tidy_counts "${2:?build directory}" >tools/tidy_baseline.txt ;;
-    *) echo "usage: tools/check_style.sh format | tidy <build dir> | baseline <build dir>" >&2; exit 2 ;;
+    *) echo "usage: tools/check_style.sh format | fix | tidy <build dir> | baseline <build dir>" >&2; exit 2 ;;
 esac
