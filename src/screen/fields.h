@@ -38,8 +38,8 @@ struct FieldPlace {
 // another, or none to ignore it), a field to send the cursor to instead (0 ends the
 // form), and whether every field is drawn again first.
 struct KeyHookAction {
-    WidgetInput input;
-    std::optional<int> go_to;
+    WidgetInput input{};
+    std::optional<int> go_to{};
     bool redraw = false;
 };
 

@@ -23,7 +23,7 @@ struct PickListSettings {
     Colours item{.fg = Colour::white, .bg = Colour::blue};
     Colour hot = Colour::yellow;  // the first capital letter of items not highlighted
     Colours chosen{.fg = Colour::white, .bg = Colour::red};
-    std::string title;  // shown in the top edge of the box
+    std::string title{};  // shown in the top edge of the box
     // Keys that pick the highlighted item; a click on an item picks it as Enter does.
     // Esc and the right button always leave.
     std::vector<platform::Key> end_keys{keys::enter};
