@@ -194,22 +194,37 @@ void show_tempo_help(screen::Console& con) { show_short_help(con, {18, 8, 62, 14
 void show_style_help(screen::Console& con) { show_short_help(con, {22, 10, 58, 13}, style_help); }
 void show_octave_help(screen::Console& con) { show_short_help(con, {18, 10, 62, 13}, octave_help); }
 
+namespace {
+
+// The screen one topic of the help menu opens.
+struct HelpTopic {
+    screen::Rect box;
+    std::span<const TextLine> lines;
+    std::span<const ArtRow> art;
+};
+
+constexpr std::array<HelpTopic, 4> help_topics{{
+    {.box = {4, 6, 76, 20}, .lines = translating_lines, .art = {}},
+    {.box = {1, 1, 80, 25}, .lines = notes_lines, .art = notes_art},
+    {.box = {1, 4, 79, 25}, .lines = duration_lines, .art = {}},
+    {.box = {2, 4, 78, 25}, .lines = pauses_lines, .art = pauses_art},
+}};
+
+}  // namespace
+
 void run_music_help_menu(screen::Console& con) {
-    static const std::array<std::string, 5> topics{"Translating Sheet Music", "Musical Notes and Octaves",
-                                                   "Duration of Notes", "Musical Pauses", "Quit"};
+    // The list's items: the topics in the order of help_topics, then Quit.
+    static const std::array<std::string, help_topics.size() + 1> titles{
+        "Translating Sheet Music", "Musical Notes and Octaves", "Duration of Notes", "Musical Pauses", "Quit"};
     const screen::PickListSettings settings{.x = 46, .y = 17};
     for (;;) {
         // A blank window only keeps what lies under the list.
         screen::open_window(con, {46, 17, 78, 23}, {Colour::black, Colour::black}, BoxStyle::blank);
-        const screen::PickResult picked = screen::show_pick_list(con, settings, topics, static_cast<int>(topics.size()));
+        const screen::PickResult picked = screen::show_pick_list(con, settings, titles, static_cast<int>(titles.size()));
         screen::close_window(con);
-        switch (picked.item) {
-            case 1: show_help_screen(con, {4, 6, 76, 20}, translating_lines, {}); break;
-            case 2: show_help_screen(con, {1, 1, 80, 25}, notes_lines, notes_art); break;
-            case 3: show_help_screen(con, {1, 4, 79, 25}, duration_lines, {}); break;
-            case 4: show_help_screen(con, {2, 4, 78, 25}, pauses_lines, pauses_art); break;
-            default: return;
-        }
+        const auto topic = static_cast<std::size_t>(picked.item - 1);
+        if (picked.item < 1 || topic >= help_topics.size()) return;  // Quit, Esc or the right button
+        show_help_screen(con, help_topics[topic].box, help_topics[topic].lines, help_topics[topic].art);
     }
 }
 
