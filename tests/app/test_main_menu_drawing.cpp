@@ -17,20 +17,18 @@ using testing_support::TestMachine;
 class MainMenuDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        fill_area(m.con, 1, 1, columns, rows, 1, 0, 178);
+        fill_area(m.con, {1, 1, columns, rows}, {Colour::blue, Colour::black}, 178);
         m.keys.type(keys::enter);
-        show_menu(m.con, app::main_menu_record(), false, choice, code);
+        show_menu(m.con, app::main_menu(), 1);
     }
     TestMachine m;
-    int choice = 1;
-    int code = -1;
 };
 
 // Box from column 11 to 69, rows 10 to 19: frame, two headings, a rule, five rows of topics.
 TEST_F(MainMenuDrawing, FrameHeadingsAndRule) {
     using testing_support::attr_at;
     using testing_support::char_at;
-    const std::uint8_t frame = colour(1, 3);
+    const std::uint8_t frame = attribute({Colour::blue, Colour::cyan});
     EXPECT_EQ(char_at(m.con, 11, 10), 201);
     EXPECT_EQ(char_at(m.con, 69, 10), 187);
     EXPECT_EQ(char_at(m.con, 11, 19), 200);
@@ -52,20 +50,20 @@ TEST_F(MainMenuDrawing, TopicsInTwoColumnsWithAnEvenBar) {
     EXPECT_EQ(screen_text(m.con, 16, 13, 38), " Create/Edit Mult-Choice  ");
     EXPECT_EQ(screen_text(m.con, 18, 13, 38), " Quit                     ");
     EXPECT_EQ(screen_text(m.con, 18, 42, 67), std::string(26, ' '));
-    for (int x = 13; x <= 38; ++x) EXPECT_EQ(attr_at(m.con, x, 14), colour(15, 4)) << x;
-    for (int x = 42; x <= 67; ++x) EXPECT_EQ(attr_at(m.con, x, 14), colour(0, 3)) << x;
+    for (int x = 13; x <= 38; ++x) EXPECT_EQ(attr_at(m.con, x, 14), attribute({Colour::white, Colour::red})) << x;
+    for (int x = 42; x <= 67; ++x) EXPECT_EQ(attr_at(m.con, x, 14), attribute({Colour::black, Colour::cyan})) << x;
     EXPECT_EQ(attr_at(m.con, 40, 14) >> 4, 3);  // the gap: blanks on the menu's background
-    EXPECT_EQ(attr_at(m.con, 13, 18), colour(0, 3));
+    EXPECT_EQ(attr_at(m.con, 13, 18), attribute({Colour::black, Colour::cyan}));
 }
 
 TEST_F(MainMenuDrawing, ShadowRightAndBelowAndNothingBelowIt) {
     using testing_support::attr_at;
     using testing_support::char_at;
-    EXPECT_EQ(attr_at(m.con, 70, 11), colour(8, 0));
-    EXPECT_EQ(attr_at(m.con, 71, 20), colour(8, 0));
-    EXPECT_EQ(attr_at(m.con, 13, 20), colour(8, 0));
+    EXPECT_EQ(attr_at(m.con, 70, 11), attribute({Colour::dark_grey, Colour::black}));
+    EXPECT_EQ(attr_at(m.con, 71, 20), attribute({Colour::dark_grey, Colour::black}));
+    EXPECT_EQ(attr_at(m.con, 13, 20), attribute({Colour::dark_grey, Colour::black}));
     EXPECT_EQ(char_at(m.con, 13, 20), 178);  // the shadow keeps the characters under it
-    EXPECT_EQ(attr_at(m.con, 70, 10), colour(1, 0));
+    EXPECT_EQ(attr_at(m.con, 70, 10), attribute({Colour::blue, Colour::black}));
     for (int y = 21; y <= rows; ++y)
         for (int x = 1; x <= columns; ++x) EXPECT_EQ(char_at(m.con, x, y), 178);
 }
@@ -82,8 +80,7 @@ TEST(Menu, MovingTheHighlightRedrawsOnlyTheTwoTopics) {
     platform::Machine machine{recorder, m.keys, m.clock, m.speaker, m.shell, m.files};
     Console con(machine);
     m.keys.type({keys::right, keys::enter});
-    int choice = 1, code = -1;
-    show_menu(con, app::main_menu_record(), false, choice, code);
+    show_menu(con, app::main_menu(), 1);
     ASSERT_EQ(recorder.frames.size(), 2u);
     int changed = 0;
     for (std::size_t i = 0; i < recorder.frames[0].size(); ++i) {

@@ -9,10 +9,10 @@
 #include "app/utilities_menu.h"
 #include "platform/keys.h"
 #include "results/sqlite_store.h"
-#include "screen/text.h"
-#include "support/player_scenario.h"
 #include "support/case_name.h"
+#include "support/player_scenario.h"
 #include "support/screen_check.h"
+#include "text/text.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST_P(ResultsNote, TellsWhyThereIsNothingToShowAndWaitsForAKey) {
     for (std::size_t i = 0; i < 3; ++i) {
         std::string line = GetParam().lines[i];
         if (const auto at = line.find("FOLDER"); at != std::string::npos) line.replace(at, 6, folder);
-        EXPECT_EQ(s.text(0, i == 0 ? 10 : static_cast<int>(11 + i), 5, 76), screen::centre_text(line, 72, ' '));
+        EXPECT_EQ(s.text(0, i == 0 ? 10 : static_cast<int>(11 + i), 5, 76), text::centre_text(line, 72, ' '));
     }
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_FALSE(std::filesystem::exists(s.tm.dir.path() / "ovanter-results.sqlite") &&
@@ -183,7 +183,7 @@ TEST(ResultsTopic, TheUtilitiesMenuOpensTheResultsScreen) {
     PlayerScenario s;
     s.add({k::down, k::down, k::down, k::down, k::enter, take_snapshot, ' ', k::end, k::enter});
     app::run_utilities_menu(s.session);
-    EXPECT_EQ(s.text(0, 10, 5, 76), screen::centre_text("No play has been recorded yet.", 72, ' '));
+    EXPECT_EQ(s.text(0, 10, 5, 76), text::centre_text("No play has been recorded yet.", 72, ' '));
     EXPECT_EQ(s.pending(), 0u);
 }
 

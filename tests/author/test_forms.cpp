@@ -7,11 +7,13 @@
 #include "author/forms.h"
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
+
+using screen::Colour;
 
 using testing_support::PrintTo;
 using namespace author;
@@ -62,7 +64,7 @@ TEST_P(EditField, EditsTheTextInPlace) {
     EXPECT_EQ(text, c.edited);
     EXPECT_EQ(key, c.ended_by);
     EXPECT_EQ(beeps(m), c.beeps);
-    EXPECT_EQ(screen_text(m.con, 5, 10, 10 + c.width - 1), screen::pad_right(c.edited, c.width, ' '));
+    EXPECT_EQ(screen_text(m.con, 5, 10, 10 + c.width - 1), text::pad_right(c.edited, c.width, ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,11 +156,11 @@ TEST(EditField, CtrlYBlanksTheRestOfTheFieldAndNothingBeyond) {
 
 TEST(EditField, WritesInTheCallersColoursAndLeavesTheCursorAfterTheText) {
     TestMachine m;
-    screen::set_colours(m.con, 0, 15);
+    screen::set_colours(m.con, {Colour::black, Colour::white});
     m.keys.type({keys::end, 'Z', keys::home, keys::enter});
     std::string text = "AB";
     edit_field(m.con, text, 6, 10, 5, editor_characters(), editor_end_keys());
-    EXPECT_EQ(attr_at(m.con, 12, 5), screen::colour(0, 15));
+    EXPECT_EQ(attr_at(m.con, 12, 5), screen::attribute({Colour::black, Colour::white}));
     EXPECT_EQ(m.con.cursor_x(), 13);
     EXPECT_EQ(m.con.cursor_y(), 5);
 }
@@ -259,13 +261,13 @@ TEST(RunForm, ShowsTheHelpLinesAndEditsInBlackOnWhite) {
     run_three_field_form(m, {keys::end, 'X', keys::esc});
     EXPECT_EQ(screen_text(m.con, 24),
               "   F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes    ");
-    EXPECT_EQ(attr_at(m.con, 1, 24), screen::colour(0, 3));
+    EXPECT_EQ(attr_at(m.con, 1, 24), screen::attribute({Colour::black, Colour::cyan}));
     EXPECT_EQ(char_at(m.con, 6, 25), 17);
     EXPECT_EQ(char_at(m.con, 7, 25), 196);
     EXPECT_EQ(char_at(m.con, 8, 25), 217);
     EXPECT_EQ(screen_text(m.con, 25, 9, 75),
               std::string(", \x19 Next  \x18 Previous \x1A Cursor Right  \x1B Cursor Left  DEL Delete Char"));
-    EXPECT_EQ(attr_at(m.con, 23, 4), screen::colour(0, 15));
+    EXPECT_EQ(attr_at(m.con, 23, 4), screen::attribute({Colour::black, Colour::white}));
 }
 
 // --- Drawing --------------------------------------------------------------------------
@@ -274,10 +276,10 @@ TEST(FormDrawing, LabelsEndTwoColumnsBeforeTheirFieldAndAreasAreOneWiderEachSide
     TestMachine m;
     draw_form_labels(m.con, three_fields);
     EXPECT_EQ(screen_text(m.con, 4, 14, 18), "First");
-    EXPECT_EQ(attr_at(m.con, 14, 4), screen::colour(14, 1));
-    EXPECT_EQ(attr_at(m.con, 19, 4), screen::colour(0, 15));
-    EXPECT_EQ(attr_at(m.con, 30, 4), screen::colour(0, 15));
-    EXPECT_NE(attr_at(m.con, 31, 4), screen::colour(0, 15));
+    EXPECT_EQ(attr_at(m.con, 14, 4), screen::attribute({Colour::yellow, Colour::blue}));
+    EXPECT_EQ(attr_at(m.con, 19, 4), screen::attribute({Colour::black, Colour::white}));
+    EXPECT_EQ(attr_at(m.con, 30, 4), screen::attribute({Colour::black, Colour::white}));
+    EXPECT_NE(attr_at(m.con, 31, 4), screen::attribute({Colour::black, Colour::white}));
     EXPECT_EQ(screen_text(m.con, 6, 13, 18), "Second");
 }
 
@@ -287,7 +289,7 @@ TEST(FormDrawing, ValuesAreShownInTheirFieldsAndCleared) {
     std::array<std::string*, 3> values{&a, &b, &c};
     show_form_values(m.con, three_fields, values);
     EXPECT_EQ(screen_text(m.con, 6, 19, 30), " beta       ");
-    EXPECT_EQ(attr_at(m.con, 20, 6), screen::colour(0, 15));
+    EXPECT_EQ(attr_at(m.con, 20, 6), screen::attribute({Colour::black, Colour::white}));
     clear_form_values(m.con, three_fields);
     EXPECT_EQ(screen_text(m.con, 6, 19, 30), std::string(12, ' '));
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "screen/text.h"
-#include "support/scripted_input.h"
 #include "support/screen_check.h"
+#include "support/scripted_input.h"
+#include "text/text.h"
 
 namespace quiz_fixture {
 
@@ -46,8 +46,8 @@ PageView read_page(const screen::Console& con) {
     const platform::CellGrid& cells = con.visible();
     for (int i = 1; i <= 8; ++i) {
         if (testing_support::cell_at(cells, 11, i + 2).ch != 'A' + i - 1) break;
-        page.questions.push_back(screen::trim_right(row_text(cells, i + 2, 14, 63), ' '));
-        page.answers.push_back(screen::trim_right(row_text(cells, i + 10, 14, 63), ' '));
+        page.questions.push_back(text::trim_right(row_text(cells, i + 2, 14, 63), ' '));
+        page.answers.push_back(text::trim_right(row_text(cells, i + 10, 14, 63), ' '));
     }
     return page;
 }

@@ -10,7 +10,7 @@
 #include "platform/keys.h"
 #include "play/choice_player.h"
 #include "play/test_player.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "support/case_name.h"
 #include "support/player_scenario.h"
 
@@ -71,8 +71,8 @@ TEST_P(BigSet, IsAnnouncedAndPlayedAsItsFirstHundredQuestions) {
     ASSERT_EQ(s.snapshots.size(), static_cast<std::size_t>(playable + 1));
     std::vector<std::string> asked;
     for (std::size_t i = 1; i < s.snapshots.size(); ++i) {
-        EXPECT_EQ(screen::trim_right(s.text(i, 3, 10, 40), ' '), "Question #" + std::to_string(i) + " of 100.");
-        asked.push_back(screen::trim_right(s.text(i, 5, 10, 40), ' '));
+        EXPECT_EQ(text::trim_right(s.text(i, 3, 10, 40), ' '), "Question #" + std::to_string(i) + " of 100.");
+        asked.push_back(text::trim_right(s.text(i, 5, 10, 40), ' '));
     }
     EXPECT_EQ(std::find(asked.begin(), asked.end(), "Question 101"), asked.end());
     std::sort(asked.begin(), asked.end());

@@ -7,10 +7,10 @@
 
 #include "platform/keys.h"
 #include "play/choice_player.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/player_scenario.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::vector<std::string> shown_responses(const screen::Console& con) {
     std::vector<std::string> responses;
     for (int row = first_response_row; row < first_response_row + 5; ++row) {
         if (testing_support::char_at(con, 7, row) != 'A' + (row - first_response_row)) break;
-        responses.push_back(screen::trim_right(testing_support::screen_text(con, row, 10, 69), ' '));
+        responses.push_back(text::trim_right(testing_support::screen_text(con, row, 10, 69), ' '));
     }
     return responses;
 }
@@ -97,7 +97,7 @@ TEST(ChoicePlayer, QuestionScreenShowsLettersResponsesAndTheHighlightOnA) {
     EXPECT_EQ(s.text(0, 15, 6, 8), "   ") << "a wrong slot that is blank gives no letter";
     EXPECT_EQ(s.attr(0, 10, 12), 0x1E);
     std::vector<std::string> shown;
-    for (int row = 12; row <= 14; ++row) shown.push_back(screen::trim_right(s.text(0, row, 10, 69), ' '));
+    for (int row = 12; row <= 14; ++row) shown.push_back(text::trim_right(s.text(0, row, 10, 69), ' '));
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"Carbon dioxide", "Helium", "Oxygen"}));
     EXPECT_EQ(s.text(0, 24, 5, 36), "Use Arrow keys or Mouse to move.");

@@ -11,10 +11,10 @@
 
 #include "platform/keys.h"
 #include "play/play_pieces.h"
-#include "screen/text.h"
 #include "support/player_scenario.h"
 #include "support/screen_check.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST(ContinueBar, AsksForAKeyOnACyanBand) {
     TestMachine m;
     show_continue_bar(m.con);
     EXPECT_EQ(screen_text(m.con, 24, 2, 79),
-              screen::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
+              text::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
     EXPECT_EQ(attr_at(m.con, 1, 25), 0x30);
 }
 

@@ -14,8 +14,8 @@
 #include "quiz_fixture.h"
 #include "results/results_place.h"
 #include "results/sqlite_store.h"
-#include "screen/text.h"
 #include "support/virtual_clock.h"
+#include "text/text.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST(PlayRecord, ADatabaseThatCannotTakeThePlayIsToldOnTheBottomRowAndThePlayEnd
 
     EXPECT_EQ(s.final_comment(0), "band 9");
     EXPECT_EQ(s.text(0, 25, 2, 79),
-              screen::centre_text("Result not recorded: ovanter-results.sqlite is not a results database", 78, ' '));
+              text::centre_text("Result not recorded: ovanter-results.sqlite is not a results database", 78, ' '));
     EXPECT_EQ(s.attr(0, 40, 25), 0x34);
     EXPECT_NE(s.text(1, 24).find("Play"), std::string::npos);  // back at the player menu
     EXPECT_EQ(s.pending(), 0u);

@@ -6,9 +6,9 @@
 
 #include "play/choice_player.h"
 #include "play/test_player.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/player_scenario.h"
+#include "text/text.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ TEST_P(QuestionPlayerEntry, ASetWithNoQuestionsIsRefusedWithItsInformationBox) {
     s.add({take_snapshot, 'x'});
     c.play(s.session, c.opened);
 
-    EXPECT_EQ(s.text(0, 9, 20, 59), screen::centre_text(c.kind_text, 40, ' '));
-    EXPECT_EQ(s.text(0, 10, 20, 59), screen::centre_text("EMPTY", 40, ' '));
+    EXPECT_EQ(s.text(0, 9, 20, 59), text::centre_text(c.kind_text, 40, ' '));
+    EXPECT_EQ(s.text(0, 10, 20, 59), text::centre_text("EMPTY", 40, ' '));
     EXPECT_EQ(s.text(0, 13, 30, 52), "contains 0 question(s).");
     EXPECT_EQ(s.text(0, 24, 28, 53), "Press any key to continue.");
     EXPECT_EQ(s.attr(0, 28, 24), 0x0F);

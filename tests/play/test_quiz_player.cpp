@@ -9,9 +9,9 @@
 #include "play/quiz_page.h"
 #include "play/quiz_player.h"
 #include "quiz_fixture.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/screen_check.h"
+#include "text/text.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     EXPECT_EQ(s.pages[0].size(), 2);
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 0);
-    EXPECT_EQ(s.text(0, 19, 4, 76), screen::centre_text("band 9", 73, ' '));
+    EXPECT_EQ(s.text(0, 19, 4, 76), text::centre_text("band 9", 73, ' '));
     EXPECT_EQ(s.attr(0, 40, 19), 0x31);
     EXPECT_EQ(s.bar_cells(0), 49);
     EXPECT_NE(s.text(0, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
@@ -237,7 +237,7 @@ TEST(QuizPlayer, TheSameAnswerForTwoQuestionsScoresAtMostOne) {
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 30);
     EXPECT_EQ(s.bar_cells(0), 25);
-    EXPECT_EQ(screen::trim_right(s.text(0, 19, 4, 76), ' '), std::string(33, ' ') + "band 4");
+    EXPECT_EQ(text::trim_right(s.text(0, 19, 4, 76), ' '), std::string(33, ' ') + "band 4");
 }
 
 TEST(QuizPlayer, QuitAfterAPageEndsThePlayWithoutTheFinalComment) {

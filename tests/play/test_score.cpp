@@ -4,10 +4,10 @@
 #include <string>
 
 #include "play/score.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/screen_check.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ std::array<std::string, 10> numbered_comments() {
 TEST(FinalComment, TheBandsCommentStandsCentredOnThePanel) {
     TestMachine m;
     show_final_comment(m.session, 10, 7, numbered_comments());
-    EXPECT_EQ(screen_text(m.con, 19, 4, 76), screen::centre_text("comment 6", 73, ' '));
+    EXPECT_EQ(screen_text(m.con, 19, 4, 76), text::centre_text("comment 6", 73, ' '));
     EXPECT_EQ(attr_at(m.con, 4, 19), 0x31);
 }
 
@@ -114,7 +114,7 @@ TEST(FinalComment, ASpaceBeforeTheHashIsShownAsText) {
     auto comments = numbered_comments();
     comments[0] = " #VHELLO";
     show_final_comment(m.session, 4, 0, comments);
-    EXPECT_EQ(screen::trim_right(screen_text(m.con, 19, 4, 76), ' '), std::string(32, ' ') + " #VHELLO");
+    EXPECT_EQ(text::trim_right(screen_text(m.con, 19, 4, 76), ' '), std::string(32, ' ') + " #VHELLO");
 }
 
 }  // namespace

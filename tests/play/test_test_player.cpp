@@ -5,9 +5,9 @@
 
 #include "platform/keys.h"
 #include "play/test_player.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/player_scenario.h"
+#include "text/text.h"
 
 namespace {
 
@@ -231,7 +231,7 @@ TEST_P(TestCountPrompt, DecidesHowManyQuestionsAreAsked) {
 
     ASSERT_EQ(s.snapshots.size(), static_cast<std::size_t>(c.questions));
     for (int i = 0; i < c.questions; ++i)
-        EXPECT_EQ(screen::trim_right(s.text(static_cast<std::size_t>(i), 3, 10, 40), ' '),
+        EXPECT_EQ(text::trim_right(s.text(static_cast<std::size_t>(i), 3, 10, 40), ' '),
                   "Question #" + std::to_string(i + 1) + " of " + std::to_string(c.questions) + ".");
     EXPECT_EQ(s.pending(), 0u);
 }

@@ -22,8 +22,6 @@ constexpr std::uint8_t shade_attr = 0x01;
 
 struct TitleCase {
     const char* name;
-    int bottom_flag;
-    int shading_flag;
     int bottom;
     bool shaded;
 };
@@ -33,9 +31,9 @@ class TitleFrame : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(TitleFrame, FramesTheScreen) {
     const TitleCase& c = GetParam();
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 4, 2, 'x');
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::red, Colour::green}, 'x');
     m.con.set_window({5, 5, 20, 20});
-    draw_title_frame(m.con, " Quiz Question ", c.bottom_flag, c.shading_flag);
+    draw_title_frame(m.con, " Quiz Question ", {.bottom = c.bottom, .shaded = c.shaded});
 
     EXPECT_EQ(char_at(m.con, 1, 1), 201);
     EXPECT_EQ(char_at(m.con, 80, 1), 187);
@@ -63,10 +61,10 @@ TEST_P(TitleFrame, FramesTheScreen) {
 }
 
 const TitleCase title_cases[] = {
-    {"ShadedTo23", 1, 2, 23, true},
-    {"PlainTo23", 1, 1, 23, false},
-    {"PlainTo24", 2, 1, 24, false},
-    {"ShadedTo24", 0, 2, 24, true},
+    {"ShadedTo23", 23, true},
+    {"PlainTo23", 23, false},
+    {"PlainTo24", 24, false},
+    {"ShadedTo24", 24, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, TitleFrame, ::testing::ValuesIn(title_cases),
@@ -75,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(Flags, TitleFrame, ::testing::ValuesIn(title_cases),
 TEST(TitleFrameTitle, IsCutTo79) {
     TestMachine m;
     const std::string title(100, 'T');
-    draw_title_frame(m.con, title, 1, 1);
+    draw_title_frame(m.con, title);
     EXPECT_EQ(screen_text(m.con, 1, 2, 80), std::string(79, 'T'));
     EXPECT_EQ(char_at(m.con, 1, 1), 201);
 }
 
 TEST(BannerScreen, ShadesAndBoxesTheBanner) {
     TestMachine m;
-    set_colours(m.con, 14, 4);
+    set_colours(m.con, {Colour::yellow, Colour::red});
     draw_banner_screen(m.con, "* * *  VARNESK  * * *");
     EXPECT_EQ(m.con.attribute(), 0x1E);
     EXPECT_EQ(char_at(m.con, 1, 1), 201);
@@ -116,7 +114,7 @@ TEST(NoticeLine, DecodesToTheNotice) {
 
 TEST(NoticeLine, FillsRow25) {
     TestMachine m;
-    fill_area(m.con, 1, 24, 80, 25, 15, 4, 'x');
+    fill_area(m.con, {1, 24, 80, 25}, {Colour::white, Colour::red}, 'x');
     show_notice_line(m.con);
     EXPECT_EQ(screen_text(m.con, 25), " " + notice_text() + "  ");
     for (int x = 1; x <= 80; ++x) EXPECT_EQ(attr_at(m.con, x, 25), 0x07) << x;

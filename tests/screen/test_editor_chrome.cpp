@@ -189,7 +189,7 @@ TEST(AskFileName, AsksInAYellowOnBlueWindowAndPutsBackTheScreen) {
     EXPECT_EQ(char_at(m.con, 17, 15), 201);
     EXPECT_EQ(char_at(m.con, 63, 19), 188);
     EXPECT_EQ(screen_text(m.con, 16, 19, 44), "Enter name of MUSIC file: ");
-    EXPECT_EQ(attr_at(m.con, 19, 16), colour(14, 1));
+    EXPECT_EQ(attr_at(m.con, 19, 16), attribute({Colour::yellow, Colour::blue}));
     EXPECT_EQ(screen_text(m.con, 18, 27, 52), "Press Enter for Directory.");
     EXPECT_EQ(m.con.cursor_x(), 45);
     EXPECT_EQ(m.con.cursor_y(), 16);
@@ -244,7 +244,7 @@ TEST_P(AskFileNameRefused, TellsWhyAndAsksAgain) {
     for (int x = 18; x <= 62; ++x) refused_row += static_cast<char>(cell(x).ch);
     const auto at = refused_row.find(c.message);
     ASSERT_NE(at, std::string::npos) << refused_row;
-    EXPECT_EQ(cell(18 + static_cast<int>(at)).attr, colour(14, 4));
+    EXPECT_EQ(cell(18 + static_cast<int>(at)).attr, attribute({Colour::yellow, Colour::red}));
 }
 
 const RefusalCase refusals[] = {
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Refused, AskFileNameRefused, ::testing::ValuesIn(refusa
 
 struct TitleCase {
     const char* name;
-    std::string title;
+    TitleBar title;
     std::string shown;  // columns 2 to 79 of row 2
     std::uint8_t attr;
 };
@@ -269,53 +269,58 @@ class TitleBar : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(TitleBar, CentresTheTitleInItsColours) {
     const TitleCase& c = GetParam();
     TestMachine m;
-    set_colours(m.con, 14, 0);
+    set_colours(m.con, {Colour::yellow, Colour::black});
     draw_title_bar(m.con, c.title);
     EXPECT_EQ(screen_text(m.con, 2, 2, 79), c.shown);
     EXPECT_EQ(attr_at(m.con, 2, 2), c.attr);
     EXPECT_EQ(attr_at(m.con, 79, 2), c.attr);
-    EXPECT_EQ(m.con.attribute(), colour(14, 0));
+    EXPECT_EQ(m.con.attribute(), attribute({Colour::yellow, Colour::black}));
     EXPECT_EQ(m.con.cursor_x(), 1);
     EXPECT_EQ(m.con.cursor_y(), 4);
 }
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
+const std::string text_of_90_letters(90, 'L');
 
 const TitleCase titles[] = {
-    {"ColoursBeforeTheTitle", "15,1,ABC", blanks(38) + "ABC" + blanks(37), colour(15, 1)},
-    {"PlainTitleIsWhiteOnRed", "PLAIN", blanks(37) + "PLAIN" + blanks(36), colour(15, 4)},
-    {"EvenRoomLeftSplitsEqually", "AB", blanks(38) + "AB" + blanks(38), colour(15, 4)},
-    {"OneCommaGivesTheBackgroundAndNoTitle", "14,2", blanks(78), colour(14, 2)},
-    {"TextAfterTheSecondCommaIsAllTitle", "0,7,A,B", blanks(38) + "A,B" + blanks(37), colour(0, 7)},
-    {"ColoursThatAreNotNumbersCountAsBlack", "x,,T", blanks(39) + "T" + blanks(38), colour(0, 0)},
-    {"ALongTitleIsCut", "1,3," + std::string(90, 'L'), std::string(78, 'L'), colour(1, 3)},
-    {"TheMusicEditorsBanner", "15,1,* * *  Norwend  RARARUVUDE  * * *",
-     blanks(23) + "* * *  Norwend  RARARUVUDE  * * *" + blanks(22), colour(15, 1)},
+    {"TitleInItsOwnColours", {"ABC", {Colour::white, Colour::blue}}, blanks(38) + "ABC" + blanks(37),
+     attribute({Colour::white, Colour::blue})},
+    {"PlainTitleIsWhiteOnRed", {"PLAIN"}, blanks(37) + "PLAIN" + blanks(36), attribute({Colour::white, Colour::red})},
+    {"EvenRoomLeftSplitsEqually", {"AB"}, blanks(38) + "AB" + blanks(38), attribute({Colour::white, Colour::red})},
+    {"NoTextIsABlankBar", {"", {Colour::yellow, Colour::green}}, blanks(78), attribute({Colour::yellow, Colour::green})},
+    {"CommasAreTitle", {"A,B", {Colour::black, Colour::light_grey}}, blanks(38) + "A,B" + blanks(37),
+     attribute({Colour::black, Colour::light_grey})},
+    {"BrightBackgroundShowsWithoutItsBrightness", {"T", {Colour::black, Colour::light_cyan}},
+     blanks(39) + "T" + blanks(38), attribute({Colour::black, Colour::cyan})},
+    {"ALongTitleIsCut", {text_of_90_letters, {Colour::blue, Colour::cyan}}, std::string(78, 'L'),
+     attribute({Colour::blue, Colour::cyan})},
+    {"TheMusicEditorsBanner", {"* * *  Norwend  RARARUVUDE  * * *", {Colour::white, Colour::blue}},
+     blanks(23) + "* * *  Norwend  RARARUVUDE  * * *" + blanks(22), attribute({Colour::white, Colour::blue})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleBar, ::testing::ValuesIn(titles), case_name);
 
 TEST(TitleBarFrame, IsADoubleFrameInWhiteOnBlackOverRowsOneToThree) {
     TestMachine m;
-    draw_title_bar(m.con, "T");
+    draw_title_bar(m.con, {"T"});
     EXPECT_EQ(char_at(m.con, 1, 1), 201);
     EXPECT_EQ(char_at(m.con, 80, 3), 188);
     EXPECT_EQ(char_at(m.con, 1, 2), 186);
-    EXPECT_EQ(attr_at(m.con, 40, 1), colour(15, 0));
-    EXPECT_EQ(attr_at(m.con, 80, 2), colour(15, 0));
+    EXPECT_EQ(attr_at(m.con, 40, 1), attribute({Colour::white, Colour::black}));
+    EXPECT_EQ(attr_at(m.con, 80, 2), attribute({Colour::white, Colour::black}));
 }
 
 // --- The form hint ---------------------------------------------------------------------
 
 TEST(FormHint, StandsOnRow25FromColumn9InYellowOnRed) {
     TestMachine m;
-    write_at(m.con, 1, 25, 7, 0, std::string(80, '.'));
+    write_at(m.con, 1, 25, {Colour::light_grey, Colour::black}, std::string(80, '.'));
     show_form_hint(m.con);
     EXPECT_EQ(screen_text(m.con, 25, 1, 80),
               "........  \x18\x19, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue..");
-    EXPECT_EQ(attr_at(m.con, 9, 25), colour(14, 4));
-    EXPECT_EQ(attr_at(m.con, 79, 25), colour(14, 4));
-    EXPECT_EQ(attr_at(m.con, 80, 25), colour(7, 0));
+    EXPECT_EQ(attr_at(m.con, 9, 25), attribute({Colour::yellow, Colour::red}));
+    EXPECT_EQ(attr_at(m.con, 79, 25), attribute({Colour::yellow, Colour::red}));
+    EXPECT_EQ(attr_at(m.con, 80, 25), attribute({Colour::light_grey, Colour::black}));
 }
 
 }  // namespace

@@ -32,9 +32,7 @@ TEST_P(OptionBarKeys, TakesTheExpectedItem) {
     const BarCase& c = GetParam();
     TestMachine m;
     m.keys.type(c.keys);
-    int choice = c.start;
-    EXPECT_EQ(run_option_bar(m.con, three_items, choice), c.taken);
-    EXPECT_EQ(choice, c.taken);
+    EXPECT_EQ(run_option_bar(m.con, three_items, c.start), c.taken);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
@@ -64,8 +62,7 @@ TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
     TestMachine m;
     m.keys.type({keys::right});
     m.keys.type({keys::enter});
-    int choice = 1;
-    run_option_bar(m.con, three_items, choice);
+    run_option_bar(m.con, three_items, 1);
     EXPECT_EQ(screen_text(m.con, 24, 10, 14), " Add ");
     EXPECT_EQ(attr_at(m.con, 10, 24), 0x0F);
     EXPECT_EQ(screen_text(m.con, 24, 30, 37), " Browse ");
@@ -78,16 +75,13 @@ TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
 
 TEST(OptionBar, ABarWithoutItemsTakesNothing) {
     TestMachine m;
-    int choice = 2;
-    EXPECT_EQ(run_option_bar(m.con, OptionBar{}, choice), 0);
-    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(run_option_bar(m.con, OptionBar{}, 2), 0);
 }
 
 TEST(OptionBar, TheHelpLineOfALongerItemIsNotLeftBehind) {
     TestMachine m;
     m.keys.type({keys::right, keys::right, keys::enter});
-    int choice = 1;
-    run_option_bar(m.con, three_items, choice);
+    run_option_bar(m.con, three_items, 1);
     EXPECT_EQ(screen_text(m.con, 25, 1, 30), " Leave." + std::string(23, ' '));
 }
 

@@ -9,6 +9,9 @@
 
 namespace {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 using testing_support::screen_shows;
 using testing_support::ScreenRegion;
 using testing_support::TestMachine;
@@ -16,9 +19,9 @@ using testing_support::TestMachine;
 class ScreenCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen::fill_area(m.con, 1, 1, 80, 25, 7, 0, ' ');
-        screen::draw_box(m.con, 10, 5, 14, 7, 14, 1, 2);
-        screen::write_at(m.con, 11, 6, 15, 4, "\x82");
+        screen::fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, ' ');
+        screen::draw_box(m.con, {10, 5, 14, 7}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
+        screen::write_at(m.con, 11, 6, {Colour::white, Colour::red}, "\x82");
     }
     TestMachine m;
 };

@@ -16,10 +16,10 @@ using namespace testing_support;
 constexpr TextLine lines[] = {
     {12, 6, "Left"},
     {0, 8, "Mid"},
-    {0, 10, "Own colour", 11},
+    {0, 10, "Own colour", Colour::light_cyan},
 };
-constexpr TextWindow window{.left = 10, .top = 5, .right = 40, .bottom = 12, .frame_fg = 15, .bg = 4, .box = 2,
-                            .text_fg = 14, .lines = lines};
+constexpr TextWindow window{.left = 10, .top = 5, .right = 40, .bottom = 12, .frame_fg = Colour::white,
+                            .bg = Colour::red, .box = BoxStyle::double_line, .text_fg = Colour::yellow, .lines = lines};
 
 std::uint64_t waited_ms(const TestMachine& m) {
     std::uint64_t total = 0;
@@ -31,13 +31,13 @@ TEST(TextWindow, DrawsTheFrameAndEveryLineInItsPlaceAndColour) {
     TestMachine m;
     ASSERT_TRUE(open_text_window(m.con, window));
     EXPECT_EQ(char_at(m.con, 10, 5), 201);
-    EXPECT_EQ(attr_at(m.con, 10, 5), colour(15, 4));
+    EXPECT_EQ(attr_at(m.con, 10, 5), attribute({Colour::white, Colour::red}));
     EXPECT_EQ(screen_text(m.con, 6, 11, 16), " Left ");
-    EXPECT_EQ(attr_at(m.con, 12, 6), colour(14, 4));
+    EXPECT_EQ(attr_at(m.con, 12, 6), attribute({Colour::yellow, Colour::red}));
     // Centred between the sides: 29 columns from 11, so "Mid" starts 13 columns in.
     EXPECT_EQ(screen_text(m.con, 8, 23, 27), " Mid ");
     EXPECT_EQ(screen_text(m.con, 10, 20, 29), "Own colour");
-    EXPECT_EQ(attr_at(m.con, 20, 10), colour(11, 4));
+    EXPECT_EQ(attr_at(m.con, 20, 10), attribute({Colour::light_cyan, Colour::red}));
     EXPECT_EQ(open_window_count(m.con), 1);
 }
 
@@ -50,7 +50,7 @@ TEST(TextWindow, DrawingWithoutAPopUpSavesNothing) {
 
 TEST(TextWindow, WaitsForOneKeyThenPutsBackWhatItCovered) {
     TestMachine m;
-    write_at(m.con, 1, 6, 7, 0, std::string(80, '.'));
+    write_at(m.con, 1, 6, {Colour::light_grey, Colour::black}, std::string(80, '.'));
     const CellGrid before = m.con.visible();
     m.keys.type({'x', 'y'});
     show_text_window(m.con, window, until_key);
@@ -86,7 +86,7 @@ TEST(TextWindow, TimedWindowEndsAtAKey) {
 
 TEST(TextWindow, WithEveryWindowOpenItClosesNoneOfTheOthers) {
     TestMachine m;
-    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, 1, 1, 5, 5, 15, 1, 2));
+    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, {1, 1, 5, 5}, {Colour::white, Colour::blue}, BoxStyle::double_line));
     m.keys.type('x');
     show_text_window(m.con, window, until_key);
     EXPECT_EQ(open_window_count(m.con), max_open_windows);
@@ -95,9 +95,9 @@ TEST(TextWindow, WithEveryWindowOpenItClosesNoneOfTheOthers) {
 TEST(TextLines, CentredLinesUseTheColumnsGiven) {
     TestMachine m;
     constexpr TextLine centred[] = {{0, 3, "ABCD"}};
-    write_text_lines(m.con, centred, 1, 80, 15, 1);
+    write_text_lines(m.con, centred, 1, 80, {Colour::white, Colour::blue});
     EXPECT_EQ(screen_text(m.con, 3, 39, 42), "ABCD");
-    EXPECT_EQ(attr_at(m.con, 39, 3), colour(15, 1));
+    EXPECT_EQ(attr_at(m.con, 39, 3), attribute({Colour::white, Colour::blue}));
 }
 
 }  // namespace

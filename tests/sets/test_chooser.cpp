@@ -15,6 +15,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using namespace testing_support;
 using sets_fixtures::SetsTest;
 
@@ -87,7 +89,7 @@ TEST_F(NoFiles, MessageIsShownAtColumnThirtyRowFiveInYellowOnRed) {
         const auto at = row.find(" No Files were found.");
         if (at == std::string::npos) continue;
         found = true;
-        EXPECT_EQ(attr_at(m.con, static_cast<int>(at) + 2, y), screen::colour(14, 4));
+        EXPECT_EQ(attr_at(m.con, static_cast<int>(at) + 2, y), screen::attribute({Colour::yellow, Colour::red}));
     }
     EXPECT_TRUE(found) << screen_dump(m.con);
     EXPECT_EQ(char_at(m.con, 30, 5), 201);  // the double frame's corner
@@ -176,9 +178,9 @@ TEST_F(SetsTest, SetInfoBoxShowsKindTitleAuthorAndCount) {
     EXPECT_EQ(screen_text(m.con, 13, 30, 52), "contains 1 question(s).");
     EXPECT_EQ(char_at(m.con, 18, 8), 201);
     EXPECT_EQ(char_at(m.con, 62, 14), 188);
-    EXPECT_EQ(attr_at(m.con, 19, 9), screen::colour(0, 7));
-    EXPECT_EQ(attr_at(m.con, 40, 13), screen::colour(0, 7));
-    EXPECT_EQ(m.con.attribute(), screen::colour(0, 7));
+    EXPECT_EQ(attr_at(m.con, 19, 9), screen::attribute({Colour::black, Colour::light_grey}));
+    EXPECT_EQ(attr_at(m.con, 40, 13), screen::attribute({Colour::black, Colour::light_grey}));
+    EXPECT_EQ(m.con.attribute(), screen::attribute({Colour::black, Colour::light_grey}));
     EXPECT_EQ(char_at(m.con, 17, 8), ' ');  // nothing outside the box
 }
 

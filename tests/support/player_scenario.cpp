@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "screen/text.h"
 #include "support/screen_check.h"
+#include "text/text.h"
 
 namespace testing_support {
 
@@ -64,7 +64,7 @@ std::uint8_t PlayerScenario::ch(std::size_t snapshot, int x, int y) const {
 std::string PlayerScenario::final_comment(std::size_t snapshot) const {
     const std::string row = text(snapshot, 19, 4, 76);
     const std::size_t first = row.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : screen::trim_right(row.substr(first), ' ');
+    return first == std::string::npos ? std::string() : text::trim_right(row.substr(first), ' ');
 }
 
 int PlayerScenario::bar_cells(std::size_t snapshot) const {

@@ -24,6 +24,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using namespace testing_support;
 using platform::RecordingSpeaker;
 namespace k = keys;
@@ -83,7 +85,7 @@ protected:
 TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
     run_until_dry();
     EXPECT_TRUE(row_contains(m.con, 2, "* * *  Norwend  VOICE EDITOR  * * *"));
-    EXPECT_EQ(attr_at(m.con, 40, 2), screen::colour(15, 1));
+    EXPECT_EQ(attr_at(m.con, 40, 2), screen::attribute({Colour::white, Colour::blue}));
     EXPECT_EQ(char_at(m.con, 26, 9), 201);
     EXPECT_EQ(char_at(m.con, 54, 17), 188);
     const char* items[] = {"Create a Voice File", "Play a Voice File", "Delete a Voice File", "New Voice Files",
@@ -122,7 +124,7 @@ TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChos
     EXPECT_EQ(find_text(listing.con, "well done").second, 7);
     EXPECT_EQ(find_text(listing.con, "goodbye").second, 8);
     EXPECT_TRUE(row_contains(listing.con, 25, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit"));
-    EXPECT_EQ(attr_at(listing.con, 1, 25), screen::colour(14, 4));
+    EXPECT_EQ(attr_at(listing.con, 1, 25), screen::attribute({Colour::yellow, Colour::red}));
 }
 
 TEST_F(VoiceEditor, TwoClipsMakeAPhraseThatPlaysAndSavesAsTheirBytesJoined) {
@@ -429,7 +431,7 @@ TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndNamedInTheError) {
         EXPECT_EQ(e.file(), c.missing);
     }
     EXPECT_EQ(screen_text(m.con, 1, 1, static_cast<int>(c.message.size())), c.message) << screen_dump(m.con);
-    EXPECT_EQ(attr_at(m.con, 1, 1), screen::colour(7, 0));
+    EXPECT_EQ(attr_at(m.con, 1, 1), screen::attribute({Colour::light_grey, Colour::black}));
     EXPECT_TRUE(row_contains(m.con, 2, std::string(80, ' ')));
     EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
 }
@@ -564,7 +566,7 @@ TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
     pick(4);
     m.keys.then([this](platform::ScriptedInput&) {
         EXPECT_EQ(char_at(m.con, 3, 2), 201);
-        EXPECT_EQ(attr_at(m.con, 3, 2), screen::colour(0, 3));
+        EXPECT_EQ(attr_at(m.con, 3, 2), screen::attribute({Colour::black, Colour::cyan}));
         EXPECT_NE(find_text(m.con, "ovanvoice IN.wav OUT.voi").first, 0) << screen_dump(m.con);
         EXPECT_NE(find_text(m.con, "10,000 bytes").first, 0);
         EXPECT_NE(find_text(m.con, "4.8 seconds").first, 0);
