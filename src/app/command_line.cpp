@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "build_info.h"
-#include "platform/environment.h"
 #include "platform/files/shipped_data.h"
 #include "platform/visible_text.h"
+#include "text/text.h"
 
 namespace app {
 
@@ -92,7 +92,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
 std::string version_text() { return "ovanedit (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE; }
 
 bool linear_requested_by(const char* value) {
-    return value != nullptr && platform::on_off_word(value).value_or(false);
+    return value != nullptr && text::on_off_word(value).value_or(false);
 }
 
 TakenCommandLine take_command_line(int argc, char** argv) {

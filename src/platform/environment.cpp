@@ -1,9 +1,5 @@
 #include "platform/environment.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -32,22 +28,6 @@ Environment environment_of_this_process() {
     else if (user != nullptr && user->pw_dir != nullptr)
         environment.home = user->pw_dir;
     return environment;
-}
-
-std::optional<bool> on_off_word(std::string_view value) {
-    static constexpr std::array<std::string_view, 4> on_words{"on", "1", "yes", "true"};
-    static constexpr std::array<std::string_view, 4> off_words{"off", "0", "no", "false"};
-    const auto first = value.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    const std::string_view word = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
-    const auto is = [word](std::string_view wanted) {
-        return std::ranges::equal(word, wanted, [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-        });
-    };
-    if (std::ranges::any_of(on_words, is)) return true;
-    if (std::ranges::any_of(off_words, is)) return false;
-    return std::nullopt;
 }
 
 }  // namespace platform

@@ -25,9 +25,4 @@ struct Environment {
 // The environment of the running program.
 Environment environment_of_this_process();
 
-// The word of a setting that is switched on or off, read alike by every such setting:
-// on, 1, yes and true switch it on, off, 0, no and false off, in any letter case and
-// with blanks and tabs around the word; anything else is neither.
-std::optional<bool> on_off_word(std::string_view value);
-
 }  // namespace platform

@@ -3,12 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "platform/environment.h"
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
+#include "text/text.h"
 
 namespace play {
 
@@ -63,7 +63,7 @@ bool is_yes(const platform::InputEvent& event) {
 }  // namespace
 
 platform::CommandPolicy command_policy_from(const char* setting) {
-    const std::optional<bool> on = setting == nullptr ? std::nullopt : platform::on_off_word(setting);
+    const std::optional<bool> on = setting == nullptr ? std::nullopt : text::on_off_word(setting);
     if (!on) return platform::CommandPolicy::ask;
     return *on ? platform::CommandPolicy::run : platform::CommandPolicy::never;
 }

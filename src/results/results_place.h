@@ -1,6 +1,6 @@
 // Where results are kept and who is playing, as the environment and the set folder say:
 //
-//   OVANTER_RESULTS=off    nothing is recorded (also 0, no, false: platform::on_off_word)
+//   OVANTER_RESULTS=off    nothing is recorded (also 0, no, false: text::on_off_word)
 //   OVANTER_RESULTS=PATH   the database PATH (a folder: ovanter-results.sqlite in it),
 //                          relative to the set folder
 //   otherwise (also on)    ovanter-results.sqlite in the set folder, so that a shared

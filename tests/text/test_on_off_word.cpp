@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/environment.h"
+#include "text/text.h"
 #include "support/case_name.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct WordCase {
 
 class OnOffWord : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(OnOffWord, ReadsTheSwitch) { EXPECT_EQ(platform::on_off_word(GetParam().value), GetParam().on); }
+TEST_P(OnOffWord, ReadsTheSwitch) { EXPECT_EQ(text::on_off_word(GetParam().value), GetParam().on); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OnOffWord,
