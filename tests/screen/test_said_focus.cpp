@@ -138,13 +138,13 @@ TEST(SaidScreen, AMarkSaysItsStateWhileItsCellsStay) {
         m.con.present();
         return m.display.said.substr(before);
     };
-    write_at(m.con, 14, 3, 1, 7, "Paris");
+    write_at(m.con, 14, 3, {Colour::blue, Colour::light_grey}, "Paris");
     m.con.set_mark(14, 3, 5, "answered");
     m.con.set_mark(79, 4, 5, "off the screen");
     EXPECT_EQ(said_now(), "Paris (answered)\n");
     m.con.set_mark(14, 3, 5, "chosen");
     EXPECT_EQ(said_now(), "Paris (chosen)\n");
-    write_at(m.con, 14, 3, 0, 7, "Paris");
+    write_at(m.con, 14, 3, {Colour::black, Colour::light_grey}, "Paris");
     EXPECT_EQ(said_now(), "Paris\n") << "the colour changed";
     m.con.set_mark(14, 3, 5, "answered");
     m.con.clear_marks();
