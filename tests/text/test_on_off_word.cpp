@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "text/text.h"
 #include "support/case_name.h"
+#include "text/text.h"
 
 namespace {
 
