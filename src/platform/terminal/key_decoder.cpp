@@ -18,30 +18,36 @@ constexpr std::size_t longest_sequence = 64;
 
 // The key of a "CSI n ~" sequence (also ending in $, ^ or @ under rxvt).
 std::optional<Key> numbered_key(int number) {
+    // Labels that share an answer stay on one line.
+    // clang-format off
     switch (number) {
-    case 1: case 7: return keys::home;
-    case 2: return keys::ins;
-    case 3: return keys::del;
-    case 4: case 8: return keys::end;
-    case 5: return keys::pgup;
-    case 6: return keys::pgdn;
-    case 11: case 12: case 13: case 14: case 15: return function_key(number - 10);
-    case 17: case 18: case 19: case 20: case 21: return function_key(number - 11);
-    default: return std::nullopt;
+        case 1: case 7: return keys::home;
+        case 2: return keys::ins;
+        case 3: return keys::del;
+        case 4: case 8: return keys::end;
+        case 5: return keys::pgup;
+        case 6: return keys::pgdn;
+        case 11: case 12: case 13: case 14: case 15: return function_key(number - 10);
+        case 17: case 18: case 19: case 20: case 21: return function_key(number - 11);
+        default: return std::nullopt;
     }
+    // clang-format on
 }
 
 // Cursor keys by their final letter; lower case letters are rxvt's modified arrows.
 std::optional<Key> cursor_key(char final) {
+    // Labels that share an answer stay on one line.
+    // clang-format off
     switch (final) {
-    case 'A': case 'a': return keys::up;
-    case 'B': case 'b': return keys::down;
-    case 'C': case 'c': return keys::right;
-    case 'D': case 'd': return keys::left;
-    case 'H': return keys::home;
-    case 'F': return keys::end;
-    default: return std::nullopt;
+        case 'A': case 'a': return keys::up;
+        case 'B': case 'b': return keys::down;
+        case 'C': case 'c': return keys::right;
+        case 'D': case 'd': return keys::left;
+        case 'H': return keys::home;
+        case 'F': return keys::end;
+        default: return std::nullopt;
     }
+    // clang-format on
 }
 
 std::optional<Key> pf_key(char final) {
