@@ -81,4 +81,8 @@ private:
     ScreenAnswer answer_;
 };
 
+// What an answer reads off the screen to decide its input: row y from column left to
+// column right, without the blanks after it. Tests check the screen with screen_shows.
+std::string answer_text(const screen::Console& con, int left, int y, int right);
+
 }  // namespace testing_support
