@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "app/ovanter.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/program_file_fixture.h"
 #include "support/test_machine.h"
 
@@ -35,7 +36,7 @@ TEST_F(Spine, QuitFromTheMenuShowsTheClosingScreenAndEndsWithZero) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(m.keys.pending(), 0u);
     // The closing screen was left standing, then the screen was cleared.
-    EXPECT_EQ(screen_text(m.con, 12), std::string(80, ' '));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 12, .text = {std::string(80, ' ')}}));
     EXPECT_EQ(m.con.cursor_shape(), screen::CursorShape::normal);
     // The farewell clip the program carries is the last sound.
     ASSERT_FALSE(m.speaker.events().empty());

@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::ScriptedSession;
+
 using testing_support::screen_has;
 using testing_support::row;
 

@@ -7,9 +7,15 @@
 #include "screen/draw.h"
 #include "screen/menu.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
+
+using testing_support::ScreenRegion;
+
+using testing_support::screen_shows;
+using testing_support::glyphs;
 
 using testing_support::PrintTo;
 using namespace screen;
@@ -214,14 +220,9 @@ TEST(Menu, WithoutRemoveStaysOnScreenWithTheChosenTopicHighlighted) {
     int choice = 1, code = -1;
     show_menu(m.con, menu, false, choice, code);
     ASSERT_EQ(choice, 3);
-    for (int y = 1; y <= rows; ++y) {
-        const std::string row = testing_support::screen_text(m.con, y);
-        const auto at = row.find("3 Topic 3");
-        if (at == std::string::npos) continue;
-        EXPECT_EQ(testing_support::attr_at(m.con, static_cast<int>(at) + 1, y), colour(15, 4));
-        return;
-    }
-    FAIL() << testing_support::screen_dump(m.con);
+    const auto [x, y] = testing_support::find_text(m.con, "3 Topic 3");
+    ASSERT_NE(y, 0) << testing_support::screen_dump(m.con);
+    EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .colours = {"W"}, .legend = {{'W', colour(15, 4)}}}));
 }
 
 struct StyleCase {
@@ -247,10 +248,11 @@ TEST_P(MenuStyles, FrameRuleAndShadow) {
     m.keys.type(keys::enter);
     int choice = 1, code = -1;
     show_menu(m.con, menu, false, choice, code);
-    EXPECT_EQ(testing_support::char_at(m.con, 10, 5), c.corner);
-    EXPECT_EQ(testing_support::char_at(m.con, 10, 7), c.rule_end);
-    EXPECT_EQ(testing_support::screen_text(m.con, 8, 12, 20), " Topic 1 ");
-    EXPECT_EQ(testing_support::attr_at(m.con, 23, 6) == colour(8, 0), c.shadow);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {glyphs(c.corner)}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 7, .text = {glyphs(c.rule_end)}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 8, .text = {" Topic 1 "}}));
+    const ScreenRegion shadow{.left = 23, .top = 6, .colours = {"s"}, .legend = {{'s', colour(8, 0)}}};
+    EXPECT_EQ(static_cast<bool>(screen_shows(m.con, shadow)), c.shadow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuStyles,

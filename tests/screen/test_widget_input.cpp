@@ -15,6 +15,7 @@
 #include "screen/pick_list.h"
 #include "screen/selection_list.h"
 #include "screen/widget_input.h"
+#include "support/screen_check.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
 

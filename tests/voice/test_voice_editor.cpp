@@ -14,7 +14,9 @@
 #include "platform/keys.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
+#include "screen/text.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/file_size_limit.h"
 #include "support/test_machine.h"
 #include "voice/library_files.h"
@@ -66,12 +68,10 @@ protected:
     // Checks the rows under the list at the moment the script reaches this point.
     void expect_phrase_rows(std::vector<std::string> names) {
         m.keys.then([this, names](platform::ScriptedInput&) {
-            EXPECT_EQ(screen_text(m.con, 17, 5, 18), "Your phrase : ") << screen_dump(m.con);
-            for (std::size_t i = 0; i < 5; ++i) {
-                const std::string shown = screen_text(m.con, 18 + static_cast<int>(i), 5, 20);
-                EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), i < names.size() ? names[i] : "")
-                    << "row " << 18 + i << "\n" << screen_dump(m.con);
-            }
+            EXPECT_TRUE(screen_shows(m.con, {.left = 5, .top = 17, .text = {"Your phrase : "}})) << screen_dump(m.con);
+            std::vector<std::string> rows;
+            for (std::size_t i = 0; i < 5; ++i) rows.push_back(screen::pad_right(i < names.size() ? names[i] : "", 16, ' '));
+            EXPECT_TRUE(screen_shows(m.con, {.left = 5, .top = 18, .text = rows}));
         });
     }
     TestMachine m;
@@ -83,9 +83,9 @@ protected:
 TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
     run_until_dry();
     EXPECT_TRUE(row_contains(m.con, 2, "* * *  Norwend  VOICE EDITOR  * * *"));
-    EXPECT_EQ(attr_at(m.con, 40, 2), screen::colour(15, 1));
-    EXPECT_EQ(char_at(m.con, 26, 9), 201);
-    EXPECT_EQ(char_at(m.con, 54, 17), 188);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 2, .colours = {"W"}, .legend = {{'W', screen::colour(15, 1)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 26, .top = 9, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 54, .top = 17, .text = {"╝"}}));
     const char* items[] = {"Create a Voice File", "Play a Voice File", "Delete a Voice File", "New Voice Files",
                            "Return"};
     // Inside the pick list's ring, which stands on the window's first inside row and column.
@@ -122,7 +122,7 @@ TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChos
     EXPECT_EQ(find_text(listing.con, "well done").second, 7);
     EXPECT_EQ(find_text(listing.con, "goodbye").second, 8);
     EXPECT_TRUE(row_contains(listing.con, 25, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit"));
-    EXPECT_EQ(attr_at(listing.con, 1, 25), screen::colour(14, 4));
+    EXPECT_TRUE(screen_shows(listing.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', screen::colour(14, 4)}}}));
 }
 
 TEST_F(VoiceEditor, TwoClipsMakeAPhraseThatPlaysAndSavesAsTheirBytesJoined) {
@@ -428,8 +428,8 @@ TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndNamedInTheError) {
     } catch (const platform::RunError& e) {
         EXPECT_EQ(e.file(), c.missing);
     }
-    EXPECT_EQ(screen_text(m.con, 1, 1, static_cast<int>(c.message.size())), c.message) << screen_dump(m.con);
-    EXPECT_EQ(attr_at(m.con, 1, 1), screen::colour(7, 0));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {c.message}})) << screen_dump(m.con);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .colours = {"w"}, .legend = {{'w', screen::colour(7, 0)}}}));
     EXPECT_TRUE(row_contains(m.con, 2, std::string(80, ' ')));
     EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
 }
@@ -563,8 +563,7 @@ TEST_F(VoiceEditor, APhraseThatCouldNotBeSavedIsKeptToSaveAgain) {
 TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
     pick(4);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_EQ(char_at(m.con, 3, 2), 201);
-        EXPECT_EQ(attr_at(m.con, 3, 2), screen::colour(0, 3));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 3, .top = 2, .text = {"╔"}, .colours = {"k"}, .legend = {{'k', screen::colour(0, 3)}}}));
         EXPECT_NE(find_text(m.con, "ovanvoice IN.wav OUT.voi").first, 0) << screen_dump(m.con);
         EXPECT_NE(find_text(m.con, "10,000 bytes").first, 0);
         EXPECT_NE(find_text(m.con, "4.8 seconds").first, 0);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "screen/draw.h"
+#include "support/screen_check.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
 #include "voice/voice_playback.h"
