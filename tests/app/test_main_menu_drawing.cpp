@@ -12,6 +12,9 @@
 
 namespace {
 
+using testing_support::screen_has;
+using testing_support::row;
+
 using testing_support::glyphs;
 
 using testing_support::screen_shows;
@@ -40,7 +43,7 @@ TEST_F(MainMenuDrawing, FrameHeadingsAndRule) {
     EXPECT_TRUE(screen_shows(m.con, {.left = 69, .top = 19, .text = {"╝"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 10, .colours = {"f"}, .legend = {{'f', frame}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 11, .text = {std::string(25, ' ') + "OVANTER" + std::string(25, ' ')}}));
-    EXPECT_TRUE(testing_support::row_contains(m.con, 12, "Version 3.1"));
+    EXPECT_TRUE(screen_has(m.con, "Version 3.1", row(12)));
     EXPECT_TRUE(screen_shows(m.con, {.left = 36, .top = 11, .colours = {"f"}, .legend = {{'f', frame}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 13, .text = {"╟"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 13, .text = {"─"}}));

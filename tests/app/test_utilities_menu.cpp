@@ -29,7 +29,7 @@ protected:
 
 TEST_F(UtilitiesMenu, StandsOverTheMainScreenOnItsFirstTopic) {
     run_until_dry();
-    EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
+    EXPECT_TRUE(screen_has(m.con, "VARNESK", row(2)));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 20, .text = {"▓"}}));
     const auto [x, y] = find_text(m.con, "OVANTER");
     EXPECT_EQ(y, 11);
@@ -38,16 +38,16 @@ TEST_F(UtilitiesMenu, StandsOverTheMainScreenOnItsFirstTopic) {
     const char* topics[] = {"Instructions",     "Adding a Voice File", "Adding a Music File",
                             "Executable Files", "Results",             "Quit"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(find_text(m.con, topics[i]).second, 14 + i) << topics[i];
-    EXPECT_EQ(topic_colour(m.con, "Instructions"), chosen);
-    EXPECT_EQ(topic_colour(m.con, "Quit"), other);
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Instructions", chosen)));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", other)));
     EXPECT_TRUE(screen_shows(m.con, {.left = x - 1, .top = 10, .colours = {"b"}, .legend = {{'b', 0x31}}}));  // blue frame
 }
 
 TEST_F(UtilitiesMenu, EscAndTheRightButtonMoveToQuitInsteadOfLeaving) {
     m.keys.type({k::esc});
     run_until_dry();
-    EXPECT_EQ(topic_colour(m.con, "Quit"), chosen);
-    EXPECT_EQ(topic_colour(m.con, "Instructions"), other);
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", chosen)));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Instructions", other)));
 
     TestMachine again;
     again.keys.type({k::down, platform::right_button().input, k::enter});
@@ -98,15 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {
     m.keys.type({k::down, k::down, k::down, k::enter, platform::mouse_motion(40, 10), platform::mouse_wheel(true)});
     run_until_dry();
-    EXPECT_TRUE(row_contains(m.con, 17, "To display ANSI files")) << screen_dump(m.con);
+    EXPECT_TRUE(screen_has(m.con, "To display ANSI files", row(17)));
 
     TestMachine after;
     after.keys.type({k::down, k::down, k::down, k::enter, platform::mouse_press(40, 10)});
     EXPECT_THROW(app::run_utilities_menu(after.session), platform::ScriptExhausted);
     EXPECT_EQ(screen::open_window_count(after.con), 0);
-    EXPECT_FALSE(row_contains(after.con, 17, "To display ANSI files"));
-    EXPECT_EQ(topic_colour(after.con, "Executable Files"), chosen);
-    EXPECT_EQ(topic_colour(after.con, "Instructions"), other);
+    EXPECT_FALSE(screen_has(after.con, "To display ANSI files", row(17)));
+    EXPECT_TRUE(screen_shows(after.con, first_shown(after.con, "Executable Files", chosen)));
+    EXPECT_TRUE(screen_shows(after.con, first_shown(after.con, "Instructions", other)));
 }
 
 class EditorTopic : public UtilitiesMenu, public ::testing::WithParamInterface<int> {};
@@ -118,8 +118,8 @@ TEST_P(EditorTopic, ComesBackToTheMenuOnThatTopic) {
     m.keys.type({k::enter});
     m.keys.type(k::esc);
     run_until_dry();
-    EXPECT_EQ(topic_colour(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File"), chosen);
-    EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File", chosen)));
+    EXPECT_TRUE(screen_has(m.con, "VARNESK", row(2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, EditorTopic, ::testing::Values(2, 3));
@@ -130,16 +130,16 @@ TEST(UtilityPrograms, TheMainMenuEntryOpensTheUtilitiesMenuAndItsQuitComesBack) 
     // returns to the main menu on that topic.
     m.keys.type({k::down, k::down, k::down, k::enter, k::end, k::enter});
     EXPECT_THROW(app::run_main_menu(m.session), platform::ScriptExhausted);
-    EXPECT_EQ(find_text(m.con, "Utilities").second, 0);
-    EXPECT_EQ(topic_colour(m.con, "Utility Programs"), chosen);
+    EXPECT_FALSE(screen_has(m.con, "Utilities"));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Utility Programs", chosen)));
 }
 
 TEST(UtilityPrograms, TheUtilitiesMenuOpensOnItsFirstTopicEachTime) {
     TestMachine m;
     m.keys.type({k::down, k::down, k::down, k::enter, k::end, k::enter, k::enter});
     EXPECT_THROW(app::run_main_menu(m.session), platform::ScriptExhausted);
-    EXPECT_EQ(topic_colour(m.con, "Instructions"), chosen);
-    EXPECT_EQ(topic_colour(m.con, "Quit"), other);
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Instructions", chosen)));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", other)));
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
     for (const Label& label : {Label{3, 3, "Question: "}, Label{3, 8, "  Answer: "}, Label{4, 10, "Match 1: "},
                                Label{34, 10, "2: "}, Label{55, 10, "3: "}, Label{4, 11, "Match 4: "},
                                Label{55, 12, "9: "}, Label{3, 14, "Key : "}, Label{3, 16, "Text: "}}) {
-        const int last = label.column + static_cast<int>(std::string(label.text).size()) - 1;
         EXPECT_TRUE(screen_shows(form, {.left = label.column, .top = label.row, .text = {label.text}, .colours = {"l"}, .legend = {{'l', label_colours}}}));
     }
     // Field areas: one cell wider than the field on each side.
@@ -186,7 +185,7 @@ TEST(TestEditor, TheClosingNoteStandsWhileTheSourceIsCompacted) {
     EXPECT_TRUE(screen_shows(note, {.left = 23, .top = 11, .colours = {"n"}, .legend = {{'n', note_colours}}}));
     EXPECT_TRUE(screen_has(note, "WORLD.trc could not be saved"));
     EXPECT_EQ(s.file("WORLD.trc"), before);
-    EXPECT_FALSE(testing_support::row_contains(s.con, 11, "Creating test.")) << "the note is gone afterwards";
+    EXPECT_FALSE(screen_has(s.con, "Creating test.", row(11))) << "the note is gone afterwards";
 }
 
 TEST(TestEditor, TheClosingNoteReachesTheScreenBeforeTheSourceIsCompacted) {
@@ -212,7 +211,7 @@ TEST(TestEditor, TheClosingNoteIsGoneWhenTheEditorReturns) {
     s.write_file("WORLD.trc", test_source({}, {test_record(paris())}));
     s.keys(header_stages_answering('n')).keys({'q'});
     edit(s);
-    EXPECT_FALSE(testing_support::row_contains(s.con, 11, "Creating test."));
+    EXPECT_FALSE(screen_has(s.con, "Creating test.", row(11)));
     EXPECT_EQ(screen::open_window_count(s.con), 0) << "no window is left open";
 }
 

@@ -20,6 +20,8 @@
 
 namespace {
 
+using testing_support::screen_has;
+
 using testing_support::screen_shows;
 
 using platform::ScriptedInput;
@@ -188,7 +190,7 @@ TEST(MusicEditor, OverwriteAnsweredNoLeavesTheFileAndShowsTheMenu) {
         EXPECT_EQ(m.con.cursor_y(), 18);
     });
     m.keys.type('n');
-    m.keys.then([&](ScriptedInput&) { EXPECT_NE(find_text(m.con, "Create a Music File").first, 0); });
+    m.keys.then([&](ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "Create a Music File")); });
     run(m);
     EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
 }
@@ -247,12 +249,12 @@ TEST_P(MusicEditorNameLeft, EscOnAnEmptyNameGoesBackToTheMenu) {
     pick(m, GetParam());
     m.keys.type_text("x").type(keys::esc);
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "Enter name of MUSIC file: ").first, 0) << "still asking";
+        EXPECT_TRUE(screen_has(m.con, "Enter name of MUSIC file: ")) << "still asking";
     });
     m.keys.type(keys::esc);
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(screen::open_window_count(m.con), 0);
-        EXPECT_NE(find_text(m.con, "Create a Music File").first, 0) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "Create a Music File"));
     });
     run(m);
     EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
@@ -352,8 +354,8 @@ TEST(MusicEditor, AFailedSaveIsToldAndKeepsTheTuneToSaveAgain) {
     m.keys.type_text("DE").type(keys::f10);
     pick(m, save);
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "tune.MUS could not be saved: it would be larger than").first, 0) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, "Choose Save to try again, or Abandon.").first, 0) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "tune.MUS could not be saved: it would be larger than"));
+        EXPECT_TRUE(screen_has(m.con, "Choose Save to try again, or Abandon."));
         EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
     });
     m.keys.type(keys::enter);
@@ -376,7 +378,7 @@ TEST(MusicEditor, ATuneEditedInAnotherWindowIsRefused) {
     for (const MenuItem item : {edit, erase}) {
         choose(m, item, "tune");
         m.keys.then([&](ScriptedInput&) {
-            EXPECT_NE(find_text(m.con, "tune.MUS is being edited in another window").first, 0) << screen_dump(m.con);
+            EXPECT_TRUE(screen_has(m.con, "tune.MUS is being edited in another window"));
         });
         m.keys.type(keys::enter);
     }

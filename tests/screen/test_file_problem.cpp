@@ -16,6 +16,8 @@
 
 namespace {
 
+using testing_support::screen_has;
+
 using platform::RunError;
 using testing_support::find_text;
 using testing_support::PrintTo;
@@ -86,7 +88,7 @@ TEST(FileProblemWindow, ANameOfAnyLengthStaysOnTheScreen) {
     TestMachine m;
     m.keys.then([&](platform::ScriptedInput&) {
         EXPECT_EQ(find_text(m.con, "Press any key to continue.").second, 21) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, std::string(57, 'N') + "...").first, 0) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, std::string(57, 'N') + "..."));
     });
     m.keys.type(keys::enter);
     screen::show_file_problem(m.con, RunError(ENOSPC, "write", std::string(1000, 'N')));
@@ -96,7 +98,7 @@ TEST(FileProblemWindow, ANameOfAnyLengthStaysOnTheScreen) {
 TEST(FileProblemWindow, RunFileActionTellsAFailedFileOperationAndLetsOthersThrough) {
     TestMachine m;
     bool shown = false;
-    m.keys.then([&](platform::ScriptedInput&) { shown = find_text(m.con, "sub.trc is a folder").first != 0; });
+    m.keys.then([&](platform::ScriptedInput&) { shown = screen_has(m.con, "sub.trc is a folder"); });
     m.keys.type(keys::enter);
     EXPECT_FALSE(screen::run_file_action(m.con, [] { throw RunError(EISDIR, "open", "sub.trc"); }));
     EXPECT_TRUE(shown);

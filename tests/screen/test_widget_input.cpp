@@ -147,8 +147,8 @@ TEST(PointerOnWidgets, PointerOverATopicPaintsItAsChosen) {
     });
     m.keys.then([&m](platform::ScriptedInput& in) {
         const MenuRecord d = menu_defaults();
-        EXPECT_EQ(testing_support::topic_colour(m.con, "Charlie"), colour(d.chosen_fg, d.chosen_bg));
-        EXPECT_EQ(testing_support::topic_colour(m.con, "Alpha"), colour(d.other_fg, d.other_bg));
+        EXPECT_TRUE(testing_support::screen_shows(m.con, testing_support::first_shown(m.con, "Charlie", colour(d.chosen_fg, d.chosen_bg))));
+        EXPECT_TRUE(testing_support::screen_shows(m.con, testing_support::first_shown(m.con, "Alpha", colour(d.other_fg, d.other_bg))));
         in.type(keys::esc);
     });
     int choice = 1;

@@ -93,7 +93,7 @@ TEST_F(Chooser, HiddenFilesAndDirectoriesAloneCountAsNoFiles) {
     std::filesystem::create_directory(m.dir.path() / "FOLDER.QIZ");
     m.keys.type(keys::esc);
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
-    EXPECT_FALSE(row_contains(m.con, 1, "Files"));
+    EXPECT_FALSE(screen_has(m.con, "Files", row(1)));
 }
 
 TEST_F(Chooser, MoreThanAHundredFilesListTheFirstHundred) {
@@ -157,7 +157,7 @@ TEST_F(Chooser, APipeAloneCountsAsNoFiles) {
     ASSERT_EQ(::mkfifo((m.dir.path() / "PIPE.qiz").c_str(), 0600), 0);
     m.keys.type(keys::esc);
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
-    EXPECT_FALSE(row_contains(m.con, 1, "Files"));
+    EXPECT_FALSE(screen_has(m.con, "Files", row(1)));
 }
 
 // --- the information box --------------------------------------------------------------

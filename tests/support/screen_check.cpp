@@ -192,6 +192,21 @@ void compare_colour_row(const platform::CellGrid& cells, int left, int y, const 
     return screen_has(shot.cells, text, area);
 }
 
+std::pair<int, int> find_text(const screen::Console& con, std::string_view text) {
+    const std::optional<std::string> wanted = bytes_of_glyphs(text);
+    if (!wanted || wanted->empty()) return {0, 0};
+    for (int y = 1; y <= screen::rows; ++y) {
+        const std::size_t x = row_text(con.visible(), y).find(*wanted);
+        if (x != std::string::npos) return {static_cast<int>(x) + 1, y};
+    }
+    return {0, 0};
+}
+
+ScreenRegion first_shown(const screen::Console& con, std::string_view text, std::uint8_t first_cell) {
+    const auto [x, y] = find_text(con, text);
+    return {.left = x, .top = y, .text = {std::string(text)}, .colours = {"c"}, .legend = {{'c', first_cell}}};
+}
+
 std::string screen_dump(const platform::CellGrid& cells) {
     std::string out;
     for (int y = 1; y <= screen::rows; ++y) out += glyphs(row_text(cells, y)) + "\n";

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -65,6 +66,13 @@ constexpr Area row(int y) { return {.top = y, .bottom = y}; }
 ::testing::AssertionResult screen_has(const platform::CellGrid& cells, std::string_view text, Area area = {});
 ::testing::AssertionResult screen_has(const screen::Console& con, std::string_view text, Area area = {});
 ::testing::AssertionResult screen_has(const Shot& shot, std::string_view text, Area area = {});
+
+// Where the text (UTF-8, as a text row of a region) first stands, reading the rows from
+// the top: its column and row, or {0, 0} when the screen does not show it.
+std::pair<int, int> find_text(const screen::Console& con, std::string_view text);
+// The region where the text first stands: the text, its first cell in the colour. A
+// screen that does not show the text fails it.
+ScreenRegion first_shown(const screen::Console& con, std::string_view text, std::uint8_t first_cell);
 
 // The whole screen as 25 lines of glyphs, for a failure message.
 std::string screen_dump(const platform::CellGrid& cells);

@@ -47,11 +47,4 @@ struct TestMachine {
     screen::Console& con = session.console;
 };
 
-// True when the text appears somewhere on row y.
-bool row_contains(const screen::Console& con, int y, const std::string& text);
-// Where the text first stands on the screen (column, row), or {0, 0}.
-std::pair<int, int> find_text(const screen::Console& con, const std::string& text);
-// The attribute of a menu topic's first character; a failure when it is not on the screen.
-std::uint8_t topic_colour(const screen::Console& con, const std::string& topic);
-
 }  // namespace testing_support

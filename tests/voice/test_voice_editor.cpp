@@ -82,7 +82,7 @@ protected:
 
 TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
     run_until_dry();
-    EXPECT_TRUE(row_contains(m.con, 2, "* * *  Norwend  VOICE EDITOR  * * *"));
+    EXPECT_TRUE(screen_has(m.con, "* * *  Norwend  VOICE EDITOR  * * *", row(2)));
     EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 2, .colours = {"W"}, .legend = {{'W', screen::colour(15, 1)}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 26, .top = 9, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 54, .top = 17, .text = {"╝"}}));
@@ -107,7 +107,7 @@ TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChos
     write_library(m.dir, {hello, well_done, goodbye});
     open_clip(2);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_EQ(find_text(m.con, "hello").first, 0) << "the list is closed under the actions";
+        EXPECT_FALSE(screen_has(m.con, "hello")) << "the list is closed under the actions";
     });
     pick(test_sound);
     leave_from_actions();
@@ -121,7 +121,7 @@ TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChos
     EXPECT_EQ(find_text(listing.con, "hello").second, 6) << screen_dump(listing.con);
     EXPECT_EQ(find_text(listing.con, "well done").second, 7);
     EXPECT_EQ(find_text(listing.con, "goodbye").second, 8);
-    EXPECT_TRUE(row_contains(listing.con, 25, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit"));
+    EXPECT_TRUE(screen_has(listing.con, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit", row(25)));
     EXPECT_TRUE(screen_shows(listing.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', screen::colour(14, 4)}}}));
 }
 
@@ -173,7 +173,7 @@ TEST_P(SavingAPhrase, WritesTheBaseNameWithVoiHereAndDiscardsThePhrase) {
     pick(add_to_phrase);
     pick(save_phrase);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_TRUE(row_contains(m.con, 17, "Enter name of VOICE file: ")) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "Enter name of VOICE file: ", row(17)));
     });
     m.keys.type_text(c.typed).type(k::enter);
     // Back in the list, the phrase gone: testing it plays nothing.
@@ -220,8 +220,8 @@ TEST_P(AnUnsavableName, IsToldAndThePhraseIsKept) {
     pick(save_phrase);
     m.keys.type_text(GetParam().typed).type(k::enter);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, GetParam().told).first, 0) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
+        EXPECT_TRUE(screen_has(m.con, GetParam().told));
+        EXPECT_TRUE(screen_has(m.con, "Your phrase is kept"));
     });
     m.keys.type(' ');
     pick(test_phrase);
@@ -260,7 +260,7 @@ TEST_F(VoiceEditor, DeletePhraseAndEscInTheListDiscardThePhrase) {
     open_clip(1);
     pick(add_to_phrase);
     pick(delete_phrase);
-    m.keys.then([this](platform::ScriptedInput&) { EXPECT_FALSE(row_contains(m.con, 17, "Your phrase")); });
+    m.keys.then([this](platform::ScriptedInput&) { EXPECT_FALSE(screen_has(m.con, "Your phrase", row(17))); });
     pick(2);
     pick(add_to_phrase);
     m.keys.type({k::esc, k::esc});  // the actions, then the list: back in the menu
@@ -310,7 +310,7 @@ TEST_F(VoiceEditor, AClipThatWouldTakeThePhrasePast60000BytesIsRefusedWithABeep)
     pick(add_to_phrase);
     expect_phrase_rows({"long one"});
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_TRUE(row_contains(m.con, 23, "60,000 bytes")) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "60,000 bytes", row(23)));
     });
     pick(test_phrase);
     leave_from_actions();
@@ -353,8 +353,7 @@ TEST_F(VoiceEditor, AnIndexThatListsNoClipIsTold) {
         one.dir.write("xmplvoi.ndx", index);
         one.keys.type(k::enter);
         one.keys.then([&one](platform::ScriptedInput&) {
-            EXPECT_NE(find_text(one.con, "xmplvoi.ndx is an index that lists no clip of xmplvoi.lib").first, 0)
-                << screen_dump(one.con);
+            EXPECT_TRUE(screen_has(one.con, "xmplvoi.ndx is an index that lists no clip of xmplvoi.lib"));
         });
         one.keys.type({' ', k::esc});
         voice::run_voice_editor(one.session);
@@ -430,7 +429,7 @@ TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndNamedInTheError) {
     }
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {c.message}})) << screen_dump(m.con);
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .colours = {"w"}, .legend = {{'w', screen::colour(7, 0)}}}));
-    EXPECT_TRUE(row_contains(m.con, 2, std::string(80, ' ')));
+    EXPECT_TRUE(screen_has(m.con, std::string(80, ' '), row(2)));
     EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
 }
 
@@ -482,7 +481,7 @@ TEST_P(AVoiceFileThatIsNoFile, IsNeitherPlayedNorErased) {
     pick(3);
     m.keys.type_text("odd").type(k::enter);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_EQ(find_text(m.con, "Are you sure").first, 0) << screen_dump(m.con);
+        EXPECT_FALSE(screen_has(m.con, "Are you sure"));
     });
     m.keys.type(k::esc);
     run();
@@ -531,7 +530,7 @@ TEST_F(VoiceEditor, AVoiceFileThatAnotherWindowHasIsNotErased) {
     pick(3);
     m.keys.type_text("hello").type(k::enter);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "hello.VOI is being edited in another window").first, 0) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "hello.VOI is being edited in another window"));
     });
     m.keys.type({k::enter, k::esc});
     run();
@@ -548,8 +547,8 @@ TEST_F(VoiceEditor, APhraseThatCouldNotBeSavedIsKeptToSaveAgain) {
     pick(save_phrase);
     m.keys.type_text("greet").type(k::enter);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "greet.voi could not be saved: it would be larger").first, 0) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
+        EXPECT_TRUE(screen_has(m.con, "greet.voi could not be saved: it would be larger"));
+        EXPECT_TRUE(screen_has(m.con, "Your phrase is kept"));
     });
     m.keys.type(k::enter);
     m.keys.then([&](platform::ScriptedInput&) { full_disk.reset(); });
@@ -564,11 +563,11 @@ TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
     pick(4);
     m.keys.then([this](platform::ScriptedInput&) {
         EXPECT_TRUE(screen_shows(m.con, {.left = 3, .top = 2, .text = {"╔"}, .colours = {"k"}, .legend = {{'k', screen::colour(0, 3)}}}));
-        EXPECT_NE(find_text(m.con, "ovanvoice IN.wav OUT.voi").first, 0) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, "10,000 bytes").first, 0);
-        EXPECT_NE(find_text(m.con, "4.8 seconds").first, 0);
-        EXPECT_NE(find_text(m.con, "xmplvoi.lib").first, 0);
-        EXPECT_NE(find_text(m.con, "share/ovanter").first, 0);
+        EXPECT_TRUE(screen_has(m.con, "ovanvoice IN.wav OUT.voi"));
+        EXPECT_TRUE(screen_has(m.con, "10,000 bytes"));
+        EXPECT_TRUE(screen_has(m.con, "4.8 seconds"));
+        EXPECT_TRUE(screen_has(m.con, "xmplvoi.lib"));
+        EXPECT_TRUE(screen_has(m.con, "share/ovanter"));
     });
     m.keys.type({' ', k::esc});
     run();
