@@ -12,8 +12,9 @@ run_packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev lib
 # man-db and lintian: the package test reads the manual pages and checks the package;
 # dialog: the start-up benchmark measures its menu beside the program's first screen;
 # espeak-ng, flite, sox and Python's numpy and scipy: the speech benchmark's quick check
-# speaks its words and scores them.
-test_packages=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev
+# speaks its words and scores them; clang-format and clang-tidy: the style checks
+# (tools/check_style.sh).
+test_packages=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev clang-format clang-tidy
                dpkg-dev file man-db lintian dialog espeak-ng flite sox python3-numpy python3-scipy)
 bench_packages=(pocketsphinx pocketsphinx-en-us)
 case "$mode" in

@@ -3,10 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "screen/backgrounds.h"
 #include "screen/draw.h"
 #include "screen/text_window.h"
 
 namespace app {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
@@ -39,7 +43,8 @@ bool solid(int column, int row) {
 }
 
 // Draws the block letters with a light shade falling to their lower right.
-void draw_block_letters(screen::Console& con, int left, int top, std::uint8_t attr) {
+void draw_block_letters(screen::Console& con, int left, int top, screen::Colours colours) {
+    const std::uint8_t attr = screen::attribute(colours);
     const int width = static_cast<int>(product_name.size()) * (letter_width + letter_gap) - letter_gap;
     for (int row = 0; row <= letter_height; ++row)
         for (int column = 0; column <= width; ++column) {
@@ -55,29 +60,29 @@ void draw_block_letters(screen::Console& con, int left, int top, std::uint8_t at
 void draw_first_title(screen::Console& con) {
     static constexpr screen::TextLine name_line[] = {{0, 6, "O V A N T E R"}};
     static constexpr screen::TextLine lines[] = {
-        {0, 9, "Version 3.1", 14},
+        {0, 9, screen::version_line, Colour::yellow},
         {0, 11, "Write quizzes, typed-answer tests and"},
         {0, 12, "multiple-choice tests, then take them,"},
         {0, 13, "with tunes and spoken words of your own."},
-        {0, 16, "Free software for the text screen", 11},
-        {0, 19, "Press a key or a mouse button to go on", 7},
+        {0, 16, "Free software for the text screen", Colour::light_cyan},
+        {0, 19, "Press a key or a mouse button to go on", Colour::light_grey},
     };
-    screen::fill_area(con, 1, 1, 80, 25, 1, 0, 177);
-    screen::draw_text_window(con, {.left = 12, .top = 4, .right = 68, .bottom = 21, .frame_fg = 14, .bg = 1, .box = 7,
-                                   .text_fg = 15, .lines = lines});
-    screen::draw_text_window(con, {.left = 14, .top = 5, .right = 66, .bottom = 7, .frame_fg = 15, .bg = 4, .box = 2,
-                                   .text_fg = 15, .lines = name_line});
+    screen::fill_area(con, {1, 1, 80, 25}, {Colour::blue, Colour::black}, 177);
+    screen::draw_text_window(con, {.left = 12, .top = 4, .right = 68, .bottom = 21, .frame_fg = Colour::yellow, .bg = Colour::blue, .box = BoxStyle::shadowed_double,
+                                   .text_fg = Colour::white, .lines = lines});
+    screen::draw_text_window(con, {.left = 14, .top = 5, .right = 66, .bottom = 7, .frame_fg = Colour::white, .bg = Colour::red, .box = BoxStyle::double_line,
+                                   .text_fg = Colour::white, .lines = name_line});
 }
 
 void draw_second_title_artwork(screen::Console& con) {
     static constexpr screen::TextLine lines[] = {
         {0, 15, "Q U E S T I O N   S E T S"},
         {0, 17, "for authors who ask and players who answer"},
-        {0, 19, "Version 3.1"},
+        {0, 19, screen::version_line},
         {0, 21, "Press a key or a mouse button to go on"},
     };
-    draw_block_letters(con, 7, 5, screen::colour(15, 1));
-    screen::write_text_lines(con, lines, 1, 80, 15, 1);
+    draw_block_letters(con, 7, 5, {Colour::white, Colour::blue});
+    screen::write_text_lines(con, lines, 1, 80, {Colour::white, Colour::blue});
 }
 
 }  // namespace app

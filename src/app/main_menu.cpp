@@ -20,6 +20,9 @@
 
 namespace app {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 enum class Topic { edit_quiz = 1, view_quiz, edit_test, view_test, edit_choice, view_choice, utilities, other, quit };
@@ -47,26 +50,18 @@ bool perform(screen::Session& session, Topic topic) {
 
 }  // namespace
 
-screen::MenuRecord main_menu_record() { return program_menu_record("Version 3.1", topic_texts, 2); }
+screen::Menu main_menu() { return program_menu(screen::version_line, topic_texts, 2); }
 
-screen::MenuRecord program_menu_record(std::string_view heading_2, std::span<const char* const> topics, int columns) {
-    screen::MenuRecord menu = screen::menu_defaults();
-    menu.heading_1 = "OVANTER";
-    menu.heading_2 = heading_2;
+screen::Menu program_menu(std::string_view heading_2, std::span<const char* const> topics, int columns) {
+    screen::Menu menu{.heading_1 = "OVANTER",
+                      .heading_2 = std::string(heading_2),
+                      .columns = columns,
+                      .y = 10,
+                      .other = {.fg = Colour::black, .bg = Colour::cyan},
+                      .gap = 3,
+                      .esc_allowed = false};
     for (std::size_t i = 0; i < topics.size() && i < menu.topics.size(); ++i) menu.topics[i] = topics[i];
     menu.topic_count = static_cast<int>(std::min(topics.size(), menu.topics.size()));
-    menu.columns = columns;
-    menu.prefix = 0;
-    menu.x = 0;
-    menu.y = 10;
-    menu.style = 7;
-    menu.chosen_fg = 15;
-    menu.chosen_bg = 4;
-    menu.other_fg = 0;
-    menu.other_bg = 3;
-    menu.frame_colour = 1;
-    menu.gap = 3;
-    menu.esc_allowed = 0;
     return menu;
 }
 
@@ -75,22 +70,22 @@ void draw_main_screen(screen::Console& con) {
     screen::show_notice_line(con);
 }
 
-void run_menu_over_main_screen(screen::Session& session, const screen::MenuRecord& menu,
+void run_menu_over_main_screen(screen::Session& session, const screen::Menu& menu,
                                const std::function<bool(int topic)>& perform) {
     screen::Console& con = session.console;
     draw_main_screen(con);
     int choice = 1;
     for (;;) {
         screen::flush_keyboard(con);
-        int code = 0;
-        screen::show_menu(con, menu, false, choice, code);
+        // The menu cannot be left without a choice.
+        choice = screen::show_menu(con, menu, choice).value_or(choice);
         if (!perform(choice)) return;
         draw_main_screen(con);
     }
 }
 
 void run_main_menu(screen::Session& session) {
-    run_menu_over_main_screen(session, main_menu_record(),
+    run_menu_over_main_screen(session, main_menu(),
                               [&session](int topic) { return perform(session, static_cast<Topic>(topic)); });
 }
 
@@ -111,8 +106,8 @@ void view_set(screen::Session& session, sets::SetKind kind) {
 
 void edit_set(screen::Session& session, sets::SetKind kind) {
     screen::Console& con = session.console;
-    screen::set_colours(con, 14, 1);
-    screen::draw_title_frame(con, screen::program_title, 1, 2);
+    screen::set_colours(con, {Colour::yellow, Colour::blue});
+    screen::draw_title_frame(con, screen::program_title, {.shaded = true});
     screen::show_notice_line(con);
     const author::EditorKind* editor = author::editor_of(kind);
     if (editor == nullptr) return;
@@ -124,18 +119,18 @@ void edit_set(screen::Session& session, sets::SetKind kind) {
 
 void show_other_programs(screen::Console& con) {
     static constexpr screen::TextLine lines[] = {
-        {0, 6, "Other Programs", 14},
+        {0, 6, "Other Programs", Colour::yellow},
         {0, 8, "Ovanter is free software, written anew for the"},
         {0, 9, "terminals of today: it keeps the screens, keys and"},
         {0, 10, "files of a classic text-mode quiz maker, and plays"},
         {0, 11, "its tunes and spoken words through the sound card."},
         {0, 13, "Beside ovanedit it brings ovanvoice, which turns"},
         {0, 14, "a WAV recording into a voice file for your quizzes."},
-        {0, 17, "Press any key to return to the menu.", 11},
+        {0, 17, "Press any key to return to the menu.", Colour::light_cyan},
     };
-    screen::draw_title_frame(con, screen::program_title, 1, 1);
-    screen::draw_text_window(con, {.left = 10, .top = 5, .right = 70, .bottom = 19, .frame_fg = 15, .bg = 1, .box = 7,
-                                   .text_fg = 15, .lines = lines});
+    screen::draw_title_frame(con, screen::program_title);
+    screen::draw_text_window(con, {.left = 10, .top = 5, .right = 70, .bottom = 19, .frame_fg = Colour::white, .bg = Colour::blue, .box = BoxStyle::shadowed_double,
+                                   .text_fg = Colour::white, .lines = lines});
     screen::cursor_hidden(con);
     screen::read_key_or_button(con);
 }

@@ -10,10 +10,13 @@
 #include "screen/draw.h"
 #include "screen/option_bar.h"
 #include "screen/pick_list.h"
-#include "screen/text.h"
 #include "screen/text_window.h"
+#include "text/text.h"
 
 namespace app {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
@@ -36,7 +39,7 @@ std::string table_line(const results::Table& table, const std::vector<std::strin
         const results::Column& column = table.columns[c];
         const std::string cell = c < cells.size() ? shown(cells[c]) : std::string();
         if (c > 0) line += ' ';
-        line += column.numeric ? right_aligned(cell, column.width) : screen::pad_right(cell, column.width, ' ');
+        line += column.numeric ? right_aligned(cell, column.width) : text::pad_right(cell, column.width, ' ');
     }
     return line;
 }
@@ -49,11 +52,11 @@ std::string heading_line(const results::Table& table) {
 
 // The list's help on rows 24 and 25, as every list of the program has it.
 void draw_list_help(screen::Console& con) {
-    screen::draw_box(con, 1, 24, screen::columns, 25, 0, 3, 0);
-    screen::write_at(con, 2, 24, 0, 3,
-                     screen::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", 78, ' '));
-    screen::write_at(con, 2, 25, 0, 3,
-                     screen::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.",
+    screen::draw_box(con, {1, 24, screen::columns, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+    screen::write_at(con, 2, 24, {Colour::black, Colour::cyan},
+                     text::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", 78, ' '));
+    screen::write_at(con, 2, 25, {Colour::black, Colour::cyan},
+                     text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.",
                                          78, ' '));
 }
 
@@ -64,12 +67,9 @@ int pick_row(screen::Console& con, const results::Table& table, int top, int row
     items.reserve(table.rows.size());
     for (const auto& row : table.rows) items.push_back(table_line(table, row));
     const std::string headings = heading_line(table);
-    screen::PickListSettings settings;
-    settings.y = top;
-    settings.max_rows = rows;
-    settings.width = static_cast<int>(headings.size());
+    screen::PickListSettings settings{.y = top, .max_rows = rows, .width = static_cast<int>(headings.size())};
     settings.title = " " + headings + " ";
-    settings.hot_fg = settings.item_fg;  // rows of a table have no hot letters to show
+    settings.hot = settings.item.fg;  // rows of a table have no hot letters to show
     draw_list_help(con);
     return screen::show_pick_list(con, settings, items, static_cast<int>(items.size())).item;
 }
@@ -89,10 +89,10 @@ void show_note(screen::Console& con, std::string_view headline, std::string_view
     const std::string detail_line = fitted(detail, 70);
     const std::string path_line = fitted(path.string(), 70);
     const screen::TextLine lines[] = {
-        {0, 10, headline}, {0, 12, detail_line}, {0, 13, path_line}, {0, 15, "Press any key to continue.", 11}};
+        {0, 10, headline}, {0, 12, detail_line}, {0, 13, path_line}, {0, 15, "Press any key to continue.", Colour::light_cyan}};
     screen::show_text_window(con,
-                             {.left = 4, .top = 8, .right = 77, .bottom = 17, .frame_fg = 15, .bg = 1, .box = 7,
-                              .text_fg = 15, .lines = lines},
+                             {.left = 4, .top = 8, .right = 77, .bottom = 17, .frame_fg = Colour::white, .bg = Colour::blue,
+                              .box = BoxStyle::shadowed_double, .text_fg = Colour::white, .lines = lines},
                              screen::until_key);
 }
 
@@ -115,16 +115,16 @@ public:
         int choice = set_item::plays;
         for (;;) {
             draw();
-            const int taken = screen::run_option_bar(con_, set_bar, choice);
-            if (taken == set_item::quit) return;
-            if (taken == set_item::plays) browse_plays();
-            if (taken == set_item::missed) pick_row(con_, results::questions_table(questions_), 3, 18);
+            choice = screen::run_option_bar(con_, set_bar, choice);
+            if (choice == set_item::quit) return;
+            if (choice == set_item::plays) browse_plays();
+            if (choice == set_item::missed) pick_row(con_, results::questions_table(questions_), 3, 18);
         }
     }
 
 private:
     void draw() {
-        screen::draw_title_frame(con_, " " + shown(set_.set.title) + " ", 1, 2);
+        screen::draw_title_frame(con_, " " + shown(set_.set.title) + " ", {.shaded = true});
         draw_summary();
         draw_chart();
         draw_most_missed();
@@ -138,16 +138,16 @@ private:
                                     " by " + std::to_string(players.size()) +
                                     (players.size() == 1 ? " player" : " players") + "   mean score " +
                                     results::percent_text(set_.mean_percent);
-        screen::draw_box(con_, 4, 3, 77, 5, 0, 3, 0);
-        screen::write_centred(con_, 4, 77, 4, 0, 3, shown(summary));
+        screen::draw_box(con_, {4, 3, 77, 5}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+        screen::write_centred(con_, 4, 77, 4, {Colour::black, Colour::cyan}, shown(summary));
     }
 
     // The plays per score band, the top band at the top, each a bar of whole and half
     // blocks as long as its share of the largest band.
     void draw_chart() {
         constexpr int left = 4, right = 40, first_row = 10, track = 13, track_cells = 20;
-        screen::draw_box(con_, left, 7, right, 21, 0, 3, 0);
-        screen::write_centred(con_, left, right, 8, 1, 3, "Scores");
+        screen::draw_box(con_, {left, 7, right, 21}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+        screen::write_centred(con_, left, right, 8, {Colour::blue, Colour::cyan}, "Scores");
         const results::BandCounts counts = results::band_counts(plays_);
         const int largest = std::max(1, *std::max_element(counts.begin(), counts.end()));
         for (int band = 9; band >= 0; --band) {
@@ -156,26 +156,26 @@ private:
             const int halves = static_cast<int>(results::rounded_quotient(2LL * track_cells * count, largest));
             std::string bar(static_cast<std::size_t>(halves / 2), static_cast<char>(full_block));
             if (halves % 2 == 1) bar.push_back(static_cast<char>(left_half_block));
-            screen::write_at(con_, left + 2, row, 0, 3, results::band_label(band));
-            screen::clear_area(con_, track, row, track + track_cells - 1, row, 14, 0);
-            screen::write_at(con_, track, row, 14, 0, bar);
-            screen::write_at(con_, track + track_cells + 1, row, 0, 3, right_aligned(std::to_string(count), 5));
+            screen::write_at(con_, left + 2, row, {Colour::black, Colour::cyan}, results::band_label(band));
+            screen::clear_area(con_, {track, row, track + track_cells - 1, row}, {Colour::yellow, Colour::black});
+            screen::write_at(con_, track, row, {Colour::yellow, Colour::black}, bar);
+            screen::write_at(con_, track + track_cells + 1, row, {Colour::black, Colour::cyan}, right_aligned(std::to_string(count), 5));
         }
     }
 
     void draw_most_missed() {
         constexpr int left = 42, right = 77, first_row = 10, rows = 10, text_width = 28;
-        screen::draw_box(con_, left, 7, right, 21, 0, 3, 0);
-        screen::write_centred(con_, left, right, 8, 1, 3, "Most often missed");
+        screen::draw_box(con_, {left, 7, right, 21}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+        screen::write_centred(con_, left, right, 8, {Colour::blue, Colour::cyan}, "Most often missed");
         int row = first_row;
         for (const results::QuestionSummary& question : questions_) {
             if (row == first_row + rows || question.missed() == 0) break;
-            screen::write_at(con_, left + 2, row, 0, 3, screen::pad_right(shown(question.question), text_width, ' '));
-            screen::write_at(con_, left + 3 + text_width, row, 1, 3,
+            screen::write_at(con_, left + 2, row, {Colour::black, Colour::cyan}, text::pad_right(shown(question.question), text_width, ' '));
+            screen::write_at(con_, left + 3 + text_width, row, {Colour::blue, Colour::cyan},
                              right_aligned(results::percent_text(question.percent_right()), 4));
             ++row;
         }
-        if (row == first_row) screen::write_centred(con_, left, right, first_row, 0, 3, "No question was missed.");
+        if (row == first_row) screen::write_centred(con_, left, right, first_row, {Colour::black, Colour::cyan}, "No question was missed.");
     }
 
     // The plays, newest first; a play picked shows what each of its questions got.
@@ -206,8 +206,8 @@ void browse_sets(screen::Console& con, results::Store& store, const std::filesys
     }
     const results::Table table = results::sets_table(sets);
     for (;;) {
-        screen::draw_title_frame(con, " Results ", 1, 2);
-        screen::write_centred(con, 2, 79, 22, 15, 1, " Kept in " + fitted(database.string(), 66) + " ");
+        screen::draw_title_frame(con, " Results ", {.shaded = true});
+        screen::write_centred(con, 2, 79, 22, {Colour::white, Colour::blue}, " Kept in " + fitted(database.string(), 66) + " ");
         const int picked = pick_row(con, table, 3, 17);
         if (picked == 0) return;
         SetResults(con, store, sets[static_cast<std::size_t>(picked - 1)]).run();

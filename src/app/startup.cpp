@@ -10,6 +10,9 @@
 
 namespace app {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 constexpr std::uint32_t first_title_ms = 8000;
@@ -25,7 +28,7 @@ void clear_screen(screen::Console& con) {
 void show_second_title(screen::Console& con) {
     const int page = screen::create_screen(con, 25);
     screen::activate_screen(con, page);
-    screen::clear_area(con, 1, 1, 80, 25, 15, 1);
+    screen::clear_area(con, {1, 1, 80, 25}, {Colour::white, Colour::blue});
     draw_second_title_artwork(con);
     screen::activate_visible(con);
     screen::slide_screen_in(con, page, 1);
@@ -38,8 +41,8 @@ void show_instructions_note(screen::Console& con) {
         {22, 11, "For instructions on creating Quizzes"},
         {22, 12, "see the file INSTRUCT.OVN"},
     };
-    screen::show_text_window(con, {.left = 20, .top = 10, .right = 60, .bottom = 13, .frame_fg = 14, .bg = 4, .box = 2,
-                                   .text_fg = 14, .lines = lines},
+    screen::show_text_window(con, {.left = 20, .top = 10, .right = 60, .bottom = 13, .frame_fg = Colour::yellow, .bg = Colour::red, .box = BoxStyle::double_line,
+                                   .text_fg = Colour::yellow, .lines = lines},
                              instructions_ms);
 }
 
@@ -47,7 +50,7 @@ void show_instructions_note(screen::Console& con) {
 
 bool start_up(screen::Session& session, std::span<const std::uint8_t> farewell_section) {
     screen::Console& con = session.console;
-    screen::set_colours(con, 7, 0);
+    screen::set_colours(con, {Colour::light_grey, Colour::black});
     clear_screen(con);
     screen::cursor_hidden(con);
     if (voice::verify_farewell_section(farewell_section)) return true;
@@ -56,7 +59,7 @@ bool start_up(screen::Session& session, std::span<const std::uint8_t> farewell_s
 }
 
 void tell_speaker_notice(screen::Console& con, std::string_view notice) {
-    screen::show_message(con, 3, 11, 14, 4, 2, notice);
+    screen::show_message(con, 3, 11, {Colour::yellow, Colour::red}, BoxStyle::double_line, notice);
 }
 
 void show_title_screens(screen::Console& con) {
@@ -68,13 +71,13 @@ void show_title_screens(screen::Console& con) {
 
 void run_exit_sequence(screen::Session& session, std::span<const std::uint8_t> farewell_section) {
     screen::Console& con = session.console;
-    screen::set_colours(con, 7, 0);
+    screen::set_colours(con, {Colour::light_grey, Colour::black});
     clear_screen(con);
     screen::cursor_hidden(con);
     draw_first_title(con);
     screen::wait_or_key(con, closing_screen_ms);
     voice::play_exit_clip(con, farewell_section);
-    screen::set_colours(con, 7, 0);
+    screen::set_colours(con, {Colour::light_grey, Colour::black});
     clear_screen(con);
     screen::cursor_normal(con);
     con.present();

@@ -2,12 +2,16 @@
 
 #include <array>
 
-#include "app/editor_entries.h"
 #include "app/main_menu.h"
 #include "app/results_screen.h"
+#include "music/music_editor.h"
 #include "screen/text_window.h"
+#include "voice/voice_editor.h"
 
 namespace app {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
@@ -17,7 +21,9 @@ constexpr std::array<const char*, 6> topic_texts{"Instructions", "Adding a Voice
                                                  "Executable Files", "Results",           "Quit"};
 
 // Help windows: black on cyan with a double frame, their lines in the same colours.
-constexpr int help_fg = 0, help_bg = 3, help_box = 2;
+constexpr screen::Colour help_fg = Colour::black;
+constexpr screen::Colour help_bg = Colour::cyan;
+constexpr screen::BoxStyle help_box = BoxStyle::double_line;
 
 constexpr screen::TextLine instructions_lines[] = {
     {4, 6, "Voice and Music files are created using the Editors on this Menu."},
@@ -45,10 +51,9 @@ constexpr screen::TextLine executable_files_lines[] = {
     {5, 20, "Comments can be placed on that line."},
 };
 
-void show_help(screen::Console& con, int left, int top, int right, int bottom,
-               std::span<const screen::TextLine> lines) {
+void show_help(screen::Console& con, const screen::Rect& box, std::span<const screen::TextLine> lines) {
     screen::show_text_window(con,
-                             {.left = left, .top = top, .right = right, .bottom = bottom, .frame_fg = help_fg,
+                             {.left = box.left, .top = box.top, .right = box.right, .bottom = box.bottom, .frame_fg = help_fg,
                               .bg = help_bg, .box = help_box, .text_fg = help_fg, .lines = lines},
                              screen::until_key);
 }
@@ -57,8 +62,8 @@ void show_help(screen::Console& con, int left, int top, int right, int bottom,
 bool perform(screen::Session& session, Topic topic) {
     switch (topic) {
         case Topic::instructions: show_instructions_help(session.console); break;
-        case Topic::voice_editor: start_voice_editor(session); break;
-        case Topic::music_editor: start_music_editor(session); break;
+        case Topic::voice_editor: voice::run_voice_editor(session); break;
+        case Topic::music_editor: music::run_music_editor(session); break;
         case Topic::executable_files: show_executable_files_help(session.console); break;
         case Topic::results: show_results(session); break;
         case Topic::quit: return false;
@@ -68,15 +73,15 @@ bool perform(screen::Session& session, Topic topic) {
 
 }  // namespace
 
-screen::MenuRecord utilities_menu_record() { return program_menu_record("Utilities", topic_texts, 1); }
+screen::Menu utilities_menu() { return program_menu("Utilities", topic_texts, 1); }
 
 void run_utilities_menu(screen::Session& session) {
-    run_menu_over_main_screen(session, utilities_menu_record(),
+    run_menu_over_main_screen(session, utilities_menu(),
                               [&session](int topic) { return perform(session, static_cast<Topic>(topic)); });
 }
 
-void show_instructions_help(screen::Console& con) { show_help(con, 2, 5, 78, 19, instructions_lines); }
+void show_instructions_help(screen::Console& con) { show_help(con, {2, 5, 78, 19}, instructions_lines); }
 
-void show_executable_files_help(screen::Console& con) { show_help(con, 3, 5, 77, 21, executable_files_lines); }
+void show_executable_files_help(screen::Console& con) { show_help(con, {3, 5, 77, 21}, executable_files_lines); }
 
 }  // namespace app

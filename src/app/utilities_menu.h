@@ -8,7 +8,7 @@
 namespace app {
 
 // The utilities menu as a pop-up menu record.
-screen::MenuRecord utilities_menu_record();
+screen::Menu utilities_menu();
 // Shows the utilities menu over the main screen until its "Quit" is chosen; it opens on
 // its first topic and afterwards on the topic taken last.
 void run_utilities_menu(screen::Session& session);

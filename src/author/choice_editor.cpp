@@ -33,8 +33,8 @@ constexpr TextLine wrong_help_lines[] = {
     {4, 12, "will be presented in random order together with the correct response."},
     {4, 14, "       Press any key or Mouse Right Button to continue."},
 };
-constexpr TextWindow correct_help{4, 10, 76, 15, correct_help_lines};
-constexpr TextWindow wrong_help{2, 10, 78, 15, wrong_help_lines};
+constexpr TextWindow correct_help = help_window({.left = 4, .top = 10, .right = 76, .bottom = 15}, correct_help_lines);
+constexpr TextWindow wrong_help = help_window({.left = 2, .top = 10, .right = 78, .bottom = 15}, wrong_help_lines);
 
 constexpr EntryHelp choice_helps[] = {
     {0, 3, &question_lines_help}, {4, 4, &correct_help},      {5, 8, &wrong_help},

@@ -18,6 +18,9 @@
 
 namespace author {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 enum EditorItem { add_item = 1, edit_item = 2, quit_item = 3 };
@@ -32,28 +35,24 @@ enum QuestionItem {
     exit_item
 };
 
-constexpr std::string_view program_title = " O V A N T E R  Version 3.1 ";
-constexpr int rows_1_to_23 = 1;
-constexpr int unshaded = 1;
-
-constexpr int number_fg = 14, number_bg = 1;
-constexpr int deleted_fg = 14, deleted_bg = 4;
-constexpr int blanked_fg = 1, blanked_bg = 1;
+constexpr screen::Colours number_colours{Colour::yellow, Colour::blue};
+constexpr screen::Colours deleted_colours{Colour::yellow, Colour::red};
+constexpr screen::Colours blanked_colours{Colour::blue, Colour::blue};
 constexpr std::string_view deleted_text = "DELETED";
 
 constexpr Place refusal_place{23, 22};
-constexpr int refusal_fg = 14, refusal_bg = 4;
+constexpr screen::Colours refusal_colours{Colour::yellow, Colour::red};
 constexpr std::uint32_t refusal_wait_ms = 2000;
 constexpr std::string_view set_full_message = " 100 Questions have been entered. ";
 constexpr std::string_view no_questions_message = " No Questions have been entered. ";
 constexpr std::string_view save_again_hint = "Press F10 to save it again, or Esc to leave it.";
 
 constexpr int bar_row = 24;  // of the option bars; their help line is under it
-constexpr int bar_fg = 15, bar_bg = 0;
+constexpr screen::Colours bar_colours{Colour::white, Colour::black};
 
 // The cursor changes of the workflow; a kind that leaves the cursor alone skips them.
-void set_cursor(screen::Console& con, const EditorKind& editor, char shape) {
-    if (editor.sets_cursor_shape) screen::set_cursor_shape(con, shape);
+void set_cursor(screen::Console& con, const EditorKind& editor, screen::CursorShape shape) {
+    if (editor.sets_cursor_shape) con.set_cursor_shape(shape);
 }
 
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
@@ -72,7 +71,7 @@ void toggle_deleted(sets::QuestionRecord& record) {
 }
 
 void draw_question_screen(screen::Console& con, const EditorKind& editor) {
-    screen::draw_title_frame(con, editor.screen_title, rows_1_to_23, unshaded);
+    screen::draw_title_frame(con, editor.screen_title);
     draw_form_labels(con, editor.form);
 }
 
@@ -81,34 +80,33 @@ void draw_question_screen(screen::Console& con, const EditorKind& editor) {
 void show_number(screen::Console& con, const NumberMark& mark, int blank_count, std::int32_t n) {
     const auto [column, row] = mark.place;
     const std::size_t longest = mark.prefix.size() + std::to_string(most_questions).size();
-    screen::write_at(con, column, row, number_fg, number_bg,
-                     blanks(std::max(static_cast<std::size_t>(std::max(blank_count, 0)), longest)));
-    screen::write_at(con, column, row, number_fg, number_bg, std::string(mark.prefix) + std::to_string(n));
+    screen::write_at(con, column, row, number_colours, blanks(std::max(static_cast<std::size_t>(std::max(blank_count, 0)), longest)));
+    screen::write_at(con, column, row, number_colours, std::string(mark.prefix) + std::to_string(n));
 }
 
 void show_deleted_mark(screen::Console& con, Place place, bool deleted) {
     if (deleted)
-        screen::write_at(con, place.column, place.row, deleted_fg, deleted_bg, deleted_text);
+        screen::write_at(con, place.column, place.row, deleted_colours, deleted_text);
     else
-        screen::write_at(con, place.column, place.row, blanked_fg, blanked_bg, blanks(deleted_text.size()));
+        screen::write_at(con, place.column, place.row, blanked_colours, blanks(deleted_text.size()));
 }
 
 // A message in yellow on red at the place, for two seconds or until a key.
 void show_message(screen::Console& con, Place place, std::string_view message) {
-    screen::write_at(con, place.column, place.row, refusal_fg, refusal_bg, message);
+    screen::write_at(con, place.column, place.row, refusal_colours, message);
     screen::wait_or_key(con, refusal_wait_ms);
 }
 
 // A message over the editor's screen, then drawn over.
 void show_refusal(screen::Console& con, std::string_view message) {
     show_message(con, refusal_place, message);
-    screen::write_at(con, refusal_place.column, refusal_place.row, blanked_fg, blanked_bg, blanks(message.size()));
+    screen::write_at(con, refusal_place.column, refusal_place.row, blanked_colours, blanks(message.size()));
 }
 
 // Says on the bar's rows, which the question bar then takes back, that the changes just
 // confirmed to question n are not kept.
 void refuse_deleted_update(screen::Console& con, std::int32_t n) {
-    screen::draw_box(con, 1, bar_row, screen::columns, bar_row + 1, bar_fg, bar_bg, 0);
+    screen::draw_box(con, {1, bar_row, screen::columns, bar_row + 1}, bar_colours, BoxStyle::blank);
     show_message(con, {2, bar_row}, " Question " + std::to_string(n) + " is deleted: undelete it to keep changes ");
 }
 
@@ -133,11 +131,11 @@ platform::Key run_question_form(screen::Console& con, const EditorKind& editor, 
 
 // The header stages; false when the author quit in one of them.
 bool pass_header_stages(screen::Console& con, const EditorKind& editor, sets::SetFile& file) {
-    screen::draw_title_frame(con, program_title, rows_1_to_23, unshaded);
-    set_cursor(con, editor, 'N');
+    screen::draw_title_frame(con, screen::program_title);
+    set_cursor(con, editor, screen::CursorShape::normal);
     if (edit_header_block(con, file) == StageEnd::quit) return false;
     const StageEnd intro = edit_intro_block(con, file);
-    set_cursor(con, editor, 'O');
+    set_cursor(con, editor, screen::CursorShape::off);
     return intro != StageEnd::quit;
 }
 
@@ -148,24 +146,24 @@ void run_editor_bar(screen::Console& con, const EditorKind& editor, sets::SetFil
     int choice = add_item;
     do {
         play::draw_set_home(con, editor.kind_text, header, count);
-        screen::run_option_bar(con, editor_bar(), choice);
-        set_cursor(con, editor, 'N');
+        choice = screen::run_option_bar(con, editor_bar(), choice);
+        set_cursor(con, editor, screen::CursorShape::normal);
         if (choice == add_item) {
             if (count >= most_questions)
                 show_refusal(con, set_full_message);
             else
                 add_question(con, editor, file, count);
         } else if (choice == edit_item) {
-            set_cursor(con, editor, 'O');
+            set_cursor(con, editor, screen::CursorShape::off);
             if (count == 0) {
                 show_refusal(con, no_questions_message);
             } else {
-                set_cursor(con, editor, 'N');
+                set_cursor(con, editor, screen::CursorShape::normal);
                 browse_questions(con, editor, file, count);
-                set_cursor(con, editor, 'O');
+                set_cursor(con, editor, screen::CursorShape::off);
             }
         }
-        set_cursor(con, editor, 'O');
+        set_cursor(con, editor, screen::CursorShape::off);
     } while (choice != quit_item);
 }
 
@@ -176,17 +174,15 @@ void finish(screen::Session& session, const EditorKind& editor, sets::EditedSour
             std::string_view source_name) {
     screen::Console& con = session.console;
     const platform::Files& files = session.machine().files;
-    if (editor.closing_note != nullptr) {
-        open_text_window(con, *editor.closing_note);
-        // Nothing waits for a key before the work: the note must reach the screen now.
-        con.present();
-    }
+    const bool noted = editor.closing_note != nullptr && screen::open_text_window(con, *editor.closing_note);
+    // Nothing waits for a key before the work: the note must reach the screen now.
+    if (noted) con.present();
     screen::run_file_action(con, [&] {
         source.file.close();
         sets::compact_source_file(files, source_name, editor.kind, &source.lock);
         sets::publish_play_file(files, source_name, editor.kind);
     });
-    if (editor.closing_note != nullptr) screen::close_window(con);
+    if (noted) screen::close_window(con);
 }
 
 }  // namespace
@@ -216,7 +212,7 @@ const screen::OptionBar& question_bar() {
 
 void run_editor(screen::Session& session, const EditorKind& editor, std::string_view source_name) {
     screen::Console& con = session.console;
-    set_cursor(con, editor, 'O');
+    set_cursor(con, editor, screen::CursorShape::off);
     std::optional<sets::EditedSource> source;
     bool went_on = false;
     bool edited = false;
@@ -268,7 +264,7 @@ void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetF
         show_form_values(con, editor.form, editor.texts(record));
         show_number(con, editor.number, editor.number.blanks_when_browsing, n);
         show_deleted_mark(con, editor.deleted_mark, sets::is_deleted(record));
-        screen::run_option_bar(con, question_bar(), choice);
+        choice = screen::run_option_bar(con, question_bar(), choice);
         switch (choice) {
             case update_item: update_question(con, editor, file, n, record); break;
             case next_item: n = std::min(n + 1, count); break;

@@ -6,21 +6,23 @@
 #include "screen/draw.h"
 #include "screen/focus.h"
 #include "screen/line_buffer.h"
-#include "screen/text.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
+#include "text/text.h"
 
 namespace author {
 
+using screen::Colour;
+
 namespace {
 
-constexpr int label_fg = 14, label_bg = 1;
-constexpr int field_fg = 0, field_bg = 15;
-constexpr int help_fg = 0, help_bg = 3;
+constexpr screen::Colours label_colours{Colour::yellow, Colour::blue};
+constexpr screen::Colours field_colours{Colour::black, Colour::white};
+constexpr screen::Colours help_colours{Colour::black, Colour::cyan};
 
-// Writes text at (x, y) in the current attribute, as console output does.
-void put_text(screen::Console& con, int x, int y, std::string_view text) {
-    screen::put_text(con, x, y, text, con.attribute());
+// Writes text at (x, y) in the console's current colours, as console output does.
+void write_in_console_colours(screen::Console& con, int x, int y, std::string_view text) {
+    screen::write_at(con, x, y, screen::colours_of(con.attribute()), text);
 }
 
 void put_blanks(screen::Console& con, int x, int y, int count) {
@@ -34,8 +36,7 @@ std::string_view shown_part(std::string_view text, int width) {
 }
 
 void blank_field_area(screen::Console& con, const FieldSpec& field) {
-    screen::write_at(con, field.column - 1, field.row, field_fg, field_bg,
-                     std::string(static_cast<std::size_t>(std::max(field.width + 2, 0)), ' '));
+    screen::write_at(con, field.column - 1, field.row, field_colours, std::string(static_cast<std::size_t>(std::max(field.width + 2, 0)), ' '));
 }
 
 // The fields of a form as the mouse finds them: the field on a cell is item index + 1.
@@ -53,7 +54,7 @@ FormCells lone_field(int width, int x, int y) {
 // of a labelled field above it, that label and the line's number.
 std::string form_label(std::span<const FieldSpec> fields, std::size_t index) {
     std::size_t first = index;
-    while (first > 0 && screen::is_blank(fields[first].label)) --first;
+    while (first > 0 && text::is_blank(fields[first].label)) --first;
     return screen::line_label(fields[first].label, static_cast<int>(index - first) + 1);
 }
 
@@ -72,7 +73,7 @@ public:
     // click that brought the editing here (0: none), which then counts as the first key.
     screen::WidgetInput run(const CharSet& allowed, EndKeys end_keys, const FormCells& cells, int clicked_column = 0) {
         const screen::FocusScope focus(con_);
-        put_text(con_, x_, y_, shown_part(line_.text(), width_));
+        write_in_console_colours(con_, x_, y_, shown_part(line_.text(), width_));
         screen::focus_field(con_, x_, y_, width_, label_);
         const bool clicked = clicked_column != 0;
         bool first = !clicked;
@@ -157,7 +158,7 @@ private:
         std::string shown = line_.text().substr(static_cast<std::size_t>(std::min(p, line_.length())));
         shown.append(static_cast<std::size_t>(blanks), ' ');
         if (static_cast<int>(shown.size()) > room) shown.resize(static_cast<std::size_t>(room));
-        put_text(con_, x_ + p, y_, shown);
+        write_in_console_colours(con_, x_ + p, y_, shown);
     }
 
     screen::Console& con_;
@@ -184,8 +185,7 @@ EndKeys editor_end_keys() {
 
 void draw_form_labels(screen::Console& con, std::span<const FieldSpec> fields) {
     for (const FieldSpec& field : fields) {
-        screen::write_at(con, field.column - static_cast<int>(field.label.size()) - 1, field.row, label_fg, label_bg,
-                         field.label);
+        screen::write_at(con, field.column - static_cast<int>(field.label.size()) - 1, field.row, label_colours, field.label);
         blank_field_area(con, field);
     }
 }
@@ -194,8 +194,7 @@ void show_form_values(screen::Console& con, std::span<const FieldSpec> fields, F
     for (std::size_t i = 0; i < fields.size(); ++i) {
         blank_field_area(con, fields[i]);
         if (i < values.size() && values[i] != nullptr)
-            screen::write_at(con, fields[i].column, fields[i].row, field_fg, field_bg,
-                             shown_part(*values[i], fields[i].width));
+            screen::write_at(con, fields[i].column, fields[i].row, field_colours, shown_part(*values[i], fields[i].width));
     }
 }
 
@@ -208,8 +207,8 @@ void show_help_lines(screen::Console& con) {
         "F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes";
     static const std::string moves_line = std::string("\x11\xC4\xD9, \x19 Next  \x18 Previous \x1A Cursor Right  ") +
                                           "\x1B Cursor Left  DEL Delete Char";
-    screen::write_at(con, 1, 24, help_fg, help_bg, screen::centre_text(keys_line, 80, ' '));
-    screen::write_at(con, 1, 25, help_fg, help_bg, screen::centre_text(moves_line, 80, ' '));
+    screen::write_at(con, 1, 24, help_colours, text::centre_text(keys_line, 80, ' '));
+    screen::write_at(con, 1, 25, help_colours, text::centre_text(moves_line, 80, ' '));
 }
 
 platform::Key edit_field(screen::Console& con, std::string& text, int width, int x, int y, const CharSet& allowed,
@@ -222,7 +221,7 @@ platform::Key edit_field(screen::Console& con, std::string& text, int width, int
 platform::Key run_form(screen::Console& con, std::span<const FieldSpec> fields, FormValues values,
                        const FieldHelp& help) {
     show_help_lines(con);
-    screen::set_colours(con, field_fg, field_bg);
+    screen::set_colours(con, field_colours);
     const std::size_t count = std::min(fields.size(), values.size());
     if (count == 0) return keys::esc;
     const CharSet allowed = editor_characters();

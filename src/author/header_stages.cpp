@@ -16,12 +16,13 @@
 
 namespace author {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 enum HeaderItem { edit_item = 1, continue_item = 2, quit_item = 3 };
 
-constexpr int unshaded = 1;
-constexpr int rows_1_to_23 = 1;
 constexpr std::string_view write_again_hint = "Choose Continue to save it again, or Quit.";
 
 // --- The forms ----------------------------------------------------------------------
@@ -77,18 +78,18 @@ constexpr TextLine review_help_lines[] = {
     {22, 15, "which the student can 'study' before"}, {22, 16, "taking the test."},
 };
 
-constexpr TextWindow title_help{8, 10, 72, 15, title_help_lines};
-constexpr TextWindow author_help{8, 10, 72, 15, author_help_lines};
-constexpr TextWindow comment_help{10, 10, 70, 16, comment_help_lines};
-constexpr TextWindow intro_help{3, 6, 77, 15, intro_help_lines};
-constexpr TextWindow review_help{20, 8, 60, 17, review_help_lines};
+constexpr TextWindow title_help = help_window({.left = 8, .top = 10, .right = 72, .bottom = 15}, title_help_lines);
+constexpr TextWindow author_help = help_window({.left = 8, .top = 10, .right = 72, .bottom = 15}, author_help_lines);
+constexpr TextWindow comment_help = help_window({.left = 10, .top = 10, .right = 70, .bottom = 16}, comment_help_lines);
+constexpr TextWindow intro_help = help_window({.left = 3, .top = 6, .right = 77, .bottom = 15}, intro_help_lines);
+constexpr TextWindow review_help = help_window({.left = 20, .top = 8, .right = 60, .bottom = 17}, review_help_lines);
 
 constexpr EntryHelp header_helps[] = {{0, 0, &title_help}, {1, 1, &author_help}, {2, 11, &comment_help}};
 constexpr EntryHelp intro_helps[] = {{0, 10, &intro_help}};
 
 // --- The review question ------------------------------------------------------------
 
-constexpr int question_fg = 14, question_bg = 0;
+constexpr screen::Colours question_colours{Colour::yellow, Colour::black};
 constexpr std::int64_t intro_record = 1;  // of a test or multiple-choice file
 
 // Asks the review question and stores the answer in the last byte of the intro record,
@@ -113,13 +114,13 @@ struct StageScreen {
 // held when that run began. Continue writes what is kept with write_block.
 StageEnd run_stage(screen::Console& con, const StageScreen& stage, FormValues values,
                    const std::function<void()>& write_block) {
-    screen::draw_title_frame(con, stage.title, rows_1_to_23, unshaded);
+    screen::draw_title_frame(con, stage.title);
     draw_form_labels(con, stage.form);
     show_form_values(con, stage.form, values);
     const FieldHelp help = help_of_entries(con, stage.help);
     int choice = edit_item;
     for (;;) {
-        screen::run_option_bar(con, header_bar(), choice);
+        choice = screen::run_option_bar(con, header_bar(), choice);
         if (choice == quit_item) return StageEnd::quit;
         if (choice == continue_item) {
             // A block that could not be written is told and stays on the screen, to be
@@ -158,9 +159,9 @@ StageEnd edit_header_block(screen::Console& con, sets::SetFile& file) {
 }
 
 std::uint8_t ask_review_option(screen::Console& con) {
-    screen::draw_box(con, 1, 24, 80, 25, question_fg, question_bg, 0);
-    screen::write_at(con, 2, 24, question_fg, question_bg, "Do you want to allow a Review Option ( y/n) ?");
-    screen::write_at(con, 2, 25, question_fg, question_bg, "Press F1 for an explanation.");
+    screen::draw_box(con, {1, 24, 80, 25}, question_colours, BoxStyle::blank);
+    screen::write_at(con, 2, 24, question_colours, "Do you want to allow a Review Option ( y/n) ?");
+    screen::write_at(con, 2, 25, question_colours, "Press F1 for an explanation.");
     for (;;) {
         screen::goto_xy(con, 48, 24);
         const screen::WidgetInput in = screen::read_input(con);
@@ -171,7 +172,7 @@ std::uint8_t ask_review_option(screen::Console& con) {
             case 'N': return 0;
             default: break;
         }
-        if (in.is(keys::f1)) show_text_window(con, review_help);
+        if (in.is(keys::f1)) screen::show_text_window(con, review_help, help_wait_ms);
     }
 }
 

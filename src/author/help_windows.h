@@ -8,33 +8,21 @@
 
 #include "author/forms.h"
 #include "screen/console.h"
+#include "screen/text_window.h"
 
 namespace author {
 
-// One line of a text window, at its absolute screen position.
-struct TextLine {
-    int column;
-    int row;
-    std::string_view text;
-};
-
-// A window from (left, top) to (right, bottom) and the lines written in it.
-struct TextWindow {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    std::span<const TextLine> lines;
-};
+using screen::TextLine;
+using screen::TextWindow;
 
 // How long a help window stays when no key ends it early.
 inline constexpr std::uint32_t help_wait_ms = 20000;
 
-// Opens the window with a double frame and writes its lines, all yellow on red; it stays
-// until screen::close_window.
-void open_text_window(screen::Console& con, const TextWindow& window);
-// Opens the window, waits wait_ms or until a key or a mouse button, and closes it again.
-void show_text_window(screen::Console& con, const TextWindow& window, std::uint32_t wait_ms = help_wait_ms);
+// A help window over the area: a double frame and its lines, all yellow on red.
+constexpr TextWindow help_window(screen::Rect area, std::span<const TextLine> lines) {
+    return {.left = area.left, .top = area.top, .right = area.right, .bottom = area.bottom, .frame_fg = screen::Colour::yellow,
+            .bg = screen::Colour::red, .box = screen::BoxStyle::double_line, .text_fg = screen::Colour::yellow, .lines = lines};
+}
 
 // The help window of the form entries first..last (0-based, inclusive).
 struct EntryHelp {

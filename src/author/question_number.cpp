@@ -8,9 +8,12 @@
 
 namespace author {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
-constexpr int prompt_fg = 15, prompt_bg = 0;
+constexpr screen::Colours prompt_colours{Colour::white, Colour::black};
 constexpr int line_column = 20, line_row = 24;
 constexpr int last_column = 79;
 
@@ -68,12 +71,12 @@ LineStep take_number_line_key(std::string& line, const screen::WidgetInput& in, 
 
 std::int32_t ask_question_number(screen::Console& con, std::int32_t count) {
     for (;;) {
-        screen::draw_box(con, 2, 24, 79, 25, 0, 0, 0);
-        screen::write_at(con, 2, 24, prompt_fg, prompt_bg, "Enter Question #:      ");
-        screen::set_colours(con, prompt_fg, prompt_bg);
+        screen::draw_box(con, {2, 24, 79, 25}, {Colour::black, Colour::black}, BoxStyle::blank);
+        screen::write_at(con, 2, 24, prompt_colours, "Enter Question #:      ");
+        screen::set_colours(con, prompt_colours);
         const std::optional<std::int32_t> n = question_number_of(read_number_line(con), count);
         if (!n) continue;
-        screen::write_at(con, 1, 24, 0, 0, std::string(42, ' '));
+        screen::write_at(con, 1, 24, {Colour::black, Colour::black}, std::string(42, ' '));
         return *n;
     }
 }

@@ -43,8 +43,8 @@ constexpr TextLine matches_help_lines[] = {
     {5, 15, "are converted to UPPER case before the comparison is made."},
     {5, 17, "      Press any key or Mouse Right Button to continue."},
 };
-constexpr TextWindow answer_help{3, 10, 77, 14, answer_help_lines};
-constexpr TextWindow matches_help{3, 7, 77, 18, matches_help_lines};
+constexpr TextWindow answer_help = help_window({.left = 3, .top = 10, .right = 77, .bottom = 14}, answer_help_lines);
+constexpr TextWindow matches_help = help_window({.left = 3, .top = 7, .right = 77, .bottom = 18}, matches_help_lines);
 
 constexpr EntryHelp test_helps[] = {
     {0, 3, &question_lines_help}, {4, 4, &answer_help},       {5, 13, &matches_help},

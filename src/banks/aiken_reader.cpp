@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -32,7 +32,7 @@ struct Pending {
 // The rest of an "ANSWER:" line, whatever the case of the word; nothing for other lines.
 std::optional<std::string_view> answer_letters(std::string_view line) {
     constexpr std::string_view word = "ANSWER:";
-    if (screen::upper_case(line.substr(0, word.size())) != word) return std::nullopt;
+    if (text::upper_case(line.substr(0, word.size())) != word) return std::nullopt;
     return trim_blanks(line.substr(word.size()));
 }
 
@@ -77,7 +77,7 @@ private:
         if (p.text_lines.empty()) return left_out(p.line, "answers without a question");
         if (p.answers.empty()) return left_out(p.line, "no answers before the ANSWER: line");
         if (letters.size() != 1) return left_out(p.line, "ANSWER: " + std::string(letters) + " is not one letter");
-        const char letter = screen::upper_case_letter(letters[0]);
+        const char letter = text::upper_case_letter(letters[0]);
         BankQuestion q;
         q.kind = sets::SetKind::multiple_choice;
         q.line = p.line;

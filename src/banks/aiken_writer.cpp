@@ -5,7 +5,7 @@
 #include "banks/encoding.h"
 #include "banks/set_export.h"
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -38,7 +38,7 @@ void write_question(ExportedText& exported, int number, const sets::ChoiceRecord
     out += "ANSWER: A\n\n";
     if (blank_line) note(exported, number, "a blank line inside the question not kept");
     if (reads_as_answer) note(exported, number, "a question line that reads as an answer or an ANSWER: line");
-    if (!screen::is_blank(r.review_key) || !utf8_text(r.review_text).empty())
+    if (!text::is_blank(r.review_key) || !utf8_text(r.review_text).empty())
         note(exported, number, "the review key and text not kept: Aiken has no place for them");
 }
 

@@ -9,7 +9,7 @@
 #include "banks/gift_reader.h"
 #include "banks/gift_syntax.h"
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -28,7 +28,7 @@ bool looks_like_csv(std::string_view text) {
     const CsvTable header = read_csv_rows(line, csv_delimiter(line));
     if (header.error || header.rows.empty()) return false;
     for (const std::string& cell : header.rows.front().cells)
-        if (screen::upper_case(trim_blanks(cell)) == "QUESTION") return true;
+        if (text::upper_case(trim_blanks(cell)) == "QUESTION") return true;
     return false;
 }
 
@@ -40,7 +40,7 @@ bool looks_like_gift(std::string_view text) {
 bool looks_like_aiken(std::string_view text) {
     for (std::size_t from = 0; from < text.size();) {
         const auto end = std::min(text.find('\n', from), text.size());
-        if (screen::upper_case(trim_blanks(text.substr(from, end - from))).starts_with("ANSWER:")) return true;
+        if (text::upper_case(trim_blanks(text.substr(from, end - from))).starts_with("ANSWER:")) return true;
         from = end + 1;
     }
     return false;
@@ -49,9 +49,9 @@ bool looks_like_aiken(std::string_view text) {
 }  // namespace
 
 std::optional<BankFormat> format_named(std::string_view name) {
-    const std::string key = screen::upper_case(name);
+    const std::string key = text::upper_case(name);
     for (const NamedFormat& f : format_names)
-        if (screen::upper_case(f.name) == key) return f.format;
+        if (text::upper_case(f.name) == key) return f.format;
     return std::nullopt;
 }
 
@@ -63,7 +63,7 @@ std::string_view format_name(BankFormat format) {
 
 std::optional<BankFormat> format_of_bank(std::string_view file_name, std::string_view text) {
     const auto dot = file_name.rfind('.');
-    const std::string extension = dot == std::string_view::npos ? std::string() : screen::upper_case(file_name.substr(dot + 1));
+    const std::string extension = dot == std::string_view::npos ? std::string() : text::upper_case(file_name.substr(dot + 1));
     if (extension == "TSV") return BankFormat::csv;
     if (extension == "TXT" && looks_like_gift(text)) return BankFormat::gift;
     if (const auto named = format_named(extension)) return named;

@@ -6,7 +6,7 @@
 #include "banks/encoding.h"
 #include "banks/set_export.h"
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -62,7 +62,7 @@ std::string rows_of(const std::vector<NumberedQuestion>& questions, std::string_
     for (const NumberedQuestion& q : questions) {
         const auto& r = std::get<Record>(*q.record);
         count = std::max(count, listed(r).size());
-        review = review || !screen::is_blank(r.review_key) || !utf8_text(r.review_text).empty();
+        review = review || !text::is_blank(r.review_key) || !utf8_text(r.review_text).empty();
     }
     std::string out;
     add_row(out, header(answer_column, numbered, count, review));

@@ -6,7 +6,7 @@
 
 #include "banks/encoding.h"
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -32,7 +32,7 @@ std::string joined(const std::vector<std::string>& parts) {
 
 template <std::size_t N>
 bool all_blank(const std::array<std::string, N>& lines) {
-    return std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return screen::is_blank(line); });
+    return std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return text::is_blank(line); });
 }
 
 // Fits the texts of one question, noting every change.
@@ -136,7 +136,7 @@ private:
                                                 [this](std::string_view text, std::size_t& cuts) { return line(text, width::response, cuts); });
         fit_review(r);
         if (all_blank(r.question_lines)) return "no question text";
-        if (screen::is_blank(r.correct)) return "no right answer";
+        if (text::is_blank(r.correct)) return "no right answer";
         if (all_blank(r.wrong)) return "no wrong answer";
         records.emplace_back(std::move(r));
         return std::nullopt;
@@ -145,7 +145,7 @@ private:
     // A match longer than its field loses its spaces first: the player ignores them.
     std::string match(std::string_view text, std::size_t& cuts) {
         std::string fitted = cp437(text);
-        if (fitted.size() > width::match) fitted = screen::remove_blanks(fitted);
+        if (fitted.size() > width::match) fitted = text::remove_blanks(fitted);
         LineText cut = one_line(fitted, width::match);
         cuts += cut.cut;
         return std::move(cut.text);
@@ -173,7 +173,7 @@ private:
             sets::QuizRecord r;
             r.question = line(pair.question, width::pair_text, question_cuts);
             r.answer = line(pair.answer, width::pair_text, answer_cuts);
-            if (screen::is_blank(r.question) || screen::is_blank(r.answer)) {
+            if (text::is_blank(r.question) || text::is_blank(r.answer)) {
                 ++incomplete;
             } else {
                 pairs.push_back(std::move(r));
@@ -184,7 +184,7 @@ private:
         note_cuts(answer_cuts, one ? "the" : "an", "answer", width::pair_text);
         if (pairs.empty()) {
             if (!one) return "no pair with both a question and an answer";
-            return screen::is_blank(one_line(cp437(q_.pairs.front().question), width::pair_text).text) ? "no question" : "no answer";
+            return text::is_blank(one_line(cp437(q_.pairs.front().question), width::pair_text).text) ? "no question" : "no answer";
         }
         if (incomplete > 0) changes_.push_back(amount(incomplete, "an", "incomplete pair") + " dropped");
         records.insert(records.end(), pairs.begin(), pairs.end());

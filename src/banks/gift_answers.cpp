@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks::gift {
 
@@ -121,7 +121,7 @@ std::optional<std::string> read_choice(const RawAnswers& raw, Markup markup, Rev
 // The word before any feedback, in capitals: "T", "TRUE", "F" or "FALSE" in a
 // true-false question.
 std::string true_false_word(std::string_view block) {
-    return screen::upper_case(trim_blanks(block.substr(0, find_unescaped(block, "#"))));
+    return text::upper_case(trim_blanks(block.substr(0, find_unescaped(block, "#"))));
 }
 
 bool is_true_false(std::string_view block) {

@@ -6,7 +6,7 @@
 #include "banks/gift_answers.h"
 #include "banks/gift_syntax.h"
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -52,7 +52,7 @@ void for_each_block(std::string_view text, Fn fn) {
 }
 
 std::optional<Markup> markup_named(std::string_view name) {
-    const std::string key = screen::upper_case(name);
+    const std::string key = text::upper_case(name);
     if (key == "PLAIN") return Markup::plain;
     if (key == "HTML" || key == "MOODLE") return Markup::html;
     if (key == "MARKDOWN") return Markup::markdown;

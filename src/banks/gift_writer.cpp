@@ -3,12 +3,12 @@
 // names and review texts as general feedback.
 #include <algorithm>
 
-#include "banks/gift_syntax.h"
 #include "banks/encoding.h"
+#include "banks/gift_syntax.h"
 #include "banks/set_export.h"
 #include "banks/text_fit.h"
-#include "screen/text.h"
 #include "sets/records.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -24,7 +24,7 @@ std::string question_text(const std::string& text) {
 }
 
 void open_question(std::string& out, const std::string& key, const std::array<std::string, 4>& lines) {
-    if (!screen::is_blank(key)) out += "::" + gift::escaped(to_utf8(key)) + "::";
+    if (!text::is_blank(key)) out += "::" + gift::escaped(to_utf8(key)) + "::";
     out += question_text(utf8_text(lines)) + " {\n";
 }
 
@@ -53,8 +53,8 @@ void write_choice(std::string& out, const sets::ChoiceRecord& r) {
 void write_test(std::string& out, const sets::TestRecord& r) {
     open_question(out, r.review_key, r.question_lines);
     const std::vector<std::string> matches = utf8_non_blank(r.matches);
-    const auto first_match = std::find_if(r.matches.begin(), r.matches.end(), [](const std::string& m) { return !screen::is_blank(m); });
-    const bool answer_is_first_match = !screen::is_blank(r.answer) && first_match != r.matches.end() &&
+    const auto first_match = std::find_if(r.matches.begin(), r.matches.end(), [](const std::string& m) { return !text::is_blank(m); });
+    const bool answer_is_first_match = !text::is_blank(r.answer) && first_match != r.matches.end() &&
                                        sets::normalise_match(r.answer) == sets::normalise_match(*first_match);
     answer(out, answer_is_first_match ? "=" : "=%0%", to_utf8(r.answer));
     for (std::size_t i = answer_is_first_match ? 1 : 0; i < matches.size(); ++i) answer(out, "=", matches[i]);
@@ -79,7 +79,7 @@ void write_pairs(std::string& out, const std::vector<const sets::QuizRecord*>& p
 ExportedText write_gift(const sets::SetContents& set) {
     ExportedText exported;
     std::string& out = exported.text;
-    out = "// " + to_utf8(set.header.title) + (screen::is_blank(set.header.author) ? "" : ", by " + to_utf8(set.header.author)) +
+    out = "// " + to_utf8(set.header.title) + (text::is_blank(set.header.author) ? "" : ", by " + to_utf8(set.header.author)) +
           "\n// An Ovanter " + std::string(kind_noun(set.kind)) + " written as GIFT by ovanset\n\n";
     std::vector<const sets::QuizRecord*> pairs;
     for (const NumberedQuestion& q : played_questions(set)) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -14,8 +14,8 @@ bool has_review(const sets::QuestionRecord& record) {
     return std::visit(
         [](const auto& r) {
             if constexpr (requires { r.review_key; }) {
-                return !screen::is_blank(r.review_key) &&
-                       std::any_of(r.review_text.begin(), r.review_text.end(), [](const std::string& line) { return !screen::is_blank(line); });
+                return !text::is_blank(r.review_key) &&
+                       std::any_of(r.review_text.begin(), r.review_text.end(), [](const std::string& line) { return !text::is_blank(line); });
             } else {
                 return false;
             }

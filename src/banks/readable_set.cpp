@@ -4,7 +4,7 @@
 #include "banks/encoding.h"
 #include "banks/set_export.h"
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -34,7 +34,7 @@ void add_question_lines(std::string& out, const std::array<std::string, 4>& line
 }
 
 void add_field(std::string& out, std::string_view label, const std::string& text) {
-    if (screen::is_blank(text)) return;
+    if (text::is_blank(text)) return;
     out += "   ";
     out += label;
     out += to_utf8(text) + "\n";

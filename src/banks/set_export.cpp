@@ -2,7 +2,7 @@
 
 #include "banks/encoding.h"
 #include "banks/text_fit.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace banks {
 
@@ -48,7 +48,7 @@ std::string utf8_text(std::span<const std::string> lines) {
 std::vector<std::string> utf8_non_blank(std::span<const std::string> texts) {
     std::vector<std::string> out;
     for (const std::string& text : texts)
-        if (!screen::is_blank(text)) out.push_back(to_utf8(text));
+        if (!text::is_blank(text)) out.push_back(to_utf8(text));
     return out;
 }
 

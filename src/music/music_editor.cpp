@@ -8,16 +8,19 @@
 #include "music/music_form_data.h"
 #include "music/music_player.h"
 #include "platform/files/file_lock.h"
+#include "platform/files/file_tests.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
 #include "screen/file_problem.h"
-#include "screen/file_tests.h"
 #include "screen/pick_list.h"
 #include "screen/timing.h"
 #include "screen/widget_input.h"
 #include "screen/windows.h"
 
 namespace music {
+
+using screen::BoxStyle;
+using screen::Colour;
 namespace {
 
 enum class MustExist : bool { no = false, yes = true };
@@ -35,16 +38,16 @@ struct MusicEditor {
 };
 
 void clear_to_title(screen::Console& con) {
-    screen::set_colours(con, 14, 0);
+    screen::set_colours(con, {Colour::yellow, Colour::black});
     con.clear_window();
     screen::draw_title_bar(con, music_banner);
 }
 
 // A warning in yellow on blue with a question under it; true when the answer is y or Y.
 bool confirm(screen::Console& con, int x, std::string_view warning, std::string_view question) {
-    screen::open_window(con, 17, 15, 63, 19, 14, 1, 2);
-    screen::write_at(con, x, 16, 14, 1, warning);
-    screen::write_at(con, x, 18, 14, 1, question);
+    screen::open_window(con, {17, 15, 63, 19}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
+    screen::write_at(con, x, 16, {Colour::yellow, Colour::blue}, warning);
+    screen::write_at(con, x, 18, {Colour::yellow, Colour::blue}, question);
     screen::goto_xy(con, 57, 18);
     screen::cursor_normal(con);
     const std::uint8_t answer = screen::read_input(con).character();
@@ -62,7 +65,7 @@ bool choose_file(MusicEditor& editor, MustExist must_exist) {
     const std::string name = screen::ask_file_name(editor.session, "MUSIC", "*.MUS", must_exist == MustExist::yes);
     if (name.empty()) return false;
     chosen = name + ".MUS";
-    const bool exists = screen::file_exists(editor.con(), chosen);
+    const bool exists = platform::file_exists(editor.con().machine().files, chosen);
     if (must_exist == MustExist::yes && !exists) {
         chosen.clear();
         return false;
@@ -93,22 +96,26 @@ bool save_tune(MusicEditor& editor) {
     }
 }
 
+// The items of the editing menu and of the editor's own menu, numbered as the pick list
+// numbers them.
+enum class EditingItem { play = 1, save, edit, abandon };
+enum class MenuItem { create = 1, play, edit, erase, leave };
+
 // Form, then "Play", "Save", "Edit" or "Abandon", until the tune is saved or abandoned.
 void run_editing_loop(MusicEditor& editor) {
     static const std::array<std::string, 4> actions{"Play", "Save", "Edit", "Abandon"};
-    screen::PickListSettings settings;
-    settings.x = 65;
-    settings.y = 17;
+    const screen::PickListSettings settings{.x = 65, .y = 17};
     for (;;) {
         edit_music_form(editor.con(), editor.form);
         editor.music_string = build_music_string(editor.form);
-        switch (screen::show_pick_list(editor.con(), settings, actions, static_cast<int>(actions.size())).item) {
-            case 1: play_music(editor.con(), editor.music_string); break;
-            case 2:
+        const int picked = screen::show_pick_list(editor.con(), settings, actions, static_cast<int>(actions.size())).item;
+        switch (static_cast<EditingItem>(picked)) {
+            case EditingItem::play: play_music(editor.con(), editor.music_string); break;
+            case EditingItem::save:
                 // A tune without a first line of notes is not written.
                 if (editor.form.lines[0].empty() || save_tune(editor)) return;
                 break;
-            case 3: break;
+            case EditingItem::edit: break;
             default: return;
         }
     }
@@ -154,11 +161,12 @@ void run_music_editor(screen::Session& session) {
         clear_to_title(con);
         const screen::PickListSettings settings;
         // A file that cannot be read or written is told, and this menu comes back.
-        switch (screen::show_pick_list(con, settings, items, static_cast<int>(items.size())).item) {
-            case 1: screen::run_file_action(con, [&] { create_music_file(editor); }); break;
-            case 2: screen::run_file_action(con, [&] { play_music_file(editor); }); break;
-            case 3: screen::run_file_action(con, [&] { edit_music_file(editor); }); break;
-            case 4: screen::run_file_action(con, [&] { delete_music_file(editor); }); break;
+        const int picked = screen::show_pick_list(con, settings, items, static_cast<int>(items.size())).item;
+        switch (static_cast<MenuItem>(picked)) {
+            case MenuItem::create: screen::run_file_action(con, [&] { create_music_file(editor); }); break;
+            case MenuItem::play: screen::run_file_action(con, [&] { play_music_file(editor); }); break;
+            case MenuItem::edit: screen::run_file_action(con, [&] { edit_music_file(editor); }); break;
+            case MenuItem::erase: screen::run_file_action(con, [&] { delete_music_file(editor); }); break;
             default: return;
         }
     }

@@ -10,6 +10,8 @@
 #include "screen/fields.h"
 
 namespace music {
+
+using screen::Colour;
 namespace {
 
 constexpr int field_count = 10;
@@ -29,23 +31,23 @@ constexpr Label labels[] = {
 };
 
 void draw_form_screen(screen::Console& con) {
-    screen::set_colours(con, 14, 0);
+    screen::set_colours(con, {Colour::yellow, Colour::black});
     con.clear_window();
     screen::draw_title_bar(con, music_banner);
     screen::show_form_hint(con);
-    for (const Label& label : labels) screen::write_at(con, label.x, label.y, 15, 0, label.text);
+    for (const Label& label : labels) screen::write_at(con, label.x, label.y, {Colour::white, Colour::black}, label.text);
 }
 
 // F1 opens the help of the field being edited; the form then goes on where it was.
-void help_hook(screen::Console& con, screen::WidgetInput& input, int id) {
-    if (!input.is(keys::f1)) return;
-    input = {};
+screen::KeyHookAction help_hook(screen::Console& con, const screen::WidgetInput& input, int id) {
+    if (!input.is(keys::f1)) return {.input = input};
     switch (id) {
         case 1: show_tempo_help(con); break;
         case 2: show_style_help(con); break;
         case 3: show_octave_help(con); break;
         default: run_music_help_menu(con); break;
     }
+    return {};  // F1 is spent: the form takes no input from it
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void help_hook(screen::Console& con, screen::WidgetInput& input, int id) {
 void edit_music_form(screen::Console& con, MusicFormData& form) {
     draw_form_screen(con);
     screen::FieldForm fields(con);
-    fields.Create_Fields(field_count);
+    fields.make_room(field_count);
     const std::string line_picture(music_line_capacity, '!');
     for (int id = 1; id <= field_count; ++id) {
         // Each field's neighbours are the one before and the one after, round the form.
@@ -62,8 +64,8 @@ void edit_music_form(screen::Console& con, MusicFormData& form) {
         const bool is_line = id >= first_line_id;
         const int x = id == 1 ? 22 : id == 2 ? 47 : id == 3 ? 72 : 20;
         const int y = is_line ? 8 + 2 * (id - first_line_id) : 6;
-        fields.Add_Field(id, previous, next, previous, next, x, y);
-        fields.Add_Message(id, 2, 25, "F1-HELP. ");
+        fields.add_field(id, {.x = x, .y = y, .up = previous, .down = next, .left = previous, .right = next});
+        fields.add_message(id, 2, 25, "F1-HELP. ");
     }
     fields.bind_text_field(1, form.tempo, "###");
     fields.bind_text_field(2, form.style, "!");
@@ -73,9 +75,9 @@ void edit_music_form(screen::Console& con, MusicFormData& form) {
     // As in the question forms, a field is typed over from its first key: 90 typed into
     // a tempo of 120 gives 90. Home or End first edits inside it.
     fields.set_first_key_replaces(true);
-    fields.set_key_hook([&con](screen::WidgetInput& input, int& id, bool&) { help_hook(con, input, id); });
+    fields.set_key_hook([&con](const screen::WidgetInput& input, int id) { return help_hook(con, input, id); });
     fields.run_fields(1);
-    fields.Dispose_fields();
+    fields.clear();
 }
 
 }  // namespace music

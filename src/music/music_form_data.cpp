@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "music/music_notation.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace music {
 
@@ -13,12 +13,12 @@ namespace {
 constexpr std::size_t tempo_capacity = 3;
 
 // The characters the form's number fields accept.
-bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || screen::upper_case_letter(c) == 'E'; }
+bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || text::upper_case_letter(c) == 'E'; }
 
 // Reads "T" tempo "S" style "O" octave from the front of text into form; the length of
 // those items, or nullopt when text does not begin with them.
 std::optional<std::size_t> read_leading_items(std::string_view text, MusicFormData& form) {
-    const auto letter_at = [&](std::size_t i, char letter) { return i < text.size() && screen::upper_case_letter(text[i]) == letter; };
+    const auto letter_at = [&](std::size_t i, char letter) { return i < text.size() && text::upper_case_letter(text[i]) == letter; };
     if (!letter_at(0, 'T')) return std::nullopt;
     std::size_t i = 1;
     while (i <= tempo_capacity && i < text.size() && is_number_character(text[i])) ++i;
@@ -64,7 +64,7 @@ MusicFormData load_music_form(std::string_view music_string) {
     const std::string_view text = music_string.substr(0, std::min(music_string.size(), max_music_length));
     MusicFormData form;
     const std::size_t items = read_leading_items(text, form).value_or(0);
-    const std::string notes = screen::upper_case(text.substr(items));
+    const std::string notes = text::upper_case(text.substr(items));
     const auto lengths = line_lengths(notes.size());
     std::size_t from = 0;
     for (std::size_t k = 0; k < music_line_count; ++k) {

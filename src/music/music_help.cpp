@@ -12,20 +12,28 @@
 #include "screen/windows.h"
 
 namespace music {
+
+using screen::BoxStyle;
+using screen::Colour;
 namespace {
 
 using screen::TextLine;
 using screen::TextWindow;
 
 constexpr std::uint32_t short_help_ms = 30000;
-constexpr int help_fg = 0;
-constexpr int help_bg = 3;
-constexpr int double_box = 2;
+constexpr screen::Colour help_fg = Colour::black;
+constexpr screen::Colour help_bg = Colour::cyan;
+constexpr screen::Colours help_colours{help_fg, help_bg};
+constexpr screen::BoxStyle double_box = BoxStyle::double_line;
 
-void show_short_help(screen::Console& con, int left, int top, int right, int bottom,
-                     std::span<const TextLine> lines) {
-    const TextWindow window{left, top, right, bottom, help_fg, help_bg, double_box, help_fg, lines};
-    screen::show_text_window(con, window, short_help_ms);
+// A help window in black on cyan with a double frame, over the box.
+TextWindow help_window(const screen::Rect& box, std::span<const TextLine> lines) {
+    return {.left = box.left, .top = box.top, .right = box.right, .bottom = box.bottom, .frame_fg = help_fg,
+            .bg = help_bg, .box = double_box, .text_fg = help_fg, .lines = lines};
+}
+
+void show_short_help(screen::Console& con, const screen::Rect& box, std::span<const TextLine> lines) {
+    screen::show_text_window(con, help_window(box, lines), short_help_ms);
 }
 
 // A drawing row: ASCII stand-ins for code page 437 line and block characters, so that the
@@ -58,11 +66,10 @@ std::string line_art(std::string_view picture) {
 }
 
 // A help screen: a framed window in black on cyan with its lines and drawing, until a key.
-void show_help_screen(screen::Console& con, int left, int top, int right, int bottom,
-                      std::span<const TextLine> lines, std::span<const ArtRow> art) {
-    const TextWindow window{left, top, right, bottom, help_fg, help_bg, double_box, help_fg, lines};
-    if (!screen::open_text_window(con, window)) return;
-    for (const ArtRow& row : art) screen::write_at(con, row.column, row.row, help_fg, help_bg, line_art(row.picture));
+void show_help_screen(screen::Console& con, const screen::Rect& box, std::span<const TextLine> lines,
+                      std::span<const ArtRow> art) {
+    if (!screen::open_text_window(con, help_window(box, lines))) return;
+    for (const ArtRow& row : art) screen::write_at(con, row.column, row.row, help_colours, line_art(row.picture));
     screen::read_key_or_button(con);
     screen::close_window(con);
 }
@@ -183,28 +190,41 @@ constexpr ArtRow pauses_art[] = {
 
 }  // namespace
 
-void show_tempo_help(screen::Console& con) { show_short_help(con, 18, 8, 62, 14, tempo_help); }
-void show_style_help(screen::Console& con) { show_short_help(con, 22, 10, 58, 13, style_help); }
-void show_octave_help(screen::Console& con) { show_short_help(con, 18, 10, 62, 13, octave_help); }
+void show_tempo_help(screen::Console& con) { show_short_help(con, {18, 8, 62, 14}, tempo_help); }
+void show_style_help(screen::Console& con) { show_short_help(con, {22, 10, 58, 13}, style_help); }
+void show_octave_help(screen::Console& con) { show_short_help(con, {18, 10, 62, 13}, octave_help); }
+
+namespace {
+
+// The screen one topic of the help menu opens.
+struct HelpTopic {
+    screen::Rect box;
+    std::span<const TextLine> lines;
+    std::span<const ArtRow> art;
+};
+
+constexpr std::array<HelpTopic, 4> help_topics{{
+    {.box = {4, 6, 76, 20}, .lines = translating_lines, .art = {}},
+    {.box = {1, 1, 80, 25}, .lines = notes_lines, .art = notes_art},
+    {.box = {1, 4, 79, 25}, .lines = duration_lines, .art = {}},
+    {.box = {2, 4, 78, 25}, .lines = pauses_lines, .art = pauses_art},
+}};
+
+}  // namespace
 
 void run_music_help_menu(screen::Console& con) {
-    static const std::array<std::string, 5> topics{"Translating Sheet Music", "Musical Notes and Octaves",
-                                                   "Duration of Notes", "Musical Pauses", "Quit"};
-    screen::PickListSettings settings;
-    settings.x = 46;
-    settings.y = 17;
+    // The list's items: the topics in the order of help_topics, then Quit.
+    static const std::array<std::string, help_topics.size() + 1> titles{
+        "Translating Sheet Music", "Musical Notes and Octaves", "Duration of Notes", "Musical Pauses", "Quit"};
+    const screen::PickListSettings settings{.x = 46, .y = 17};
     for (;;) {
         // A blank window only keeps what lies under the list.
-        screen::open_window(con, 46, 17, 78, 23, 0, 0, 0);
-        const screen::PickResult picked = screen::show_pick_list(con, settings, topics, static_cast<int>(topics.size()));
+        screen::open_window(con, {46, 17, 78, 23}, {Colour::black, Colour::black}, BoxStyle::blank);
+        const screen::PickResult picked = screen::show_pick_list(con, settings, titles, static_cast<int>(titles.size()));
         screen::close_window(con);
-        switch (picked.item) {
-            case 1: show_help_screen(con, 4, 6, 76, 20, translating_lines, {}); break;
-            case 2: show_help_screen(con, 1, 1, 80, 25, notes_lines, notes_art); break;
-            case 3: show_help_screen(con, 1, 4, 79, 25, duration_lines, {}); break;
-            case 4: show_help_screen(con, 2, 4, 78, 25, pauses_lines, pauses_art); break;
-            default: return;
-        }
+        const auto topic = static_cast<std::size_t>(picked.item - 1);
+        if (picked.item < 1 || topic >= help_topics.size()) return;  // Quit, Esc or the right button
+        show_help_screen(con, help_topics[topic].box, help_topics[topic].lines, help_topics[topic].art);
     }
 }
 

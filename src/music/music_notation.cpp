@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace music {
 
@@ -60,7 +60,7 @@ public:
     std::vector<MusicStep> read() {
         std::vector<MusicStep> steps;
         while (pos_ < text_.size()) {
-            const char command = screen::upper_case_letter(text_[pos_++]);
+            const char command = text::upper_case_letter(text_[pos_++]);
             if (const auto semitone = note_semitone(command)) {
                 steps.push_back(note(command, *semitone));
             } else if (command == 'P') {
@@ -137,7 +137,7 @@ private:
     }
 
     void style_change() {
-        const char c = screen::upper_case_letter(peek());
+        const char c = text::upper_case_letter(peek());
         if (c == 'N') style_ = normal_style;
         else if (c == 'S') style_ = staccato_style;
         else return;

@@ -2,10 +2,12 @@
 
 #include "screen/draw.h"
 #include "screen/focus.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "text/text.h"
 
 namespace play {
+
+using screen::Colour;
 
 namespace {
 
@@ -73,19 +75,19 @@ AnswerEditor::Effect AnswerEditor::press(const screen::WidgetInput& in) {
 }
 
 std::string read_answer(screen::Console& con) {
-    screen::write_at(con, 1, 24, 0, 3, screen::centre_text(typing_help, 80, ' '));
-    screen::write_at(con, 1, 25, 0, 3, screen::centre_text(key_line(), 80, ' '));
+    screen::write_at(con, 1, 24, {Colour::black, Colour::cyan}, text::centre_text(typing_help, 80, ' '));
+    screen::write_at(con, 1, 25, {Colour::black, Colour::cyan}, text::centre_text(key_line(), 80, ' '));
     const screen::FocusScope focus(con);
     AnswerEditor editor;
     show_field(con, editor);
-    screen::set_cursor_shape(con, 'N');
+    screen::cursor_normal(con);
     for (;;) {
         screen::goto_xy(con, field_column + editor.position(), field_row);
         switch (editor.press(screen::read_input(con))) {
             case AnswerEditor::Effect::rewritten: show_field(con, editor); break;
             case AnswerEditor::Effect::refused: screen::beep(con); break;
-            case AnswerEditor::Effect::insert_mode: screen::set_cursor_shape(con, editor.inserting() ? 'F' : 'N'); break;
-            case AnswerEditor::Effect::ended: screen::set_cursor_shape(con, 'O'); return editor.answer();
+            case AnswerEditor::Effect::insert_mode: con.set_cursor_shape(screen::editing_cursor(editor.inserting())); break;
+            case AnswerEditor::Effect::ended: screen::cursor_hidden(con); return editor.answer();
             case AnswerEditor::Effect::none:
             case AnswerEditor::Effect::moved:
             case AnswerEditor::Effect::emptied: break;

@@ -4,22 +4,29 @@
 #include "play/play_pieces.h"
 #include "play/question_player.h"
 #include "screen/draw.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace play {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
 constexpr int response_column = 10;
 // A response row, from its label to the screen's last column, is the mouse's to click.
-constexpr LetterColumn labels_at(int count) { return {6, 12, count, screen::colour(0, 7), 80 - 6 + 1}; }
+constexpr LetterColumn labels_at(int count) {
+    constexpr int label_column = 6;
+    return {.column = label_column, .first_row = 12, .count = count, .normal = {Colour::black, Colour::light_grey},
+            .width = screen::columns - label_column + 1};
+}
 
 // Shows the responses in a random arrangement and lets the player pick a letter: right
 // when it is the letter of the correct response.
 Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord& record) {
     screen::Console& con = session.console;
-    screen::draw_box(con, 1, 24, 80, 25, 0, 3, 0);
-    screen::write_at(con, 5, 24, 0, 3, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
+    screen::draw_box(con, {1, 24, 80, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+    screen::write_at(con, 5, 24, {Colour::black, Colour::cyan}, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
 
     const std::vector<std::string> responses = collect_responses(record);
     const int m = static_cast<int>(responses.size());
@@ -30,8 +37,7 @@ Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord
         const int response = placement[static_cast<std::size_t>(k - 1)];
         if (response == m) correct_position = k;
         draw_letter_label(con, letters, k, letters.normal);
-        screen::write_at(con, response_column, letters.first_row + k - 1, 14, 1,
-                         responses[static_cast<std::size_t>(response - 1)]);
+        screen::write_at(con, response_column, letters.first_row + k - 1, {Colour::yellow, Colour::blue}, responses[static_cast<std::size_t>(response - 1)]);
     }
     const int chosen = choose_letter(con, letters, 1);
     const int response = placement[static_cast<std::size_t>(chosen - 1)];
@@ -43,7 +49,7 @@ Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord
 std::vector<std::string> collect_responses(const sets::ChoiceRecord& record) {
     std::vector<std::string> responses;
     for (const std::string& wrong : record.wrong)
-        if (!screen::is_blank(wrong)) responses.push_back(wrong);
+        if (!text::is_blank(wrong)) responses.push_back(wrong);
     responses.push_back(record.correct);
     return responses;
 }

@@ -4,20 +4,22 @@
 
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
 #include "screen/windows.h"
+#include "text/text.h"
 
 namespace play {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
 constexpr int window_left = 6, window_right = 75, window_top = 7, window_bottom = 16;
-constexpr int window_fg = 15, window_bg = 1, frame_fg = 14;
 constexpr int band_left = 8, band_right = 73, first_band_row = 10;
-constexpr int command_fg = 14, command_bg = 0;
-constexpr int control_fg = 15, control_bg = 4;
+constexpr screen::Colours command_colours{Colour::yellow, Colour::black};
+constexpr screen::Colours control_colours{Colour::white, Colour::red};
 constexpr std::size_t band_rows = 4;
 constexpr std::size_t row_width = band_right - band_left - 1;
 
@@ -27,8 +29,9 @@ constexpr screen::TextLine consent_lines[] = {
 };
 
 constexpr screen::TextWindow consent_window{.left = window_left, .top = window_top, .right = window_right,
-                                            .bottom = window_bottom, .frame_fg = frame_fg, .bg = window_bg,
-                                            .box = 2, .text_fg = window_fg, .lines = consent_lines};
+                                            .bottom = window_bottom, .frame_fg = Colour::yellow, .bg = Colour::blue,
+                                            .box = BoxStyle::double_line, .text_fg = Colour::white,
+                                            .lines = consent_lines};
 
 bool is_control_byte(unsigned char byte) { return byte < 32 || byte == 127; }
 
@@ -42,13 +45,12 @@ std::vector<ShownCell> cells_of(unsigned char byte) {
 void show_rows(screen::Console& con, const std::vector<std::vector<ShownCell>>& rows) {
     for (std::size_t r = 0; r < band_rows; ++r) {
         const int row = first_band_row + static_cast<int>(r);
-        screen::write_at(con, band_left, row, command_fg, command_bg, std::string(band_right - band_left + 1, ' '));
+        screen::write_at(con, band_left, row, command_colours, std::string(band_right - band_left + 1, ' '));
         if (r >= rows.size()) continue;
         int column = band_left + 1;
         for (const ShownCell cell : rows[r]) {
-            const int fg = cell.control ? control_fg : command_fg;
-            const int bg = cell.control ? control_bg : command_bg;
-            screen::write_at(con, column++, row, fg, bg, std::string_view(&cell.ch, 1));
+            const screen::Colours colours = cell.control ? control_colours : command_colours;
+            screen::write_at(con, column++, row, colours, std::string_view(&cell.ch, 1));
         }
     }
 }
@@ -61,7 +63,7 @@ bool is_yes(const platform::InputEvent& event) {
 
 platform::CommandPolicy command_policy_from(const char* setting) {
     if (setting == nullptr) return platform::CommandPolicy::ask;
-    const std::string word = screen::upper_case(screen::trim_blanks(setting));
+    const std::string word = text::upper_case(text::trim_blanks(setting));
     if (word == "ON" || word == "1" || word == "YES" || word == "TRUE") return platform::CommandPolicy::run;
     if (word == "OFF" || word == "0" || word == "NO" || word == "FALSE") return platform::CommandPolicy::never;
     return platform::CommandPolicy::ask;

@@ -2,11 +2,11 @@
 
 #include "music/music_file.h"
 #include "music/music_player.h"
+#include "platform/files/file_tests.h"
 #include "play/command_consent.h"
 #include "play/comment_parse.h"
 #include "play/program_launcher.h"
-#include "screen/file_tests.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "voice/voice_playback.h"
 
 namespace play {
@@ -17,7 +17,7 @@ namespace {
 // program (the program draws the picture itself) and a blank line runs nothing: neither
 // needs the player's word.
 bool may_run(screen::Console& con, std::string_view command_line) {
-    if (typed_file_name(command_line) || screen::is_blank(command_line)) return true;
+    if (typed_file_name(command_line) || text::is_blank(command_line)) return true;
     switch (con.machine().commands) {
     case platform::CommandPolicy::run: return true;
     case platform::CommandPolicy::never: return false;
@@ -46,7 +46,7 @@ bool run_comment_command(screen::Session& session, std::string_view comment) {
 }
 
 void play_music_file(screen::Console& con, std::string_view name) {
-    if (!screen::file_exists(con, name)) return;
+    if (!platform::file_exists(con.machine().files, name)) return;
     music::play_music(con, music::read_music_file(con.machine().files, name));
 }
 

@@ -1,14 +1,14 @@
 #include "play/comment_parse.h"
 
-#include "screen/file_names.h"
-#include "screen/text.h"
+#include "text/file_names.h"
+#include "text/text.h"
 
 namespace play {
 
 namespace {
 
 CommentCommand file_command(CommentCommandKind kind, std::string_view rest, std::string_view extension) {
-    std::string file_name = screen::plain_file_name(rest, extension);
+    std::string file_name = text::plain_file_name(rest, extension);
     if (file_name.empty()) return {};
     return {kind, std::move(file_name), {}, {}};
 }
@@ -40,11 +40,11 @@ CommentCommand parse_comment_command(std::string_view comment) {
 std::string program_command_line(const CommentCommand& command) { return command.program + " " + command.parameters; }
 
 std::optional<std::string> typed_file_name(std::string_view command_line) {
-    const std::string_view line = screen::trim_blanks(command_line);
+    const std::string_view line = text::trim_blanks(command_line);
     constexpr std::string_view type = "TYPE";
-    if (screen::upper_case(line.substr(0, type.size())) != type) return std::nullopt;
+    if (text::upper_case(line.substr(0, type.size())) != type) return std::nullopt;
     if (line.size() > type.size() && line[type.size()] != ' ') return std::nullopt;
-    return std::string(screen::without_directory(screen::trim_blanks(line.substr(type.size()))));
+    return std::string(text::without_directory(text::trim_blanks(line.substr(type.size()))));
 }
 
 }  // namespace play

@@ -6,9 +6,11 @@
 
 namespace play {
 
+using screen::Colour;
+
 namespace {
 
-constexpr std::uint8_t highlighted = screen::colour(14, 4);
+constexpr screen::Colours highlighted{Colour::yellow, Colour::red};
 
 }  // namespace
 
@@ -23,11 +25,8 @@ int letter_at(const LetterColumn& letters, int x, int y) {
     return position;
 }
 
-void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, std::uint8_t attr) {
-    const std::string label = letter_label(position);
-    for (std::size_t i = 0; i < label.size(); ++i)
-        con.put(letters.column + static_cast<int>(i), letters.first_row + position - 1,
-                static_cast<std::uint8_t>(label[i]), attr);
+void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, screen::Colours colours) {
+    screen::write_at(con, letters.column, letters.first_row + position - 1, colours, letter_label(position));
 }
 
 void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor) {

@@ -6,16 +6,17 @@
 #include <functional>
 #include <string>
 
+#include "screen/colours.h"
 #include "screen/console.h"
 
 namespace play {
 
 struct LetterColumn {
-    int column = 1;            // of the labels' first character
-    int first_row = 1;         // of label A
-    int count = 0;             // labels A .. the count-th letter
-    std::uint8_t normal = 0;   // colour of a label that is not highlighted
-    int width = 3;             // columns of a row, from the label on, that make up its item
+    int column = 1;          // of the labels' first character
+    int first_row = 1;       // of label A
+    int count = 0;           // labels A .. the count-th letter
+    screen::Colours normal;  // colours of a label that is not highlighted
+    int width = 3;           // columns of a row, from the label on, that make up its item
 };
 
 // " A." for position 1, " B." for 2 ...
@@ -27,9 +28,9 @@ int letter_below(int position, int count);
 // The position whose row holds the cell, 0 when none does.
 int letter_at(const LetterColumn& letters, int x, int y);
 
-// Writes a label in the given colour, and every label with the one at `cursor`
+// Writes a label in the given colours, and every label with the one at `cursor`
 // highlighted (yellow on red).
-void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, std::uint8_t attr);
+void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, screen::Colours colours);
 void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor);
 
 // Whether a position may be chosen; a chooser without one takes every position.

@@ -6,9 +6,11 @@
 #include "play/score.h"
 #include "results/results_place.h"
 #include "screen/draw.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace play {
+
+using screen::Colour;
 
 namespace {
 
@@ -22,7 +24,7 @@ std::string_view kind_name(sets::SetKind kind) {
 }
 
 // Set texts are code page 437 with trailing blanks; the record keeps them as UTF-8.
-std::string as_text(std::string_view cp437) { return platform::cp437_to_utf8(screen::trim_right(cp437, ' ')); }
+std::string as_text(std::string_view cp437) { return platform::cp437_to_utf8(text::trim_right(cp437, ' ')); }
 
 // A question as one line: a quiz question's text, or the non-blank lines of a test or
 // multiple-choice question joined by a blank.
@@ -32,7 +34,7 @@ template <typename Record>
 std::string question_text(const Record& record) {
     std::string text;
     for (const std::string& line : record.question_lines) {
-        if (screen::is_blank(line)) continue;
+        if (text::is_blank(line)) continue;
         if (!text.empty()) text += ' ';
         text += as_text(line);
     }
@@ -76,7 +78,7 @@ std::string record_finished_play(screen::Session& session, const sets::SetFile& 
 
 void show_recording_failure(screen::Console& con, std::string_view failure) {
     const std::string line = platform::utf8_to_cp437(failure);
-    screen::write_at(con, 2, 25, 4, 3, screen::centre_text(line, screen::columns - 2, ' '));
+    screen::write_at(con, 2, 25, {Colour::red, Colour::cyan}, text::centre_text(line, screen::columns - 2, ' '));
 }
 
 }  // namespace play

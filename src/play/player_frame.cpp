@@ -12,6 +12,8 @@
 
 namespace play {
 
+using screen::Colour;
+
 namespace {
 
 constexpr std::string_view play_help = "Press <ENTER> to Play.  Arrow keys to move.";
@@ -56,14 +58,14 @@ std::string make_title_line(const sets::SetHeader& header) {
 
 void draw_set_home(screen::Console& con, std::string_view kind_text, const sets::SetHeader& header,
                    std::int32_t count) {
-    screen::draw_title_frame(con, screen::program_title, 1, 2);
+    screen::draw_title_frame(con, screen::program_title, {.shaded = true});
     sets::show_set_info(con, kind_text, header.title, header.author, count);
 }
 
 void refuse_set(screen::Session& session, std::string_view kind_text, const sets::SetHeader& header,
                 std::int32_t count) {
     draw_set_home(session.console, kind_text, header, count);
-    screen::write_at(session.console, 28, 24, 15, 0, "Press any key to continue.");
+    screen::write_at(session.console, 28, 24, {Colour::white, Colour::black}, "Press any key to continue.");
     screen::wait_or_key(session.console, refusal_wait_ms);
 }
 
@@ -74,9 +76,9 @@ void run_player_menu(screen::Session& session, bool offer_review, std::string_vi
     int choice = 1;
     for (;;) {
         draw_set_home(session.console, kind_text, header, count);
-        const int taken = screen::run_option_bar(session.console, bar, choice);
-        if (taken == quit) return;
-        if (offer_review && taken == player_menu_item::review) {
+        choice = screen::run_option_bar(session.console, bar, choice);
+        if (choice == quit) return;
+        if (offer_review && choice == player_menu_item::review) {
             if (actions.review) actions.review();
         } else if (actions.play) {
             actions.play();
@@ -111,7 +113,7 @@ void run_play(screen::Session& session, const sets::SetFile& file, const sets::S
 void run_review(screen::Session& session, int width, int count, const std::function<void(int)>& show_entry) {
     screen::ListPosition position;
     for (;;) {
-        screen::draw_title_frame(session.console, " Review the Questions ", 1, 2);
+        screen::draw_title_frame(session.console, " Review the Questions ", {.shaded = true});
         const int chosen =
             screen::run_selection_list(session.console, session.selection, " QUESTIONS ", width, count, position);
         if (chosen == 0) return;
@@ -120,11 +122,11 @@ void run_review(screen::Session& session, int width, int count, const std::funct
 }
 
 bool run_after_question_bar(screen::Session& session, std::span<const std::string> review_text) {
+    if (!has_information(review_text)) return screen::run_option_bar(session.console, after_page_bar(), 1) != after_page_item::quit;
     int choice = 1;
-    if (!has_information(review_text)) return screen::run_option_bar(session.console, after_page_bar(), choice) != after_page_item::quit;
     for (;;) {
-        const int taken = screen::run_option_bar(session.console, after_question_with_information_bar(), choice);
-        if (taken != after_question_item::information) return taken != after_question_item::quit;
+        choice = screen::run_option_bar(session.console, after_question_with_information_bar(), choice);
+        if (choice != after_question_item::information) return choice != after_question_item::quit;
         show_information(session, review_text);
     }
 }

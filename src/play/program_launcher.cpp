@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_tests.h"
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "play/comment_parse.h"
 #include "screen/ansi_art.h"
-#include "screen/file_tests.h"
 #include "screen/saved_area.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "text/text.h"
 
 namespace play {
 
@@ -19,7 +19,7 @@ namespace {
 // The file's first bytes, up to the limit; empty when it cannot be read. A picture that
 // cannot be shown is no reason to stop the play.
 std::vector<std::uint8_t> read_ansi_file(screen::Console& con, std::string_view name) {
-    if (!screen::file_exists(con, name)) return {};
+    if (!platform::file_exists(con.machine().files, name)) return {};
     try {
         return platform::read_whole_file(con.machine().files.resolve(name), std::string(name), ansi_file_limit);
     } catch (const platform::RunError&) {
@@ -46,7 +46,7 @@ void run_command(screen::Console& con, std::string_view command_line) {
         show_ansi_file(con, *typed);
         return;
     }
-    if (screen::is_blank(command_line)) return;
+    if (text::is_blank(command_line)) return;
     // The screen to come back to is the one drawn so far.
     con.present();
     con.machine().shell.run(std::string(command_line));

@@ -8,6 +8,9 @@
 
 namespace play {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 constexpr std::string_view count_question = "How many questions do you want to try ?  Enter Total : ";
@@ -49,8 +52,8 @@ std::optional<std::int16_t> parse_count(std::string_view line) {
 
 std::optional<int> ask_question_count(screen::Console& con) {
     for (;;) {
-        screen::draw_box(con, 1, 24, 80, 25, 0, 0, 0);
-        screen::set_colours(con, 15, 0);
+        screen::draw_box(con, {1, 24, 80, 25}, {Colour::black, Colour::black}, BoxStyle::blank);
+        screen::set_colours(con, {Colour::white, Colour::black});
         screen::goto_xy(con, 2, 24);
         con.write(count_question);
         const std::optional<std::string> line = screen::read_typed_line(con, line_capacity, last_echo_column);

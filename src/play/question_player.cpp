@@ -8,16 +8,18 @@
 #include "play/player_frame.h"
 #include "play/score.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "text/text.h"
 
 namespace play {
+
+using screen::Colour;
 
 namespace {
 
 template <typename Record>
 bool has_review_entry(const Record& record) {
-    return !screen::is_blank(record.review_key) && has_information(record.review_text);
+    return !text::is_blank(record.review_key) && has_information(record.review_text);
 }
 
 // "Question #i of N." at (10,3) and the question's four lines on the grey area, over the
@@ -26,10 +28,10 @@ void draw_question(screen::Console& con, std::string_view title_line, const std:
                    int number, const Play& play) {
     draw_question_screen(con, title_line);
     show_score_bar(con, play.correct, play.size());
-    screen::set_colours(con, 1, 7);
+    screen::set_colours(con, {Colour::blue, Colour::light_grey});
     screen::goto_xy(con, 10, 3);
     con.write("Question #" + std::to_string(number) + " of " + std::to_string(play.size()) + ".");
-    for (std::size_t i = 0; i < lines.size(); ++i) screen::write_at(con, 10, 5 + static_cast<int>(i), 0, 7, lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i) screen::write_at(con, 10, 5 + static_cast<int>(i), {Colour::black, Colour::light_grey}, lines[i]);
 }
 
 template <typename Record>
@@ -104,7 +106,7 @@ private:
 
 template <typename Record>
 void play_question_set(screen::Session& session, std::string_view file_name, const QuestionKind<Record>& kind) {
-    screen::set_cursor_shape(session.console, 'O');
+    screen::cursor_hidden(session.console);
     QuestionPlayer<Record>(session, sets::open_play_file(session.machine().files, file_name, Record::kind), kind).run();
 }
 

@@ -12,6 +12,9 @@
 
 namespace play {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 constexpr int page_capacity = 8;
@@ -21,12 +24,12 @@ constexpr int first_question_row = 3;
 constexpr int first_answer_row = 11;
 // A question or answer row, from its label to the right side of its box, is the mouse's.
 constexpr int row_width = 70 - label_column + 1;
-constexpr std::uint8_t question_label = screen::colour(7, 0);
-constexpr std::uint8_t answer_label = screen::colour(0, 7);
-constexpr std::uint8_t open_question = screen::colour(0, 7);
-constexpr std::uint8_t answered_question = screen::colour(1, 7);
-constexpr std::uint8_t chosen_question = 0x80 | screen::colour(1, 7);  // blinking
-constexpr std::uint8_t answer_text = screen::colour(7, 0);
+constexpr screen::Colours question_label{Colour::light_grey, Colour::black};
+constexpr screen::Colours answer_label{Colour::black, Colour::light_grey};
+constexpr screen::Colours open_question{Colour::black, Colour::light_grey};
+constexpr screen::Colours answered_question{Colour::blue, Colour::light_grey};
+constexpr screen::Colours chosen_question{.fg = Colour::blue, .bg = Colour::light_grey, .blinking = true};
+constexpr screen::Colours answer_text{Colour::light_grey, Colour::black};
 
 class QuizPage {
 public:
@@ -45,8 +48,7 @@ public:
             make_pair();
             show_score_bar(con_, play_.correct, play_.size());
         }
-        int choice = 1;
-        if (screen::run_option_bar(con_, after_page_bar(), choice) == after_page_item::quit) play_.go_on = false;
+        if (screen::run_option_bar(con_, after_page_bar(), 1) == after_page_item::quit) play_.go_on = false;
     }
 
 private:
@@ -55,13 +57,12 @@ private:
     int answer_row(int position) const { return first_answer_row + position - 1; }
 
     void draw_screen() {
-        screen::draw_title_frame(con_, title_line_, 1, 2);
-        screen::draw_box(con_, 10, 3, 70, 10, 0, 7, 0);
+        screen::draw_title_frame(con_, title_line_, {.shaded = true});
+        screen::draw_box(con_, {10, 3, 70, 10}, {Colour::black, Colour::light_grey}, BoxStyle::blank);
         draw_score_panel(con_);
-        screen::draw_box(con_, 10, 11, 70, 18, 15, 0, 0);
-        screen::draw_box(con_, 1, 24, 80, 25, 0, 3, 0);
-        screen::write_at(con_, 5, 24, 0, 3,
-                         "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
+        screen::draw_box(con_, {10, 11, 70, 18}, {Colour::white, Colour::black}, BoxStyle::blank);
+        screen::draw_box(con_, {1, 24, 80, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+        screen::write_at(con_, 5, 24, {Colour::black, Colour::cyan}, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
     }
 
     // Answer row k shows the answer of slot answer_order_[k - 1], every order equally likely.
@@ -69,16 +70,20 @@ private:
 
     int answer_order(int k) const { return answer_order_[static_cast<std::size_t>(k - 1)]; }
     LetterColumn question_letters() const {
-        return {label_column, first_question_row, size_, question_label, row_width};
+        return {.column = label_column, .first_row = first_question_row, .count = size_, .normal = question_label,
+                .width = row_width};
     }
-    LetterColumn answer_letters() const { return {label_column, first_answer_row, size_, answer_label, row_width}; }
+    LetterColumn answer_letters() const {
+        return {.column = label_column, .first_row = first_answer_row, .count = size_, .normal = answer_label,
+                .width = row_width};
+    }
 
     void draw_entries() {
         for (int i = 1; i <= size_; ++i) {
             draw_letter_label(con_, question_letters(), i, question_label);
-            screen::put_text(con_, text_column, question_row(i), slot(i).question, open_question);
+            screen::write_at(con_, text_column, question_row(i), open_question, slot(i).question);
             draw_letter_label(con_, answer_letters(), i, answer_label);
-            screen::put_text(con_, text_column, answer_row(i), slot(answer_order(i)).answer, answer_text);
+            screen::write_at(con_, text_column, answer_row(i), answer_text, slot(answer_order(i)).answer);
         }
     }
 
@@ -87,11 +92,11 @@ private:
             return !answered_[static_cast<std::size_t>(position - 1)];
         });
         const int row = question_row(question_cursor_);
-        screen::put_text(con_, text_column, row, slot(question_cursor_).question, chosen_question);
+        screen::write_at(con_, text_column, row, chosen_question, slot(question_cursor_).question);
         draw_letter_label(con_, question_letters(), question_cursor_, question_label);
 
         const int answer = choose_letter(con_, answer_letters(), 1);
-        screen::put_text(con_, text_column, row, slot(question_cursor_).question, answered_question);
+        screen::write_at(con_, text_column, row, answered_question, slot(question_cursor_).question);
         answered_[static_cast<std::size_t>(question_cursor_ - 1)] = true;
         draw_letter_label(con_, answer_letters(), answer, answer_label);
 

@@ -11,6 +11,9 @@
 
 namespace play {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 namespace {
 
 constexpr std::string_view kind_text = "The Quiz";
@@ -63,11 +66,11 @@ private:
     }
 
     void show_answer(const std::string& answer) {
-        screen::set_cursor_shape(con_, 'O');
+        screen::cursor_hidden(con_);
         const int length = static_cast<int>(answer.size());
         const int x = (80 - length) / 2;
-        const bool opened = screen::open_window(con_, x - 2, 19, x + length + 2, 21, 15, 4, 2);
-        screen::write_at(con_, x, 20, 15, 4, answer);
+        const bool opened = screen::open_window(con_, {x - 2, 19, x + length + 2, 21}, {Colour::white, Colour::red}, BoxStyle::double_line);
+        screen::write_at(con_, x, 20, {Colour::white, Colour::red}, answer);
         show_continue_bar(con_);
         screen::wait_or_key(con_, answer_wait_ms);
         if (opened) screen::close_window(con_);
@@ -84,7 +87,7 @@ private:
 }  // namespace
 
 void play_quiz(screen::Session& session, std::string_view file_name) {
-    screen::set_cursor_shape(session.console, 'O');
+    screen::cursor_hidden(session.console);
     QuizPlayer(session, sets::open_play_file(session.machine().files, file_name, sets::SetKind::quiz)).run();
 }
 

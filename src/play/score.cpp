@@ -4,9 +4,12 @@
 
 #include "play/comment_command.h"
 #include "screen/draw.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace play {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
@@ -32,19 +35,19 @@ int score_bar_length(int correct, int n) {
 }
 
 void draw_score_panel(screen::Console& con) {
-    screen::draw_box(con, 4, 19, 77, 22, 0, 3, 0);
-    screen::draw_box(con, track_left, track_row, track_left + track_cells - 1, track_row, 0, 0, 0);
-    screen::write_at(con, 8, 20, 0, 3, "Score :");
+    screen::draw_box(con, {4, 19, 77, 22}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+    screen::draw_box(con, {track_left, track_row, track_left + track_cells - 1, track_row}, {Colour::black, Colour::black}, BoxStyle::blank);
+    screen::write_at(con, 8, 20, {Colour::black, Colour::cyan}, "Score :");
     std::string bracket(1, static_cast<char>(192));
     bracket.append(track_cells, static_cast<char>(196));
     bracket.push_back(static_cast<char>(217));
-    screen::write_at(con, 17, 21, 0, 3, bracket);
-    screen::write_at(con, 17, 22, 0, 3, "0         20        40        60        80        100");
+    screen::write_at(con, 17, 21, {Colour::black, Colour::cyan}, bracket);
+    screen::write_at(con, 17, 22, {Colour::black, Colour::cyan}, "0         20        40        60        80        100");
 }
 
 void show_score_bar(screen::Console& con, int correct, int n) {
     const int length = score_bar_length(correct, n);
-    screen::write_at(con, track_left, track_row, 14, 0,
+    screen::write_at(con, track_left, track_row, {Colour::yellow, Colour::black},
                      std::string(static_cast<std::size_t>(length), static_cast<char>(full_block)));
     // Only the eye reads the bar's length: a display that says the screen says this.
     con.set_caption(scored_area, "Score: " + std::to_string(correct) + " of " + std::to_string(n));
@@ -56,7 +59,7 @@ void show_final_comment(screen::Session& session, int n, int correct, const std:
         run_comment_command(session, comment);
         return;
     }
-    screen::write_at(session.console, 4, 19, 1, 3, screen::centre_text(comment, 73, ' '));
+    screen::write_at(session.console, 4, 19, {Colour::blue, Colour::cyan}, text::centre_text(comment, 73, ' '));
 }
 
 }  // namespace play

@@ -7,12 +7,14 @@
 
 namespace play {
 
+using screen::Colour;
+
 namespace {
 
 // The typed answer, marked; the model answer is shown below it whatever was typed.
 Answer answer_test_question(screen::Session& session, const sets::TestRecord& record) {
     const std::string typed = read_answer(session.console);
-    screen::write_at(session.console, 10, 15, 15, 1, record.answer);
+    screen::write_at(session.console, 10, 15, {Colour::white, Colour::blue}, record.answer);
     return {answer_matches(record.matches, typed), typed};
 }
 

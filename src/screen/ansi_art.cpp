@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "screen/colours.h"
+
 namespace screen {
 
 namespace {
@@ -13,24 +15,30 @@ constexpr std::uint8_t end_of_text = 26;  // Ctrl-Z
 constexpr int tab_width = 8;
 constexpr int most_parameters = 16;
 constexpr int largest_parameter = 9999;
-constexpr std::uint8_t default_foreground = 7;
+constexpr Colour default_foreground = Colour::light_grey;
+constexpr Colour default_background = Colour::black;
+// A colour's bright twin is eight further on.
+constexpr int bright_step = 8;
 
-// ANSI colour numbers (black, red, green, yellow, blue, magenta, cyan, white) as the DOS
-// colours that show them.
-constexpr std::array<std::uint8_t, 8> dos_colour{0, 4, 2, 6, 1, 5, 3, 7};
+// ANSI colour numbers (black, red, green, yellow, blue, magenta, cyan, white) as the
+// screen's colours that show them.
+constexpr std::array<Colour, 8> ansi_colour{Colour::black, Colour::red,     Colour::green, Colour::brown,
+                                            Colour::blue,  Colour::magenta, Colour::cyan,  Colour::light_grey};
 
 // The colours that SGR sequences set.
 struct Pen {
-    std::uint8_t foreground = default_foreground;
-    std::uint8_t background = 0;
+    Colour foreground = default_foreground;
+    Colour background = default_background;
     bool bright = false;
     bool blink = false;
     bool reverse = false;
 
     std::uint8_t attribute() const {
-        const std::uint8_t fg = reverse ? background : foreground;
-        const std::uint8_t bg = reverse ? foreground : background;
-        return static_cast<std::uint8_t>((blink ? 0x80 : 0) | colour(fg + (bright ? 8 : 0), bg));
+        const Colour fg = reverse ? background : foreground;
+        const Colour bg = reverse ? foreground : background;
+        return screen::attribute({.fg = colour_number(static_cast<int>(fg) + (bright ? bright_step : 0)),
+                                  .bg = bg,
+                                  .blinking = blink});
     }
 
     void apply(int code) {
@@ -41,10 +49,10 @@ struct Pen {
         else if (code == 22) bright = false;
         else if (code == 25) blink = false;
         else if (code == 27) reverse = false;
-        else if (code >= 30 && code <= 37) foreground = dos_colour[static_cast<std::size_t>(code - 30)];
+        else if (code >= 30 && code <= 37) foreground = ansi_colour[static_cast<std::size_t>(code - 30)];
         else if (code == 39) foreground = default_foreground;
-        else if (code >= 40 && code <= 47) background = dos_colour[static_cast<std::size_t>(code - 40)];
-        else if (code == 49) background = 0;
+        else if (code >= 40 && code <= 47) background = ansi_colour[static_cast<std::size_t>(code - 40)];
+        else if (code == 49) background = default_background;
     }
 };
 

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "screen/draw.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace screen {
 
 namespace {
 
-constexpr std::uint8_t title_inside_attr = colour(14, 1);
-constexpr std::uint8_t title_frame_attr = colour(15, 1);
+constexpr Colours title_inside{Colour::yellow, Colour::blue};
+constexpr Colours title_frame{Colour::white, Colour::blue};
 constexpr std::uint8_t shade_char = 178;
 
 // The notice is kept as two tables whose sums' low bytes are its characters
@@ -37,25 +37,27 @@ constexpr std::array<std::uint16_t, 77> notice_table_b{
 
 }  // namespace
 
-void draw_title_frame(Console& con, std::string_view title, int bottom_flag, int shading_flag) {
-    const int bottom = bottom_flag == 1 ? 23 : 24;
-    set_colours(con, 14, 0);
+void draw_title_frame(Console& con, std::string_view title, TitleFrameStyle style) {
+    const int bottom = style.bottom;
+    set_colours(con, {Colour::yellow, Colour::black});
     con.set_window(whole_screen);
     con.clear_window();
-    framed_window(con, 1, 1, columns, bottom, title.substr(0, columns - 1), title_inside_attr, title_frame_attr,
-                  double_frame);
-    if (shading_flag == 2) fill_area(con, 2, 2, columns - 1, bottom - 1, 1, 0, shade_char);
+    framed_window(con, {.box = {1, 1, columns, bottom}, .title = title.substr(0, columns - 1), .inside = title_inside,
+                        .frame = title_frame});
+    if (style.shaded) fill_area(con, {2, 2, columns - 1, bottom - 1}, {Colour::blue, Colour::black}, shade_char);
     con.set_window(whole_screen);
 }
 
 void draw_banner_screen(Console& con, std::string_view banner) {
     // Only the background changes; the foreground and blink stay the caller's.
-    con.set_attribute(static_cast<std::uint8_t>((con.attribute() & 0x8F) | 0x10));
+    Colours colours = colours_of(con.attribute());
+    colours.bg = Colour::blue;
+    set_colours(con, colours);
     con.set_window(whole_screen);
     con.clear_window();
-    fill_area(con, 1, 1, columns, rows, 1, 0, shade_char);
-    draw_box(con, 1, 1, columns, 3, 15, 0, 2);
-    write_at(con, 2, 2, 15, 4, centre_text(banner, columns - 2, ' '));
+    fill_area(con, {1, 1, columns, rows}, {Colour::blue, Colour::black}, shade_char);
+    draw_box(con, {1, 1, columns, 3}, {Colour::white, Colour::black}, BoxStyle::double_line);
+    write_at(con, 2, 2, {Colour::white, Colour::red}, text::centre_text(banner, columns - 2, ' '));
 }
 
 std::string notice_text() {
@@ -66,6 +68,6 @@ std::string notice_text() {
     return text;
 }
 
-void show_notice_line(Console& con) { write_at(con, 1, rows, 7, 0, " " + notice_text() + "  "); }
+void show_notice_line(Console& con) { write_at(con, 1, rows, {Colour::light_grey, Colour::black}, " " + notice_text() + "  "); }
 
 }  // namespace screen

@@ -10,6 +10,7 @@
 
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 
 namespace screen {
 
@@ -39,10 +40,6 @@ struct ScreenPage {
     CellGrid cells{};
     int rows = platform::screen_rows;
 };
-
-constexpr std::uint8_t colour(int foreground, int background) {
-    return static_cast<std::uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
-}
 
 class Console {
 public:
@@ -116,7 +113,7 @@ private:
     CellGrid visible_{};
     CellGrid* target_ = &visible_;
     Rect window_ = whole_screen;
-    std::uint8_t attribute_ = 7;
+    std::uint8_t attribute_ = screen::attribute(Colours{});
     platform::CursorState cursor_{};
     std::vector<OpenWindow> open_windows_;
     std::vector<std::unique_ptr<ScreenPage>> pages_;

@@ -4,8 +4,8 @@
 
 namespace screen {
 
-FrameSet frame_of_box(int box) {
-    switch (box % 5) {
+FrameSet frame_of_box(BoxStyle box) {
+    switch (static_cast<int>(box) % 5) {
         case 1: return single_frame;
         case 2: return double_frame;
         case 3: return double_single_frame;
@@ -14,41 +14,41 @@ FrameSet frame_of_box(int box) {
     }
 }
 
-bool box_has_shadow(int box) { return box >= 5 && box <= 9; }
+bool box_has_shadow(BoxStyle box) { return box >= BoxStyle::shadowed_blank; }
 
-void set_colours(Console& con, int foreground, int background) { con.set_attribute(colour(foreground, background)); }
+Rect covered_area(const Rect& box, BoxStyle style) {
+    const bool shadow = box_has_shadow(style);
+    return {box.left, box.top, box.right + (shadow ? 2 : 0), box.bottom + (shadow ? 1 : 0)};
+}
 
-void put_text(Console& con, int x, int y, std::string_view text, std::uint8_t attr) {
+void set_colours(Console& con, Colours colours) { con.set_attribute(attribute(colours)); }
+
+void write_at(Console& con, int x, int y, Colours colours, std::string_view text) {
+    const std::uint8_t attr = attribute(colours);
     for (std::size_t i = 0; i < text.size(); ++i)
         con.put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
 }
 
-void write_at(Console& con, int x, int y, int fg, int bg, std::string_view text) {
-    put_text(con, x, y, text, colour(fg, bg));
-}
-
-void write_centred(Console& con, int x1, int x2, int y, int fg, int bg, std::string_view text) {
+void write_centred(Console& con, int x1, int x2, int y, Colours colours, std::string_view text) {
     const int room = x2 - x1 + 1;
     if (room <= 0) return;
     const auto shown = text.substr(0, static_cast<std::size_t>(room));
-    write_at(con, x1 + (room - static_cast<int>(shown.size())) / 2, y, fg, bg, shown);
+    write_at(con, x1 + (room - static_cast<int>(shown.size())) / 2, y, colours, shown);
 }
 
-void fill_area(Console& con, int x1, int y1, int x2, int y2, int fg, int bg, std::uint8_t ch) {
-    const std::uint8_t attr = colour(fg, bg);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) con.put(x, y, ch, attr);
+void fill_area(Console& con, const Rect& area, Colours colours, std::uint8_t ch) {
+    const std::uint8_t attr = attribute(colours);
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x) con.put(x, y, ch, attr);
 }
 
-void clear_area(Console& con, int x1, int y1, int x2, int y2, int fg, int bg) {
-    fill_area(con, x1, y1, x2, y2, fg, bg, ' ');
-}
+void clear_area(Console& con, const Rect& area, Colours colours) { fill_area(con, area, colours, ' '); }
 
 namespace {
 
 // Shadow: the cells right of and below the box keep their characters in dark grey on black.
 void cast_shadow(Console& con, int x1, int y1, int x2, int y2) {
-    const std::uint8_t shade = colour(8, 0);
+    const std::uint8_t shade = attribute({Colour::dark_grey, Colour::black});
     for (int y = y1 + 1; y <= y2 + 1; ++y)
         for (int x = x2 + 1; x <= x2 + 2; ++x) con.put(x, y, con.at(x, y).ch, shade);
     for (int x = x1 + 2; x <= x2 + 2; ++x) con.put(x, y2 + 1, con.at(x, y2 + 1).ch, shade);
@@ -69,62 +69,56 @@ void draw_frame(Console& con, int x1, int y1, int x2, int y2, std::uint8_t attr,
 
 }  // namespace
 
-void draw_box(Console& con, int x1, int y1, int x2, int y2, int fg, int bg, int box) {
+void draw_box(Console& con, const Rect& box, Colours colours, BoxStyle style) {
+    const auto [x1, y1, x2, y2] = box;
     if (x2 < x1 || y2 < y1) return;
-    clear_area(con, x1, y1, x2, y2, fg, bg);
-    draw_frame(con, x1, y1, x2, y2, colour(fg, bg), frame_of_box(box));
-    if (box_has_shadow(box)) cast_shadow(con, x1, y1, x2, y2);
+    clear_area(con, box, colours);
+    draw_frame(con, x1, y1, x2, y2, attribute(colours), frame_of_box(style));
+    if (box_has_shadow(style)) cast_shadow(con, x1, y1, x2, y2);
 }
 
-void fast_write_chars(Console& con, int column, int row, int count, std::uint8_t ch, std::uint8_t attr) {
+void fast_write_chars(Console& con, int column, int row, Colours colours, std::uint8_t ch, int count) {
     const Rect& w = con.window();
     const int x = w.left + column - 1;
     const int y = w.top + row - 1;
     if (column < 1 || row < 1 || x > w.right || y > w.bottom) return;
     const int n = std::min(count, w.right - x + 1);
-    for (int i = 0; i < n; ++i) con.put(x + i, y, ch, attr);
+    for (int i = 0; i < n; ++i) con.put(x + i, y, ch, attribute(colours));
 }
 
-void fast_write(Console& con, int column, int row, std::string_view text, std::uint8_t attr) {
+void fast_write(Console& con, int column, int row, Colours colours, std::string_view text) {
     const Rect& w = con.window();
     const int x = w.left + column - 1;
     const int y = w.top + row - 1;
     if (column < 1 || row < 1 || x > w.right || y > w.bottom) return;
     const int n = std::min(static_cast<int>(text.size()), w.right - x + 1);
+    const std::uint8_t attr = attribute(colours);
     for (int i = 0; i < n; ++i) con.put(x + i, y, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), attr);
 }
 
-void framed_window(Console& con, int left, int top, int right, int bottom, std::string_view title,
-                   std::uint8_t inside_attr, std::uint8_t frame_attr, const FrameSet& frame) {
+void framed_window(Console& con, const FramedWindow& window) {
+    const auto [left, top, right, bottom] = window.box;
+    const FrameSet& frame = window.lines;
+    const Colours colours = window.frame;
     const int d = right - left;
-    fast_write_chars(con, left, top, 1, frame[0], frame_attr);
-    fast_write_chars(con, left + 1, top, d - 1, frame[1], frame_attr);
-    fast_write_chars(con, right, top, 1, frame[2], frame_attr);
-    const auto shown = title.substr(0, static_cast<std::size_t>(std::max(d, 0)));
-    fast_write(con, left + 1 + (d - static_cast<int>(shown.size())) / 2, top, shown, frame_attr);
+    fast_write_chars(con, left, top, colours, frame[0], 1);
+    fast_write_chars(con, left + 1, top, colours, frame[1], d - 1);
+    fast_write_chars(con, right, top, colours, frame[2], 1);
+    const auto shown = window.title.substr(0, static_cast<std::size_t>(std::max(d, 0)));
+    fast_write(con, left + 1 + (d - static_cast<int>(shown.size())) / 2, top, colours, shown);
     for (int y = top + 1; y < bottom; ++y) {
-        fast_write_chars(con, left, y, 1, frame[3], frame_attr);
-        fast_write_chars(con, right, y, 1, frame[4], frame_attr);
+        fast_write_chars(con, left, y, colours, frame[3], 1);
+        fast_write_chars(con, right, y, colours, frame[4], 1);
     }
-    fast_write_chars(con, left, bottom, 1, frame[5], frame_attr);
-    fast_write_chars(con, left + 1, bottom, d - 1, frame[6], frame_attr);
-    fast_write_chars(con, right, bottom, 1, frame[7], frame_attr);
+    fast_write_chars(con, left, bottom, colours, frame[5], 1);
+    fast_write_chars(con, left + 1, bottom, colours, frame[6], d - 1);
+    fast_write_chars(con, right, bottom, colours, frame[7], 1);
     con.set_window({left + 1, top + 1, right - 1, bottom - 1});
-    con.set_attribute(inside_attr);
+    set_colours(con, window.inside);
     con.clear_window();
 }
 
 void goto_xy(Console& con, int x, int y) { con.cursor_to(x, y); }
-
-void set_cursor_shape(Console& con, char letter) {
-    switch (letter) {
-        case 'N': case 'n': con.set_cursor_shape(CursorShape::normal); break;
-        case 'O': case 'o': con.set_cursor_shape(CursorShape::off); break;
-        case 'F': case 'f': con.set_cursor_shape(CursorShape::full); break;
-        case 'H': case 'h': con.set_cursor_shape(CursorShape::half); break;
-        default: break;
-    }
-}
 
 void cursor_normal(Console& con) { con.set_cursor_shape(CursorShape::normal); }
 void cursor_hidden(Console& con) { con.set_cursor_shape(CursorShape::off); }

@@ -1,34 +1,31 @@
 #include "screen/editor_chrome.h"
 
-#include <charconv>
-
 #include "platform/terminal/cp437.h"
 #include "screen/draw.h"
-#include "screen/file_names.h"
 #include "screen/pick_file.h"
-#include "screen/text.h"
 #include "screen/typed_line.h"
 #include "screen/windows.h"
+#include "text/file_names.h"
+#include "text/text.h"
 
 namespace screen {
 
 namespace {
 
 constexpr int prompt_left = 17, prompt_top = 15, prompt_right = 63, prompt_bottom = 19;
-constexpr int prompt_fg = 14, prompt_bg = 1;
+constexpr Colours prompt_colours{Colour::yellow, Colour::blue};
 constexpr int typed_line_capacity = 255;
 constexpr std::size_t typed_name_length = 8;
 
-constexpr int fault_fg = 14, fault_bg = 4;
+constexpr Colours fault_colours{Colour::yellow, Colour::red};
 
 constexpr int title_width = 78;
-constexpr int plain_title_fg = 15, plain_title_bg = 4;
 
 // A typed file name without any directory before it and without its extension.
 std::string typed_base_name(std::string_view name) {
     const std::size_t separator = name.find_last_of("/\\:");
     if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
-    return strip_extension(name);
+    return text::strip_extension(name);
 }
 
 // The first n characters of a UTF-8 name.
@@ -51,10 +48,10 @@ std::optional<std::string> read_acceptable_line(Console& con, int message_row) {
         const std::optional<std::u32string> typed = read_typed_name(con, typed_line_capacity, prompt_right - 1);
         std::optional<std::string> line;
         if (typed) line = platform::to_utf8(*typed);
-        const std::string_view fault = line ? typed_name_fault(*line) : std::string_view{};
+        const std::string_view fault = line ? text::typed_name_fault(*line) : std::string_view{};
         if (fault.empty()) return line;
         show_name_fault(con, {.left = prompt_left + 1, .right = prompt_right - 1, .row = message_row,
-                              .fg = prompt_fg, .bg = prompt_bg}, fault);
+                              .colours = prompt_colours}, fault);
     }
 }
 
@@ -64,67 +61,49 @@ std::string picked_base_name(std::string_view name) {
     return std::string(name.substr(0, name.find_last_of('.')));
 }
 
-// A colour number of a title: decimal digits, anything else counts as 0.
-int colour_number(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-}
-
 }  // namespace
 
 std::string ask_file_name(Session& session, std::string_view kind, std::string_view mask, bool offer_directory) {
     Console& con = session.console;
     const bool opened =
-        open_window(con, prompt_left, prompt_top, prompt_right, prompt_bottom, prompt_fg, prompt_bg, 2);
-    set_colours(con, prompt_fg, prompt_bg);
+        open_window(con, {prompt_left, prompt_top, prompt_right, prompt_bottom}, prompt_colours, BoxStyle::double_line);
+    set_colours(con, prompt_colours);
     goto_xy(con, 19, offer_directory ? 16 : 17);
     con.write("Enter name of " + std::string(kind) + " file: ");
-    if (offer_directory) write_at(con, 27, 18, prompt_fg, prompt_bg, "Press Enter for Directory.");
+    if (offer_directory) write_at(con, 27, 18, prompt_colours, "Press Enter for Directory.");
     const std::optional<std::string> line = read_acceptable_line(con, offer_directory ? 17 : 18);
     if (opened) close_window(con);
     if (!line) return {};  // Esc on an empty line: no name, and no directory either
-    if (!line->empty()) return typed_base_name(first_characters(trim_blanks(*line), typed_name_length));
+    if (!line->empty()) return typed_base_name(first_characters(text::trim_blanks(*line), typed_name_length));
     if (!offer_directory) return {};
-    std::string picked;
-    int code = 0;
-    pick_file(con, picked, mask, code);
-    if (code == 0) {
-        session.current_file_name = picked_base_name(picked);
+    const PickedFile picked = pick_file(con, mask);
+    if (picked.outcome == PickedFile::Outcome::picked) {
+        session.current_file_name = picked_base_name(picked.name);
         return session.current_file_name;
     }
-    if (code == 1) session.current_file_name.clear();
+    if (picked.outcome == PickedFile::Outcome::left) session.current_file_name.clear();
     return typed_base_name(std::string_view(session.current_file_name).substr(0, typed_name_length));
 }
 
 void show_name_fault(Console& con, const MessageRow& place, std::string_view fault) {
-    write_at(con, place.left, place.row, place.fg, place.bg, std::string(place.right - place.left + 1, ' '));
-    if (!fault.empty()) write_centred(con, place.left, place.right, place.row, fault_fg, fault_bg, " " + std::string(fault) + " ");
+    write_at(con, place.left, place.row, place.colours, std::string(place.right - place.left + 1, ' '));
+    if (!fault.empty()) write_centred(con, place.left, place.right, place.row, fault_colours, " " + std::string(fault) + " ");
 }
 
-void draw_title_bar(Console& con, std::string_view title) {
-    int fg = plain_title_fg, bg = plain_title_bg;
-    std::string_view text = title;
-    if (const std::size_t first = title.find(','); first != std::string_view::npos) {
-        fg = colour_number(title.substr(0, first));
-        const std::string_view rest = title.substr(first + 1);
-        const std::size_t second = rest.find(',');
-        bg = colour_number(rest.substr(0, second));
-        text = second == std::string_view::npos ? std::string_view{} : rest.substr(second + 1);
-    }
-    draw_box(con, 1, 1, columns, 3, 15, 0, 2);
-    text = text.substr(0, title_width);
+void draw_title_bar(Console& con, const TitleBar& title) {
+    draw_box(con, {1, 1, columns, 3}, {Colour::white, Colour::black}, BoxStyle::double_line);
+    const std::string_view text = title.text.substr(0, title_width);
     const std::size_t front = (title_width - text.size() + 1) / 2;
     std::string shown(front, ' ');
     shown.append(text);
     shown.append(title_width - shown.size(), ' ');
     // The title's own colours: bright foregrounds, and backgrounds without blinking.
-    write_at(con, 2, 2, fg & 0x0F, bg & 0x07, shown);
+    write_at(con, 2, 2, {title.colours.fg, without_brightness(title.colours.bg)}, shown);
     goto_xy(con, 1, 4);
 }
 
 void show_form_hint(Console& con) {
-    write_at(con, 9, 25, 14, 4, "  \x18\x19, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue.");
+    write_at(con, 9, 25, {Colour::yellow, Colour::red}, "  \x18\x19, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue.");
 }
 
 }  // namespace screen

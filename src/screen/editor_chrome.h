@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/console.h"
 #include "screen/session.h"
 
@@ -22,10 +23,17 @@ namespace screen {
 // the base name of current_file_name as it was.
 std::string ask_file_name(Session& session, std::string_view kind, std::string_view mask, bool offer_directory);
 
+// The title of an editor's screens and its colours; a bright background shows without
+// its brightness.
+struct TitleBar {
+    std::string_view text;
+    Colours colours{.fg = Colour::white, .bg = Colour::red};
+};
+
 // A row inside a prompt's window, from column left to right, in the window's colours.
 struct MessageRow {
     int left = 1, right = columns, row = 1;
-    int fg = 7, bg = 0;
+    Colours colours;
 };
 
 // Tells why a typed name was refused: the row cleared in the window's colours and the
@@ -33,9 +41,8 @@ struct MessageRow {
 void show_name_fault(Console& con, const MessageRow& place, std::string_view fault);
 
 // Frames rows 1 to 3 in white on black and writes the title centred across them (the odd
-// blank in front). "fg,bg,text" gives the title's colours; without them it is white on
-// red. Leaves the cursor at column 1, row 4.
-void draw_title_bar(Console& con, std::string_view title);
+// blank in front), cut to 78 characters. Leaves the cursor at column 1, row 4.
+void draw_title_bar(Console& con, const TitleBar& title);
 
 // The music editor form's hint line on row 25, from column 9, in yellow on red.
 void show_form_hint(Console& con);

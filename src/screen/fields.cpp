@@ -5,8 +5,8 @@
 
 #include "screen/draw.h"
 #include "screen/focus.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -20,7 +20,7 @@ std::optional<char> accepted(char picture, std::uint8_t typed) {
             if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.' || ch == 'E' || ch == 'e') return ch;
             return std::nullopt;
         case '!':
-            return upper_case_letter(ch);
+            return text::upper_case_letter(ch);
         default:
             return ch;
     }
@@ -28,12 +28,12 @@ std::optional<char> accepted(char picture, std::uint8_t typed) {
 
 }  // namespace
 
-void FieldForm::Create_Fields(int maximum) {
-    fields_.assign(static_cast<std::size_t>(std::max(maximum, 0)), Field{});
+void FieldForm::make_room(int count) {
+    fields_.assign(static_cast<std::size_t>(std::max(count, 0)), Field{});
     edit_ = Edit{};
 }
 
-void FieldForm::Dispose_fields() {
+void FieldForm::clear() {
     fields_.clear();
     hook_ = nullptr;
     edit_ = Edit{};
@@ -45,16 +45,11 @@ FieldForm::Field* FieldForm::field(int id) {
     return f.added ? &f : nullptr;
 }
 
-void FieldForm::Add_Field(int id, int up, int down, int left, int right, int x, int y) {
+void FieldForm::add_field(int id, const FieldPlace& place) {
     if (id < 1 || id > static_cast<int>(fields_.size())) return;
     Field& f = fields_[static_cast<std::size_t>(id - 1)];
     f.added = true;
-    f.up = up;
-    f.down = down;
-    f.left = left;
-    f.right = right;
-    f.x = x;
-    f.y = y;
+    f.place = place;
 }
 
 void FieldForm::bind_text_field(int id, std::string& text, std::string_view picture) {
@@ -64,17 +59,16 @@ void FieldForm::bind_text_field(int id, std::string& text, std::string_view pict
     }
 }
 
-void FieldForm::Add_Message(int id, int x, int y, std::string_view text) {
+void FieldForm::add_message(int id, int x, int y, std::string_view text) {
     if (Field* f = field(id)) f->message = Message{x, y, std::string(text)};
 }
 
 void FieldForm::draw_field(int id, bool active) {
     Field* f = field(id);
     if (f == nullptr) return;
-    const std::string shown = active ? edit_.line.text() : pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
-    write_at(con_, f->x, f->y, active ? colours_.active_fg : colours_.field_fg,
-             active ? colours_.active_bg : colours_.field_bg, shown);
-    if (active) focus_field(con_, f->x, f->y, f->width(), label_of(id));
+    const std::string shown = active ? edit_.line.text() : text::pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
+    write_at(con_, f->place.x, f->place.y, active ? colours_.active : colours_.field, shown);
+    if (active) focus_field(con_, f->place.x, f->place.y, f->width(), label_of(id));
 }
 
 // The prompt before the field on the screen; a field without one carries on the text of
@@ -83,7 +77,7 @@ std::string FieldForm::label_of(int id) const {
     for (int first = id; first >= 1; --first) {
         const Field& f = fields_[static_cast<std::size_t>(first - 1)];
         if (!f.added) continue;
-        const std::string label = label_before(con_, f.x, f.y);
+        const std::string label = label_before(con_, f.place.x, f.place.y);
         if (!label.empty()) return line_label(label, id - first + 1);
     }
     return {};
@@ -95,7 +89,7 @@ void FieldForm::draw_all() {
 
 void FieldForm::enter(int id) {
     Field& f = *field(id);
-    edit_ = Edit{id, LineBuffer::fixed(pad_right(f.text ? *f.text : std::string(), f.width(), ' ')),
+    edit_ = Edit{id, LineBuffer::fixed(text::pad_right(f.text ? *f.text : std::string(), f.width(), ' ')),
                  first_key_replaces_};
     draw_field(id, true);
     if (f.message) {
@@ -109,12 +103,12 @@ void FieldForm::enter(int id) {
 void FieldForm::write_message() {
     const Field* f = field(edit_.id);
     if (f == nullptr || !f->message) return;
-    write_at(con_, f->message->x, f->message->y, colours_.message_fg, colours_.message_bg, f->message->text);
+    write_at(con_, f->message->x, f->message->y, colours_.message, f->message->text);
 }
 
 void FieldForm::leave(bool store) {
     Field& f = *field(edit_.id);
-    if (store && f.text) *f.text = trim_right(edit_.line.text(), ' ');
+    if (store && f.text) *f.text = text::trim_right(edit_.line.text(), ' ');
     const int id = edit_.id;
     edit_.id = 0;
     draw_field(id, false);
@@ -171,7 +165,7 @@ bool FieldForm::edit_key(Key key) {
 int FieldForm::field_at(int x, int y) {
     for (int id = 1; id <= static_cast<int>(fields_.size()); ++id) {
         const Field* f = field(id);
-        if (f != nullptr && f->y == y && within(x, f->x, f->width())) return id;
+        if (f != nullptr && f->place.y == y && within(x, f->place.x, f->width())) return id;
     }
     return 0;
 }
@@ -192,16 +186,16 @@ FieldForm::Step FieldForm::act_on_key(Key key) {
     switch (key) {
         case keys::f10: return Step::end_storing;
         case keys::esc: return Step::end_discarding;
-        case keys::enter: case keys::tab: return go_to(f.right);
-        case keys::up: return go_to(f.up);
-        case keys::down: return go_to(f.down);
+        case keys::enter: case keys::tab: return go_to(f.place.right);
+        case keys::up: return go_to(f.place.up);
+        case keys::down: return go_to(f.place.down);
         case keys::left:
             if (edit_.line.position() > 0) edit_.line.left();
-            else if (f.left != 0) go_to(f.left);
+            else if (f.place.left != 0) go_to(f.place.left);
             return Step::stay;
         case keys::right:
             if (edit_.line.position() < edit_.line.last_position()) edit_.line.right();
-            else if (f.right != 0) go_to(f.right);
+            else if (f.place.right != 0) go_to(f.place.right);
             return Step::stay;
         default: edit_key(key); return Step::stay;
     }
@@ -211,14 +205,14 @@ FieldForm::Step FieldForm::click(const WidgetInput& in) {
     const Step step = in.item == edit_.id ? Step::stay : go_to(in.item);
     // The click is the field's first input: typing after it edits where it put the cursor.
     edit_.replacing = false;
-    edit_.line.move_to(in.column - field(edit_.id)->x);
+    edit_.line.move_to(in.column - field(edit_.id)->place.x);
     return step;
 }
 
 void FieldForm::show_cursor() {
     const Field& f = *field(edit_.id);
-    con_.cursor_to(f.x + edit_.line.position(), f.y);
-    set_cursor_shape(con_, edit_.line.inserting() ? 'F' : 'N');
+    con_.cursor_to(f.place.x + edit_.line.position(), f.place.y);
+    con_.set_cursor_shape(editing_cursor(edit_.line.inserting()));
 }
 
 Key FieldForm::run_fields(int first_id) {
@@ -235,14 +229,13 @@ Key FieldForm::run_fields(int first_id) {
     while (step != Step::end_storing && step != Step::end_discarding) {
         show_cursor();
         in = read_input(con_, mouse);
-        int id = edit_.id;
-        bool refresh = false;
-        if (hook_) hook_(in, id, refresh);
-        if (refresh) {
+        const KeyHookAction action = hook_ ? hook_(in, edit_.id) : KeyHookAction{.input = in};
+        in = action.input;
+        if (action.redraw) {
             draw_all();
             write_message();
         }
-        if (id != edit_.id) step = go_to(id);
+        if (action.go_to && *action.go_to != edit_.id) step = go_to(*action.go_to);
         else if (in.kind != WidgetInput::Kind::none) step = act_on(in);
     }
     leave(step == Step::end_storing);

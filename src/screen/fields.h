@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/colours.h"
 #include "screen/console.h"
 #include "screen/line_buffer.h"
 #include "screen/saved_area.h"
@@ -16,37 +17,52 @@
 namespace screen {
 
 struct FieldColours {
-    int field_fg = 0;  // fields not being edited
-    int field_bg = 7;
-    int active_fg = 15;  // the field being edited
-    int active_bg = 1;
-    int message_fg = 14;
-    int message_bg = 4;
+    Colours field{.fg = Colour::black, .bg = Colour::light_grey};  // fields not being edited
+    Colours active{.fg = Colour::white, .bg = Colour::blue};       // the field being edited
+    Colours message{.fg = Colour::yellow, .bg = Colour::red};
+};
+
+// Where a field stands and the ids of its neighbours: Up and Down go up and down, Enter
+// and Tab go right, the arrows past either end of the text go left or right; moving to
+// neighbour 0 ends the form (the arrows only move to fields).
+struct FieldPlace {
+    int x = 1;
+    int y = 1;
+    int up = 0;
+    int down = 0;
+    int left = 0;
+    int right = 0;
+};
+
+// What a form's key hook makes of an input: the input the form acts on (the one read,
+// another, or none to ignore it), a field to send the cursor to instead (0 ends the
+// form), and whether every field is drawn again first.
+struct KeyHookAction {
+    WidgetInput input{};
+    std::optional<int> go_to{};
+    bool redraw = false;
 };
 
 class FieldForm {
 public:
-    // Called with every input before the form acts on it. The hook may change the input
-    // (to none: the form ignores it), send the cursor to another field by changing id (0
-    // ends the form) and ask for every field to be drawn again with refresh.
-    using KeyHook = std::function<void(WidgetInput& input, int& id, bool& refresh)>;
+    // Called with every input, and the id of the field being edited, before the form acts
+    // on it; {.input = input} lets the form go on as without a hook.
+    using KeyHook = std::function<KeyHookAction(const WidgetInput& input, int id)>;
 
     explicit FieldForm(Console& con) : con_(con) {}
 
-    // Room for fields with ids 1..maximum; forgets any fields added before.
-    void Create_Fields(int maximum);
-    // A field at x, y and the ids of its neighbours: Up and Down go up and down, Enter
-    // and Tab go right, the arrows past either end of the text go left or right; moving
-    // to neighbour 0 ends the form (the arrows only move to fields). A click on a field
-    // goes to it, with the cursor where the click was.
-    void Add_Field(int id, int up, int down, int left, int right, int x, int y);
+    // Room for fields with ids 1..count; forgets any fields added before.
+    void make_room(int count);
+    // The field `id` at its place. A click on a field goes to it, with the cursor where
+    // the click was.
+    void add_field(int id, const FieldPlace& place);
     // The text the field edits, and its picture, one character per position: "#" takes a
     // digit, "-", "." or E, "!" any character, upper-cased; any other takes any
     // character. A character refused, or one that code page 437 lacks, sounds the beep.
     // The picture's length is the field's width. The text must outlive the form.
     void bind_text_field(int id, std::string& text, std::string_view picture);
     // A note shown at x, y while the field is being edited.
-    void Add_Message(int id, int x, int y, std::string_view text);
+    void add_message(int id, int x, int y, std::string_view text);
     void set_key_hook(KeyHook hook) { hook_ = std::move(hook); }
     void set_colours(const FieldColours& colours) { colours_ = colours; }
     // With `on`, a character typed first in a field replaces all of its text; any other
@@ -59,7 +75,8 @@ public:
     // right button end without storing the field being edited. Returns Key::none at once
     // when first_id is not a field.
     platform::Key run_fields(int first_id);
-    void Dispose_fields();
+    // Forgets every field and the key hook; the form runs no more until fields are added.
+    void clear();
 
 private:
     struct Message {
@@ -69,8 +86,7 @@ private:
     };
     struct Field {
         bool added = false;
-        int up = 0, down = 0, left = 0, right = 0;
-        int x = 1, y = 1;
+        FieldPlace place;
         std::string* text = nullptr;
         std::string picture;
         std::optional<Message> message;

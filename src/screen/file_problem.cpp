@@ -17,7 +17,10 @@ namespace screen {
 namespace {
 
 constexpr std::size_t text_width = 60;
-constexpr int text_fg = 14, key_fg = 15, window_bg = 4, double_box = 2;
+constexpr Colour text_fg = Colour::yellow;
+constexpr Colour key_fg = Colour::white;
+constexpr Colour window_bg = Colour::red;
+constexpr BoxStyle double_box = BoxStyle::double_line;
 // The window stands from this row when it fits above the bars of rows 24 and 25, under
 // the notes that editors and players show in the middle of the screen.
 constexpr int first_row = 14;
@@ -108,7 +111,7 @@ void show_file_problem(Console& con, const platform::RunError& error, std::strin
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool last = i + 1 == texts.size();
         lines.emplace_back(last ? 0 : left + 3, top + 2 + static_cast<int>(i), texts[i],
-                           last ? std::optional<int>(key_fg) : std::nullopt);
+                           last ? std::optional<Colour>(key_fg) : std::nullopt);
     }
     const TextWindow window{.left = left, .top = top, .right = left + width - 1,
                             .bottom = top + height - 1, .frame_fg = text_fg,

@@ -6,29 +6,11 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/focus.h"
-#include "screen/widget_input.h"
 #include "screen/saved_area.h"
-#include "screen/text.h"
+#include "screen/widget_input.h"
+#include "text/text.h"
 
 namespace screen {
-
-MenuRecord menu_defaults() {
-    MenuRecord menu;
-    menu.topic_count = 0;
-    menu.columns = 1;
-    menu.prefix = 0;
-    menu.x = 0;
-    menu.y = 0;
-    menu.style = 7;
-    menu.chosen_fg = 15;
-    menu.chosen_bg = 4;
-    menu.other_fg = 0;
-    menu.other_bg = 7;
-    menu.frame_colour = 1;
-    menu.gap = 2;
-    menu.esc_allowed = 1;
-    return menu;
-}
 
 namespace {
 
@@ -62,17 +44,17 @@ struct MenuLayout {
     }
 };
 
-int label_width_of(int prefix) {
+int label_width_of(MenuPrefix prefix) {
     switch (prefix) {
-        case 1: case 2: return 2;  // "1 " or "A "
-        case 3: return 4;          // "F10 "
+        case MenuPrefix::digits: case MenuPrefix::letters: return 2;  // "1 " or "A "
+        case MenuPrefix::function_keys: return 4;                      // "F10 "
         default: return 0;
     }
 }
 
-std::string_view topic_text(const MenuRecord& menu, int topic) {
+std::string_view topic_text(const Menu& menu, int topic) {
     const std::string& text = menu.topics[static_cast<std::size_t>(topic - 1)];
-    return std::string_view(text).substr(0, MenuRecord::topic_capacity);
+    return std::string_view(text).substr(0, Menu::topic_capacity);
 }
 
 int place(int wanted, int size, int screen_size) {
@@ -82,12 +64,12 @@ int place(int wanted, int size, int screen_size) {
 
 // Lays the menu out so that the whole box fits on the screen: more columns when the
 // topics are too many for the rows, shorter topics when they are too wide.
-MenuLayout lay_out(const MenuRecord& menu) {
+MenuLayout lay_out(const Menu& menu) {
     MenuLayout l;
-    l.count = std::clamp(menu.topic_count, 1, MenuRecord::max_topics);
+    l.count = std::clamp(menu.topic_count, 1, Menu::max_topics);
     l.gap = std::clamp(menu.gap, 0, max_gap);
     l.label_width = label_width_of(menu.prefix);
-    l.heading_rows = (is_blank(menu.heading_1) ? 0 : 1) + (is_blank(menu.heading_2) ? 0 : 1);
+    l.heading_rows = (text::is_blank(menu.heading_1) ? 0 : 1) + (text::is_blank(menu.heading_2) ? 0 : 1);
     l.separator = l.heading_rows > 0;
 
     const int room_rows = rows - 2 - l.heading_rows - (l.separator ? 1 : 0);
@@ -118,22 +100,26 @@ MenuLayout lay_out(const MenuRecord& menu) {
     return l;
 }
 
-bool has_shadow(const MenuRecord& menu) { return menu.style >= 6 && menu.style <= 9; }
+bool has_shadow(const Menu& menu) {
+    return menu.frame >= MenuFrame::shadowed_single && menu.frame <= MenuFrame::shadowed_double_sides;
+}
+bool has_box(const Menu& menu) {
+    return (menu.frame >= MenuFrame::single && menu.frame <= MenuFrame::double_sides) || has_shadow(menu);
+}
 
-// The box type of the frame: style 5 (rules only), 0 and any unknown style have none.
-int frame_box(const MenuRecord& menu) {
-    return menu.style >= 1 && menu.style <= 9 && menu.style != 5 ? menu.style : 0;
+// The box style of the frame, numbered as the menu's frames are; blank for none and rules.
+BoxStyle frame_box(const Menu& menu) {
+    return has_box(menu) ? static_cast<BoxStyle>(menu.frame) : BoxStyle::blank;
 }
 
 // The rule under the headings, joined to the sides of the frame.
-void draw_separator(Console& con, const MenuRecord& menu, const MenuLayout& l, int y) {
-    const int box = frame_box(menu);
-    if (box == 0 && menu.style != 5) return;
-    const std::uint8_t attr = colour(menu.frame_colour, menu.other_bg);
+void draw_separator(Console& con, const Menu& menu, const MenuLayout& l, int y) {
+    if (!has_box(menu) && menu.frame != MenuFrame::rules) return;
+    const std::uint8_t attr = attribute({menu.frame_colour, menu.other.bg});
     std::uint8_t left_end = 196;
     std::uint8_t right_end = 196;
-    if (box != 0) {
-        const FrameSet frame = frame_of_box(box);
+    if (has_box(menu)) {
+        const FrameSet frame = frame_of_box(frame_box(menu));
         const bool double_sides = frame[3] == 186;
         left_end = double_sides ? 199 : 195;
         right_end = double_sides ? 182 : 180;
@@ -143,11 +129,12 @@ void draw_separator(Console& con, const MenuRecord& menu, const MenuLayout& l, i
     con.put(l.box.right, y, right_end, attr);
 }
 
-void draw_frame(Console& con, const MenuRecord& menu, const MenuLayout& l) {
+void draw_frame(Console& con, const Menu& menu, const MenuLayout& l) {
     const Rect& b = l.box;
-    draw_box(con, b.left, b.top, b.right, b.bottom, menu.frame_colour, menu.other_bg, frame_box(menu));
-    if (menu.style == 5) {
-        const std::uint8_t attr = colour(menu.frame_colour, menu.other_bg);
+    const Colours frame_colours{menu.frame_colour, menu.other.bg};
+    draw_box(con, b, frame_colours, frame_box(menu));
+    if (menu.frame == MenuFrame::rules) {
+        const std::uint8_t attr = attribute(frame_colours);
         for (int x = b.left; x <= b.right; ++x) {
             con.put(x, b.top, 196, attr);
             con.put(x, b.bottom, 196, attr);
@@ -155,35 +142,34 @@ void draw_frame(Console& con, const MenuRecord& menu, const MenuLayout& l) {
     }
     int y = b.top + 1;
     for (const std::string* h : {&menu.heading_1, &menu.heading_2}) {
-        if (is_blank(*h)) continue;
-        write_centred(con, b.left + side_room, b.right - side_room, y++, menu.frame_colour, menu.other_bg, *h);
+        if (text::is_blank(*h)) continue;
+        write_centred(con, b.left + side_room, b.right - side_room, y++, frame_colours, *h);
     }
     if (l.separator) draw_separator(con, menu, l, y);
 }
 
-std::string prefix_label(int prefix, int topic) {
+std::string prefix_label(MenuPrefix prefix, int topic) {
     switch (prefix) {
-        case 1: return topic <= 10 ? std::string{static_cast<char>('0' + topic % 10), ' '} : "  ";
-        case 2: return topic <= 26 ? std::string{static_cast<char>('A' + topic - 1), ' '} : "  ";
-        case 3: return topic <= 10 ? pad_right("F" + std::to_string(topic), 4, ' ') : "    ";
+        case MenuPrefix::digits: return topic <= 10 ? std::string{static_cast<char>('0' + topic % 10), ' '} : "  ";
+        case MenuPrefix::letters: return topic <= 26 ? std::string{static_cast<char>('A' + topic - 1), ' '} : "  ";
+        case MenuPrefix::function_keys: return topic <= 10 ? text::pad_right("F" + std::to_string(topic), 4, ' ') : "    ";
         default: return {};
     }
 }
 
-void draw_topic(Console& con, const MenuRecord& menu, const MenuLayout& l, int topic, bool chosen) {
-    const int fg = chosen ? menu.chosen_fg : menu.other_fg;
-    const int bg = chosen ? menu.chosen_bg : menu.other_bg;
+void draw_topic(Console& con, const Menu& menu, const MenuLayout& l, int topic, bool chosen) {
+    const Colours colours = chosen ? menu.chosen : menu.other;
     const std::string_view text = topic_text(menu, topic);
-    const std::string bar = " " + prefix_label(menu.prefix, topic) + pad_right(text, l.text_width, ' ') + " ";
+    const std::string bar = " " + prefix_label(menu.prefix, topic) + text::pad_right(text, l.text_width, ' ') + " ";
     const int x = l.topic_x(topic);
     const int y = l.topic_y(topic);
-    write_at(con, x, y, fg, bg, bar);
+    write_at(con, x, y, colours, bar);
     if (chosen) focus_item(con, x, y, l.bar_width());
-    if (menu.prefix == 4 && !chosen) {
-        const std::size_t hot = hot_letter_index(text);
-        const int hot_fg = menu.chosen_bg != menu.other_bg ? menu.chosen_bg : menu.chosen_fg;
+    if (menu.prefix == MenuPrefix::hot_letter && !chosen) {
+        const std::size_t hot = text::hot_letter_index(text);
+        const Colour hot_fg = menu.chosen.bg != menu.other.bg ? menu.chosen.bg : menu.chosen.fg;
         if (hot != std::string_view::npos && static_cast<int>(hot) < l.text_width)
-            con.put(x + 1 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]), colour(hot_fg, bg));
+            con.put(x + 1 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]), attribute({hot_fg, colours.bg}));
     }
 }
 
@@ -208,24 +194,24 @@ int moved_topic(const MenuLayout& l, int current, const WidgetInput& in) {
 }
 
 // The topic a prefix key chooses directly, or 0.
-int prefix_topic(const MenuRecord& menu, const MenuLayout& l, const WidgetInput& in) {
+int prefix_topic(const Menu& menu, const MenuLayout& l, const WidgetInput& in) {
     const std::uint8_t ch = in.character();
     int topic = 0;
     switch (menu.prefix) {
-        case 1:
+        case MenuPrefix::digits:
             if (ch >= '1' && ch <= '9') topic = ch - '0';
             if (ch == '0') topic = 10;
             break;
-        case 2:
-            if (is_ascii_letter(ch)) topic = (ch >= 'a' ? ch - 'a' : ch - 'A') + 1;
+        case MenuPrefix::letters:
+            if (text::is_ascii_letter(ch)) topic = (ch >= 'a' ? ch - 'a' : ch - 'A') + 1;
             break;
-        case 3:
+        case MenuPrefix::function_keys:
             for (int f = 1; f <= 10; ++f)
                 if (in.is(platform::function_key(f))) topic = f;
             break;
-        case 4:
+        case MenuPrefix::hot_letter:
             for (int t = 1; t <= l.count; ++t)
-                if (is_ascii_letter(ch) && is_hot_letter(topic_text(menu, t), ch)) return t;
+                if (text::is_ascii_letter(ch) && text::is_hot_letter(topic_text(menu, t), ch)) return t;
             break;
         default: break;
     }
@@ -234,11 +220,9 @@ int prefix_topic(const MenuRecord& menu, const MenuLayout& l, const WidgetInput&
 
 }  // namespace
 
-void show_menu(Console& con, const MenuRecord& menu, bool remove, int& choice, int& code) {
+std::optional<int> show_menu(Console& con, const Menu& menu, int choice, AfterMenu after) {
     const MenuLayout l = lay_out(menu);
-    const Rect covered{l.box.left, l.box.top, l.box.right + (has_shadow(menu) ? 2 : 0),
-                       l.box.bottom + (has_shadow(menu) ? 1 : 0)};
-    const SavedArea under(con, covered);
+    const SavedArea under(con, covered_area(l.box, has_shadow(menu) ? BoxStyle::shadowed_blank : BoxStyle::blank));
     const FocusScope focus(con);
     const CursorShape shape = con.cursor_shape();
     cursor_hidden(con);
@@ -254,25 +238,23 @@ void show_menu(Console& con, const MenuRecord& menu, bool remove, int& choice, i
     };
 
     const MouseTerms mouse = vertical_items([&l](int x, int y) { return l.topic_at(x, y); });
+    std::optional<int> chosen;
     for (;;) {
         const WidgetInput in = read_input(con, mouse);
         const bool esc = in.is(keys::esc);
-        if (esc && menu.esc_allowed == 1) {
-            code = 1;
-            break;
-        }
+        if (esc && menu.esc_allowed) break;
         const int direct = in.kind == WidgetInput::Kind::choose ? in.item : prefix_topic(menu, l, in);
         if (in.kind == WidgetInput::Kind::point) highlight(in.item);
         else if (esc) highlight(l.count);
         else highlight(direct != 0 ? direct : moved_topic(l, current, in));
         if (direct != 0 || in.is(keys::enter)) {
-            choice = current;
-            code = 0;
+            chosen = current;
             break;
         }
     }
-    if (remove) under.restore(con);
+    if (after == AfterMenu::removed) under.restore(con);
     con.set_cursor_shape(shape);
+    return chosen;
 }
 
 }  // namespace screen

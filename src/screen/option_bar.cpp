@@ -5,9 +5,9 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/focus.h"
-#include "screen/widget_input.h"
-#include "screen/text.h"
 #include "screen/timing.h"
+#include "screen/widget_input.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -15,21 +15,22 @@ namespace {
 
 constexpr int bar_row = 24;
 constexpr int help_row = 25;
-constexpr int bar_fg = 15, bar_bg = 0, chosen_bg = 4;
+constexpr Colours bar_colours{Colour::white, Colour::black};
+constexpr Colour chosen_bg = Colour::red;
 
 void draw_item(Console& con, const OptionItem& item, bool highlighted) {
     std::string shown = " ";
     shown.append(item.label);
     shown.push_back(' ');
-    write_at(con, item.column, bar_row, bar_fg, highlighted ? chosen_bg : bar_bg, shown);
+    write_at(con, item.column, bar_row, {bar_colours.fg, highlighted ? chosen_bg : bar_colours.bg}, shown);
     if (highlighted) focus_item(con, item.column, bar_row, static_cast<int>(shown.size()));
 }
 
 void show_help(Console& con, const OptionItem& item) {
-    write_at(con, 1, help_row, bar_fg, bar_bg, std::string(78, ' '));
+    write_at(con, 1, help_row, bar_colours, std::string(78, ' '));
     std::string shown = " ";
     shown.append(item.help);
-    write_at(con, 1, help_row, bar_fg, bar_bg, shown);
+    write_at(con, 1, help_row, bar_colours, shown);
 }
 
 const OptionItem& item_at(const OptionBar& bar, int choice) { return bar.items[static_cast<std::size_t>(choice - 1)]; }
@@ -55,14 +56,14 @@ int item_of_letter(const OptionBar& bar, std::uint8_t letter) {
 
 }  // namespace
 
-int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
+int run_option_bar(Console& con, const OptionBar& bar, int highlighted) {
     const int count = static_cast<int>(bar.items.size());
     if (count == 0) return 0;
-    if (choice < 1 || choice > count) choice = 1;
+    int choice = highlighted < 1 || highlighted > count ? 1 : highlighted;
     const FocusScope focus(con);
 
-    clear_area(con, 1, bar_row, 80, help_row, bar_fg, bar_bg);
-    write_at(con, 1, bar_row, bar_fg, bar_bg, std::string(78, ' '));
+    clear_area(con, {1, bar_row, 80, help_row}, bar_colours);
+    write_at(con, 1, bar_row, bar_colours, std::string(78, ' '));
     for (const OptionItem& item : bar.items) draw_item(con, item, false);
     draw_item(con, item_at(bar, choice), true);
     show_help(con, item_at(bar, choice));
@@ -73,7 +74,7 @@ int run_option_bar(Console& con, const OptionBar& bar, int& choice) {
                            .wheel_down = keys::right};
     for (;;) {
         const WidgetInput in = read_input(con, mouse);
-        const std::uint8_t letter = upper_case_key(in.character());
+        const std::uint8_t letter = text::upper_case_key(in.character());
         int next = choice;
         bool taken = false;
         if (in.kind == WidgetInput::Kind::point || in.kind == WidgetInput::Kind::choose) {

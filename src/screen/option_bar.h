@@ -18,12 +18,12 @@ struct OptionBar {
     std::vector<OptionItem> items;
 };
 
-// Shows the bar with item `choice` (1-based) highlighted and returns the number of the
-// item taken (Enter, a click on it, or its hot letter in either case), with choice set
-// to it; callers compare it with their own item numbers. Left and Right (and the wheel)
-// move with wrap-around, the pointer highlights the item under it; every other key, Esc
-// and the right button included, is ignored. Callers keep choice between
-// calls so that a bar reopens on the item taken last. A bar without items returns 0.
-int run_option_bar(Console& con, const OptionBar& bar, int& choice);
+// Shows the bar with item `highlighted` (1-based; item 1 when out of range) highlighted
+// and returns the number of the item taken (Enter, a click on it, or its hot letter in
+// either case); callers compare it with their own item numbers. Left and Right (and the
+// wheel) move with wrap-around, the pointer highlights the item under it; every other
+// key, Esc and the right button included, is ignored. Callers keep the item taken and
+// pass it back so that a bar reopens on it. A bar without items returns 0.
+int run_option_bar(Console& con, const OptionBar& bar, int highlighted);
 
 }  // namespace screen

@@ -1,6 +1,7 @@
 // The directory picker: the files of the current directory that match a mask, in a
 // pick list.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,15 @@
 
 namespace screen {
 
+// How the picker ended, and the name of the file picked.
+struct PickedFile {
+    enum class Outcome : std::uint8_t { picked, left, none_found };
+    Outcome outcome = Outcome::none_found;
+    std::string name;  // only when picked
+};
+
 // Lists the files matching mask (case ignored), sorted by name, and lets the user pick
-// one. code 0: name holds the file picked; 1: left with Esc or the right button; 2: no
-// file matches. name changes only with code 0.
-void pick_file(Console& con, std::string& name, std::string_view mask, int& code,
-               const PickListSettings& settings = PickListSettings{});
+// one, or leave with Esc or the right button. Shows nothing when no file matches.
+PickedFile pick_file(Console& con, std::string_view mask, const PickListSettings& settings = PickListSettings{});
 
 }  // namespace screen

@@ -5,9 +5,9 @@
 
 #include "screen/draw.h"
 #include "screen/focus.h"
-#include "screen/widget_input.h"
 #include "screen/saved_area.h"
-#include "screen/text.h"
+#include "screen/widget_input.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -54,29 +54,31 @@ public:
 
     void draw_frame() {
         const Rect& b = p_.box;
-        if (s_.box == 0) return;
-        draw_box(con_, b.left, b.top, b.right, b.bottom, s_.frame_fg, s_.frame_bg, s_.box);
-        if (!s_.title.empty()) write_centred(con_, b.left + 1, b.right - 1, b.top, s_.frame_fg, s_.frame_bg, s_.title);
+        if (s_.box == BoxStyle::blank) return;
+        draw_box(con_, b, s_.frame, s_.box);
+        if (!s_.title.empty()) write_centred(con_, b.left + 1, b.right - 1, b.top, s_.frame, s_.title);
     }
 
     void draw_item(int item, bool chosen) {
-        const int fg = chosen ? s_.chosen_fg : s_.item_fg;
-        const int bg = chosen ? s_.chosen_bg : s_.item_bg;
+        const Colours colours = chosen ? s_.chosen : s_.item;
         const std::string_view text = items_[static_cast<std::size_t>(item - 1)];
         const int y = p_.row_of(item);
-        write_at(con_, p_.box.left + 1, y, fg, bg, " " + pad_right(text, p_.text_width, ' ') + " ");
+        write_at(con_, p_.box.left + 1, y, colours, " " + text::pad_right(text, p_.text_width, ' ') + " ");
         if (chosen) focus_item(con_, p_.box.left + 1, y, p_.text_width + 2);
-        const std::size_t hot = hot_letter_index(text);
+        const std::size_t hot = text::hot_letter_index(text);
         if (!chosen && hot != std::string_view::npos && static_cast<int>(hot) < p_.text_width)
             con_.put(p_.box.left + 2 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]),
-                     colour(s_.hot_fg, bg));
+                     attribute({s_.hot, colours.bg}));
     }
 
+    // The highlighted item.
+    int current() const { return current_; }
+
     // Every row, and the marks on the right edge that tell of items out of view.
-    void draw_rows(int current) {
-        for (int item = p_.top; item <= p_.last_shown(); ++item) draw_item(item, item == current);
-        if (s_.box == 0 || s_.box == 5) return;
-        const std::uint8_t attr = colour(s_.frame_fg, s_.frame_bg);
+    void draw_rows() {
+        for (int item = p_.top; item <= p_.last_shown(); ++item) draw_item(item, item == current_);
+        if (s_.box == BoxStyle::blank || s_.box == BoxStyle::shadowed_blank) return;
+        const std::uint8_t attr = attribute(s_.frame);
         const std::uint8_t edge = frame_of_box(s_.box)[4];
         con_.put(p_.box.right, p_.box.top + 1, p_.top > 1 ? more_above : edge, attr);
         con_.put(p_.box.right, p_.box.bottom - 1, p_.last_shown() < p_.count ? more_below : edge, attr);
@@ -90,45 +92,47 @@ public:
     }
 
     // Moves the highlight, scrolling just enough to bring the item into view.
-    void move(int& current, int next) {
+    void move(int next) {
         int top = p_.top;
         if (next < top) top = next;
         if (next > top + p_.shown - 1) top = next - p_.shown + 1;
-        show(current, next, top);
+        show(next, top);
     }
 
     // Moves the highlight and the view by a box-full (direction -1 or 1), so that the
     // highlight keeps its row where the list allows.
-    void page(int& current, int direction) {
+    void page(int direction) {
         const int last_top = std::max(p_.count - p_.shown + 1, 1);
         const int top = std::clamp(p_.top + direction * p_.shown, 1, last_top);
-        const int next = std::clamp(current + direction * p_.shown, 1, p_.count);
-        show(current, std::clamp(next, top, top + p_.shown - 1), top);
+        const int next = std::clamp(current_ + direction * p_.shown, 1, p_.count);
+        show(std::clamp(next, top, top + p_.shown - 1), top);
     }
 
 private:
-    void show(int& current, int next, int top) {
+    void show(int next, int top) {
+        const int before = current_;
+        current_ = next;
         if (top != p_.top) {
             p_.top = top;
-            draw_rows(next);
-        } else if (next != current) {
-            draw_item(current, false);
+            draw_rows();
+        } else if (next != before) {
+            draw_item(before, false);
             draw_item(next, true);
         }
-        current = next;
     }
 
     Console& con_;
     const PickListSettings& s_;
     std::span<const std::string> items_;
     PickBox p_;
+    int current_ = 1;
 };
 
 // The next item after current, wrapping, whose first capital letter is the key's letter.
 int next_with_letter(std::span<const std::string> items, int count, int current, std::uint8_t letter) {
     for (int step = 1; step <= count; ++step) {
         const int item = (current - 1 + step) % count + 1;
-        if (is_hot_letter(items[static_cast<std::size_t>(item - 1)], letter)) return item;
+        if (text::is_hot_letter(items[static_cast<std::size_t>(item - 1)], letter)) return item;
     }
     return current;
 }
@@ -150,26 +154,23 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
     count = std::min(count, static_cast<int>(items.size()));
     if (count < 1) return {0, keys::esc};
     const PickBox layout = lay_out(settings, items, count);
-    const bool shadow = settings.box >= 5 && settings.box <= 9;
-    const SavedArea under(con, {layout.box.left, layout.box.top, layout.box.right + (shadow ? 2 : 0),
-                                layout.box.bottom + (shadow ? 1 : 0)});
+    const SavedArea under(con, covered_area(layout.box, settings.box));
     const FocusScope focus(con);
     const CursorShape shape = con.cursor_shape();
     cursor_hidden(con);
 
     PickListView view(con, settings, items, layout);
     view.draw_frame();
-    int current = 1;
-    view.draw_rows(current);
+    view.draw_rows();
 
     const MouseTerms mouse = vertical_items([&view](int x, int y) { return view.item_at(x, y); });
     PickResult result;
     for (;;) {
         const WidgetInput in = read_input(con, mouse);
         if (in.kind == WidgetInput::Kind::point || in.kind == WidgetInput::Kind::choose) {
-            view.move(current, in.item);
+            view.move(in.item);
             if (in.kind == WidgetInput::Kind::point) continue;
-            result = {current, keys::enter};
+            result = {view.current(), keys::enter};
             break;
         }
         if (in.is(keys::esc)) {
@@ -178,15 +179,15 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
         }
         if (in.kind == WidgetInput::Kind::key &&
             std::find(settings.end_keys.begin(), settings.end_keys.end(), in.key) != settings.end_keys.end()) {
-            result = {current, in.key};
+            result = {view.current(), in.key};
             break;
         }
         if (in.is(keys::pgup) || in.is(keys::pgdn))
-            view.page(current, in.is(keys::pgup) ? -1 : 1);
-        else if (is_ascii_letter(in.character()))
-            view.move(current, next_with_letter(items, count, current, in.character()));
+            view.page(in.is(keys::pgup) ? -1 : 1);
+        else if (text::is_ascii_letter(in.character()))
+            view.move(next_with_letter(items, count, view.current(), in.character()));
         else if (in.kind == WidgetInput::Kind::key)
-            view.move(current, moved_item(current, count, in.key));
+            view.move(moved_item(view.current(), count, in.key));
     }
     under.restore(con);
     con.set_cursor_shape(shape);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "screen/colours.h"
 #include "screen/console.h"
 
 namespace screen {
@@ -14,17 +15,15 @@ namespace screen {
 struct PickListSettings {
     int x = 0;         // left edge of the box; 0 centres it across the screen
     int y = 7;         // top row of the box
-    int box = 1;       // box type 0..9 (see draw_box); 0 leaves the ring round the items as it is
+    // The frame round the items; blank leaves the ring round them as it is.
+    BoxStyle box = BoxStyle::single;
     int max_rows = 0;  // item rows shown at most; 0: as many as fit on the screen
     int width = 0;     // item width; 0: the longest item
-    int frame_fg = 11;
-    int frame_bg = 1;
-    int item_fg = 15;
-    int item_bg = 1;
-    int hot_fg = 14;  // the first capital letter of items not highlighted
-    int chosen_fg = 15;
-    int chosen_bg = 4;
-    std::string title;  // shown in the top edge of the box
+    Colours frame{.fg = Colour::light_cyan, .bg = Colour::blue};
+    Colours item{.fg = Colour::white, .bg = Colour::blue};
+    Colour hot = Colour::yellow;  // the first capital letter of items not highlighted
+    Colours chosen{.fg = Colour::white, .bg = Colour::red};
+    std::string title{};  // shown in the top edge of the box
     // Keys that pick the highlighted item; a click on an item picks it as Enter does.
     // Esc and the right button always leave.
     std::vector<platform::Key> end_keys{keys::enter};

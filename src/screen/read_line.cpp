@@ -88,7 +88,7 @@ bool edit(Console& con, BasicLineBuffer<Char>& line, Key key) {
             return line.width() > 0;
         case keys::ins:
             line.toggle_insert();
-            set_cursor_shape(con, line.inserting() ? 'F' : 'N');
+            con.set_cursor_shape(editing_cursor(line.inserting()));
             return false;
         default: return false;
     }
@@ -114,7 +114,7 @@ void edit_line(Console& con, std::basic_string<Char>& text, int column, int row,
         if (changed) view.show(line);
     }
     text = line.text();
-    set_cursor_shape(con, 'N');
+    cursor_normal(con);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "screen/draw.h"
 #include "screen/focus.h"
 #include "screen/widget_input.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace screen {
 
@@ -19,18 +19,16 @@ namespace {
 
 constexpr int page_size = 11;
 constexpr int list_top = 5;
-constexpr std::uint8_t inside_attr = 112;
-constexpr std::uint8_t frame_attr = 48;
-constexpr std::uint8_t marked_attr = 78;
+constexpr Colours inside_colours{Colour::black, Colour::light_grey};
+constexpr Colours frame_colours{Colour::black, Colour::cyan};
+constexpr Colours marked_colours{Colour::yellow, Colour::red};
 // Widest list whose window still fits on the screen.
 constexpr int max_width = 77;
 
 void draw_help_band(Console& con) {
-    draw_box(con, 1, 24, columns, 25, 0, 3, 0);
-    write_at(con, 2, 24, 0, 3,
-             centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
-    write_at(con, 2, 25, 0, 3,
-             centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", columns - 2,
+    draw_box(con, {1, 24, columns, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
+    write_at(con, 2, 24, {Colour::black, Colour::cyan}, text::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
+    write_at(con, 2, 25, {Colour::black, Colour::cyan}, text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", columns - 2,
                          ' '));
 }
 
@@ -87,15 +85,15 @@ private:
 
 void draw_entries(Console& con, SelectionList& list, int width, int rows_shown, const ListPosition& position) {
     con.clear_window();
-    set_cursor_shape(con, 'O');
+    cursor_hidden(con);
     list.entry(position.current).mark = 1;
     for (int row = 1; row <= rows_shown; ++row) {
         const SelectionEntry& entry = list.entry(position.top + row - 1);
         if (entry.mark == 1) {
-            fast_write(con, 2, row, " " + pad_right(entry.text, width - 2, ' '), marked_attr);
+            fast_write(con, 2, row, marked_colours, " " + text::pad_right(entry.text, width - 2, ' '));
             focus_item(con, con.window().left + 1, con.window().top + row - 1, width - 1);
         } else
-            fast_write(con, 3, row, entry.text, inside_attr);
+            fast_write(con, 3, row, inside_colours, entry.text);
     }
     list.entry(position.current).mark = 0;
 }
@@ -112,7 +110,10 @@ int run_selection_list(Console& con, SelectionList& list, std::string_view title
     const int rows_shown = std::min(count, page_size);
     const int left = 39 - width / 2;
     const int right = left + width + 2;
-    framed_window(con, left, list_top, right, rows_shown + list_top + 1, title, inside_attr, frame_attr, double_frame);
+    framed_window(con, {.box = {left, list_top, right, rows_shown + list_top + 1},
+                        .title = title,
+                        .inside = inside_colours,
+                        .frame = frame_colours});
     ListMover mover(position, count, rows_shown);
     const MouseTerms mouse = vertical_items([&](int x, int y) {
         const int row = y - list_top;
@@ -141,7 +142,7 @@ int run_selection_list(Console& con, SelectionList& list, std::string_view title
         }
     }
     con.set_window(whole_screen);
-    set_cursor_shape(con, 'N');
+    cursor_normal(con);
     return result;
 }
 

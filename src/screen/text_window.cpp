@@ -8,28 +8,29 @@ namespace screen {
 
 namespace {
 
+Rect area_of(const TextWindow& window) { return {window.left, window.top, window.right, window.bottom}; }
+
 void write_window_lines(Console& con, const TextWindow& window) {
-    write_text_lines(con, window.lines, window.left + 1, window.right - 1, window.text_fg, window.bg);
+    write_text_lines(con, window.lines, window.left + 1, window.right - 1, {window.text_fg, window.bg});
 }
 
 }  // namespace
 
-void write_text_lines(Console& con, std::span<const TextLine> lines, int x1, int x2, int fg, int bg) {
+void write_text_lines(Console& con, std::span<const TextLine> lines, int x1, int x2, Colours colours) {
     for (const TextLine& line : lines) {
-        const int line_fg = line.fg.value_or(fg);
-        if (line.column == 0) write_centred(con, x1, x2, line.row, line_fg, bg, line.text);
-        else write_at(con, line.column, line.row, line_fg, bg, line.text);
+        const Colours line_colours{line.fg.value_or(colours.fg), colours.bg};
+        if (line.column == 0) write_centred(con, x1, x2, line.row, line_colours, line.text);
+        else write_at(con, line.column, line.row, line_colours, line.text);
     }
 }
 
 void draw_text_window(Console& con, const TextWindow& window) {
-    draw_box(con, window.left, window.top, window.right, window.bottom, window.frame_fg, window.bg, window.box);
+    draw_box(con, area_of(window), {window.frame_fg, window.bg}, window.box);
     write_window_lines(con, window);
 }
 
 bool open_text_window(Console& con, const TextWindow& window) {
-    if (!open_window(con, window.left, window.top, window.right, window.bottom, window.frame_fg, window.bg,
-                     window.box))
+    if (!open_window(con, area_of(window), {window.frame_fg, window.bg}, window.box))
         return false;
     write_window_lines(con, window);
     return true;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/console.h"
 
 namespace screen {
@@ -13,20 +14,20 @@ namespace screen {
 // One line of a window, at an absolute column and row; column 0 centres it between the
 // window's sides. fg, when given, overrides the window's text colour for this line.
 struct TextLine {
-    constexpr TextLine(int column_, int row_, std::string_view text_, std::optional<int> fg_ = std::nullopt)
+    constexpr TextLine(int column_, int row_, std::string_view text_, std::optional<Colour> fg_ = std::nullopt)
         : column(column_), row(row_), text(text_), fg(fg_) {}
     int column;
     int row;
     std::string_view text;
-    std::optional<int> fg;
+    std::optional<Colour> fg;
 };
 
 struct TextWindow {
     int left = 1, top = 1, right = columns, bottom = rows;
-    int frame_fg = 15;  // the frame, in frame_fg on bg
-    int bg = 0;         // the inside, cleared in bg
-    int box = 2;        // box type 0..9 (see draw_box)
-    int text_fg = 15;   // the lines, in text_fg on bg
+    Colour frame_fg = Colour::white;  // the frame, in frame_fg on bg
+    Colour bg = Colour::black;        // the inside, cleared in bg
+    BoxStyle box = BoxStyle::double_line;
+    Colour text_fg = Colour::white;  // the lines, in text_fg on bg
     std::span<const TextLine> lines;
 };
 
@@ -34,7 +35,7 @@ struct TextWindow {
 constexpr std::uint32_t until_key = 0;
 
 // Writes the lines in fg (or their own colour) on bg; centred ones between x1 and x2.
-void write_text_lines(Console& con, std::span<const TextLine> lines, int x1, int x2, int fg, int bg);
+void write_text_lines(Console& con, std::span<const TextLine> lines, int x1, int x2, Colours colours);
 // Draws the window's box and its lines, saving nothing underneath.
 void draw_text_window(Console& con, const TextWindow& window);
 // Opens the window as a pop-up (close_window puts back what it covered) with its lines;

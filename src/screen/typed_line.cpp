@@ -47,7 +47,7 @@ std::optional<std::basic_string<Char>> read_line_of(Console& con, int capacity, 
     const int room = std::max(last_column - x + 1, 1);
     const FocusScope focus(con);
     const CursorShape previous_shape = con.cursor_shape();
-    set_cursor_shape(con, 'N');
+    cursor_normal(con);
     // Typing always adds at the end: the cursor never leaves the end of the line.
     auto line = BasicLineBuffer<Char>::growing({}, capacity);
     std::optional<std::basic_string<Char>> answer;

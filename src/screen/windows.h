@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/console.h"
 #include "screen/saved_area.h"
 
@@ -17,9 +18,9 @@ struct OpenWindow {
 constexpr int max_open_windows = 10;
 
 // Saves the cells the box will cover, then draws it with draw_box (frame, cleared
-// inside, shadow for box types 5..9). With 10 windows open it draws nothing and
+// inside, shadow for a shadowed style). With 10 windows open it draws nothing and
 // returns false.
-bool open_window(Console& con, int x1, int y1, int x2, int y2, int fg, int bg, int box);
+bool open_window(Console& con, const Rect& box, Colours colours, BoxStyle style);
 // Closes the newest open window, putting back the cells and the cursor; nothing when
 // none is open.
 void close_window(Console& con);
@@ -27,6 +28,6 @@ int open_window_count(Console& con);
 // A framed one-line note with its top-left corner at x, y (moved left or up as far as
 // needed to fit on the screen), sized to the text. Waits for a key, a character or a
 // mouse button, removes itself and returns what ended the wait.
-platform::InputEvent show_message(Console& con, int x, int y, int fg, int bg, int box, std::string_view text);
+platform::InputEvent show_message(Console& con, int x, int y, Colours colours, BoxStyle style, std::string_view text);
 
 }  // namespace screen

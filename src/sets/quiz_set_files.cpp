@@ -7,7 +7,7 @@
 
 #include "platform/files/replacing_file.h"
 #include "platform/run_error.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace sets {
 

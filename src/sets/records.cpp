@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace sets {
 
@@ -76,13 +76,13 @@ Record deserialise_record(std::span<const std::uint8_t> bytes) {
 
 template <typename Lines>
 bool any_non_blank(const Lines& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& t) { return !screen::is_blank(t); });
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& t) { return !text::is_blank(t); });
 }
 
 template <typename Record>
 bool record_has_content(const Record& record) {
     bool found = false;
-    visit_texts(record, [&](TextSlot, const std::string& text) { found = found || !screen::is_blank(text); });
+    visit_texts(record, [&](TextSlot, const std::string& text) { found = found || !text::is_blank(text); });
     return found;
 }
 
@@ -140,10 +140,10 @@ QuestionRecord deserialise(SetKind kind, std::span<const std::uint8_t> bytes) {
     throw std::invalid_argument("unknown set kind");
 }
 
-bool is_complete(const QuizRecord& r) { return !screen::is_blank(r.question) && !screen::is_blank(r.answer); }
+bool is_complete(const QuizRecord& r) { return !text::is_blank(r.question) && !text::is_blank(r.answer); }
 bool is_complete(const TestRecord& r) { return any_non_blank(r.question_lines) && any_non_blank(r.matches); }
 bool is_complete(const ChoiceRecord& r) {
-    return any_non_blank(r.question_lines) && !screen::is_blank(r.correct) && any_non_blank(r.wrong);
+    return any_non_blank(r.question_lines) && !text::is_blank(r.correct) && any_non_blank(r.wrong);
 }
 bool is_complete(const QuestionRecord& record) {
     return std::visit([](const auto& r) { return is_complete(r); }, record);
@@ -183,7 +183,7 @@ std::string question_hash(const QuestionRecord& record) {
 }
 
 std::string normalise_match(std::string_view match) {
-    return screen::upper_case(screen::remove_blanks(match));
+    return text::upper_case(text::remove_blanks(match));
 }
 
 }  // namespace sets

@@ -1,4 +1,6 @@
 // The open set file: whole records read and written at their positions.
+#include "sets/set_file.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -7,7 +9,6 @@
 #include <string_view>
 
 #include "platform/run_error.h"
-#include "sets/quiz_set_files.h"
 
 namespace sets {
 

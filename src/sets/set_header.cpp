@@ -1,8 +1,8 @@
 // Where each kind keeps its header: the header block (title, author, comments) and the
 // intro block (introduction, review option) in the slots of ordinary records.
-#include <vector>
+#include "sets/set_header.h"
 
-#include "sets/quiz_set_files.h"
+#include <vector>
 
 namespace sets {
 

@@ -1,13 +1,15 @@
 // Compaction of a source file and publishing of its play file. Both read the source in
 // large blocks of whole records and write the result through a ReplacingFile, so the old
 // file stays whole until the new one is complete on disk.
+#include "sets/set_rewrite.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "platform/files/replacing_file.h"
 #include "sets/quiz_set_files.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace sets {
 
@@ -52,7 +54,7 @@ void copy_set(const SetFile& source, platform::ReplacingFile& out, const RecordF
 void move_wrong_responses_up(std::span<std::uint8_t> record) {
     std::size_t next = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-        if (screen::is_blank(read_text(record, choice_slots::wrong(i)))) continue;
+        if (text::is_blank(read_text(record, choice_slots::wrong(i)))) continue;
         if (i != next) {
             const TextSlot from = choice_slots::wrong(i);
             const TextSlot to = choice_slots::wrong(next);
@@ -72,7 +74,7 @@ void normalise_matches(std::span<std::uint8_t> record) {
     for (std::size_t k = 0; k < 9; ++k) {
         const TextSlot slot = test_slots::match(k);
         const std::string match = read_text(record, slot);
-        if (!screen::is_blank(match)) write_text(record, slot, normalise_match(match));
+        if (!text::is_blank(match)) write_text(record, slot, normalise_match(match));
     }
 }
 

@@ -5,17 +5,17 @@
 #include <stdexcept>
 
 #include "platform/files/replacing_file.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace sets {
 
 std::optional<SetKind> kind_of_set_file(std::string_view name) {
     const auto dot = name.rfind('.');
     if (dot == std::string_view::npos) return std::nullopt;
-    const std::string extension = screen::upper_case(name.substr(dot));
+    const std::string extension = text::upper_case(name.substr(dot));
     for (const SetKind kind : {SetKind::quiz, SetKind::test, SetKind::multiple_choice}) {
         const KindInfo& info = kind_info(kind);
-        if (extension == screen::upper_case(info.source_extension) || extension == screen::upper_case(info.play_extension))
+        if (extension == text::upper_case(info.source_extension) || extension == text::upper_case(info.play_extension))
             return kind;
     }
     return std::nullopt;

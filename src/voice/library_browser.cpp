@@ -14,10 +14,10 @@
 #include "screen/editor_chrome.h"
 #include "screen/file_problem.h"
 #include "screen/pick_list.h"
-#include "screen/text.h"
 #include "screen/timing.h"
 #include "screen/typed_line.h"
 #include "screen/windows.h"
+#include "text/text.h"
 #include "voice/library_lookup.h"
 #include "voice/phrase_library.h"
 #include "voice/voice_editor.h"
@@ -25,6 +25,9 @@
 #include "voice/voice_playback.h"
 
 namespace voice {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
@@ -36,7 +39,7 @@ constexpr std::size_t index_read_limit = listed_clips_limit * index_record_bytes
 
 constexpr int phrase_left = 5, phrase_top = 17, phrase_right = 60, phrase_bottom = 23;
 constexpr const char* phrase_kept = "Your phrase is kept: choose Save Your Phrase to try again.";
-constexpr int phrase_fg = 14, phrase_bg = 1;
+constexpr screen::Colours phrase_colours{Colour::yellow, Colour::blue};
 
 enum class ClipAction { test_sound = 1, choose_another, add_to_phrase, test_phrase, save_phrase, delete_phrase };
 
@@ -62,7 +65,7 @@ bool leaves_list(const screen::PickResult& picked) { return picked.item == 0 || 
 // program ends, reporting the file it could not open.
 [[noreturn]] void report_missing(screen::Console& con, const char* file, const char* message, std::uint32_t wait_ms) {
     con.set_window(screen::whole_screen);
-    screen::set_colours(con, 7, 0);
+    screen::set_colours(con, {Colour::light_grey, Colour::black});
     con.clear_window();
     con.goto_window(1, 1);
     con.write(message);
@@ -114,18 +117,17 @@ public:
         if (!phrase_) {
             phrase_.emplace();
             clear();
-            screen::write_at(con_, phrase_left, phrase_top, 15, phrase_bg, "Your phrase : ");
+            screen::write_at(con_, phrase_left, phrase_top, {Colour::white, phrase_colours.bg}, "Your phrase : ");
         }
-        screen::clear_area(con_, phrase_left, phrase_bottom, phrase_right, phrase_bottom, phrase_fg, phrase_bg);
+        screen::clear_area(con_, {phrase_left, phrase_bottom, phrase_right, phrase_bottom}, phrase_colours);
         if (phrase_->add(clip.name, clip_bytes) == PhraseAddition::too_long) {
             screen::beep(con_);
-            screen::write_at(con_, phrase_left, phrase_bottom, phrase_fg, phrase_bg,
-                             "Too long: a phrase holds at most 60,000 bytes.");
+            screen::write_at(con_, phrase_left, phrase_bottom, phrase_colours, "Too long: a phrase holds at most 60,000 bytes.");
             return;
         }
         const auto& names = phrase_->names();
         for (std::size_t i = 0; i < names.size(); ++i)
-            screen::write_at(con_, phrase_left, phrase_top + 1 + static_cast<int>(i), phrase_fg, phrase_bg, names[i]);
+            screen::write_at(con_, phrase_left, phrase_top + 1 + static_cast<int>(i), phrase_colours, names[i]);
     }
 
     void discard() {
@@ -134,7 +136,7 @@ public:
     }
 
 private:
-    void clear() { screen::clear_area(con_, phrase_left, phrase_top, phrase_right, phrase_bottom, phrase_fg, phrase_bg); }
+    void clear() { screen::clear_area(con_, {phrase_left, phrase_top, phrase_right, phrase_bottom}, phrase_colours); }
 
     screen::Console& con_;
     std::optional<Phrase> phrase_;
@@ -144,8 +146,8 @@ private:
 // False when the phrase could not be written, or the line names no file (".", "*",
 // "dir/"): that is told in a message, and the phrase is kept, to be saved again.
 bool save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
-    const bool opened = screen::open_window(con, 17, 15, 63, 19, 14, 1, 2);
-    screen::set_colours(con, 14, 1);
+    const bool opened = screen::open_window(con, {17, 15, 63, 19}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
+    screen::set_colours(con, {Colour::yellow, Colour::blue});
     screen::goto_xy(con, 19, 17);
     con.write("Enter name of VOICE file: ");
     const std::optional<std::string> line = screen::read_typed_line(con, 255, 62);
@@ -165,17 +167,15 @@ bool save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
 
 // The actions on the clip picked in the list, until one returns to the list.
 void run_clip_actions(screen::Console& con, const Library& library, const LibraryClip& clip, PhraseOnScreen& phrase) {
-    screen::PickListSettings settings;
-    settings.x = 55;
-    settings.y = 15;
-    settings.box = 0;
-    settings.item_fg = 0;
-    settings.item_bg = 7;
-    settings.hot_fg = 4;
-    settings.end_keys = {keys::enter, keys::f10};
+    const screen::PickListSettings settings{.x = 55,
+                                            .y = 15,
+                                            .box = BoxStyle::blank,
+                                            .item = {.fg = Colour::black, .bg = Colour::light_grey},
+                                            .hot = Colour::red,
+                                            .end_keys = {keys::enter, keys::f10}};
     const std::vector<std::uint8_t> sound = library.read(clip);
     for (;;) {
-        const bool opened = screen::open_window(con, 54, 14, 79, 23, 15, 3, 2);
+        const bool opened = screen::open_window(con, {54, 14, 79, 23}, {Colour::white, Colour::cyan}, BoxStyle::double_line);
         const screen::PickResult picked =
             screen::show_pick_list(con, settings, clip_action_items, static_cast<int>(clip_action_items.size()));
         if (opened) screen::close_window(con);
@@ -203,25 +203,21 @@ void run_library_browser(screen::Session& session) {
     for (const LibraryClip& clip : library.clips) names.push_back(clip.name);
     PhraseOnScreen phrase(con);
 
-    screen::set_colours(con, 15, 1);
+    screen::set_colours(con, {Colour::white, Colour::blue});
     con.set_window(screen::whole_screen);
     con.clear_window();
     screen::draw_title_bar(con, voice_editor_title);
-    screen::PickListSettings settings;
-    settings.x = 2;
-    settings.y = 5;
-    settings.box = 1;
-    settings.max_rows = 9;  // the box ends on row 15, above the phrase
-    settings.frame_fg = 14;
-    settings.frame_bg = 1;
-    settings.item_fg = 0;
-    settings.item_bg = 7;
-    settings.hot_fg = 4;
-    settings.end_keys = {keys::enter, keys::f10};
+    const screen::PickListSettings settings{.x = 2,
+                                            .y = 5,
+                                            .box = BoxStyle::single,
+                                            .max_rows = 9,  // the box ends on row 15, above the phrase
+                                            .frame = {.fg = Colour::yellow, .bg = Colour::blue},
+                                            .item = {.fg = Colour::black, .bg = Colour::light_grey},
+                                            .hot = Colour::red,
+                                            .end_keys = {keys::enter, keys::f10}};
     for (;;) {
-        const bool opened = screen::open_window(con, 1, 4, 80, 16, 14, 1, 0);
-        screen::write_at(con, 1, 25, 14, 4,
-                         screen::pad_centre("ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit",
+        const bool opened = screen::open_window(con, {1, 4, 80, 16}, {Colour::yellow, Colour::blue}, BoxStyle::blank);
+        screen::write_at(con, 1, 25, {Colour::yellow, Colour::red}, text::centre_text("ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit",
                                              80, ' '));
         const screen::PickResult picked = screen::show_pick_list(con, settings, names, static_cast<int>(names.size()));
         if (leaves_list(picked)) {

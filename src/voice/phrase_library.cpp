@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/file_names.h"
+#include "text/file_names.h"
 
 namespace voice {
 
@@ -47,6 +47,6 @@ PhraseAddition Phrase::add(std::string_view name, std::span<const std::uint8_t> 
     return PhraseAddition::added;
 }
 
-std::string phrase_file_name(std::string_view typed) { return screen::plain_file_name(typed, ".voi"); }
+std::string phrase_file_name(std::string_view typed) { return text::plain_file_name(typed, ".voi"); }
 
 }  // namespace voice

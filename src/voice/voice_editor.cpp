@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/files/file_lock.h"
+#include "platform/files/file_tests.h"
 #include "platform/run_error.h"
 #include "screen/draw.h"
 #include "screen/editor_chrome.h"
 #include "screen/file_problem.h"
-#include "screen/file_tests.h"
 #include "screen/pick_list.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
@@ -23,6 +23,9 @@
 #include "voice/voice_playback.h"
 
 namespace voice {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
@@ -51,12 +54,12 @@ constexpr screen::TextLine new_files_lines[] = {
     {5, 23, "Press any key to continue."},
 };
 
-constexpr screen::TextWindow new_files_window{.left = 3, .top = 2, .right = 77, .bottom = 25, .frame_fg = 0,
-                                              .bg = 3, .box = 2, .text_fg = 0, .lines = new_files_lines};
+constexpr screen::TextWindow new_files_window{.left = 3, .top = 2, .right = 77, .bottom = 25, .frame_fg = Colour::black,
+                                              .bg = Colour::cyan, .box = BoxStyle::double_line, .text_fg = Colour::black, .lines = new_files_lines};
 
 void clear_with_title(screen::Console& con) {
     con.set_window(screen::whole_screen);
-    screen::set_colours(con, 7, 0);
+    screen::set_colours(con, {Colour::light_grey, Colour::black});
     con.clear_window();
     screen::draw_title_bar(con, voice_editor_title);
 }
@@ -67,7 +70,7 @@ std::string ask_voice_file(screen::Session& session) {
     const std::string name = screen::ask_file_name(session, "VOICE", "*.VOI", true);
     if (name.empty()) return {};
     const std::string file_name = name + ".VOI";
-    return screen::file_exists(session.console, file_name) ? file_name : std::string{};
+    return platform::file_exists(session.console.machine().files, file_name) ? file_name : std::string{};
 }
 
 void play_voice_file_of_editor(screen::Session& session) {
@@ -85,8 +88,8 @@ void delete_voice_file(screen::Session& session) {
     screen::Console& con = session.console;
     // Another window saving or erasing the same file meanwhile is refused.
     const platform::FileLock lock = platform::FileLock::take_file(con.machine().files.resolve(file_name), file_name);
-    const bool opened = screen::open_window(con, 10, 10, 70, 12, 14, 4, 2);
-    screen::write_at(con, 12, 11, 14, 4, "Are you sure you want to erase " + file_name + " (y/n) ?");
+    const bool opened = screen::open_window(con, {10, 10, 70, 12}, {Colour::yellow, Colour::red}, BoxStyle::double_line);
+    screen::write_at(con, 12, 11, {Colour::yellow, Colour::red}, "Are you sure you want to erase " + file_name + " (y/n) ?");
     const std::uint8_t answer = screen::read_input(con).character();
     if (answer == 'y' || answer == 'Y') {
         std::error_code error;
@@ -102,16 +105,14 @@ void run_voice_editor(screen::Session& session) {
     screen::Console& con = session.console;
     clear_with_title(con);
     screen::cursor_hidden(con);
-    screen::PickListSettings settings;
-    settings.x = 27;
-    settings.y = 10;
-    settings.box = 0;
-    settings.item_fg = 14;
-    settings.item_bg = 1;
-    settings.hot_fg = 3;
+    const screen::PickListSettings settings{.x = 27,
+                                            .y = 10,
+                                            .box = BoxStyle::blank,
+                                            .item = {.fg = Colour::yellow, .bg = Colour::blue},
+                                            .hot = Colour::cyan};
     for (;;) {
         clear_with_title(con);
-        const bool opened = screen::open_window(con, 26, 9, 54, 17, 14, 1, 2);
+        const bool opened = screen::open_window(con, {26, 9, 54, 17}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
         const screen::PickResult picked =
             screen::show_pick_list(con, settings, menu_items, static_cast<int>(menu_items.size()));
         if (opened) screen::close_window(con);

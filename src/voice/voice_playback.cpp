@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "screen/text.h"
 #include "screen/text_window.h"
 #include "screen/timing.h"
+#include "text/text.h"
 #include "voice/voice_file.h"
 
 namespace voice {
+
+using screen::BoxStyle;
+using screen::Colour;
 
 namespace {
 
@@ -24,8 +27,8 @@ constexpr screen::TextLine caution_lines[] = {
     {14, 17, "            Press any key to continue."},
 };
 
-constexpr screen::TextWindow caution_window{.left = 10, .top = 7, .right = 70, .bottom = 18, .frame_fg = 15, .bg = 4,
-                                            .box = 2, .text_fg = 14, .lines = caution_lines};
+constexpr screen::TextWindow caution_window{.left = 10, .top = 7, .right = 70, .bottom = 18, .frame_fg = Colour::white, .bg = Colour::red,
+                                            .box = BoxStyle::double_line, .text_fg = Colour::yellow, .lines = caution_lines};
 
 // A name from a score comment that could reach beyond the working directory, or match
 // more than one file, names no voice file.
@@ -42,7 +45,7 @@ int play_voice_clip(screen::Console& con, std::span<const std::uint8_t> clip) {
 bool windows_enhanced_running(const platform::Machine& machine) { return machine.windows_enhanced; }
 
 void play_voice_file(screen::Console& con, std::string_view name) {
-    const std::string file_name = screen::strip_extension(name) + ".voi";
+    const std::string file_name = text::strip_extension(name) + ".voi";
     if (windows_enhanced_running(con.machine())) {
         screen::show_text_window(con, caution_window, caution_wait_ms);
         return;

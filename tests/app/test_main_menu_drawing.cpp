@@ -25,18 +25,16 @@ using testing_support::TestMachine;
 class MainMenuDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        fill_area(m.con, 1, 1, columns, rows, 1, 0, 178);
+        fill_area(m.con, {1, 1, columns, rows}, {Colour::blue, Colour::black}, 178);
         m.keys.type(keys::enter);
-        show_menu(m.con, app::main_menu_record(), false, choice, code);
+        show_menu(m.con, app::main_menu(), 1);
     }
     TestMachine m;
-    int choice = 1;
-    int code = -1;
 };
 
 // Box from column 11 to 69, rows 10 to 19: frame, two headings, a rule, five rows of topics.
 TEST_F(MainMenuDrawing, FrameHeadingsAndRule) {
-    const std::uint8_t frame = colour(1, 3);
+    const std::uint8_t frame = attribute({Colour::blue, Colour::cyan});
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 10, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 69, .top = 10, .text = {"╗"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 19, .text = {"╚"}}));
@@ -61,17 +59,17 @@ TEST_F(MainMenuDrawing, TopicsInTwoColumnsWithAnEvenBar) {
     EXPECT_TRUE(screen_shows(m.con, {.left = 13,
                                      .top = 14,
                                      .colours = {std::string(26, 'c') + "..g" + std::string(26, 'o')},
-                                     .legend = {{'c', colour(15, 4)}, {'o', colour(0, 3)}, {'g', colour(1, 3)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 18, .colours = {"o"}, .legend = {{'o', colour(0, 3)}}}));
+                                     .legend = {{'c', attribute({Colour::white, Colour::red})}, {'o', attribute({Colour::black, Colour::cyan})}, {'g', attribute({Colour::blue, Colour::cyan})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 18, .colours = {"o"}, .legend = {{'o', attribute({Colour::black, Colour::cyan})}}}));
 }
 
 TEST_F(MainMenuDrawing, ShadowRightAndBelowAndNothingBelowIt) {
-    EXPECT_TRUE(screen_shows(m.con, {.left = 70, .top = 11, .colours = {"d"}, .legend = {{'d', colour(8, 0)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 71, .top = 20, .colours = {"d"}, .legend = {{'d', colour(8, 0)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 20, .colours = {"d"}, .legend = {{'d', colour(8, 0)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 70, .top = 11, .colours = {"d"}, .legend = {{'d', attribute({Colour::dark_grey, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 71, .top = 20, .colours = {"d"}, .legend = {{'d', attribute({Colour::dark_grey, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 20, .colours = {"d"}, .legend = {{'d', attribute({Colour::dark_grey, Colour::black})}}}));
     // The shadow keeps the characters under it.
     EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 20, .text = {"▓"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 70, .top = 10, .colours = {"b"}, .legend = {{'b', colour(1, 0)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 70, .top = 10, .colours = {"b"}, .legend = {{'b', attribute({Colour::blue, Colour::black})}}}));
     const std::string background = glyphs(std::string(columns, '\xB2'));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 21, .text = {background, background, background, background, background}}));
 }
@@ -88,8 +86,7 @@ TEST(Menu, MovingTheHighlightRedrawsOnlyTheTwoTopics) {
     platform::Machine machine{recorder, m.keys, m.clock, m.speaker, m.shell, m.files};
     Console con(machine);
     m.keys.type({keys::right, keys::enter});
-    int choice = 1, code = -1;
-    show_menu(con, app::main_menu_record(), false, choice, code);
+    show_menu(con, app::main_menu(), 1);
     ASSERT_EQ(recorder.frames.size(), 2u);
     int changed = 0;
     for (std::size_t i = 0; i < recorder.frames[0].size(); ++i) {

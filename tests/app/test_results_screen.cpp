@@ -9,11 +9,12 @@
 #include "app/utilities_menu.h"
 #include "platform/keys.h"
 #include "results/sqlite_store.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
 #include "support/case_name.h"
 #include "support/screen_check.h"
+#include "text/text.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_P(ResultsNote, TellsWhyThereIsNothingToShowAndWaitsForAKey) {
     for (std::size_t i = 0; i < 3; ++i) {
         std::string line = GetParam().lines[i];
         if (const auto at = line.find("FOLDER"); at != std::string::npos) line.replace(at, 6, folder);
-        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = i == 0 ? 10 : static_cast<int>(11 + i), .text = {screen::centre_text(line, 72, ' ')}}));
+        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = i == 0 ? 10 : static_cast<int>(11 + i), .text = {text::centre_text(line, 72, ' ')}}));
     }
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_FALSE(std::filesystem::exists(s.tm.dir.path() / "ovanter-results.sqlite") &&
@@ -182,7 +183,7 @@ TEST(ResultsTopic, TheUtilitiesMenuOpensTheResultsScreen) {
     ScriptedSession s;
     s.keys({k::down, k::down, k::down, k::down, k::enter}).shot().keys({' ', k::end, k::enter});
     app::run_utilities_menu(s.session);
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = 10, .text = {screen::centre_text("No play has been recorded yet.", 72, ' ')}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = 10, .text = {text::centre_text("No play has been recorded yet.", 72, ' ')}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

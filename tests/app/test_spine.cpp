@@ -11,11 +11,13 @@
 
 namespace {
 
+using screen::Colour;
+
 using namespace testing_support;
 namespace k = keys;
 
-constexpr std::uint8_t chosen = screen::colour(15, 4);
-constexpr std::uint8_t other = screen::colour(0, 3);
+constexpr std::uint8_t chosen = screen::attribute({Colour::white, Colour::red});
+constexpr std::uint8_t other = screen::attribute({Colour::black, Colour::cyan});
 
 int run_program(TestMachine& m) {
     const auto section = sealed_farewell();

@@ -13,12 +13,14 @@
 
 namespace {
 
+using screen::Colour;
+
 using namespace testing_support;
 namespace k = keys;
 
-constexpr std::uint8_t chosen = screen::colour(15, 4);
-constexpr std::uint8_t other = screen::colour(0, 3);
-constexpr std::uint8_t help = screen::colour(0, 3);
+constexpr std::uint8_t chosen = screen::attribute({Colour::white, Colour::red});
+constexpr std::uint8_t other = screen::attribute({Colour::black, Colour::cyan});
+constexpr std::uint8_t help = screen::attribute({Colour::black, Colour::cyan});
 
 class UtilitiesMenu : public ::testing::Test {
 protected:

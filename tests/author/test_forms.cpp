@@ -7,12 +7,15 @@
 #include "author/forms.h"
 #include "platform/keys.h"
 #include "screen/draw.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/screen_check.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
+
+using screen::Colour;
+using screen::attribute;
 
 using testing_support::screen_shows;
 using testing_support::glyphs;
@@ -63,7 +66,7 @@ TEST_P(EditField, EditsTheTextInPlace) {
     EXPECT_EQ(text, c.edited);
     EXPECT_EQ(key, c.ended_by);
     EXPECT_EQ(beeps(m), c.beeps);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {glyphs(screen::pad_right(c.edited, c.width, ' '))}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {glyphs(text::pad_right(c.edited, c.width, ' '))}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,11 +158,11 @@ TEST(EditField, CtrlYBlanksTheRestOfTheFieldAndNothingBeyond) {
 
 TEST(EditField, WritesInTheCallersColoursAndLeavesTheCursorAfterTheText) {
     TestMachine m;
-    screen::set_colours(m.con, 0, 15);
+    screen::set_colours(m.con, {Colour::black, Colour::white});
     m.keys.type({keys::end, 'Z', keys::home, keys::enter});
     std::string text = "AB";
     edit_field(m.con, text, 6, 10, 5, editor_characters(), editor_end_keys());
-    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 5, .colours = {"k"}, .legend = {{'k', screen::colour(0, 15)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 5, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
     EXPECT_EQ(m.con.cursor_x(), 13);
     EXPECT_EQ(m.con.cursor_y(), 5);
 }
@@ -258,12 +261,12 @@ TEST(RunForm, TwoFieldFormMovesToTheOtherFieldOnEnterUpAndDown) {
 TEST(RunForm, ShowsTheHelpLinesAndEditsInBlackOnWhite) {
     TestMachine m;
     run_three_field_form(m, {keys::end, 'X', keys::esc});
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 24, .text = {"   F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes    "}, .colours = {"k"}, .legend = {{'k', screen::colour(0, 3)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 24, .text = {"   F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes    "}, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::cyan})}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 6, .top = 25, .text = {"◄"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 7, .top = 25, .text = {"─"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 8, .top = 25, .text = {"┘"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 9, .top = 25, .text = {glyphs(std::string(", \x19 Next  \x18 Previous \x1A Cursor Right  \x1B Cursor Left  DEL Delete Char"))}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 23, .top = 4, .colours = {"k"}, .legend = {{'k', screen::colour(0, 15)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 23, .top = 4, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
 }
 
 // --- Drawing --------------------------------------------------------------------------
@@ -271,10 +274,10 @@ TEST(RunForm, ShowsTheHelpLinesAndEditsInBlackOnWhite) {
 TEST(FormDrawing, LabelsEndTwoColumnsBeforeTheirFieldAndAreasAreOneWiderEachSide) {
     TestMachine m;
     draw_form_labels(m.con, three_fields);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 14, .top = 4, .text = {"First"}, .colours = {"y"}, .legend = {{'y', screen::colour(14, 1)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 4, .colours = {"k"}, .legend = {{'k', screen::colour(0, 15)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 4, .colours = {"k"}, .legend = {{'k', screen::colour(0, 15)}}}));
-    EXPECT_FALSE(screen_shows(m.con, {.left = 31, .top = 4, .colours = {"k"}, .legend = {{'k', screen::colour(0, 15)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 14, .top = 4, .text = {"First"}, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::blue})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 4, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 4, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
+    EXPECT_FALSE(screen_shows(m.con, {.left = 31, .top = 4, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 6, .text = {"Second"}}));
 }
 
@@ -284,7 +287,7 @@ TEST(FormDrawing, ValuesAreShownInTheirFieldsAndCleared) {
     std::array<std::string*, 3> values{&a, &b, &c};
     show_form_values(m.con, three_fields, values);
     EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 6, .text = {" beta       "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 6, .colours = {"k"}, .legend = {{'k', screen::colour(0, 15)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 6, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
     clear_form_values(m.con, three_fields);
     EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 6, .text = {std::string(12, ' ')}}));
 }

@@ -7,7 +7,7 @@
 #include "banks/bank_format.h"
 #include "banks/fit.h"
 #include "banks/set_export.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace round_trip {
 
@@ -19,15 +19,15 @@ inline std::vector<sets::QuestionRecord> imported(std::string_view text, banks::
 
 template <std::size_t N>
 void pack(std::array<std::string, N>& texts) {
-    std::stable_partition(texts.begin(), texts.end(), [](const std::string& t) { return !screen::is_blank(t); });
+    std::stable_partition(texts.begin(), texts.end(), [](const std::string& t) { return !text::is_blank(t); });
     for (std::string& t : texts)
-        if (screen::is_blank(t)) t.clear();
+        if (text::is_blank(t)) t.clear();
 }
 
 // A question as a player sees it: matches normalised, lists without gaps.
 inline sets::QuestionRecord as_played(sets::QuestionRecord record) {
     if (auto* test = std::get_if<sets::TestRecord>(&record)) {
-        for (std::string& match : test->matches) match = screen::is_blank(match) ? "" : sets::normalise_match(match);
+        for (std::string& match : test->matches) match = text::is_blank(match) ? "" : sets::normalise_match(match);
         pack(test->matches);
     }
     if (auto* choice = std::get_if<sets::ChoiceRecord>(&record)) pack(choice->wrong);

@@ -12,7 +12,7 @@
 #include "platform/files/file_lock.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "support/case_name.h"
 #include "support/screen_check.h"
 #include "support/file_size_limit.h"
@@ -147,14 +147,14 @@ TEST_P(MusicEditorLoads, ShowsTheFieldsAndSavesTheSameLine) {
     m.dir.write("TUNE.MUS", c.line + "\r\n");
     choose(m, edit, "tune");
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_TRUE(screen_shows(m.con, {.left = 22, .top = 6, .text = {screen::pad_right(c.tempo, 3, ' ')}}));
-        EXPECT_TRUE(screen_shows(m.con, {.left = 47, .top = 6, .text = {screen::pad_right(c.style, 1, ' ')}}));
-        EXPECT_TRUE(screen_shows(m.con, {.left = 72, .top = 6, .text = {screen::pad_right(c.octave, 1, ' ')}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 22, .top = 6, .text = {text::pad_right(c.tempo, 3, ' ')}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 47, .top = 6, .text = {text::pad_right(c.style, 1, ' ')}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 72, .top = 6, .text = {text::pad_right(c.octave, 1, ' ')}}));
         // The music lines on every other row, each 40 cells.
         std::vector<std::string> rows;
         for (std::size_t i = 0; i < 7; ++i) {
             if (i > 0) rows.emplace_back();
-            rows.push_back(screen::pad_right(i < c.lines.size() ? c.lines[i] : "", 40, ' '));
+            rows.push_back(text::pad_right(i < c.lines.size() ? c.lines[i] : "", 40, ' '));
         }
         EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 8, .text = rows}));
     });
@@ -360,7 +360,7 @@ TEST(MusicEditor, AFailedSaveIsToldAndKeepsTheTuneToSaveAgain) {
     });
     m.keys.type(keys::enter);
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 8, .text = {screen::pad_right("DE", 40, ' ')}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 8, .text = {text::pad_right("DE", 40, ' ')}}));
         full_disk.reset();
     });
     m.keys.type(keys::f10);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
 

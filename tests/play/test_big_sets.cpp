@@ -10,7 +10,7 @@
 #include "platform/keys.h"
 #include "play/choice_player.h"
 #include "play/test_player.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "support/case_name.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
@@ -75,12 +75,12 @@ TEST_P(BigSet, IsAnnouncedAndPlayedAsItsFirstHundredQuestions) {
     ASSERT_EQ(s.shots.size(), static_cast<std::size_t>(playable + 1));
     // Each of the first hundred questions is asked once; question 101 never.
     const auto question_line = [](const std::string& text) {
-        return testing_support::ScreenRegion{.left = 10, .top = 5, .text = {screen::pad_right(text, 31, ' ')}};
+        return testing_support::ScreenRegion{.left = 10, .top = 5, .text = {text::pad_right(text, 31, ' ')}};
     };
     std::vector<int> times_asked(file_questions + 1, 0);
     for (std::size_t i = 1; i < s.shots.size(); ++i) {
         EXPECT_TRUE(screen_shows(s.shot_at(i), {.left = 10, .top = 3,
-                                                .text = {screen::pad_right("Question #" + std::to_string(i) + " of 100.", 31, ' ')}}));
+                                                .text = {text::pad_right("Question #" + std::to_string(i) + " of 100.", 31, ' ')}}));
         for (int n = 1; n <= file_questions; ++n)
             if (screen_shows(s.shot_at(i), question_line("Question " + std::to_string(n)))) ++times_asked[static_cast<std::size_t>(n)];
     }

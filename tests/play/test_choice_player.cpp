@@ -7,11 +7,11 @@
 
 #include "platform/keys.h"
 #include "play/choice_player.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST(ChoicePlayer, QuestionScreenShowsLettersResponsesAndTheHighlightOnA) {
     for (const char* response : {"Carbon dioxide", "Helium", "Oxygen"}) {
         int rows = 0;
         for (int row = 12; row <= 14; ++row)
-            rows += screen_shows(s.shot_at(0), {.left = 10, .top = row, .text = {screen::pad_right(response, 60, ' ')}}) ? 1 : 0;
+            rows += screen_shows(s.shot_at(0), {.left = 10, .top = row, .text = {text::pad_right(response, 60, ' ')}}) ? 1 : 0;
         EXPECT_EQ(rows, 1) << response;
     }
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = 24, .text = {"Use Arrow keys or Mouse to move."}}));

@@ -17,6 +17,9 @@
 
 namespace {
 
+using screen::Colour;
+using screen::attribute;
+
 using testing_support::screen_shows;
 using testing_support::glyphs;
 
@@ -104,7 +107,7 @@ TEST(ProgramComment, AFailingCommandDoesNotStopThePlay) {
 class CommandConsent : public testing::Test {
 protected:
     void SetUp() override {
-        screen::fill_area(m.con, 1, 1, screen::columns, screen::rows, 1, 0, 178);
+        screen::fill_area(m.con, {1, 1, screen::columns, screen::rows}, {Colour::blue, Colour::black}, 178);
         before = m.con.visible();
     }
     // Runs the comment with the player's answer typed when the window has been drawn,
@@ -131,7 +134,7 @@ TEST_F(CommandConsent, ShowsTheWholeCommandLineAndTheKeysThatAnswer) {
     run_answering("#Utouch,PWNED", 'n');
     EXPECT_NE(asked_text(8, 7, 74).find("When this play ends, the set runs this command:"), std::string::npos);
     EXPECT_EQ(asked_text(10, 8, 73), " touch PWNED" + std::string(54, ' '));
-    EXPECT_EQ(asked_attr(9, 10), screen::colour(14, 0));
+    EXPECT_EQ(asked_attr(9, 10), screen::attribute({Colour::yellow, Colour::black}));
     EXPECT_NE(asked_text(15, 7, 74).find("Enter or Y runs it.   Any other key skips it."), std::string::npos);
     EXPECT_EQ(m.con.visible(), before) << "the window was not taken away";
 }
@@ -139,9 +142,9 @@ TEST_F(CommandConsent, ShowsTheWholeCommandLineAndTheKeysThatAnswer) {
 TEST_F(CommandConsent, ControlBytesStandOutAsCaretPairs) {
     run_answering("#Uecho,\x1b]52;c;UFdO\x07\x7f", 'n');
     EXPECT_EQ(asked_text(10, 9, 30), "echo ^[]52;c;UFdO^G^? ");
-    EXPECT_EQ(asked_attr(14, 10), screen::colour(15, 4));
-    EXPECT_EQ(asked_attr(15, 10), screen::colour(15, 4));
-    EXPECT_EQ(asked_attr(16, 10), screen::colour(14, 0));
+    EXPECT_EQ(asked_attr(14, 10), screen::attribute({Colour::white, Colour::red}));
+    EXPECT_EQ(asked_attr(15, 10), screen::attribute({Colour::white, Colour::red}));
+    EXPECT_EQ(asked_attr(16, 10), screen::attribute({Colour::yellow, Colour::black}));
 }
 
 struct ConsentCase {
@@ -290,8 +293,8 @@ class TypeCommand : public testing::Test {
 protected:
     void SetUp() override {
         // The screen of a play: something to come back to, and the cursor hidden at 5, 6.
-        screen::fill_area(m.con, 1, 1, screen::columns, screen::rows, 1, 0, 178);
-        screen::write_at(m.con, 4, 19, 1, 3, "Well played");
+        screen::fill_area(m.con, {1, 1, screen::columns, screen::rows}, {Colour::blue, Colour::black}, 178);
+        screen::write_at(m.con, 4, 19, {Colour::blue, Colour::cyan}, "Well played");
         m.con.cursor_to(5, 6);
         m.con.set_cursor_shape(screen::CursorShape::off);
         before = m.con.visible();
@@ -303,8 +306,8 @@ protected:
 TEST_F(TypeCommand, DrawsTheFileWithItsColoursUntilAKey) {
     m.dir.write("ART.ANS", std::string("\x1b[2J\x1b[1;31mRED\x1b[0m\r\n\x1b[44mblue\x1b[5;10Hhere\x1a\x1b[2Jgone"));
     EXPECT_THROW(play::run_comment_command(m.session, "#Utype,art.ans"), platform::ScriptExhausted);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"RED "}, .colours = {"R"}, .legend = {{'R', screen::colour(12, 0)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"blue"}, .colours = {"w"}, .legend = {{'w', screen::colour(7, 1)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"RED "}, .colours = {"R"}, .legend = {{'R', attribute({Colour::light_red, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"blue"}, .colours = {"w"}, .legend = {{'w', attribute({Colour::light_grey, Colour::blue})}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"here"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 12, .text = {std::string(80, ' ')}}));
     EXPECT_TRUE(m.shell.commands.empty());

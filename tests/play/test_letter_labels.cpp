@@ -18,7 +18,8 @@ using testing_support::PrintTo;
 using testing_support::TestMachine;
 
 // Four rows from row 12, labels at column 6, each row the mouse's up to column 40.
-constexpr LetterColumn letters{6, 12, 4, 0x70, 35};
+constexpr LetterColumn letters{
+    .column = 6, .first_row = 12, .count = 4, .normal = {screen::Colour::black, screen::Colour::light_grey}, .width = 35};
 
 struct LetterCase {
     const char* name;

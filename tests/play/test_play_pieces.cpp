@@ -11,11 +11,12 @@
 
 #include "platform/keys.h"
 #include "play/play_pieces.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
 #include "support/screen_check.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST(Information, OpensAWhiteOnRedWindowFromRow14AndPutsTheScreenBack) {
 TEST(ContinueBar, AsksForAKeyOnACyanBand) {
     TestMachine m;
     show_continue_bar(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 24, .text = {screen::centre_text("Press any key or Mouse Right Button to continue", 78, ' ')}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 24, .text = {text::centre_text("Press any key or Mouse Right Button to continue", 78, ' ')}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', 0x30}}}));
 }
 

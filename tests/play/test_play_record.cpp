@@ -14,9 +14,9 @@
 #include "quiz_fixture.h"
 #include "results/results_place.h"
 #include "results/sqlite_store.h"
-#include "screen/text.h"
 #include "support/virtual_clock.h"
 #include "support/screen_check.h"
+#include "text/text.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ TEST(PlayRecord, ADatabaseThatCannotTakeThePlayIsToldOnTheBottomRowAndThePlayEnd
     play::play_test(s.session, "GEO.tst");
 
     EXPECT_TRUE(screen_shows(s.shot_at(0), final_comment("band 9")));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 2, .top = 25, .text = {screen::centre_text("Result not recorded: ovanter-results.sqlite is not a results database", 78, ' ')}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 2, .top = 25, .text = {text::centre_text("Result not recorded: ovanter-results.sqlite is not a results database", 78, ' ')}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 40, .top = 25, .colours = {"r"}, .legend = {{'r', 0x34}}}));
     EXPECT_TRUE(screen_has(s.shot_at(1), "Play", row(24)));  // back at the player menu
     EXPECT_EQ(s.pending(), 0u);

@@ -6,10 +6,10 @@
 
 #include "play/choice_player.h"
 #include "play/test_player.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
+#include "text/text.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST_P(QuestionPlayerEntry, ASetWithNoQuestionsIsRefusedWithItsInformationBox) {
     s.shot().keys({'x'});
     c.play(s.session, c.opened);
 
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 20, .top = 9, .text = {screen::centre_text(c.kind_text, 40, ' '), screen::centre_text("EMPTY", 40, ' ')}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 20, .top = 9, .text = {text::centre_text(c.kind_text, 40, ' '), text::centre_text("EMPTY", 40, ' ')}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 30, .top = 13, .text = {"contains 0 question(s)."}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 28, .top = 24, .text = {"Press any key to continue."}, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
     EXPECT_EQ(s.pending(), 0u);

@@ -9,9 +9,9 @@
 #include "play/quiz_page.h"
 #include "play/quiz_player.h"
 #include "quiz_fixture.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/screen_check.h"
+#include "text/text.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     EXPECT_EQ(s.pages[0].size(), 2);
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 0);
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 4, .top = 19, .text = {screen::centre_text("band 9", 73, ' ')}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 4, .top = 19, .text = {text::centre_text("band 9", 73, ' ')}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 40, .top = 19, .colours = {"b"}, .legend = {{'b', 0x31}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(49)));
     EXPECT_TRUE(screen_has(s.shot_at(0), "Press any key or Mouse Right Button to continue", row(24)));
@@ -240,7 +240,7 @@ TEST(QuizPlayer, TheSameAnswerForTwoQuestionsScoresAtMostOne) {
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 30);
     EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(25)));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 4, .top = 19, .text = {screen::pad_right(std::string(33, ' ') + "band 4", 73, ' ')}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 4, .top = 19, .text = {text::pad_right(std::string(33, ' ') + "band 4", 73, ' ')}}));
 }
 
 TEST(QuizPlayer, QuitAfterAPageEndsThePlayWithoutTheFinalComment) {

@@ -18,10 +18,10 @@ namespace k = keys;
 
 TEST(SaidPlay, TheLetterInFocusIsNamedWithItsResponse) {
     SaidMachine m;
-    screen::write_at(m.con, 10, 12, 7, 0, "Oxygen");
-    screen::write_at(m.con, 10, 13, 7, 0, "Carbon dioxide");
+    screen::write_at(m.con, 10, 12, {}, "Oxygen");
+    screen::write_at(m.con, 10, 13, {}, "Carbon dioxide");
     m.keys.type({k::down, k::enter});
-    EXPECT_EQ(play::choose_letter(m.con, {6, 12, 2, 0x70, 35}, 1), 2);
+    EXPECT_EQ(play::choose_letter(m.con, {.column = 6, .first_row = 12, .count = 2, .normal = {screen::Colour::black, screen::Colour::light_grey}, .width = 35}, 1), 2);
     EXPECT_EQ(m.display.said, "A. Oxygen\nB. Carbon dioxide\n> A. Oxygen\n> B. Carbon dioxide\n");
     EXPECT_EQ(m.con.focus().kind, platform::Focus::Kind::none);
 }

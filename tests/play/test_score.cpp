@@ -4,10 +4,10 @@
 #include <string>
 
 #include "play/score.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/screen_check.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ std::array<std::string, 10> numbered_comments() {
 TEST(FinalComment, TheBandsCommentStandsCentredOnThePanel) {
     TestMachine m;
     show_final_comment(m.session, 10, 7, numbered_comments());
-    EXPECT_TRUE(screen_shows(m.con, {.left = 4, .top = 19, .text = {screen::centre_text("comment 6", 73, ' ')}, .colours = {"b"}, .legend = {{'b', 0x31}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 4, .top = 19, .text = {text::centre_text("comment 6", 73, ' ')}, .colours = {"b"}, .legend = {{'b', 0x31}}}));
 }
 
 TEST(FinalComment, ACommandCommentWritesNothing) {
@@ -110,7 +110,7 @@ TEST(FinalComment, ASpaceBeforeTheHashIsShownAsText) {
     auto comments = numbered_comments();
     comments[0] = " #VHELLO";
     show_final_comment(m.session, 4, 0, comments);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 4, .top = 19, .text = {screen::pad_right(std::string(32, ' ') + " #VHELLO", 73, ' ')}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 4, .top = 19, .text = {text::pad_right(std::string(32, ' ') + " #VHELLO", 73, ' ')}}));
 }
 
 }  // namespace

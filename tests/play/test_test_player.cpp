@@ -5,10 +5,10 @@
 
 #include "platform/keys.h"
 #include "play/test_player.h"
-#include "screen/text.h"
 #include "support/case_name.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
+#include "text/text.h"
 
 namespace {
 
@@ -234,7 +234,7 @@ TEST_P(TestCountPrompt, DecidesHowManyQuestionsAreAsked) {
     ASSERT_EQ(s.shots.size(), static_cast<std::size_t>(c.questions));
     for (int i = 0; i < c.questions; ++i)
         EXPECT_TRUE(screen_shows(s.shot_at(static_cast<std::size_t>(i)),
-                                 {.left = 10, .top = 3, .text = {screen::pad_right("Question #" + std::to_string(i + 1) + " of " + std::to_string(c.questions) + ".", 31, ' ')}}));
+                                 {.left = 10, .top = 3, .text = {text::pad_right("Question #" + std::to_string(i + 1) + " of " + std::to_string(c.questions) + ".", 31, ' ')}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

@@ -11,10 +11,12 @@
 
 namespace {
 
+using screen::Colour;
+using screen::attribute;
+
 using testing_support::screen_shows;
 
 using screen::AnsiArtScreen;
-using screen::colour;
 
 AnsiArtScreen render(const std::string& text) {
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
@@ -102,21 +104,21 @@ TEST_P(AnsiArtColours, GiveTheAttribute) { EXPECT_EQ(cell(render(GetParam().sgr 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnsiArtColours,
     testing::Values(ColourCase{"default", "", grey_on_black},
-                    ColourCase{"red", "\x1b[31m", colour(4, 0)},
-                    ColourCase{"yellow_is_brown", "\x1b[33m", colour(6, 0)},
-                    ColourCase{"bold_is_bright", "\x1b[1;33m", colour(14, 0)},
-                    ColourCase{"background_blue", "\x1b[44m", colour(7, 1)},
-                    ColourCase{"all_in_one", "\x1b[0;1;36;41m", colour(11, 4)},
-                    ColourCase{"separate_sequences_add_up", "\x1b[32m\x1b[43m", colour(2, 6)},
-                    ColourCase{"blink_bit", "\x1b[5;35m", static_cast<std::uint8_t>(0x80 | colour(5, 0))},
-                    ColourCase{"reverse", "\x1b[7m", colour(0, 7)},
-                    ColourCase{"reverse_of_colours", "\x1b[34;47;7m", colour(7, 1)},
+                    ColourCase{"red", "\x1b[31m", screen::attribute({Colour::red, Colour::black})},
+                    ColourCase{"yellow_is_brown", "\x1b[33m", screen::attribute({Colour::brown, Colour::black})},
+                    ColourCase{"bold_is_bright", "\x1b[1;33m", screen::attribute({Colour::yellow, Colour::black})},
+                    ColourCase{"background_blue", "\x1b[44m", screen::attribute({Colour::light_grey, Colour::blue})},
+                    ColourCase{"all_in_one", "\x1b[0;1;36;41m", screen::attribute({Colour::light_cyan, Colour::red})},
+                    ColourCase{"separate_sequences_add_up", "\x1b[32m\x1b[43m", screen::attribute({Colour::green, Colour::brown})},
+                    ColourCase{"blink_bit", "\x1b[5;35m", static_cast<std::uint8_t>(0x80 | screen::attribute({Colour::magenta, Colour::black}))},
+                    ColourCase{"reverse", "\x1b[7m", screen::attribute({Colour::black, Colour::light_grey})},
+                    ColourCase{"reverse_of_colours", "\x1b[34;47;7m", screen::attribute({Colour::light_grey, Colour::blue})},
                     ColourCase{"reset", "\x1b[1;5;31;42m\x1b[0m", grey_on_black},
                     ColourCase{"empty_reset", "\x1b[1;31m\x1b[m", grey_on_black},
-                    ColourCase{"undo_bright_blink_reverse", "\x1b[1;5;7;31m\x1b[22;25;27m", colour(4, 0)},
+                    ColourCase{"undo_bright_blink_reverse", "\x1b[1;5;7;31m\x1b[22;25;27m", screen::attribute({Colour::red, Colour::black})},
                     ColourCase{"default_colours", "\x1b[31;42m\x1b[39;49m", grey_on_black},
-                    ColourCase{"unknown_codes_ignored", "\x1b[32;4;38;100m", colour(2, 0)},
-                    ColourCase{"extended_colours_passed_over", "\x1b[32;38;5;1;48;2;5;5;5m", colour(2, 0)},
+                    ColourCase{"unknown_codes_ignored", "\x1b[32;4;38;100m", screen::attribute({Colour::green, Colour::black})},
+                    ColourCase{"extended_colours_passed_over", "\x1b[32;38;5;1;48;2;5;5;5m", screen::attribute({Colour::green, Colour::black})},
                     ColourCase{"many_parameters", "\x1b[0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;31m", grey_on_black}),
     testing_support::case_name);
 
@@ -138,7 +140,7 @@ TEST_P(AnsiArtErase, BlanksTheRangeInTheCurrentColours) {
     const int last = (c.last_y - 1) * 80 + c.last_x - 1;
     for (int k = 0; k < 2000; ++k) {
         const bool erased = k >= first && k <= last;
-        const screen::Cell expected = erased ? screen::Cell{' ', colour(4, 7)} : screen::Cell{'x', grey_on_black};
+        const screen::Cell expected = erased ? screen::Cell{' ', screen::attribute({Colour::red, Colour::light_grey})} : screen::Cell{'x', grey_on_black};
         ASSERT_EQ(art.cells[static_cast<std::size_t>(k)], expected) << "cell " << k % 80 + 1 << "," << k / 80 + 1;
     }
     EXPECT_EQ(art.cursor_x, c.cursor_x);
@@ -200,7 +202,7 @@ TEST(AnsiArt, ANewLineBelowTheLastRowScrollsUp) {
     const AnsiArtScreen art = render(text + "\x1b[44m\r\n");
     EXPECT_EQ(row_text(art, 1, 1, 6), "line 3");
     EXPECT_EQ(row_text(art, 24, 1, 7), "line 26");
-    EXPECT_EQ(cell(art, 1, 25), (screen::Cell{' ', colour(7, 1)}));
+    EXPECT_EQ(cell(art, 1, 25), (screen::Cell{' ', screen::attribute({Colour::light_grey, Colour::blue})}));
     EXPECT_EQ(art.cursor_y, 25);
 }
 
@@ -214,11 +216,11 @@ TEST(AnsiArt, WritingPastTheLastCellScrolls) {
 TEST(AnsiArt, DrawsOverTheWholeConsoleAndPlacesTheCursor) {
     testing_support::TestMachine m;
     for (int y = 1; y <= 25; ++y)
-        for (int x = 1; x <= 80; ++x) m.con.put(x, y, '#', colour(15, 4));
+        for (int x = 1; x <= 80; ++x) m.con.put(x, y, '#', screen::attribute({Colour::white, Colour::red}));
     const std::string text = "\x1b[2;3H\x1b[1;32mHi";
     screen::draw_ansi_art(m.con, std::vector<std::uint8_t>(text.begin(), text.end()));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"  Hi  "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 3, .top = 2, .colours = {"G"}, .legend = {{'G', colour(10, 0)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 3, .top = 2, .colours = {"G"}, .legend = {{'G', attribute({Colour::light_green, Colour::black})}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 25, .text = {" "}, .colours = {"g"}, .legend = {{'g', grey_on_black}}}));
     EXPECT_EQ(m.con.cursor_x(), 5);
     EXPECT_EQ(m.con.cursor_y(), 2);

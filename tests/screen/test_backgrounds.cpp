@@ -23,8 +23,6 @@ constexpr std::uint8_t shade_attr = 0x01;
 
 struct TitleCase {
     const char* name;
-    int bottom_flag;
-    int shading_flag;
     int bottom;
     bool shaded;
 };
@@ -34,9 +32,9 @@ class TitleFrame : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(TitleFrame, FramesTheScreen) {
     const TitleCase& c = GetParam();
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 4, 2, 'x');
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::red, Colour::green}, 'x');
     m.con.set_window({5, 5, 20, 20});
-    draw_title_frame(m.con, " Quiz Question ", c.bottom_flag, c.shading_flag);
+    draw_title_frame(m.con, " Quiz Question ", {.bottom = c.bottom, .shaded = c.shaded});
 
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 1, .text = {"╗"}}));
@@ -65,10 +63,10 @@ TEST_P(TitleFrame, FramesTheScreen) {
 }
 
 const TitleCase title_cases[] = {
-    {"ShadedTo23", 1, 2, 23, true},
-    {"PlainTo23", 1, 1, 23, false},
-    {"PlainTo24", 2, 1, 24, false},
-    {"ShadedTo24", 0, 2, 24, true},
+    {"ShadedTo23", 23, true},
+    {"PlainTo23", 23, false},
+    {"PlainTo24", 24, false},
+    {"ShadedTo24", 24, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, TitleFrame, ::testing::ValuesIn(title_cases),
@@ -77,14 +75,13 @@ INSTANTIATE_TEST_SUITE_P(Flags, TitleFrame, ::testing::ValuesIn(title_cases),
 TEST(TitleFrameTitle, IsCutTo79) {
     TestMachine m;
     const std::string title(100, 'T');
-    draw_title_frame(m.con, title, 1, 1);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 1, .text = {std::string(79, 'T')}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"╔"}}));
+    draw_title_frame(m.con, title);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"╔" + std::string(79, 'T')}}));
 }
 
 TEST(BannerScreen, ShadesAndBoxesTheBanner) {
     TestMachine m;
-    set_colours(m.con, 14, 4);
+    set_colours(m.con, {Colour::yellow, Colour::red});
     draw_banner_screen(m.con, "* * *  VARNESK  * * *");
     EXPECT_EQ(m.con.attribute(), 0x1E);
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"╔"}}));
@@ -120,7 +117,7 @@ TEST(NoticeLine, DecodesToTheNotice) {
 
 TEST(NoticeLine, FillsRow25) {
     TestMachine m;
-    fill_area(m.con, 1, 24, 80, 25, 15, 4, 'x');
+    fill_area(m.con, {1, 24, 80, 25}, {Colour::white, Colour::red}, 'x');
     show_notice_line(m.con);
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {" " + notice_text() + "  "}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .colours = {std::string(80, 'w')}, .legend = {{'w', 0x07}}}));

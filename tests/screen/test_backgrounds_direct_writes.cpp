@@ -32,10 +32,10 @@ class FastWrite : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(FastWrite, WritesInsideTheWindowOnly) {
     const WriteCase& c = GetParam();
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 7, 0, '.');
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, '.');
     m.con.set_window(window);
     m.con.cursor_to(3, 3);
-    fast_write(m.con, c.column, c.row, c.text, 0x4E);
+    fast_write(m.con, c.column, c.row, {Colour::yellow, Colour::red}, c.text);
     EXPECT_EQ(m.con.cursor_x(), 3);
     EXPECT_EQ(m.con.cursor_y(), 3);
     if (c.screen_row == 0) {
@@ -62,18 +62,22 @@ INSTANTIATE_TEST_SUITE_P(Positions, FastWrite, ::testing::ValuesIn(write_cases),
 
 TEST(FastWriteChars, IsCutAtTheEdgeAndZeroWritesNothing) {
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 7, 0, '.');
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, '.');
     m.con.set_window(window);
-    fast_write_chars(m.con, 6, 1, 20, '#', 0x1F);
-    fast_write_chars(m.con, 1, 2, 0, '#', 0x1F);
-    fast_write_chars(m.con, 1, 3, -4, '#', 0x1F);
+    constexpr Colours colours{Colour::white, Colour::blue};
+    fast_write_chars(m.con, 6, 1, colours, '#', 20);
+    fast_write_chars(m.con, 1, 2, colours, '#', 0);
+    fast_write_chars(m.con, 1, 3, colours, '#', -4);
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 6, .text = {".....#####..", "............", "............"}}));
 }
 
 TEST(FramedWindow, DrawsFrameTitleAndClearsTheInside) {
     TestMachine m;
-    fill_area(m.con, 1, 1, 80, 25, 7, 0, '.');
-    framed_window(m.con, 10, 5, 20, 8, "Title", 0x70, 0x30, double_frame);
+    fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, '.');
+    framed_window(m.con, {.box = {10, 5, 20, 8},
+                          .title = "Title",
+                          .inside = {Colour::black, Colour::light_grey},
+                          .frame = {Colour::black, Colour::cyan}});
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔══Title══╗", "║         ║"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 8, .text = {"╚═════════╝", "..........."}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .colours = {"k"}, .legend = {{'k', 0x30}}}));

@@ -187,7 +187,7 @@ TEST(AskFileName, AsksInAYellowOnBlueWindowAndPutsBackTheScreen) {
     EXPECT_THROW(ask_file_name(m.session, "MUSIC", "*.MUS", true), platform::ScriptExhausted);
     EXPECT_TRUE(screen_shows(m.con, {.left = 17, .top = 15, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 63, .top = 19, .text = {"╝"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 16, .text = {"Enter name of MUSIC file: "}, .colours = {"y"}, .legend = {{'y', colour(14, 1)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 16, .text = {"Enter name of MUSIC file: "}, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::blue})}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 27, .top = 18, .text = {"Press Enter for Directory."}}));
     EXPECT_EQ(m.con.cursor_x(), 45);
     EXPECT_EQ(m.con.cursor_y(), 16);
@@ -242,7 +242,7 @@ TEST_P(AskFileNameRefused, TellsWhyAndAsksAgain) {
     for (int x = 18; x <= 62; ++x) refused_row += static_cast<char>(cell(x).ch);
     const auto at = refused_row.find(c.message);
     ASSERT_NE(at, std::string::npos) << refused_row;
-    EXPECT_EQ(cell(18 + static_cast<int>(at)).attr, colour(14, 4));
+    EXPECT_EQ(cell(18 + static_cast<int>(at)).attr, attribute({Colour::yellow, Colour::red}));
 }
 
 const RefusalCase refusals[] = {
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Refused, AskFileNameRefused, ::testing::ValuesIn(refusa
 
 struct TitleCase {
     const char* name;
-    std::string title;
+    TitleBar title;
     std::string shown;  // columns 2 to 79 of row 2
     std::uint8_t attr;
 };
@@ -267,51 +267,56 @@ class TitleBar : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(TitleBar, CentresTheTitleInItsColours) {
     const TitleCase& c = GetParam();
     TestMachine m;
-    set_colours(m.con, 14, 0);
+    set_colours(m.con, {Colour::yellow, Colour::black});
     draw_title_bar(m.con, c.title);
     EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 2, .text = {c.shown}, .colours = {"a"}, .legend = {{'a', c.attr}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 79, .top = 2, .colours = {"a"}, .legend = {{'a', c.attr}}}));
-    EXPECT_EQ(m.con.attribute(), colour(14, 0));
+    EXPECT_EQ(m.con.attribute(), attribute({Colour::yellow, Colour::black}));
     EXPECT_EQ(m.con.cursor_x(), 1);
     EXPECT_EQ(m.con.cursor_y(), 4);
 }
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
+const std::string text_of_90_letters(90, 'L');
 
 const TitleCase titles[] = {
-    {"ColoursBeforeTheTitle", "15,1,ABC", blanks(38) + "ABC" + blanks(37), colour(15, 1)},
-    {"PlainTitleIsWhiteOnRed", "PLAIN", blanks(37) + "PLAIN" + blanks(36), colour(15, 4)},
-    {"EvenRoomLeftSplitsEqually", "AB", blanks(38) + "AB" + blanks(38), colour(15, 4)},
-    {"OneCommaGivesTheBackgroundAndNoTitle", "14,2", blanks(78), colour(14, 2)},
-    {"TextAfterTheSecondCommaIsAllTitle", "0,7,A,B", blanks(38) + "A,B" + blanks(37), colour(0, 7)},
-    {"ColoursThatAreNotNumbersCountAsBlack", "x,,T", blanks(39) + "T" + blanks(38), colour(0, 0)},
-    {"ALongTitleIsCut", "1,3," + std::string(90, 'L'), std::string(78, 'L'), colour(1, 3)},
-    {"TheMusicEditorsBanner", "15,1,* * *  Norwend  RARARUVUDE  * * *",
-     blanks(23) + "* * *  Norwend  RARARUVUDE  * * *" + blanks(22), colour(15, 1)},
+    {"TitleInItsOwnColours", {"ABC", {Colour::white, Colour::blue}}, blanks(38) + "ABC" + blanks(37),
+     attribute({Colour::white, Colour::blue})},
+    {"PlainTitleIsWhiteOnRed", {"PLAIN"}, blanks(37) + "PLAIN" + blanks(36), attribute({Colour::white, Colour::red})},
+    {"EvenRoomLeftSplitsEqually", {"AB"}, blanks(38) + "AB" + blanks(38), attribute({Colour::white, Colour::red})},
+    {"NoTextIsABlankBar", {"", {Colour::yellow, Colour::green}}, blanks(78), attribute({Colour::yellow, Colour::green})},
+    {"CommasAreTitle", {"A,B", {Colour::black, Colour::light_grey}}, blanks(38) + "A,B" + blanks(37),
+     attribute({Colour::black, Colour::light_grey})},
+    {"BrightBackgroundShowsWithoutItsBrightness", {"T", {Colour::black, Colour::light_cyan}},
+     blanks(39) + "T" + blanks(38), attribute({Colour::black, Colour::cyan})},
+    {"ALongTitleIsCut", {text_of_90_letters, {Colour::blue, Colour::cyan}}, std::string(78, 'L'),
+     attribute({Colour::blue, Colour::cyan})},
+    {"TheMusicEditorsBanner", {"* * *  Norwend  RARARUVUDE  * * *", {Colour::white, Colour::blue}},
+     blanks(23) + "* * *  Norwend  RARARUVUDE  * * *" + blanks(22), attribute({Colour::white, Colour::blue})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleBar, ::testing::ValuesIn(titles), case_name);
 
 TEST(TitleBarFrame, IsADoubleFrameInWhiteOnBlackOverRowsOneToThree) {
     TestMachine m;
-    draw_title_bar(m.con, "T");
+    draw_title_bar(m.con, {"T"});
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 3, .text = {"╝"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"║"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 1, .colours = {"W"}, .legend = {{'W', colour(15, 0)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 2, .colours = {"W"}, .legend = {{'W', colour(15, 0)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 1, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 2, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::black})}}}));
 }
 
 // --- The form hint ---------------------------------------------------------------------
 
 TEST(FormHint, StandsOnRow25FromColumn9InYellowOnRed) {
     TestMachine m;
-    write_at(m.con, 1, 25, 7, 0, std::string(80, '.'));
+    write_at(m.con, 1, 25, {Colour::light_grey, Colour::black}, std::string(80, '.'));
     show_form_hint(m.con);
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {"........  ↑↓, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue.."}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 9, .top = 25, .colours = {"y"}, .legend = {{'y', colour(14, 4)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 79, .top = 25, .colours = {"y"}, .legend = {{'y', colour(14, 4)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 25, .colours = {"w"}, .legend = {{'w', colour(7, 0)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 9, .top = 25, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 79, .top = 25, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 25, .colours = {"w"}, .legend = {{'w', attribute({Colour::light_grey, Colour::black})}}}));
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ const platform::InputEvent right_click = mouse_press(60, 20, platform::MouseButt
 class Form : public ::testing::Test {
 protected:
     Form() {
-        form.Create_Fields(3);
-        form.Add_Field(1, 3, 2, 3, 2, 22, 6);
-        form.Add_Field(2, 1, 3, 1, 3, 47, 6);
-        form.Add_Field(3, 2, 1, 2, 1, 20, 8);
+        form.make_room(3);
+        form.add_field(1, {.x = 22, .y = 6, .up = 3, .down = 2, .left = 3, .right = 2});
+        form.add_field(2, {.x = 47, .y = 6, .up = 1, .down = 3, .left = 1, .right = 3});
+        form.add_field(3, {.x = 20, .y = 8, .up = 2, .down = 1, .left = 2, .right = 1});
         form.bind_text_field(1, tempo, "###");
         form.bind_text_field(2, style, "!");
         form.bind_text_field(3, line, std::string(10, '!'));
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Form, AKeyTheHookTakesLeavesTheFirstKeyToReplace) {
     form.set_first_key_replaces(true);
-    form.set_key_hook([](WidgetInput& input, int&, bool&) {
-        if (input.is(keys::f1)) input = {};
+    form.set_key_hook([](const WidgetInput& input, int) {
+        return input.is(keys::f1) ? KeyHookAction{} : KeyHookAction{.input = input};
     });
     run(K{keys::up, keys::f1, 'g', f10});
     EXPECT_EQ(line, "G");
@@ -200,7 +200,7 @@ TEST_F(Form, AcceptedCharactersDoNotBeep) {
 }
 
 TEST_F(Form, ActiveFieldAndOthersInTheirColours) {
-    fill_area(m.con, 1, 1, columns, rows, 7, 0, 176);
+    fill_area(m.con, {1, 1, columns, rows}, {Colour::light_grey, Colour::black}, 176);
     m.keys.type(keys::esc);
     struct Keep final : platform::Display {
         void present(const CellGrid& cells, const platform::CursorState& c) override {
@@ -214,43 +214,46 @@ TEST_F(Form, ActiveFieldAndOthersInTheirColours) {
     Console con(machine);
     con.visible_cells() = m.con.visible();
     FieldForm second(con);
-    second.Create_Fields(2);
-    second.Add_Field(1, 0, 0, 0, 2, 22, 6);
-    second.Add_Field(2, 0, 0, 1, 0, 47, 6);
+    second.make_room(2);
+    second.add_field(1, {.x = 22, .y = 6, .up = 0, .down = 0, .left = 0, .right = 2});
+    second.add_field(2, {.x = 47, .y = 6, .up = 0, .down = 0, .left = 1, .right = 0});
     second.bind_text_field(1, tempo, "####");
     second.bind_text_field(2, style, "!");
     second.run_fields(1);
     const auto cell = [&](int x, int y) { return keep.last[static_cast<std::size_t>((y - 1) * columns + x - 1)]; };
     EXPECT_EQ(cell(22, 6).ch, '1');
     EXPECT_EQ(cell(25, 6).ch, ' ');
-    EXPECT_EQ(cell(22, 6).attr, colour(15, 1));
-    EXPECT_EQ(cell(25, 6).attr, colour(15, 1));
+    EXPECT_EQ(cell(22, 6).attr, attribute({Colour::white, Colour::blue}));
+    EXPECT_EQ(cell(25, 6).attr, attribute({Colour::white, Colour::blue}));
     EXPECT_EQ(cell(26, 6).ch, 176);
     EXPECT_EQ(cell(47, 6).ch, 'N');
-    EXPECT_EQ(cell(47, 6).attr, colour(0, 7));
+    EXPECT_EQ(cell(47, 6).attr, attribute({Colour::black, Colour::light_grey}));
     EXPECT_EQ(keep.cursor.column, 21);
     EXPECT_EQ(keep.cursor.row, 5);
     // Once the form has ended, no field is shown as active.
-    EXPECT_EQ(con.at(22, 6).attr, colour(0, 7));
+    EXPECT_EQ(con.at(22, 6).attr, attribute({Colour::black, Colour::light_grey}));
 }
 
 TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
-    fill_area(m.con, 1, 25, columns, 25, 7, 0, '-');
-    form.Add_Message(1, 2, 25, "F1-HELP. ");
-    form.Add_Message(3, 2, 25, "F1-HELP. ");
-    form.set_key_hook([&](WidgetInput& input, int& id, bool&) {
-        if (!input.is(keys::f1)) return;
+    fill_area(m.con, {1, 25, columns, 25}, {Colour::light_grey, Colour::black}, '-');
+    form.add_message(1, 2, 25, "F1-HELP. ");
+    form.add_message(3, 2, 25, "F1-HELP. ");
+    form.set_key_hook([&](const WidgetInput& input, int id) {
+        if (!input.is(keys::f1)) return KeyHookAction{.input = input};
         EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {id == 2 ? "------------" : "-F1-HELP. --"}}));
-        input = {};
+        return KeyHookAction{};
     });
     run(K{keys::f1, keys::tab, keys::f1, keys::tab, keys::f1, f10});
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {"------------"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 25, .colours = {"w"}, .legend = {{'w', colour(7, 0)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 25, .colours = {"w"}, .legend = {{'w', attribute({Colour::light_grey, Colour::black})}}}));
 }
 
 TEST_F(Form, HookSeesEveryInputAndItsField) {
     std::vector<std::pair<WidgetInput, int>> seen;
-    form.set_key_hook([&](WidgetInput& input, int& id, bool&) { seen.emplace_back(input, id); });
+    form.set_key_hook([&](const WidgetInput& input, int id) {
+        seen.emplace_back(input, id);
+        return KeyHookAction{.input = input};
+    });
     run(K{'1', keys::tab, 'x', f10});
     using Kind = WidgetInput::Kind;
     const std::vector<std::pair<WidgetInput, int>> expected{{{.kind = Kind::character, .ch = '1', .code_point = U'1'}, 1},
@@ -272,11 +275,13 @@ class FormHook : public Form, public ::testing::WithParamInterface<HookCase> {};
 
 // F2 jumps to field 3, F3 ends the form, Z is swallowed, Y is turned into W.
 TEST_P(FormHook, ChangesKeysAndFields) {
-    form.set_key_hook([](WidgetInput& input, int& id, bool&) {
-        if (input.is(keys::f2)) id = 3;
-        if (input.is(keys::f3)) id = 0;
-        if (input.character() == 'z') input = {};
-        if (input.character() == 'y') input.ch = 'w';
+    form.set_key_hook([](const WidgetInput& input, int) {
+        KeyHookAction action{.input = input};
+        if (input.is(keys::f2)) action.go_to = 3;
+        if (input.is(keys::f3)) action.go_to = 0;
+        if (input.character() == 'z') action.input = {};
+        if (input.character() == 'y') action.input.ch = 'w';
+        return action;
     });
     const HookCase& c = GetParam();
     EXPECT_EQ(run(c.keys), c.ended_by);
@@ -295,10 +300,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormHook,
 
 TEST_F(Form, HookRefreshRedrawsTheFields) {
     int checks = 0;
-    form.set_key_hook([&](WidgetInput& input, int&, bool& refresh) {
+    form.set_key_hook([&](const WidgetInput& input, int) {
+        KeyHookAction action{.input = input};
         if (input.is(keys::f1)) {
-            clear_area(m.con, 1, 1, columns, rows, 7, 0);
-            refresh = true;
+            clear_area(m.con, {1, 1, columns, rows}, {Colour::light_grey, Colour::black});
+            action.redraw = true;
         }
         if (input.is(keys::f2)) {
             EXPECT_TRUE(screen_shows(m.con, {.left = 22, .top = 6, .text = {"200"}}));
@@ -306,6 +312,7 @@ TEST_F(Form, HookRefreshRedrawsTheFields) {
             EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 8, .text = {"CDE       "}}));
             ++checks;
         }
+        return action;
     });
     run(K{'2', keys::f1, keys::f2, keys::esc});
     EXPECT_EQ(checks, 1);
@@ -315,8 +322,8 @@ TEST(Fields, NeighbourZeroEndsTheFormAndStores) {
     TestMachine m;
     FieldForm form(m.con);
     std::string text = "old";
-    form.Create_Fields(1);
-    form.Add_Field(1, 0, 0, 0, 0, 5, 5);
+    form.make_room(1);
+    form.add_field(1, {.x = 5, .y = 5, .up = 0, .down = 0, .left = 0, .right = 0});
     form.bind_text_field(1, text, "!!!!!");
     m.keys.type({'n', 'e', 'w', keys::left, keys::left, keys::left, keys::left, keys::right});
     m.keys.type({'o', keys::enter});
@@ -328,17 +335,17 @@ TEST(Fields, BadIdsAreIgnoredAndADisposedFormDoesNotRun) {
     TestMachine m;
     FieldForm form(m.con);
     std::string text = "abc";
-    form.Create_Fields(2);
-    form.Add_Field(0, 0, 0, 0, 0, 1, 1);
-    form.Add_Field(3, 0, 0, 0, 0, 1, 1);
-    form.Add_Field(1, 7, 2, 0, 0, 1, 1);  // up leads nowhere: Up stays
+    form.make_room(2);
+    form.add_field(0, {.x = 1, .y = 1, .up = 0, .down = 0, .left = 0, .right = 0});
+    form.add_field(3, {.x = 1, .y = 1, .up = 0, .down = 0, .left = 0, .right = 0});
+    form.add_field(1, {.x = 1, .y = 1, .up = 7, .down = 2, .left = 0, .right = 0});  // up leads nowhere: Up stays
     form.bind_text_field(1, text, "!!!");
     form.bind_text_field(2, text, "!!!");  // field 2 was never added
     EXPECT_EQ(form.run_fields(2), platform::Key::none);
     m.keys.type({keys::up, keys::down, 'x', f10});
     EXPECT_EQ(form.run_fields(1), f10);
     EXPECT_EQ(text, "Xbc");
-    form.Dispose_fields();
+    form.clear();
     EXPECT_EQ(form.run_fields(1), platform::Key::none);
 }
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::screen_has;
 
 using platform::RunError;
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FileProblemTexts, ::testing::Values(
 TEST(FileProblemWindow, ShowsTheTextAndTheHintUntilAKeyAndPutsTheScreenBack) {
     TestMachine m;
     m.con.clear_window();
-    screen::write_at(m.con, 1, 15, 14, 1, "the form under the message");
+    screen::write_at(m.con, 1, 15, {Colour::yellow, Colour::blue}, "the form under the message");
     const platform::CellGrid before = m.con.visible();
     const std::uint64_t start = m.clock.now_ms();
     m.keys.type_ahead({'x'});  // typed before the message: it must not take the message away

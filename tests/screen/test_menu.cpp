@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,24 +22,18 @@ using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 
-MenuRecord numbered_menu(int count, int columns) {
-    MenuRecord menu = menu_defaults();
+Menu numbered_menu(int count, int columns) {
+    Menu menu;
     for (int t = 1; t <= count; ++t) menu.topics[static_cast<std::size_t>(t - 1)] = "Topic " + std::to_string(t);
     menu.topic_count = count;
     menu.columns = columns;
     return menu;
 }
 
-struct MenuRun {
-    int choice = 0;
-    int code = -1;
-};
-
-MenuRun run_menu(TestMachine& m, const MenuRecord& menu, int start, std::initializer_list<platform::Typed> keys) {
+// The topic chosen; nothing when the menu was left.
+std::optional<int> run_menu(TestMachine& m, const Menu& menu, int start, std::initializer_list<platform::Typed> keys) {
     m.keys.type(keys);
-    MenuRun run{start, -1};
-    show_menu(m.con, menu, false, run.choice, run.code);
-    return run;
+    return show_menu(m.con, menu, start);
 }
 
 struct MoveCase {
@@ -56,9 +51,7 @@ TEST_P(MenuMoves, EndsOnTheExpectedTopic) {
     const MoveCase& c = GetParam();
     TestMachine m;
     m.keys.type(c.keys);
-    const MenuRun run = run_menu(m, numbered_menu(c.count, c.columns), c.start, {keys::enter});
-    EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.choice, c.chosen);
+    EXPECT_EQ(run_menu(m, numbered_menu(c.count, c.columns), c.start, {keys::enter}), c.chosen);
 }
 
 using K = platform::Script;
@@ -110,18 +103,14 @@ class MenuLeaves : public ::testing::TestWithParam<platform::NamedInput> {};
 
 TEST_P(MenuLeaves, OnlyMoveToTheLastTopicWhenLeavingIsNotAllowed) {
     TestMachine m;
-    MenuRecord menu = numbered_menu(9, 2);
-    menu.esc_allowed = 0;
-    const MenuRun run = run_menu(m, menu, 2, {GetParam().input, keys::up, keys::enter});
-    EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.choice, 7);
+    Menu menu = numbered_menu(9, 2);
+    menu.esc_allowed = false;
+    EXPECT_EQ(run_menu(m, menu, 2, {GetParam().input, keys::up, keys::enter}), 7);
 }
 
-TEST_P(MenuLeaves, WithCodeOneAndChoiceUnchanged) {
+TEST_P(MenuLeaves, WithNoTopicChosen) {
     TestMachine m;
-    const MenuRun run = run_menu(m, numbered_menu(5, 1), 2, {keys::down, keys::down, GetParam().input});
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.choice, 2);
+    EXPECT_EQ(run_menu(m, numbered_menu(5, 1), 2, {keys::down, keys::down, GetParam().input}), std::nullopt);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
@@ -131,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(EscAndRightButton, MenuLeaves,
 
 struct PrefixCase {
     const char* name;
-    int prefix;
+    MenuPrefix prefix;
     int count;
     platform::Typed key;
     int chosen;  // 0: the key does not choose
@@ -142,25 +131,27 @@ class MenuPrefixes : public ::testing::TestWithParam<PrefixCase> {};
 TEST_P(MenuPrefixes, ChooseDirectly) {
     const PrefixCase& c = GetParam();
     TestMachine m;
-    MenuRecord menu = numbered_menu(c.count, 1);
+    Menu menu = numbered_menu(c.count, 1);
     menu.prefix = c.prefix;
     // When the key does not choose, Enter chooses the starting topic 2.
     m.keys.type(c.key);
     if (c.chosen == 0) m.keys.type(keys::enter);
-    const MenuRun run = run_menu(m, menu, 2, {});
-    EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.choice, c.chosen == 0 ? 2 : c.chosen);
+    EXPECT_EQ(run_menu(m, menu, 2, {}), c.chosen == 0 ? 2 : c.chosen);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuPrefixes,
-    ::testing::Values(PrefixCase{"Digit", 1, 5, '4', 4}, PrefixCase{"DigitZeroIsTen", 1, 12, '0', 10},
-                      PrefixCase{"DigitPastCount", 1, 5, '7', 0}, PrefixCase{"LetterUpper", 2, 5, 'C', 3},
-                      PrefixCase{"LetterLower", 2, 5, 'e', 5}, PrefixCase{"LetterPastCount", 2, 5, 'F', 0},
-                      PrefixCase{"FunctionKey", 3, 5, keys::f5, 5}, PrefixCase{"F10", 3, 12, keys::f10, 10},
-                      PrefixCase{"NoPrefixIgnoresDigits", 0, 5, '3', 0},
-                      PrefixCase{"DigitsIgnoreLetters", 1, 5, 'a', 0}),
+    ::testing::Values(PrefixCase{"Digit", MenuPrefix::digits, 5, '4', 4},
+                      PrefixCase{"DigitZeroIsTen", MenuPrefix::digits, 12, '0', 10},
+                      PrefixCase{"DigitPastCount", MenuPrefix::digits, 5, '7', 0},
+                      PrefixCase{"LetterUpper", MenuPrefix::letters, 5, 'C', 3},
+                      PrefixCase{"LetterLower", MenuPrefix::letters, 5, 'e', 5},
+                      PrefixCase{"LetterPastCount", MenuPrefix::letters, 5, 'F', 0},
+                      PrefixCase{"FunctionKey", MenuPrefix::function_keys, 5, keys::f5, 5},
+                      PrefixCase{"F10", MenuPrefix::function_keys, 12, keys::f10, 10},
+                      PrefixCase{"NoPrefixIgnoresDigits", MenuPrefix::none, 5, '3', 0},
+                      PrefixCase{"DigitsIgnoreLetters", MenuPrefix::digits, 5, 'a', 0}),
     case_name);
 
 struct HotLetterCase {
@@ -173,8 +164,8 @@ class MenuHotLetters : public ::testing::TestWithParam<HotLetterCase> {};
 
 TEST_P(MenuHotLetters, ChooseTheTopicOfTheirFirstCapital) {
     TestMachine m;
-    MenuRecord menu = menu_defaults();
-    menu.prefix = 4;
+    Menu menu;
+    menu.prefix = MenuPrefix::hot_letter;
     menu.topics[0] = "open a File";  // hot letter F: the first capital, not the first letter
     menu.topics[1] = "Save";
     menu.topics[2] = "save As";
@@ -182,8 +173,7 @@ TEST_P(MenuHotLetters, ChooseTheTopicOfTheirFirstCapital) {
     menu.topic_count = 4;
     m.keys.type(GetParam().letter);
     if (GetParam().chosen == 0) m.keys.type(keys::enter);
-    const MenuRun run = run_menu(m, menu, 1, {});
-    EXPECT_EQ(run.choice, GetParam().chosen == 0 ? 1 : GetParam().chosen);
+    EXPECT_EQ(run_menu(m, menu, 1, {}), GetParam().chosen == 0 ? 1 : GetParam().chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuHotLetters,
@@ -202,37 +192,35 @@ TEST(Menu, RemovePutsBackWhatItCovered) {
     TestMachine m;
     fill_pattern(m.con);
     const CellGrid before = m.con.visible();
-    MenuRecord menu = numbered_menu(9, 2);
-    menu.style = 9;
+    Menu menu = numbered_menu(9, 2);
+    menu.frame = MenuFrame::shadowed_double_sides;
     menu.heading_1 = "Heading";
     m.keys.type({keys::down, keys::enter});
-    int choice = 1, code = -1;
-    show_menu(m.con, menu, true, choice, code);
-    EXPECT_EQ(choice, 3);
+    EXPECT_EQ(show_menu(m.con, menu, 1, AfterMenu::removed), 3);
     EXPECT_TRUE(m.con.visible() == before);
 }
 
 TEST(Menu, WithoutRemoveStaysOnScreenWithTheChosenTopicHighlighted) {
     TestMachine m;
-    MenuRecord menu = numbered_menu(3, 1);
-    menu.prefix = 1;
+    Menu menu = numbered_menu(3, 1);
+    menu.prefix = MenuPrefix::digits;
     m.keys.type('3');
-    int choice = 1, code = -1;
-    show_menu(m.con, menu, false, choice, code);
-    ASSERT_EQ(choice, 3);
+    ASSERT_EQ(show_menu(m.con, menu, 1), 3);
     const auto [x, y] = testing_support::find_text(m.con, "3 Topic 3");
     ASSERT_NE(y, 0) << testing_support::screen_dump(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .colours = {"W"}, .legend = {{'W', colour(15, 4)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::red})}}}));
 }
 
 struct StyleCase {
-    int style;
+    MenuFrame frame;
     std::uint8_t corner;     // top-left
     std::uint8_t rule_end;   // left end of the rule under the heading
     bool shadow;
 };
 
-std::string case_name_of(const StyleCase& c) { return "Style" + testing_support::number_name(c.style); }
+std::string case_name_of(const StyleCase& c) {
+    return "Style" + testing_support::number_name(static_cast<int>(c.frame));
+}
 
 class MenuStyles : public ::testing::TestWithParam<StyleCase> {};
 
@@ -240,48 +228,51 @@ class MenuStyles : public ::testing::TestWithParam<StyleCase> {};
 TEST_P(MenuStyles, FrameRuleAndShadow) {
     const StyleCase& c = GetParam();
     TestMachine m;
-    MenuRecord menu = numbered_menu(2, 1);
+    Menu menu = numbered_menu(2, 1);
     menu.heading_1 = "Head";
     menu.x = 10;
     menu.y = 5;
-    menu.style = c.style;
+    menu.frame = c.frame;
     m.keys.type(keys::enter);
-    int choice = 1, code = -1;
-    show_menu(m.con, menu, false, choice, code);
+    show_menu(m.con, menu, 1);
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {glyphs(c.corner)}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 7, .text = {glyphs(c.rule_end)}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 8, .text = {" Topic 1 "}}));
-    const ScreenRegion shadow{.left = 23, .top = 6, .colours = {"s"}, .legend = {{'s', colour(8, 0)}}};
+    const ScreenRegion shadow{.left = 23, .top = 6, .colours = {"s"}, .legend = {{'s', attribute({Colour::dark_grey, Colour::black})}}};
     EXPECT_EQ(static_cast<bool>(screen_shows(m.con, shadow)), c.shadow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuStyles,
-                         ::testing::Values(StyleCase{0, ' ', ' ', false}, StyleCase{1, 218, 195, false},
-                                           StyleCase{2, 201, 199, false}, StyleCase{3, 213, 195, false},
-                                           StyleCase{4, 214, 199, false}, StyleCase{5, 196, 196, false},
-                                           StyleCase{6, 218, 195, true}, StyleCase{7, 201, 199, true},
-                                           StyleCase{9, 214, 199, true}, StyleCase{12, ' ', ' ', false},
-                                           StyleCase{-1, ' ', ' ', false}),
+                         ::testing::Values(StyleCase{MenuFrame::none, ' ', ' ', false},
+                                           StyleCase{MenuFrame::single, 218, 195, false},
+                                           StyleCase{MenuFrame::double_line, 201, 199, false},
+                                           StyleCase{MenuFrame::double_top, 213, 195, false},
+                                           StyleCase{MenuFrame::double_sides, 214, 199, false},
+                                           StyleCase{MenuFrame::rules, 196, 196, false},
+                                           StyleCase{MenuFrame::shadowed_single, 218, 195, true},
+                                           StyleCase{MenuFrame::shadowed_double, 201, 199, true},
+                                           StyleCase{MenuFrame::shadowed_double_sides, 214, 199, true},
+                                           // Numbers outside the frames, as a damaged record may hold: none.
+                                           StyleCase{static_cast<MenuFrame>(12), ' ', ' ', false},
+                                           StyleCase{static_cast<MenuFrame>(255), ' ', ' ', false}),
                          testing_support::case_name);
 
 TEST(Menu, LargestRecordFitsOnTheScreenWithEveryTopicShown) {
     TestMachine m;
-    MenuRecord menu = menu_defaults();
+    Menu menu;
     menu.heading_1 = std::string(120, 'H');
     menu.heading_2 = "Second";
     for (int t = 1; t <= 30; ++t)
         menu.topics[static_cast<std::size_t>(t - 1)] = (t < 10 ? "T0" : "T") + std::to_string(t) + std::string(60, 'x');
     menu.topic_count = 99;
     menu.columns = 1;
-    menu.prefix = 3;
+    menu.prefix = MenuPrefix::function_keys;
     menu.x = 80;
     menu.y = 25;
     menu.gap = 500;
-    menu.style = 9;
+    menu.frame = MenuFrame::shadowed_double_sides;
     m.keys.type(keys::enter);
-    int choice = 30, code = -1;
-    show_menu(m.con, menu, false, choice, code);
-    EXPECT_EQ(choice, 30);
+    EXPECT_EQ(show_menu(m.con, menu, 30), 30);
     const std::string screen = testing_support::screen_dump(m.con);
     for (int t = 1; t <= 30; ++t) {
         const std::string tag = (t < 10 ? "T0" : "T") + std::to_string(t);

@@ -33,9 +33,7 @@ TEST_P(OptionBarKeys, TakesTheExpectedItem) {
     const BarCase& c = GetParam();
     TestMachine m;
     m.keys.type(c.keys);
-    int choice = c.start;
-    EXPECT_EQ(run_option_bar(m.con, three_items, choice), c.taken);
-    EXPECT_EQ(choice, c.taken);
+    EXPECT_EQ(run_option_bar(m.con, three_items, c.start), c.taken);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
@@ -65,8 +63,7 @@ TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
     TestMachine m;
     m.keys.type({keys::right});
     m.keys.type({keys::enter});
-    int choice = 1;
-    run_option_bar(m.con, three_items, choice);
+    run_option_bar(m.con, three_items, 1);
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 24, .text = {" Add "}, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 24, .text = {" Browse "}, .colours = {"W"}, .legend = {{'W', 0x4F}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 37, .top = 24, .colours = {"W"}, .legend = {{'W', 0x4F}}}));
@@ -77,16 +74,13 @@ TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
 
 TEST(OptionBar, ABarWithoutItemsTakesNothing) {
     TestMachine m;
-    int choice = 2;
-    EXPECT_EQ(run_option_bar(m.con, OptionBar{}, choice), 0);
-    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(run_option_bar(m.con, OptionBar{}, 2), 0);
 }
 
 TEST(OptionBar, TheHelpLineOfALongerItemIsNotLeftBehind) {
     TestMachine m;
     m.keys.type({keys::right, keys::right, keys::enter});
-    int choice = 1;
-    run_option_bar(m.con, three_items, choice);
+    run_option_bar(m.con, three_items, 1);
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {" Leave." + std::string(23, ' ')}}));
 }
 

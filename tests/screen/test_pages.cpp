@@ -17,14 +17,14 @@ using testing_support::TestMachine;
 class Pages : public ::testing::Test {
 protected:
     Pages() {
-        fill_area(m.con, 1, 1, 80, 25, 7, 0, '.');
+        fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, '.');
         before = m.con.visible();
     }
     // Draws row numbers onto the page so that every row of it is told apart.
     int make_page(int page_rows) {
         const int handle = create_screen(m.con, page_rows);
         activate_screen(m.con, handle);
-        for (int y = 1; y <= page_rows; ++y) write_at(m.con, 1, y, 14, 1, "page row " + std::to_string(y));
+        for (int y = 1; y <= page_rows; ++y) write_at(m.con, 1, y, {Colour::yellow, Colour::blue}, "page row " + std::to_string(y));
         activate_visible(m.con);
         return handle;
     }
@@ -80,7 +80,7 @@ TEST_F(Pages, OtherEffectsShowThePageAtOnce) {
 TEST_F(Pages, BadHandlesDoNothing) {
     for (int handle : {0, -1, 1, 99}) {
         activate_screen(m.con, handle);
-        write_at(m.con, 1, 1, 7, 0, "x");
+        write_at(m.con, 1, 1, {Colour::light_grey, Colour::black}, "x");
         slide_screen_in(m.con, handle, 1);
         dispose_screen(m.con, handle);
         EXPECT_TRUE(m.con.drawing_on(&m.con.visible()));

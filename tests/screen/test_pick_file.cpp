@@ -21,16 +21,14 @@ protected:
         std::filesystem::create_directory(m.dir.path() / "folder.mus");
     }
     TestMachine m;
-    std::string name = "before";
-    int code = -1;
 };
+
+using Outcome = PickedFile::Outcome;
 
 TEST_F(PickFile, NoMatchingFileFailsWithoutShowingAnything) {
     m.dir.write("notes.txt", std::string("x"));
     const CellGrid before = m.con.visible();
-    pick_file(m.con, name, "*.MUS", code);
-    EXPECT_EQ(code, 2);
-    EXPECT_EQ(name, "before");
+    EXPECT_EQ(pick_file(m.con, "*.MUS").outcome, Outcome::none_found);
     EXPECT_TRUE(m.con.visible() == before);
 }
 
@@ -38,8 +36,8 @@ struct PickFileCase {
     const char* name;
     const char* mask;
     platform::Script keys;
-    int code;
-    const char* chosen;
+    Outcome outcome;
+    const char* chosen;  // "" when none
 };
 
 class PickFileChoices : public PickFile, public ::testing::WithParamInterface<PickFileCase> {};
@@ -48,21 +46,21 @@ TEST_P(PickFileChoices, ListsMatchingFilesByNameIgnoringCase) {
     const PickFileCase& c = GetParam();
     add_files();
     m.keys.type(c.keys);
-    pick_file(m.con, name, c.mask, code);
-    EXPECT_EQ(code, c.code);
-    EXPECT_EQ(name, c.chosen);
+    const PickedFile picked = pick_file(m.con, c.mask);
+    EXPECT_EQ(picked.outcome, c.outcome);
+    EXPECT_EQ(picked.name, c.chosen);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PickFileChoices,
-    ::testing::Values(PickFileCase{"CapitalMaskFirstFile", "*.MUS", {keys::enter}, 0, "A.MUS"},
-                      PickFileCase{"SmallMaskSecondFile", "*.mus", {keys::down, keys::enter}, 0, "b.mus"},
-                      PickFileCase{"MixedMaskClickOnTheThird", "*.MuS", {platform::mouse_press(40, 10)}, 0, "c.Mus"},
-                      PickFileCase{"DownStaysOnTheLast", "*.MUS", {keys::end, keys::down, keys::enter}, 0, "c.Mus"},
-                      PickFileCase{"EscKeepsTheName", "?.MUS", {keys::down, keys::esc}, 1, "before"},
-                      PickFileCase{"EveryFile", "*.*", {keys::end, keys::enter}, 0, "notes.txt"},
-                      PickFileCase{"RightButtonKeepsTheName", "*.MUS", {platform::right_button().input}, 1, "before"}),
+    ::testing::Values(PickFileCase{"CapitalMaskFirstFile", "*.MUS", {keys::enter}, Outcome::picked, "A.MUS"},
+                      PickFileCase{"SmallMaskSecondFile", "*.mus", {keys::down, keys::enter}, Outcome::picked, "b.mus"},
+                      PickFileCase{"MixedMaskClickOnTheThird", "*.MuS", {platform::mouse_press(40, 10)}, Outcome::picked, "c.Mus"},
+                      PickFileCase{"DownStaysOnTheLast", "*.MUS", {keys::end, keys::down, keys::enter}, Outcome::picked, "c.Mus"},
+                      PickFileCase{"EscPicksNothing", "?.MUS", {keys::down, keys::esc}, Outcome::left, ""},
+                      PickFileCase{"EveryFile", "*.*", {keys::end, keys::enter}, Outcome::picked, "notes.txt"},
+                      PickFileCase{"RightButtonPicksNothing", "*.MUS", {platform::right_button().input}, Outcome::left, ""}),
     testing_support::case_name);
 
 TEST_F(PickFile, ShowsTheMaskAsTitleAndTheNamesAsFound) {
@@ -74,7 +72,7 @@ TEST_F(PickFile, ShowsTheMaskAsTitleAndTheNamesAsFound) {
     } keep;
     platform::Machine machine{keep, m.keys, m.clock, m.speaker, m.shell, m.files};
     Console con(machine);
-    pick_file(con, name, "*.mus", code);
+    pick_file(con, "*.mus");
     std::string shown;
     for (const Cell& cell : keep.last) shown += static_cast<char>(cell.ch);
     EXPECT_NE(shown.find(" *.MUS "), std::string::npos);

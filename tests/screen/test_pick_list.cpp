@@ -125,7 +125,7 @@ protected:
         FrameKeeper keeper;
         platform::Machine machine{keeper, m.keys, m.clock, m.speaker, m.shell, m.files};
         Console con(machine);
-        fill_area(con, 1, 1, columns, rows, 7, 0, 176);
+        fill_area(con, {1, 1, columns, rows}, {Colour::light_grey, Colour::black}, 176);
         under = con.visible();
         m.keys.type(keys);
         result = show_pick_list(con, settings, items, static_cast<int>(items.size()));
@@ -155,11 +155,11 @@ TEST_F(PickListScreen, DefaultBoxIsCentredFromRowSevenAndRemovesItself) {
     EXPECT_EQ(cell(g, 48, 13).ch, 217);
     EXPECT_EQ(text(g, 8, 33, 47), " Apple         ");
     EXPECT_EQ(text(g, 9, 33, 47), " Banana        ");
-    EXPECT_EQ(cell(g, 33, 9).attr, colour(15, 4));  // highlighted
-    EXPECT_EQ(cell(g, 34, 8).attr, colour(14, 1));  // hot letter A
-    EXPECT_EQ(cell(g, 35, 8).attr, colour(15, 1));
-    EXPECT_EQ(cell(g, 38, 12).attr, colour(14, 1));  // the B of "the Blueberry"
-    EXPECT_EQ(cell(g, 34, 11).attr, colour(15, 1));  // "cherry" has no hot letter
+    EXPECT_EQ(cell(g, 33, 9).attr, attribute({Colour::white, Colour::red}));  // highlighted
+    EXPECT_EQ(cell(g, 34, 8).attr, attribute({Colour::yellow, Colour::blue}));  // hot letter A
+    EXPECT_EQ(cell(g, 35, 8).attr, attribute({Colour::white, Colour::blue}));
+    EXPECT_EQ(cell(g, 38, 12).attr, attribute({Colour::yellow, Colour::blue}));  // the B of "the Blueberry"
+    EXPECT_EQ(cell(g, 34, 11).attr, attribute({Colour::white, Colour::blue}));  // "cherry" has no hot letter
     EXPECT_TRUE(after == under);
     EXPECT_EQ(result.item, 2);
 }
@@ -173,7 +173,7 @@ TEST_F(PickListScreen, ScrollsAndMarksItemsOutOfView) {
     const CellGrid g = shown_before_last(settings, numbered_items(10), K{keys::pgdn, keys::enter});
     EXPECT_EQ(text(g, 3, 5, 15), "\xDA\xC4\xC4""List\xC4\xC4\xC4\xBF");
     for (int row = 0; row < 4; ++row) EXPECT_EQ(text(g, 4 + row, 7, 13), "Item 0" + std::to_string(5 + row));
-    EXPECT_EQ(cell(g, 6, 4).attr, colour(15, 4));
+    EXPECT_EQ(cell(g, 6, 4).attr, attribute({Colour::white, Colour::red}));
     EXPECT_EQ(cell(g, 15, 4).ch, 24);
     EXPECT_EQ(cell(g, 15, 7).ch, 25);
     EXPECT_EQ(cell(g, 5, 8).ch, 192);
@@ -183,7 +183,7 @@ TEST_F(PickListScreen, BoxAtTheBottomShowsWhatFitsAndStaysOnTheScreen) {
     PickListSettings settings;
     settings.x = 79;
     settings.y = 22;
-    settings.box = 6;
+    settings.box = BoxStyle::shadowed_single;
     const std::vector<std::string> items{std::string(100, 'W'), "Short", "Third"};
     const CellGrid g = shown_before_last(settings, items, K{keys::end, keys::enter});
     EXPECT_EQ(cell(g, 1, 22).ch, 218);
@@ -197,7 +197,7 @@ TEST_F(PickListScreen, BoxTypeZeroLeavesTheRingAsItIs) {
     PickListSettings settings;
     settings.x = 10;
     settings.y = 10;
-    settings.box = 0;
+    settings.box = BoxStyle::blank;
     const CellGrid g = shown_before_last(settings, fruit, K{keys::enter});
     EXPECT_EQ(cell(g, 10, 10).ch, 176);
     EXPECT_EQ(cell(g, 10, 11).ch, 176);

@@ -112,7 +112,7 @@ TEST(ReadLine, F10OnEntryReturnsAtOnce) {
 
 TEST(ReadLine, WritesTheFieldInTheCurrentAttribute) {
     TestMachine m;
-    set_colours(m.con, 14, 1);
+    set_colours(m.con, {Colour::yellow, Colour::blue});
     m.keys.type({right, 'x', enter});
     std::string text = "abc ";
     platform::Key key = platform::Key::none;

@@ -35,8 +35,7 @@ struct FocusCase {
 };
 
 void option_bar(Console& con) {
-    int choice = 1;
-    run_option_bar(con, {{{10, "Add", "Add a question."}, {30, "Browse", "Look."}, {50, "Quit", "Leave."}}}, choice);
+    run_option_bar(con, {{{10, "Add", "Add a question."}, {30, "Browse", "Look."}, {50, "Quit", "Leave."}}}, 1);
 }
 
 void pick_list(Console& con) {
@@ -53,39 +52,36 @@ void selection_list(Console& con) {
 }
 
 void menu(Console& con) {
-    MenuRecord record = menu_defaults();
+    Menu record;
     record.topics[0] = "Play";
     record.topics[1] = "Quit";
     record.topic_count = 2;
-    record.columns = 1;
-    int choice = 1;
-    int code = 0;
-    show_menu(con, record, true, choice, code);
+    show_menu(con, record, 1, AfterMenu::removed);
 }
 
 void labelled_form(Console& con) {
-    write_at(con, 10, 5, 7, 0, "Your name : ");
-    write_at(con, 10, 6, 7, 0, "Town : ");
+    write_at(con, 10, 5, {}, "Your name : ");
+    write_at(con, 10, 6, {}, "Town : ");
     std::string name = "Ann";
     std::string town;
     FieldForm form(con);
-    form.Create_Fields(2);
-    form.Add_Field(1, 2, 2, 2, 2, 22, 5);
-    form.Add_Field(2, 1, 0, 1, 0, 17, 6);
+    form.make_room(2);
+    form.add_field(1, {.x = 22, .y = 5, .up = 2, .down = 2, .left = 2, .right = 2});
+    form.add_field(2, {.x = 17, .y = 6, .up = 1, .left = 1});
     form.bind_text_field(1, name, std::string(10, 'X'));
     form.bind_text_field(2, town, std::string(10, 'X'));
     form.run_fields(1);
 }
 
 void file_name_line(Console& con) {
-    write_at(con, 5, 10, 7, 0, "  Enter filename : ");
+    write_at(con, 5, 10, {}, "  Enter filename : ");
     std::string text(8, ' ');
     platform::Key key = platform::Key::none;
     read_line(con, text, 24, 10, key);
 }
 
 void count_prompt(Console& con) {
-    write_at(con, 5, 12, 7, 0, "Enter Total : ");
+    write_at(con, 5, 12, {}, "Enter Total : ");
     goto_xy(con, 19, 12);
     read_typed_line(con, 3, 30);
 }
@@ -116,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Widgets, SaidFocus, ::testing::ValuesIn(cases), testing
 
 TEST(SaidScreen, ATimedScreenIsSaidOnce) {
     SaidMachine m;
-    write_at(m.con, 10, 12, 7, 0, "Press a key or a mouse button to go on");
+    write_at(m.con, 10, 12, {}, "Press a key or a mouse button to go on");
     wait_or_key(m.con, 3000);
     EXPECT_EQ(m.display.said, "Press a key to go on\n");
     EXPECT_EQ(m.display.focus_lines.size(), 1u);

@@ -12,6 +12,9 @@
 
 namespace {
 
+using screen::BoxStyle;
+using screen::Colour;
+
 using testing_support::Area;
 using testing_support::find_text;
 using testing_support::first_shown;
@@ -25,9 +28,9 @@ using testing_support::TestMachine;
 class ScreenCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen::fill_area(m.con, 1, 1, 80, 25, 7, 0, ' ');
-        screen::draw_box(m.con, 10, 5, 14, 7, 14, 1, 2);
-        screen::write_at(m.con, 11, 6, 15, 4, "\x82");
+        screen::fill_area(m.con, {1, 1, 80, 25}, {Colour::light_grey, Colour::black}, ' ');
+        screen::draw_box(m.con, {10, 5, 14, 7}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
+        screen::write_at(m.con, 11, 6, {Colour::white, Colour::red}, "\x82");
     }
     TestMachine m;
 };
@@ -75,7 +78,7 @@ struct SearchCase {
 
 class ScreenSearch : public ::testing::TestWithParam<SearchCase> {
 protected:
-    void SetUp() override { screen::write_at(m.con, 30, 12, 7, 0, "Press \x82 to go on"); }
+    void SetUp() override { screen::write_at(m.con, 30, 12, {Colour::light_grey, Colour::black}, "Press \x82 to go on"); }
     TestMachine m;
 };
 
@@ -105,7 +108,7 @@ TEST_F(ScreenSearch, SaysWhereTheTextStandsOrShowsTheRowsLookedAt) {
 }
 
 TEST_F(ScreenSearch, FirstShownIsTheFirstPlaceTheTextStands) {
-    screen::write_at(m.con, 5, 20, 0x4E & 0x0F, 4, "go on");
+    screen::write_at(m.con, 5, 20, {Colour::yellow, Colour::red}, "go on");
     EXPECT_EQ(find_text(m.con, "go on"), (std::pair{41, 12}));
     EXPECT_EQ(find_text(m.con, "stop"), (std::pair{0, 0}));
     EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "go on", 0x07)));

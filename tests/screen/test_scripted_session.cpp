@@ -22,11 +22,11 @@ void echo_until_enter(screen::Console& con) {
         const platform::InputEvent event = con.read_event();
         if (event.is(platform::Key::enter)) return;
         if (event.is_press()) {
-            screen::write_at(con, event.mouse.column, event.mouse.row, 7, 0, "*");
+            screen::write_at(con, event.mouse.column, event.mouse.row, {}, "*");
             continue;
         }
         if (event.is_character())
-            screen::write_at(con, column++, 1, 7, 0, std::string(1, static_cast<char>(event.cp437)));
+            screen::write_at(con, column++, 1, {}, std::string(1, static_cast<char>(event.cp437)));
     }
 }
 

@@ -17,10 +17,10 @@ using namespace testing_support;
 constexpr TextLine lines[] = {
     {12, 6, "Left"},
     {0, 8, "Mid"},
-    {0, 10, "Own colour", 11},
+    {0, 10, "Own colour", Colour::light_cyan},
 };
-constexpr TextWindow window{.left = 10, .top = 5, .right = 40, .bottom = 12, .frame_fg = 15, .bg = 4, .box = 2,
-                            .text_fg = 14, .lines = lines};
+constexpr TextWindow window{.left = 10, .top = 5, .right = 40, .bottom = 12, .frame_fg = Colour::white,
+                            .bg = Colour::red, .box = BoxStyle::double_line, .text_fg = Colour::yellow, .lines = lines};
 
 std::uint64_t waited_ms(const TestMachine& m) {
     std::uint64_t total = 0;
@@ -31,12 +31,12 @@ std::uint64_t waited_ms(const TestMachine& m) {
 TEST(TextWindow, DrawsTheFrameAndEveryLineInItsPlaceAndColour) {
     TestMachine m;
     ASSERT_TRUE(open_text_window(m.con, window));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔"}, .colours = {"W"}, .legend = {{'W', colour(15, 4)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔"}, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::red})}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 6, .text = {" Left "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 6, .colours = {"y"}, .legend = {{'y', colour(14, 4)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 6, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
     // Centred between the sides: 29 columns from 11, so "Mid" starts 13 columns in.
     EXPECT_TRUE(screen_shows(m.con, {.left = 23, .top = 8, .text = {" Mid "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 10, .text = {"Own colour"}, .colours = {"C"}, .legend = {{'C', colour(11, 4)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 10, .text = {"Own colour"}, .colours = {"C"}, .legend = {{'C', attribute({Colour::light_cyan, Colour::red})}}}));
     EXPECT_EQ(open_window_count(m.con), 1);
 }
 
@@ -49,7 +49,7 @@ TEST(TextWindow, DrawingWithoutAPopUpSavesNothing) {
 
 TEST(TextWindow, WaitsForOneKeyThenPutsBackWhatItCovered) {
     TestMachine m;
-    write_at(m.con, 1, 6, 7, 0, std::string(80, '.'));
+    write_at(m.con, 1, 6, {Colour::light_grey, Colour::black}, std::string(80, '.'));
     const CellGrid before = m.con.visible();
     m.keys.type({'x', 'y'});
     show_text_window(m.con, window, until_key);
@@ -85,7 +85,7 @@ TEST(TextWindow, TimedWindowEndsAtAKey) {
 
 TEST(TextWindow, WithEveryWindowOpenItClosesNoneOfTheOthers) {
     TestMachine m;
-    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, 1, 1, 5, 5, 15, 1, 2));
+    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, {1, 1, 5, 5}, {Colour::white, Colour::blue}, BoxStyle::double_line));
     m.keys.type('x');
     show_text_window(m.con, window, until_key);
     EXPECT_EQ(open_window_count(m.con), max_open_windows);
@@ -94,8 +94,8 @@ TEST(TextWindow, WithEveryWindowOpenItClosesNoneOfTheOthers) {
 TEST(TextLines, CentredLinesUseTheColumnsGiven) {
     TestMachine m;
     constexpr TextLine centred[] = {{0, 3, "ABCD"}};
-    write_text_lines(m.con, centred, 1, 80, 15, 1);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 39, .top = 3, .text = {"ABCD"}, .colours = {"W"}, .legend = {{'W', colour(15, 1)}}}));
+    write_text_lines(m.con, centred, 1, 80, {Colour::white, Colour::blue});
+    EXPECT_TRUE(screen_shows(m.con, {.left = 39, .top = 3, .text = {"ABCD"}, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::blue})}}}));
 }
 
 }  // namespace

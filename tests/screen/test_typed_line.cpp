@@ -74,11 +74,11 @@ TEST(TypedLine, RefusedCharactersBeep) {
 TEST(TypedLine, EchoesInTheCurrentColoursUpToTheLastColumnShowingTheTail) {
     TestMachine m;
     m.con.put(21, 5, '#', 0x07);
-    set_colours(m.con, 15, 0);
+    set_colours(m.con, {Colour::white, Colour::black});
     goto_xy(m.con, 10, 5);
     m.keys.type({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', enter});
     EXPECT_EQ(read_typed_line(m.con, 255, 20), "abcdefghijklm");
-    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"defghijklm #"}, .colours = {"W"}, .legend = {{'W', colour(15, 0)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"defghijklm #"}, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::black})}}}));
     EXPECT_EQ(m.con.cursor_x(), 20);
 }
 

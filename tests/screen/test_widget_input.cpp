@@ -30,13 +30,10 @@ const std::array<std::string, 4> names{"Alpha", "Bravo", "Charlie", "Delta"};
 using Widget = std::function<int(TestMachine&)>;
 
 int run_menu(TestMachine& m) {
-    MenuRecord menu = menu_defaults();
+    Menu menu;
     for (std::size_t i = 0; i < names.size(); ++i) menu.topics[i] = names[i];
     menu.topic_count = static_cast<int>(names.size());
-    int choice = 1;
-    int code = 1;
-    show_menu(m.con, menu, false, choice, code);
-    return code == 0 ? choice : 0;
+    return show_menu(m.con, menu, 1).value_or(0);
 }
 
 int run_pick_list(TestMachine& m) {
@@ -46,8 +43,7 @@ int run_pick_list(TestMachine& m) {
 
 int run_bar(TestMachine& m) {
     const OptionBar bar{{{10, names[0], "a"}, {25, names[1], "b"}, {40, names[2], "c"}, {55, names[3], "d"}}};
-    int choice = 1;
-    return run_option_bar(m.con, bar, choice);
+    return run_option_bar(m.con, bar, 1);
 }
 
 int run_list(TestMachine& m) {
@@ -138,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointerOnWidgets, ::testing::ValuesIn(cases()), 
 
 TEST(PointerOnWidgets, PointerOverATopicPaintsItAsChosen) {
     TestMachine m;
-    MenuRecord menu = menu_defaults();
+    Menu menu;
     for (std::size_t i = 0; i < names.size(); ++i) menu.topics[i] = names[i];
     menu.topic_count = 4;
     m.keys.then([&m](platform::ScriptedInput& in) {
@@ -146,15 +142,12 @@ TEST(PointerOnWidgets, PointerOverATopicPaintsItAsChosen) {
         in.point_at(x, y);
     });
     m.keys.then([&m](platform::ScriptedInput& in) {
-        const MenuRecord d = menu_defaults();
-        EXPECT_TRUE(testing_support::screen_shows(m.con, testing_support::first_shown(m.con, "Charlie", colour(d.chosen_fg, d.chosen_bg))));
-        EXPECT_TRUE(testing_support::screen_shows(m.con, testing_support::first_shown(m.con, "Alpha", colour(d.other_fg, d.other_bg))));
+        const Menu d;
+        EXPECT_TRUE(testing_support::screen_shows(m.con, testing_support::first_shown(m.con, "Charlie", attribute(d.chosen))));
+        EXPECT_TRUE(testing_support::screen_shows(m.con, testing_support::first_shown(m.con, "Alpha", attribute(d.other))));
         in.type(keys::esc);
     });
-    int choice = 1;
-    int code = 0;
-    show_menu(m.con, menu, false, choice, code);
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(show_menu(m.con, menu, 1), std::nullopt);
 }
 
 // --- The meaning of each event, on a widget of two items -----------------------------

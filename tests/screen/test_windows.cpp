@@ -37,7 +37,7 @@ protected:
 
 TEST_F(WindowStack, ShadowedWindowIsPutBackWhole) {
     m.con.cursor_to(7, 8);
-    ASSERT_TRUE(open_window(m.con, 10, 5, 30, 10, 15, 1, 7));
+    ASSERT_TRUE(open_window(m.con, {10, 5, 30, 10}, {Colour::white, Colour::blue}, BoxStyle::shadowed_double));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 10, .text = {"╝"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 7, .text = {" "}, .colours = {"W"}, .legend = {{'W', 0x1F}}}));
@@ -58,9 +58,9 @@ TEST_F(WindowStack, ShadowedWindowIsPutBackWhole) {
 }
 
 TEST_F(WindowStack, NewestClosesFirst) {
-    ASSERT_TRUE(open_window(m.con, 5, 5, 40, 15, 15, 1, 2));
+    ASSERT_TRUE(open_window(m.con, {5, 5, 40, 15}, {Colour::white, Colour::blue}, BoxStyle::double_line));
     const CellGrid with_first = m.con.visible();
-    ASSERT_TRUE(open_window(m.con, 20, 10, 60, 20, 14, 4, 6));
+    ASSERT_TRUE(open_window(m.con, {20, 10, 60, 20}, {Colour::yellow, Colour::red}, BoxStyle::shadowed_single));
     close_window(m.con);
     EXPECT_EQ(m.con.visible(), with_first);
     close_window(m.con);
@@ -68,14 +68,14 @@ TEST_F(WindowStack, NewestClosesFirst) {
 }
 
 TEST_F(WindowStack, TenAtMostAndTheEleventhDrawsNothing) {
-    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, 1 + i, 1 + i, 20 + i, 5 + i, 15, 1, 7)) << i;
+    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, {1 + i, 1 + i, 20 + i, 5 + i}, {Colour::white, Colour::blue}, BoxStyle::shadowed_double)) << i;
     const CellGrid with_ten = m.con.visible();
-    EXPECT_FALSE(open_window(m.con, 40, 10, 70, 20, 15, 4, 2));
+    EXPECT_FALSE(open_window(m.con, {40, 10, 70, 20}, {Colour::white, Colour::red}, BoxStyle::double_line));
     EXPECT_EQ(m.con.visible(), with_ten);
     EXPECT_EQ(open_window_count(m.con), 10);
     for (int i = 0; i < max_open_windows; ++i) close_window(m.con);
     EXPECT_EQ(m.con.visible(), before);
-    EXPECT_TRUE(open_window(m.con, 40, 10, 70, 20, 15, 4, 2));
+    EXPECT_TRUE(open_window(m.con, {40, 10, 70, 20}, {Colour::white, Colour::red}, BoxStyle::double_line));
 }
 
 TEST_F(WindowStack, ClosingWithNoneOpenDoesNothing) {
@@ -84,9 +84,9 @@ TEST_F(WindowStack, ClosingWithNoneOpenDoesNothing) {
 }
 
 TEST_F(WindowStack, WindowsReachingOffTheScreenAreClipped) {
-    ASSERT_TRUE(open_window(m.con, 70, 22, 80, 25, 15, 1, 9));
-    ASSERT_TRUE(open_window(m.con, 75, 20, 95, 30, 15, 1, 2));
-    ASSERT_TRUE(open_window(m.con, 30, 10, 20, 5, 15, 1, 2));
+    ASSERT_TRUE(open_window(m.con, {70, 22, 80, 25}, {Colour::white, Colour::blue}, BoxStyle::shadowed_double_sides));
+    ASSERT_TRUE(open_window(m.con, {75, 20, 95, 30}, {Colour::white, Colour::blue}, BoxStyle::double_line));
+    ASSERT_TRUE(open_window(m.con, {30, 10, 20, 5}, {Colour::white, Colour::blue}, BoxStyle::double_line));
     for (int i = 0; i < 3; ++i) close_window(m.con);
     EXPECT_EQ(m.con.visible(), before);
 }
@@ -95,7 +95,7 @@ struct MessageCase {
     const char* name;
     int x;
     int y;
-    int box;
+    BoxStyle box;
     std::string text;
     int left;  // where the frame lands
     int top;
@@ -109,7 +109,7 @@ TEST_P(ShowMessage, WaitsForOneKeyAndRemovesItself) {
     fill_pattern(m.con);
     const CellGrid before = m.con.visible();
     m.keys.type({platform::mouse_motion(3, 3), platform::mouse_wheel(false), 'q', 'z'});
-    EXPECT_EQ(show_message(m.con, c.x, c.y, 14, 4, c.box, c.text), platform::Typed('q').event);
+    EXPECT_EQ(show_message(m.con, c.x, c.y, {Colour::yellow, Colour::red}, c.box, c.text), platform::Typed('q').event);
     EXPECT_EQ(m.keys.pending(), 1u);
     EXPECT_EQ(m.con.visible(), before);
 }
@@ -119,22 +119,22 @@ TEST_P(ShowMessage, DrawsTheNoteSizedToTheText) {
     TestMachine m;
     fill_pattern(m.con);
     // Nothing to read: the message is seen as drawn when it waits.
-    EXPECT_THROW(show_message(m.con, c.x, c.y, 14, 4, c.box, c.text), platform::ScriptExhausted);
+    EXPECT_THROW(show_message(m.con, c.x, c.y, {Colour::yellow, Colour::red}, c.box, c.text), platform::ScriptExhausted);
     const int right = c.left + static_cast<int>(c.text.size()) + 3;
-    EXPECT_TRUE(screen_shows(m.con, {.left = c.left, .top = c.top, .text = {glyphs(c.box % 5 == 2 ? 201 : 218)}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = right, .top = c.top + 2, .text = {glyphs(c.box % 5 == 2 ? 188 : 217)}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = c.left, .top = c.top, .text = {glyphs(frame_of_box(c.box)[0])}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = right, .top = c.top + 2, .text = {glyphs(frame_of_box(c.box)[7])}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = c.left + 1, .top = c.top + 1, .text = {" " + c.text + " "}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = c.left + 2, .top = c.top + 1, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
     EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::off);
 }
 
 const MessageCase message_cases[] = {
-    {"WhereAsked", 10, 5, 1, "Saved.", 10, 5},
-    {"ShadowedDouble", 20, 12, 7, "File not found", 20, 12},
-    {"MovedInFromTheRight", 75, 5, 2, "Too far right", 64, 5},
-    {"MovedInFromTheBottom", 10, 25, 1, "Low", 10, 23},
-    {"ShadowKeptOnScreen", 75, 25, 6, "Both", 71, 22},
-    {"LongTextIsCut", 1, 1, 1, std::string(76, 'x'), 1, 1},
+    {"WhereAsked", 10, 5, BoxStyle::single, "Saved.", 10, 5},
+    {"ShadowedDouble", 20, 12, BoxStyle::shadowed_double, "File not found", 20, 12},
+    {"MovedInFromTheRight", 75, 5, BoxStyle::double_line, "Too far right", 64, 5},
+    {"MovedInFromTheBottom", 10, 25, BoxStyle::single, "Low", 10, 23},
+    {"ShadowKeptOnScreen", 75, 25, BoxStyle::shadowed_single, "Both", 71, 22},
+    {"LongTextIsCut", 1, 1, BoxStyle::single, std::string(76, 'x'), 1, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, ShowMessage, ::testing::ValuesIn(message_cases),
@@ -143,15 +143,15 @@ INSTANTIATE_TEST_SUITE_P(Places, ShowMessage, ::testing::ValuesIn(message_cases)
 TEST(ShowMessageKeys, AButtonEndsIt) {
     TestMachine m;
     m.keys.type(platform::right_button().input);
-    EXPECT_EQ(show_message(m.con, 1, 1, 15, 1, 1, "Note"), platform::right_button().input.event);
+    EXPECT_EQ(show_message(m.con, 1, 1, {Colour::white, Colour::blue}, BoxStyle::single, "Note"), platform::right_button().input.event);
 }
 
 TEST(ShowMessageKeys, NeedsNoWindowSlot) {
     TestMachine m;
-    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, 1, 1, 10, 5, 15, 1, 1));
+    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, {1, 1, 10, 5}, {Colour::white, Colour::blue}, BoxStyle::single));
     const CellGrid with_ten = m.con.visible();
     m.keys.type(keys::enter);
-    EXPECT_EQ(show_message(m.con, 30, 10, 15, 1, 1, "Still shown"), platform::InputEvent::of_key(keys::enter));
+    EXPECT_EQ(show_message(m.con, 30, 10, {Colour::white, Colour::blue}, BoxStyle::single, "Still shown"), platform::InputEvent::of_key(keys::enter));
     EXPECT_EQ(m.con.visible(), with_ten);
 }
 

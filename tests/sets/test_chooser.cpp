@@ -16,6 +16,10 @@
 
 namespace {
 
+using screen::attribute;
+
+using screen::Colour;
+
 using namespace testing_support;
 using sets_fixtures::SetsTest;
 
@@ -84,7 +88,7 @@ TEST_F(NoFiles, MessageIsShownAtColumnThirtyRowFiveInYellowOnRed) {
     EXPECT_THROW(sets::choose_set(m.session, "*.mlt"), platform::ScriptExhausted);
     const auto [x, y] = testing_support::find_text(m.con, " No Files were found.");
     EXPECT_TRUE(y >= 5 && y <= 7) << screen_dump(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = x + 1, .top = y, .colours = {"y"}, .legend = {{'y', screen::colour(14, 4)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = x + 1, .top = y, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 5, .text = {"╔"}}));  // the double frame's corner
 }
 
@@ -168,9 +172,9 @@ TEST_F(SetsTest, SetInfoBoxShowsKindTitleAuthorAndCount) {
     EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 13, .text = {"contains 1 question(s)."}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 18, .top = 8, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 62, .top = 14, .text = {"╝"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 9, .colours = {"k"}, .legend = {{'k', screen::colour(0, 7)}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 13, .colours = {"k"}, .legend = {{'k', screen::colour(0, 7)}}}));
-    EXPECT_EQ(m.con.attribute(), screen::colour(0, 7));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 9, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::light_grey})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 13, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::light_grey})}}}));
+    EXPECT_EQ(m.con.attribute(), attribute({Colour::black, Colour::light_grey}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 17, .top = 8, .text = {" "}}));  // nothing outside the box
 }
 

@@ -1,7 +1,7 @@
 #include "support/player_steps.h"
 
 #include "platform/keys.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace testing_support {
 
@@ -30,7 +30,7 @@ ScreenRegion score_bar(int filled) {
 }
 
 ScreenRegion final_comment(std::string_view comment) {
-    return {.left = 4, .top = 19, .text = {screen::centre_text(comment, 73, ' ')}};
+    return {.left = 4, .top = 19, .text = {text::centre_text(comment, 73, ' ')}};
 }
 
 }  // namespace testing_support

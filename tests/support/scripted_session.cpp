@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace testing_support {
 
@@ -85,7 +85,7 @@ std::string answer_text(const screen::Console& con, int left, int y, int right) 
     std::string out;
     for (int x = left; x <= right; ++x)
         out.push_back(static_cast<char>(con.visible().at(static_cast<std::size_t>((y - 1) * screen::columns + x - 1)).ch));
-    return screen::trim_right(out, ' ');
+    return text::trim_right(out, ' ');
 }
 
 }  // namespace testing_support

@@ -14,7 +14,7 @@
 #include "platform/keys.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "support/case_name.h"
 #include "support/screen_check.h"
 #include "support/file_size_limit.h"
@@ -25,6 +25,10 @@
 #include "voice/voice_editor.h"
 
 namespace {
+
+using screen::attribute;
+
+using screen::Colour;
 
 using namespace testing_support;
 using platform::RecordingSpeaker;
@@ -70,7 +74,7 @@ protected:
         m.keys.then([this, names](platform::ScriptedInput&) {
             EXPECT_TRUE(screen_shows(m.con, {.left = 5, .top = 17, .text = {"Your phrase : "}})) << screen_dump(m.con);
             std::vector<std::string> rows;
-            for (std::size_t i = 0; i < 5; ++i) rows.push_back(screen::pad_right(i < names.size() ? names[i] : "", 16, ' '));
+            for (std::size_t i = 0; i < 5; ++i) rows.push_back(text::pad_right(i < names.size() ? names[i] : "", 16, ' '));
             EXPECT_TRUE(screen_shows(m.con, {.left = 5, .top = 18, .text = rows}));
         });
     }
@@ -83,7 +87,7 @@ protected:
 TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
     run_until_dry();
     EXPECT_TRUE(screen_has(m.con, "* * *  Norwend  VOICE EDITOR  * * *", row(2)));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 2, .colours = {"W"}, .legend = {{'W', screen::colour(15, 1)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 2, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::blue})}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 26, .top = 9, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 54, .top = 17, .text = {"╝"}}));
     const char* items[] = {"Create a Voice File", "Play a Voice File", "Delete a Voice File", "New Voice Files",
@@ -122,7 +126,7 @@ TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChos
     EXPECT_EQ(find_text(listing.con, "well done").second, 7);
     EXPECT_EQ(find_text(listing.con, "goodbye").second, 8);
     EXPECT_TRUE(screen_has(listing.con, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit", row(25)));
-    EXPECT_TRUE(screen_shows(listing.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', screen::colour(14, 4)}}}));
+    EXPECT_TRUE(screen_shows(listing.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
 }
 
 TEST_F(VoiceEditor, TwoClipsMakeAPhraseThatPlaysAndSavesAsTheirBytesJoined) {
@@ -428,7 +432,7 @@ TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndNamedInTheError) {
         EXPECT_EQ(e.file(), c.missing);
     }
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {c.message}})) << screen_dump(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .colours = {"w"}, .legend = {{'w', screen::colour(7, 0)}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .colours = {"w"}, .legend = {{'w', attribute({Colour::light_grey, Colour::black})}}}));
     EXPECT_TRUE(screen_has(m.con, std::string(80, ' '), row(2)));
     EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
 }
@@ -562,7 +566,7 @@ TEST_F(VoiceEditor, APhraseThatCouldNotBeSavedIsKeptToSaveAgain) {
 TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
     pick(4);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_TRUE(screen_shows(m.con, {.left = 3, .top = 2, .text = {"╔"}, .colours = {"k"}, .legend = {{'k', screen::colour(0, 3)}}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 3, .top = 2, .text = {"╔"}, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::cyan})}}}));
         EXPECT_TRUE(screen_has(m.con, "ovanvoice IN.wav OUT.voi"));
         EXPECT_TRUE(screen_has(m.con, "10,000 bytes"));
         EXPECT_TRUE(screen_has(m.con, "4.8 seconds"));

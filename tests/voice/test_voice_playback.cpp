@@ -11,6 +11,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::PrintTo;
 using Kind = platform::RecordingSpeaker::Kind;
 using testing_support::TestMachine;
@@ -112,12 +114,12 @@ TEST(PlayVoiceFile, UnderWindowsShowsTheCautionAndPlaysNothing) {
     EXPECT_EQ(w.m.clock.now_ms(), 5000u);  // a key ends the wait
     // While it waited, the window stood on the screen.
     EXPECT_EQ(w.display.at(10, 7).ch, 201);
-    EXPECT_EQ(w.display.at(10, 7).attr, screen::colour(15, 4));
+    EXPECT_EQ(w.display.at(10, 7).attr, screen::attribute({Colour::white, Colour::red}));
     const std::string caution = "CAUTION!!!";
     for (std::size_t i = 0; i < caution.size(); ++i) {
         EXPECT_EQ(w.display.at(35 + static_cast<int>(i), 8).ch, static_cast<std::uint8_t>(caution[i]));
     }
-    EXPECT_EQ(w.display.at(35, 8).attr, screen::colour(14, 4));
+    EXPECT_EQ(w.display.at(35, 8).attr, screen::attribute({Colour::yellow, Colour::red}));
     EXPECT_EQ(w.display.at(26, 17).ch, 'P');  // "Press any key to continue."
     // And it has gone again.
     EXPECT_EQ(testing_support::screen_dump(w.session.console), before);

@@ -17,7 +17,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace ovanset {
 
@@ -128,7 +128,7 @@ private:
     std::vector<BankGroup> groups() const {
         std::vector<BankGroup> groups;
         for (const ReadBank& bank : banks_) {
-            auto group = std::find_if(groups.begin(), groups.end(), [&](const BankGroup& g) { return screen::upper_case(g.base) == screen::upper_case(bank.base); });
+            auto group = std::find_if(groups.begin(), groups.end(), [&](const BankGroup& g) { return text::upper_case(g.base) == text::upper_case(bank.base); });
             if (group == groups.end()) group = groups.insert(groups.end(), BankGroup{bank.base, {}});
             for (std::size_t k = 0; k < group->records.size(); ++k)
                 group->records[k].insert(group->records[k].end(), bank.fitted.records[k].begin(), bank.fitted.records[k].end());
@@ -155,9 +155,9 @@ private:
         std::vector<std::string> names;
         for (const banks::PlannedSet& set : planned) {
             for (const std::string& name : {sets::source_file_name(set.base, set.contents.kind), sets::play_file_name(set.base, set.contents.kind)}) {
-                if (std::find(names.begin(), names.end(), screen::upper_case(name)) != names.end())
+                if (std::find(names.begin(), names.end(), text::upper_case(name)) != names.end())
                     return "two banks would both be written as " + name + ": give them names of their own with --name";
-                names.push_back(screen::upper_case(name));
+                names.push_back(text::upper_case(name));
                 if (!args_.has("--replace") && files_.exists(name))
                     return (files_.root() / name).string() + " is there already: --replace writes over it";
             }

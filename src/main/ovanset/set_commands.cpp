@@ -14,8 +14,8 @@
 #include "main/ovanset/command_support.h"
 #include "platform/run_error.h"
 #include "platform/visible_text.h"
-#include "screen/text.h"
 #include "sets/whole_set.h"
+#include "text/text.h"
 
 namespace ovanset {
 
@@ -115,7 +115,7 @@ std::vector<ListedSet> sets_in(const platform::Files& folder) {
         for (const bool play : {true, false}) {
             for (const std::string& file : folder.find(play ? sets::play_pattern(kind) : sets::source_pattern(kind))) {
                 const std::string name = file.substr(0, file.rfind('.'));
-                found.try_emplace({screen::upper_case(name), static_cast<int>(kind)}, ListedSet{name, kind, file, !play});
+                found.try_emplace({text::upper_case(name), static_cast<int>(kind)}, ListedSet{name, kind, file, !play});
             }
         }
     }

@@ -41,7 +41,9 @@ RecordFile RecordFile::create_new(const std::filesystem::path& path, std::string
 }
 
 RecordFile RecordFile::in_memory(std::string name) {
-    RecordFile file(Descriptor(::memfd_create(name.c_str(), MFD_CLOEXEC)), std::move(name));
+    // The file is made before the name moves into it: arguments are evaluated in no set order.
+    Descriptor made(::memfd_create(name.c_str(), MFD_CLOEXEC));
+    RecordFile file(std::move(made), std::move(name));
     if (!file.is_open()) file.fail("create");
     return file;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "screen/file_names.h"
 #include "support/case_name.h"
+#include "text/file_names.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ struct NameCase {
 class FileNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(FileNames, StayInTheWorkingDirectory) {
-    EXPECT_EQ(screen::without_directory(GetParam().given), GetParam().last_part);
-    EXPECT_EQ(screen::plain_file_name(GetParam().given, ".voi"), GetParam().voice_file);
+    EXPECT_EQ(text::without_directory(GetParam().given), GetParam().last_part);
+    EXPECT_EQ(text::plain_file_name(GetParam().given, ".voi"), GetParam().voice_file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileNames,
@@ -51,7 +51,7 @@ struct TypedCase {
 class TypedNameFault : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedNameFault, RefusesWildcardsControlCharactersAndBlanksOnly) {
-    EXPECT_EQ(!screen::typed_name_fault(GetParam().typed).empty(), GetParam().refused);
+    EXPECT_EQ(!text::typed_name_fault(GetParam().typed).empty(), GetParam().refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::case_name);
 
 TEST(TypedNameFault, EveryMessageFitsTheNarrowestPromptWithABlankEachSide) {
-    for (const char* typed : {"*", "\x01", "  "}) EXPECT_LE(screen::typed_name_fault(typed).size() + 2, 39u) << typed;
+    for (const char* typed : {"*", "\x01", "  "}) EXPECT_LE(text::typed_name_fault(typed).size() + 2, 39u) << typed;
 }
 
 }  // namespace

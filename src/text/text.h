@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace screen {
+namespace text {
 
 // text := length copies of ch
 void fill_text(std::string& text, char ch, int length);
@@ -20,8 +20,6 @@ std::string pad_right(std::string_view text, int width, char ch);
 // Shorter than width: the text placed from position (width - length) div 2 + 1 among
 // copies of ch; otherwise the first width characters.
 std::string centre_text(std::string_view text, int width, char ch);
-// The toolkit's centring: the same placement as centre_text.
-std::string pad_centre(std::string_view text, int width, char ch);
 // a..z to A..Z; every other byte unchanged.
 constexpr char upper_case_letter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr std::uint8_t upper_case_key(std::uint8_t key) {
@@ -32,8 +30,6 @@ void upper_case_letters(std::string& text);
 std::string upper_case(std::string_view text);
 // The part before the first "."; the whole name when it has none.
 std::string strip_extension(std::string_view name);
-// The toolkit's name for the same cut.
-std::string base_name(std::string_view name);
 // Index of the first capital letter (A..Z) in text, the key that picks it in menus and
 // lists; npos when it has none.
 std::size_t hot_letter_index(std::string_view text);
@@ -42,4 +38,4 @@ bool is_hot_letter(std::string_view text, unsigned char key);
 // a..z and A..Z only, whatever the locale.
 constexpr bool is_ascii_letter(unsigned char key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 
-}  // namespace screen
+}  // namespace text

@@ -1,10 +1,10 @@
-#include "screen/file_names.h"
+#include "text/file_names.h"
 
 #include <algorithm>
 
-#include "screen/text.h"
+#include "text/text.h"
 
-namespace screen {
+namespace text {
 
 std::string_view without_directory(std::string_view name) {
     const auto last = name.find_last_of("/\\:");
@@ -28,4 +28,4 @@ std::string_view typed_name_fault(std::string_view typed) {
     return {};
 }
 
-}  // namespace screen
+}  // namespace text

@@ -1,8 +1,8 @@
-#include "screen/text.h"
+#include "text/text.h"
 
 #include <algorithm>
 
-namespace screen {
+namespace text {
 
 void fill_text(std::string& text, char ch, int length) { text.assign(static_cast<std::size_t>(std::max(length, 0)), ch); }
 
@@ -43,8 +43,6 @@ std::string centre_text(std::string_view text, int width, char ch) {
     return out;
 }
 
-std::string pad_centre(std::string_view text, int width, char ch) { return centre_text(text, width, ch); }
-
 void upper_case_letters(std::string& text) {
     for (char& c : text) c = upper_case_letter(c);
 }
@@ -57,8 +55,6 @@ std::string upper_case(std::string_view text) {
 
 std::string strip_extension(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
-std::string base_name(std::string_view name) { return strip_extension(name); }
-
 std::size_t hot_letter_index(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] >= 'A' && text[i] <= 'Z') return i;
@@ -70,4 +66,4 @@ bool is_hot_letter(std::string_view text, unsigned char key) {
     return hot != std::string_view::npos && static_cast<std::uint8_t>(text[hot]) == upper_case_key(key);
 }
 
-}  // namespace screen
+}  // namespace text

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace screen {
+namespace text {
 
 // The name after its last "/", "\" or drive colon: "c:\sub\hello.txt" and "sub/hello.txt"
 // both give "hello.txt".
@@ -21,4 +21,4 @@ std::string plain_file_name(std::string_view name, std::string_view extension);
 // nothing but blanks for no name at all (the empty name is no fault: it asks for the list).
 std::string_view typed_name_fault(std::string_view typed);
 
-}  // namespace screen
+}  // namespace text

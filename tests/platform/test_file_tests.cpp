@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <string>
 
-#include "screen/file_tests.h"
+#include "platform/files/file_tests.h"
 #include "support/case_name.h"
 #include "support/test_machine.h"
 
 namespace {
 
 using testing_support::PrintTo;
-using namespace screen;
+using namespace platform;
 using testing_support::TestMachine;
 
 struct ExistCase {
@@ -28,8 +28,8 @@ TEST_P(FileTests, FindWhatIsThere) {
     m.dir.write("CAPITALS.QIZ", "x");
     m.dir.write(".hidden.qiz", "x");
     std::filesystem::create_directory(m.dir.path() / "SETS.DIR");
-    EXPECT_EQ(files_exist(m.con, c.asked), c.files_exist);
-    EXPECT_EQ(file_exists(m.con, c.asked), c.file_exists);
+    EXPECT_EQ(files_exist(m.files, c.asked), c.files_exist);
+    EXPECT_EQ(file_exists(m.files, c.asked), c.file_exists);
 }
 
 const ExistCase exist_cases[] = {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "screen/text.h"
 #include "support/case_name.h"
+#include "text/text.h"
 
 namespace {
 
 using testing_support::PrintTo;
-using namespace screen;
+using namespace text;
 
 struct PadCase {
     const char* text;
@@ -27,7 +27,6 @@ TEST_P(TextPadding, PadsAndCentres) {
     const PadCase& c = GetParam();
     EXPECT_EQ(pad_right(c.text, c.width, c.ch), c.padded);
     EXPECT_EQ(centre_text(c.text, c.width, c.ch), c.centred);
-    EXPECT_EQ(pad_centre(c.text, c.width, c.ch), c.centred);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextPadding,
@@ -59,7 +58,6 @@ TEST(Text, StripExtensionCutsAtTheFirstPoint) {
     EXPECT_EQ(strip_extension("A.B.C"), "A");
     EXPECT_EQ(strip_extension("NOPOINT"), "NOPOINT");
     EXPECT_EQ(strip_extension(".hidden"), "");
-    EXPECT_EQ(base_name("x.mlt"), "x");
 }
 
 TEST(Text, UpperCaseChangesOnlyAsciiLetters) {

@@ -2,13 +2,13 @@
 #pragma once
 #include <string_view>
 
-#include "screen/console.h"
+#include "platform/files/lookup.h"
 
-namespace screen {
+namespace platform {
 
 // True when anything matches the name or DOS pattern, hidden files and directories included.
-bool files_exist(Console& con, std::string_view mask);
+bool files_exist(const Files& files, std::string_view mask);
 // True when a plain file of that name (no wildcards) is there.
-bool file_exists(Console& con, std::string_view name);
+bool file_exists(const Files& files, std::string_view name);
 
-}  // namespace screen
+}  // namespace platform
