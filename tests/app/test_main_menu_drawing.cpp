@@ -7,13 +7,13 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/menu.h"
-#include "support/test_machine.h"
 #include "support/screen_check.h"
+#include "support/test_machine.h"
 
 namespace {
 
-using testing_support::screen_has;
 using testing_support::row;
+using testing_support::screen_has;
 
 using testing_support::glyphs;
 
@@ -40,7 +40,8 @@ TEST_F(MainMenuDrawing, FrameHeadingsAndRule) {
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 19, .text = {"╚"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 69, .top = 19, .text = {"╝"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 10, .colours = {"f"}, .legend = {{'f', frame}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 11, .text = {std::string(25, ' ') + "OVANTER" + std::string(25, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 12, .top = 11, .text = {std::string(25, ' ') + "OVANTER" + std::string(25, ' ')}}));
     EXPECT_TRUE(screen_has(m.con, "Version 3.1", row(12)));
     EXPECT_TRUE(screen_shows(m.con, {.left = 36, .top = 11, .colours = {"f"}, .legend = {{'f', frame}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 13, .text = {"╟"}}));
@@ -59,19 +60,27 @@ TEST_F(MainMenuDrawing, TopicsInTwoColumnsWithAnEvenBar) {
     EXPECT_TRUE(screen_shows(m.con, {.left = 13,
                                      .top = 14,
                                      .colours = {std::string(26, 'c') + "..g" + std::string(26, 'o')},
-                                     .legend = {{'c', attribute({Colour::white, Colour::red})}, {'o', attribute({Colour::black, Colour::cyan})}, {'g', attribute({Colour::blue, Colour::cyan})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 18, .colours = {"o"}, .legend = {{'o', attribute({Colour::black, Colour::cyan})}}}));
+                                     .legend = {{'c', {Colour::white, Colour::red}},
+                                                {'o', {Colour::black, Colour::cyan}},
+                                                {'g', {Colour::blue, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 13, .top = 18, .colours = {"o"}, .legend = {{'o', {Colour::black, Colour::cyan}}}}));
 }
 
 TEST_F(MainMenuDrawing, ShadowRightAndBelowAndNothingBelowIt) {
-    EXPECT_TRUE(screen_shows(m.con, {.left = 70, .top = 11, .colours = {"d"}, .legend = {{'d', attribute({Colour::dark_grey, Colour::black})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 71, .top = 20, .colours = {"d"}, .legend = {{'d', attribute({Colour::dark_grey, Colour::black})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 20, .colours = {"d"}, .legend = {{'d', attribute({Colour::dark_grey, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 70, .top = 11, .colours = {"d"}, .legend = {{'d', {Colour::dark_grey, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 71, .top = 20, .colours = {"d"}, .legend = {{'d', {Colour::dark_grey, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 13, .top = 20, .colours = {"d"}, .legend = {{'d', {Colour::dark_grey, Colour::black}}}}));
     // The shadow keeps the characters under it.
     EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 20, .text = {"▓"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 70, .top = 10, .colours = {"b"}, .legend = {{'b', attribute({Colour::blue, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 70, .top = 10, .colours = {"b"}, .legend = {{'b', {Colour::blue, Colour::black}}}}));
     const std::string background = glyphs(std::string(columns, '\xB2'));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 21, .text = {background, background, background, background, background}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 21, .text = {background, background, background, background, background}}));
 }
 // A display that keeps every frame it is shown, to see what changes between two.
 class FrameRecorder final : public platform::Display {

@@ -9,22 +9,23 @@
 #include "app/utilities_menu.h"
 #include "platform/keys.h"
 #include "results/sqlite_store.h"
-#include "text/text.h"
-#include "support/player_steps.h"
-#include "support/scripted_session.h"
 #include "support/case_name.h"
+#include "support/player_steps.h"
 #include "support/screen_check.h"
+#include "support/scripted_session.h"
 #include "text/text.h"
 
 namespace {
 
-using testing_support::screen_has;
+using screen::Colour;
+
 using testing_support::row;
+using testing_support::screen_has;
 
 using testing_support::screen_shows;
 
-using testing_support::ScriptedSession;
 using testing_support::PrintTo;
+using testing_support::ScriptedSession;
 namespace k = keys;
 
 constexpr std::int64_t day_ms = 86'400'000;
@@ -74,9 +75,10 @@ TEST_F(ResultsScreen, ListsTheSetsWithTheirPlaysAndMeanScore) {
     s.shot().keys({k::esc});
     app::show_results(s.session);
 
-    EXPECT_TRUE(shows(0, 5, 3, {"┌ File             Title                                  Plays   Mean ┐",
-                                 "│ CAPITALS.qiz     Capitals of Europe                         4    63% │",
-                                 "│ GEO.tst          Geography                                  1   100% │"}));
+    EXPECT_TRUE(shows(0, 5, 3,
+                      {"┌ File             Title                                  Plays   Mean ┐",
+                       "│ CAPITALS.qiz     Capitals of Europe                         4    63% │",
+                       "│ GEO.tst          Geography                                  1   100% │"}));
     EXPECT_TRUE(screen_has(s.shot_at(0), "Kept in " + (s.tm.dir.path() / "ovanter-results.sqlite").string(), row(22)));
     EXPECT_EQ(s.pending(), 0u);
 }
@@ -90,21 +92,17 @@ TEST_F(ResultsScreen, ASetShowsItsScoreChartAndTheQuestionsMostOftenMissed) {
     // One play in each of the bands of 100, 70-79, 50-59 and 20-29 %: bars of 20 cells,
     // the top band at the top; the questions missed, the most often missed first.
     EXPECT_TRUE(testing_support::screen_shows(
-        s.shot_at(0),
-        {.left = 6,
-         .top = 10,
-         .text = {"  100% ████████████████████     1  ▓  Country 1                     25%",
-                  "90-99%                          0  ▓  Country 2                     50%",
-                  "80-89%                          0  ▓  Country 3                     75%",
-                  "70-79% ████████████████████     1  ▓                                   ",
-                  "60-69%                          0",
-                  "50-59% ████████████████████     1",
-                  "40-49%                          0",
-                  "30-39%                          0",
-                  "20-29% ████████████████████     1",
-                  " 0-19%                          0"},
-         .colours = {"ccccccckkkkkkkkkkkkkkkkkkkkcccccc"},
-         .legend = {{'c', 0x30}, {'k', 0x0E}}}));
+        s.shot_at(0), {.left = 6,
+                       .top = 10,
+                       .text = {"  100% ████████████████████     1  ▓  Country 1                     25%",
+                                "90-99%                          0  ▓  Country 2                     50%",
+                                "80-89%                          0  ▓  Country 3                     75%",
+                                "70-79% ████████████████████     1  ▓                                   ",
+                                "60-69%                          0", "50-59% ████████████████████     1",
+                                "40-49%                          0", "30-39%                          0",
+                                "20-29% ████████████████████     1", " 0-19%                          0"},
+                       .colours = {"ccccccckkkkkkkkkkkkkkkkkkkkcccccc"},
+                       .legend = {{'c', {Colour::black, Colour::cyan}}, {'k', {Colour::yellow, Colour::black}}}}));
     EXPECT_TRUE(shows(1, 4, 3, {"┌ Question                                          Asked  Missed  Right ┐",
                                  "│ Country 1                                             4       3    25% │",
                                  "│ Country 2                                             4       2    50% │",
@@ -161,7 +159,9 @@ TEST_P(ResultsNote, TellsWhyThereIsNothingToShowAndWaitsForAKey) {
     for (std::size_t i = 0; i < 3; ++i) {
         std::string line = GetParam().lines[i];
         if (const auto at = line.find("FOLDER"); at != std::string::npos) line.replace(at, 6, folder);
-        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = i == 0 ? 10 : static_cast<int>(11 + i), .text = {text::centre_text(line, 72, ' ')}}));
+        EXPECT_TRUE(screen_shows(
+            s.shot_at(0),
+            {.left = 5, .top = i == 0 ? 10 : static_cast<int>(11 + i), .text = {text::centre_text(line, 72, ' ')}}));
     }
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_FALSE(std::filesystem::exists(s.tm.dir.path() / "ovanter-results.sqlite") &&
@@ -169,11 +169,14 @@ TEST_P(ResultsNote, TellsWhyThereIsNothingToShowAndWaitsForAKey) {
 }
 
 const NoteCase note_cases[] = {
-    {"NothingRecordedYet", [](ScriptedSession&) {},
+    {"NothingRecordedYet",
+     [](ScriptedSession&) {},
      {"No play has been recorded yet.", "Plays will be kept in", "FOLDER/ovanter-results.sqlite"}},
-    {"ResultsOff", [](ScriptedSession& s) { s.session.machine().environment.variables["OVANTER_RESULTS"] = "off"; },
+    {"ResultsOff",
+     [](ScriptedSession& s) { s.session.machine().environment.variables["OVANTER_RESULTS"] = "off"; },
      {"Results are not kept here.", "OVANTER_RESULTS is off.", ""}},
-    {"DamagedDatabase", [](ScriptedSession& s) { s.tm.dir.write("ovanter-results.sqlite", std::string(100, 'x')); },
+    {"DamagedDatabase",
+     [](ScriptedSession& s) { s.tm.dir.write("ovanter-results.sqlite", std::string(100, 'x')); },
      {"The results cannot be read:", "ovanter-results.sqlite is not a results database", ""}},
 };
 
@@ -183,7 +186,8 @@ TEST(ResultsTopic, TheUtilitiesMenuOpensTheResultsScreen) {
     ScriptedSession s;
     s.keys({k::down, k::down, k::down, k::down, k::enter}).shot().keys({' ', k::end, k::enter});
     app::run_utilities_menu(s.session);
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = 10, .text = {text::centre_text("No play has been recorded yet.", 72, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 5, .top = 10, .text = {text::centre_text("No play has been recorded yet.", 72, ' ')}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

@@ -5,8 +5,8 @@
 #include "app/main_menu.h"
 #include "app/ovanter.h"
 #include "support/case_name.h"
-#include "support/screen_check.h"
 #include "support/program_file_fixture.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {

@@ -42,7 +42,9 @@ TEST_F(UtilitiesMenu, StandsOverTheMainScreenOnItsFirstTopic) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(find_text(m.con, topics[i]).second, 14 + i) << topics[i];
     EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Instructions", chosen)));
     EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", other)));
-    EXPECT_TRUE(screen_shows(m.con, {.left = x - 1, .top = 10, .colours = {"b"}, .legend = {{'b', 0x31}}}));  // blue frame
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = x - 1, .top = 10, .colours = {"b"}, .legend = {{'b', {Colour::blue, Colour::cyan}}}}));  // blue frame
 }
 
 TEST_F(UtilitiesMenu, EscAndTheRightButtonMoveToQuitInsteadOfLeaving) {
@@ -82,8 +84,10 @@ TEST_P(HelpScreen, StandsInABlackOnCyanWindowUntilAKey) {
     const int first_end = c.text_column + static_cast<int>(c.first_line.size()) - 1;
     EXPECT_TRUE(screen_shows(m.con, {.left = c.text_column, .top = w.top + 1, .text = {c.first_line}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = c.text_column, .top = c.last_row, .text = {c.last_line}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = c.text_column, .top = w.top + 1, .colours = {"h"}, .legend = {{'h', help}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = first_end + 1, .top = w.top + 1, .text = {std::string(w.right - 1 - first_end, ' ')}}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = c.text_column, .top = w.top + 1, .colours = {"h"}, .legend = {{'h', help}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = first_end + 1, .top = w.top + 1, .text = {std::string(w.right - 1 - first_end, ' ')}}));
     EXPECT_EQ(screen::open_window_count(m.con), 1);
 }
 
@@ -120,7 +124,8 @@ TEST_P(EditorTopic, ComesBackToTheMenuOnThatTopic) {
     m.keys.type({k::enter});
     m.keys.type(k::esc);
     run_until_dry();
-    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File", chosen)));
+    EXPECT_TRUE(screen_shows(
+        m.con, first_shown(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File", chosen)));
     EXPECT_TRUE(screen_has(m.con, "VARNESK", row(2)));
 }
 

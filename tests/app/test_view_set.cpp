@@ -9,8 +9,8 @@
 #include "app/main_menu.h"
 #include "platform/keys.h"
 #include "sets/quiz_set_files.h"
-#include "support/screen_check.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Editor scenarios: the real editor code on a scripted session in a temp directory, the
-// moves authors make most, and the bytes the set files should hold, built from the documented record layouts (docs/file-formats.md).
+// moves authors make most, and the bytes the set files should hold, built from the documented record layouts
+// (docs/file-formats.md).
 #pragma once
 #include <array>
 #include <cstdint>

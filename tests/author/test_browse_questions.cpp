@@ -14,10 +14,12 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::ScreenRegion;
 
-using testing_support::screen_shows;
 using testing_support::screen_has;
+using testing_support::screen_shows;
 using testing_support::Shot;
 
 using namespace editor_scenario;
@@ -51,10 +53,15 @@ TEST_F(Browse, ShowsTheFirstQuestionWithItsNumberOnTheQuizScreen) {
     EXPECT_TRUE(screen_shows(shown, number("Question # 1   ")));
     EXPECT_TRUE(screen_shows(shown, question("Country 1" + std::string(41, ' '))));
     EXPECT_TRUE(screen_shows(shown, {.left = 19, .top = 14, .text = {"Capital 1"}}));
-    EXPECT_TRUE(screen_shows(shown, {.left = 9, .top = 7, .text = {"       "}, .colours = {"b"}, .legend = {{'b', blanked_colours}}}));
-    EXPECT_TRUE(screen_shows(shown, {.left = 1, .top = 24, .text = {"  Update    Next      Previous    First     Last    Question #   Delete    Exit "}}));
+    EXPECT_TRUE(screen_shows(
+        shown, {.left = 9, .top = 7, .text = {"       "}, .colours = {"b"}, .legend = {{'b', blanked_colours}}}));
+    EXPECT_TRUE(screen_shows(
+        shown, {.left = 1,
+                .top = 24,
+                .text = {"  Update    Next      Previous    First     Last    Question #   Delete    Exit "}}));
     EXPECT_TRUE(screen_shows(shown, {.left = 2, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
-    EXPECT_TRUE(screen_shows(shown, {.left = 1, .top = 25, .text = {" Press <ENTER> to change fields in this Question"}}));
+    EXPECT_TRUE(
+        screen_shows(shown, {.left = 1, .top = 25, .text = {" Press <ENTER> to change fields in this Question"}}));
     EXPECT_EQ(source(), quiz_source({}, numbered_questions(1, 3)));
 }
 
@@ -70,8 +77,10 @@ TEST_F(Browse, NextOnTheLastAndPreviousOnTheFirstStayWhereTheyAre) {
 TEST_F(Browse, TheBarReopensOnTheItemTakenLast) {
     s.keys({'n'}).shot().keys({keys::enter, keys::enter}).shot().keys({'e'});
     browse(numbered_questions(1, 4));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 12, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 2, .top = 24, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0), {.left = 12, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 2, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(1), number("Question # 4   ")));
 }
 
@@ -106,10 +115,15 @@ TEST_F(Browse, ChangesConfirmedToADeletedQuestionAreRefusedWithAMessage) {
     s.keys({'l', 'u'}).text("Changed").keys({keys::f10}).shot().keys({' '}).shot().keys({'e'});
     browse(questions);
     const Shot& refused = s.shot_at(0);
-    EXPECT_TRUE(screen_shows(refused, {.left = 1, .top = 24, .text = {"  Question 7 is deleted: undelete it to keep changes " + std::string(27, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        refused, {.left = 1,
+                  .top = 24,
+                  .text = {"  Question 7 is deleted: undelete it to keep changes " + std::string(27, ' ')}}));
     EXPECT_TRUE(screen_shows(refused, {.left = 2, .top = 24, .colours = {"d"}, .legend = {{'d', deleted_colours}}}));
-    EXPECT_TRUE(screen_shows(refused, {.left = 54, .top = 24, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
-    EXPECT_TRUE(screen_shows(refused, {.left = 1, .top = 25, .text = {std::string(80, ' ')}})) << "no help line beside the message";
+    EXPECT_TRUE(screen_shows(
+        refused, {.left = 54, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(refused, {.left = 1, .top = 25, .text = {std::string(80, ' ')}}))
+        << "no help line beside the message";
     EXPECT_TRUE(screen_shows(refused, question("Changed "))) << "the message speaks of what is on the form";
     const Shot& after = s.shot_at(1);
     EXPECT_TRUE(screen_shows(after, question("Country 7 "))) << "the question as the file holds it";
@@ -145,10 +159,15 @@ TEST_F(Browse, DeleteTogglesTheFlagInTheFileAndTheMarkOnTheScreen) {
     s.keys({'n'}).shot().keys({'n'}).shot().keys({'p', 'd'}).shot().keys({'f', 'd'}).shot().keys({'e'});
     browse({quiz_record("Country 1", "Capital 1"), quiz_record("Country 2", "Capital 2", 2),
             quiz_record("Country 3", "Capital 3")});
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 9, .top = 7, .text = {"DELETED"}, .colours = {"d"}, .legend = {{'d', deleted_colours}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 9, .top = 7, .text = {"       "}})) << "a live question after a deleted one";
-    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 15, .top = 7, .colours = {"b"}, .legend = {{'b', blanked_colours}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 9, .top = 7, .text = {"       "}})) << "deleting a deleted question undeletes it";
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0),
+                     {.left = 9, .top = 7, .text = {"DELETED"}, .colours = {"d"}, .legend = {{'d', deleted_colours}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 9, .top = 7, .text = {"       "}}))
+        << "a live question after a deleted one";
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(1), {.left = 15, .top = 7, .colours = {"b"}, .legend = {{'b', blanked_colours}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 9, .top = 7, .text = {"       "}}))
+        << "deleting a deleted question undeletes it";
     EXPECT_TRUE(screen_shows(s.shot_at(3), {.left = 9, .top = 7, .text = {"DELETED"}}));
     EXPECT_EQ(source(), quiz_source({}, {quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "Capital 2"),
                                          quiz_record("Country 3", "Capital 3")}));
@@ -161,7 +180,8 @@ TEST_F(Browse, TheQuestionNumberPromptAsksOnTheBarsRows) {
     browse(numbered_questions(1, 3));
     const Shot& prompt = s.shot_at(0);
     EXPECT_TRUE(screen_shows(prompt, {.left = 1, .top = 24, .text = {" Enter Question #:       "}}));
-    EXPECT_TRUE(screen_shows(prompt, {.left = 2, .top = 24, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
+    EXPECT_TRUE(screen_shows(
+        prompt, {.left = 2, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
     EXPECT_TRUE(screen_shows(prompt, {.left = 2, .top = 25, .text = {std::string(78, ' ')}}));
 }
 
@@ -213,7 +233,8 @@ TEST_P(RefusedQuestionNumber, IsAskedForAgain) {
     browse(numbered_questions(1, 3));
     const Shot& again = s.shot_at(0);
     EXPECT_TRUE(screen_shows(again, {.left = 2, .top = 24, .text = {"Enter Question #:      "}}));
-    EXPECT_TRUE(screen_shows(again, {.left = 20, .top = 24, .text = {std::string(60, ' ')}})) << "the line starts empty";
+    EXPECT_TRUE(screen_shows(again, {.left = 20, .top = 24, .text = {std::string(60, ' ')}}))
+        << "the line starts empty";
     EXPECT_TRUE(screen_shows(s.shot_at(1), number("Question # 2   ")));
 }
 

@@ -11,10 +11,12 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::row;
 
-using testing_support::screen_shows;
 using testing_support::screen_has;
+using testing_support::screen_shows;
 using testing_support::Shot;
 
 using namespace editor_scenario;
@@ -37,7 +39,8 @@ TEST(ChoiceEditor, AResponseInTheThirdWrongSlotOnlyIsPlayedAndStandsFirstAfterTh
     const Bytes moved_up = choice_record({.lines = {"Capital of Peru?"}, .correct = "Lima", .wrong = {"Cusco"}});
     EXPECT_EQ(s.file("PERU.mrc"), choice_source({}, {moved_up}));
     EXPECT_EQ(s.file("PERU.MLT"), choice_source({}, {moved_up}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 14, .top = 11, .text = {"Cusco"}})) << "in Wrong3 before the author quits";
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 14, .top = 11, .text = {"Cusco"}}))
+        << "in Wrong3 before the author quits";
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 14, .top = 9, .text = {"     "}}));
     EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 14, .top = 9, .text = {"Cusco"}})) << "in Wrong1 afterwards";
     EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 14, .top = 11, .text = {"     "}}));
@@ -99,18 +102,23 @@ TEST(ChoiceEditor, BrowsingShowsTheMultipleChoiceFormUnderTheSetInformation) {
     s.keys(header_stages_answering('n')).shot().keys({'e'}).shot().keys({'e', 'q'});
     edit(s);
     const Shot& home = s.shot_at(0);
-    EXPECT_TRUE(screen_shows(home, {.left = 20, .top = 9, .text = {std::string(8, ' ') + "The Multiple Choice Test" + std::string(8, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        home,
+        {.left = 20, .top = 9, .text = {std::string(8, ' ') + "The Multiple Choice Test" + std::string(8, ' ')}}));
     EXPECT_TRUE(screen_has(home, "contains 3 question(s)."));
     const Shot& form = s.shot_at(1);
     EXPECT_TRUE(screen_has(form, " Multiple-Choice Question ", row(1)));
-    EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 4, .text = {"# 1 "}, .colours = {"l"}, .legend = {{'l', label_colours}}}));
+    EXPECT_TRUE(screen_shows(
+        form, {.left = 3, .top = 4, .text = {"# 1 "}, .colours = {"l"}, .legend = {{'l', label_colours}}}));
     EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 3, .text = {"Question:  Question 1   "}}));
     EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 8, .text = {"Correct :  Right 1", " Wrong1 :  Wrong 1"}}));
     EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 12, .text = {" Wrong4 : "}}));
     EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 14, .text = {"Key : "}}));
     EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 16, .text = {"Text: "}}));
     EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 22, .text = {"      "}}));
-    EXPECT_TRUE(screen_shows(form, {.left = 75, .top = 22, .colours = {"k"}, .legend = {{'k', 0xF0}}})) << "the last text line is 65 wide";
+    EXPECT_TRUE(screen_shows(
+        form, {.left = 75, .top = 22, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}))
+        << "the last text line is 65 wide";
 }
 
 }  // namespace

@@ -15,13 +15,13 @@
 #include "platform/keys.h"
 #include "sets/quiz_set_files.h"
 #include "support/case_name.h"
-#include "support/screen_check.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 
 namespace {
 
-using testing_support::screen_shows;
 using testing_support::screen_has;
+using testing_support::screen_shows;
 using testing_support::Shot;
 
 namespace fs = std::filesystem;

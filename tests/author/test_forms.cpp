@@ -14,11 +14,11 @@
 
 namespace {
 
-using screen::Colour;
 using screen::attribute;
+using screen::Colour;
 
-using testing_support::screen_shows;
 using testing_support::glyphs;
+using testing_support::screen_shows;
 
 using testing_support::PrintTo;
 using namespace author;
@@ -162,7 +162,8 @@ TEST(EditField, WritesInTheCallersColoursAndLeavesTheCursorAfterTheText) {
     m.keys.type({keys::end, 'Z', keys::home, keys::enter});
     std::string text = "AB";
     edit_field(m.con, text, 6, 10, 5, editor_characters(), editor_end_keys());
-    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 5, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 12, .top = 5, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
     EXPECT_EQ(m.con.cursor_x(), 13);
     EXPECT_EQ(m.con.cursor_y(), 5);
 }
@@ -261,12 +262,22 @@ TEST(RunForm, TwoFieldFormMovesToTheOtherFieldOnEnterUpAndDown) {
 TEST(RunForm, ShowsTheHelpLinesAndEditsInBlackOnWhite) {
     TestMachine m;
     run_three_field_form(m, {keys::end, 'X', keys::esc});
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 24, .text = {"   F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes    "}, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::cyan})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1,
+                .top = 24,
+                .text = {"   F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes    "},
+                .colours = {"k"},
+                .legend = {{'k', {Colour::black, Colour::cyan}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 6, .top = 25, .text = {"◄"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 7, .top = 25, .text = {"─"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 8, .top = 25, .text = {"┘"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 9, .top = 25, .text = {glyphs(std::string(", \x19 Next  \x18 Previous \x1A Cursor Right  \x1B Cursor Left  DEL Delete Char"))}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 23, .top = 4, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 9,
+                .top = 25,
+                .text = {glyphs(
+                    std::string(", \x19 Next  \x18 Previous \x1A Cursor Right  \x1B Cursor Left  DEL Delete Char"))}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 23, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
 }
 
 // --- Drawing --------------------------------------------------------------------------
@@ -274,10 +285,17 @@ TEST(RunForm, ShowsTheHelpLinesAndEditsInBlackOnWhite) {
 TEST(FormDrawing, LabelsEndTwoColumnsBeforeTheirFieldAndAreasAreOneWiderEachSide) {
     TestMachine m;
     draw_form_labels(m.con, three_fields);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 14, .top = 4, .text = {"First"}, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::blue})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 4, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 4, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
-    EXPECT_FALSE(screen_shows(m.con, {.left = 31, .top = 4, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 14,
+                                     .top = 4,
+                                     .text = {"First"},
+                                     .colours = {"y"},
+                                     .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 19, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 30, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_FALSE(screen_shows(
+        m.con, {.left = 31, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 6, .text = {"Second"}}));
 }
 
@@ -287,7 +305,8 @@ TEST(FormDrawing, ValuesAreShownInTheirFieldsAndCleared) {
     std::array<std::string*, 3> values{&a, &b, &c};
     show_form_values(m.con, three_fields, values);
     EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 6, .text = {" beta       "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 6, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::white})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 20, .top = 6, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
     clear_form_values(m.con, three_fields);
     EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 6, .text = {std::string(12, ' ')}}));
 }

@@ -19,8 +19,10 @@
 
 namespace {
 
-using testing_support::screen_shows;
+using screen::Colour;
+
 using testing_support::screen_has;
+using testing_support::screen_shows;
 using testing_support::Shot;
 
 using namespace editor_scenario;
@@ -137,7 +139,8 @@ TEST(HeaderStages, EscShowsTheFormAsItWasBeforeThatRun) {
             EXPECT_TRUE(screen_shows(after, {.left = 26, .top = 4, .text = {"New" + std::string(37, ' ')}}));
             EXPECT_TRUE(screen_shows(after, {.left = 26, .top = 6, .text = {"Bob" + std::string(17, ' ')}}));
         } else {
-            EXPECT_TRUE(screen_shows(after, {.left = 19, .top = 6, .text = {"New" + std::string(47, ' '), std::string(50, ' ')}}));
+            EXPECT_TRUE(screen_shows(
+                after, {.left = 19, .top = 6, .text = {"New" + std::string(47, ' '), std::string(50, ' ')}}));
         }
         EXPECT_TRUE(screen_shows(after, {.left = 18, .top = 24, .text = {" Edit "}})) << "the header bar is back";
     }
@@ -158,12 +161,21 @@ TEST(HeaderStages, TheCommentsScreenShowsTheFormWithTheFileValues) {
     EXPECT_TRUE(screen_shows(screen, {.left = 10, .top = 6, .text = {"  created by :  Bob"}}));
     EXPECT_TRUE(screen_shows(screen, {.left = 2, .top = 8, .text = {"Comment for Score less than 20% :"}}));
     EXPECT_TRUE(screen_shows(screen, {.left = 36, .top = 17, .text = {"Fantastic! Go to the top of the class!!"}}));
-    EXPECT_TRUE(screen_shows(screen, {.left = 10, .top = 4, .colours = {"y"}, .legend = {{'y', 0x1E}}}));
-    EXPECT_TRUE(screen_shows(screen, {.left = 25, .top = 4, .colours = {"k"}, .legend = {{'k', 0xF0}}}));
-    EXPECT_TRUE(screen_shows(screen, {.left = 66, .top = 4, .colours = {"k"}, .legend = {{'k', 0xF0}}}));
-    EXPECT_TRUE(screen_shows(screen, {.left = 67, .top = 4, .colours = {"y"}, .legend = {{'y', 0x1E}}}));
-    EXPECT_TRUE(screen_shows(screen, {.left = 18, .top = 24, .text = {" Edit "}, .colours = {"W"}, .legend = {{'W', 0x4F}}}));
-    EXPECT_TRUE(screen_shows(screen, {.left = 1, .top = 25, .text = {" Press <ENTER> to edit screen.  Arrow keys to move."}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 10, .top = 4, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 25, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 66, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 67, .top = 4, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(screen, {.left = 18,
+                                      .top = 24,
+                                      .text = {" Edit "},
+                                      .colours = {"W"},
+                                      .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(
+        screen_shows(screen, {.left = 1, .top = 25, .text = {" Press <ENTER> to edit screen.  Arrow keys to move."}}));
 }
 
 TEST(HeaderStages, TheIntroductionScreenShowsElevenLines) {
@@ -171,8 +183,10 @@ TEST(HeaderStages, TheIntroductionScreenShowsElevenLines) {
     EXPECT_TRUE(screen_shows(screen, {.left = 34, .top = 1, .text = {" Introduction "}}));
     EXPECT_TRUE(screen_shows(screen, {.left = 10, .top = 6, .text = {"Intro :  Old "}}));
     EXPECT_TRUE(screen_shows(screen, {.left = 9, .top = 16, .text = {std::string(10, ' ')}}));
-    EXPECT_TRUE(screen_shows(screen, {.left = 18, .top = 16, .colours = {"k"}, .legend = {{'k', 0xF0}}}));
-    EXPECT_TRUE(screen_shows(screen, {.left = 69, .top = 16, .colours = {"k"}, .legend = {{'k', 0xF0}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 18, .top = 16, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 69, .top = 16, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
 }
 
 // --- Help windows -----------------------------------------------------------------
@@ -206,8 +220,16 @@ TEST_P(FieldHelpWindows, F1ShowsTheFieldsHelpAndTheSameFieldIsEditedAgain) {
     author::run_editor(s.session, editor, sets::source_file_name("SET", editor.kind));
 
     const Shot& help = s.shot_at(0);
-    EXPECT_TRUE(screen_shows(help, {.left = c.left, .top = c.top, .text = {"╔"}, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
-    EXPECT_TRUE(screen_shows(help, {.left = c.line_column, .top = c.line_row, .text = {c.line}, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
+    EXPECT_TRUE(screen_shows(help, {.left = c.left,
+                                    .top = c.top,
+                                    .text = {"╔"},
+                                    .colours = {"y"},
+                                    .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(help, {.left = c.line_column,
+                                    .top = c.line_row,
+                                    .text = {c.line},
+                                    .colours = {"y"},
+                                    .legend = {{'y', {Colour::yellow, Colour::red}}}}));
     const Shot& after = s.shot_at(1);
     EXPECT_FALSE(screen_has(after, c.line)) << "the window is closed";
     EXPECT_TRUE(screen_shows(after, {.left = c.field_column, .top = c.field_row, .text = {"Z "}}));
@@ -287,14 +309,21 @@ TEST_P(ReviewOption, IsAskedEachTimeAndWrittenAtOnceEvenWhenTheScreenIsLeftWithQ
     EXPECT_EQ(s.file("T.trc"), expected);
 
     const Shot& question = s.shot_at(0);
-    EXPECT_TRUE(screen_shows(question, {.left = 1, .top = 24, .text = {" Do you want to allow a Review Option ( y/n) ?  ", " Press F1 for an explanation. "}}));
-    EXPECT_TRUE(screen_shows(question, {.left = 2, .top = 24, .colours = {"y"}, .legend = {{'y', 0x0E}}}));
-    EXPECT_TRUE(screen_shows(question, {.left = 80, .top = 25, .colours = {"y"}, .legend = {{'y', 0x0E}}}));
+    EXPECT_TRUE(screen_shows(
+        question, {.left = 1,
+                   .top = 24,
+                   .text = {" Do you want to allow a Review Option ( y/n) ?  ", " Press F1 for an explanation. "}}));
+    EXPECT_TRUE(screen_shows(
+        question, {.left = 2, .top = 24, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        question, {.left = 80, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::black}}}}));
     const Shot& help = s.shot_at(1);
     EXPECT_TRUE(screen_shows(help, {.left = 22, .top = 9, .text = {"If the Review Option is allowed, the"}}));
     EXPECT_TRUE(screen_shows(help, {.left = 22, .top = 16, .text = {"taking the test."}}));
-    EXPECT_TRUE(screen_shows(help, {.left = 20, .top = 8, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
-    EXPECT_TRUE(screen_has(s.shot_at(2), "Do you want to allow a Review Option")) << "the question stays after the help";
+    EXPECT_TRUE(
+        screen_shows(help, {.left = 20, .top = 8, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_has(s.shot_at(2), "Do you want to allow a Review Option"))
+        << "the question stays after the help";
     EXPECT_FALSE(screen_has(s.shot_at(2), "taking the test."));
     EXPECT_TRUE(screen_shows(s.shot_at(3), {.left = 10, .top = 6, .text = {"Intro :  Intro line"}}));
 }

@@ -17,6 +17,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::screen_shows;
 
 using namespace editor_scenario;
@@ -173,7 +175,9 @@ TEST_P(BrowsedNumber, AShorterNumberLeavesNothingOfTheLongerOne) {
     const int last_column = c.column + static_cast<int>(c.last.size()) - 1;
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = c.column, .top = c.row, .text = {c.last}}));
     EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = c.column, .top = c.row, .text = {c.previous}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = last_column, .top = c.row, .colours = {"y"}, .legend = {{'y', 0x1E}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(1),
+        {.left = last_column, .top = c.row, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

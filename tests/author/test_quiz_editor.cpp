@@ -14,13 +14,15 @@
 #include "platform/keys.h"
 #include "platform/run_error.h"
 #include "support/case_name.h"
-#include "support/screen_check.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 
 namespace {
 
-using testing_support::screen_shows;
+using screen::Colour;
+
 using testing_support::screen_has;
+using testing_support::screen_shows;
 using testing_support::Shot;
 
 using namespace editor_scenario;
@@ -70,11 +72,14 @@ TEST(QuizEditor, TheTypicalRoadWritesTheSourceAndThePlayFile) {
 
     // The set information under the editor bar, which reopens on Add.
     const Shot& after_second = s.shot_at(1);
-    EXPECT_TRUE(screen_shows(after_second, {.left = 20, .top = 9, .text = {std::string(16, ' ') + "The quiz" + std::string(16, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        after_second, {.left = 20, .top = 9, .text = {std::string(16, ' ') + "The quiz" + std::string(16, ' ')}}));
     EXPECT_TRUE(screen_has(after_second, "CAPITALS OF EUROPE"));
     EXPECT_TRUE(screen_has(after_second, "contains 2 question(s)."));
-    EXPECT_TRUE(screen_shows(after_second, {.left = 18, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
-    EXPECT_TRUE(screen_shows(after_second, {.left = 1, .top = 25, .text = {" Press <ENTER> to add a new question.  Arrow keys to move."}}));
+    EXPECT_TRUE(
+        screen_shows(after_second, {.left = 18, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
+    EXPECT_TRUE(screen_shows(
+        after_second, {.left = 1, .top = 25, .text = {" Press <ENTER> to add a new question.  Arrow keys to move."}}));
     EXPECT_TRUE(screen_has(s.shot_at(0), "contains 1 question(s)."));
 }
 
@@ -108,10 +113,18 @@ TEST(QuizEditor, AddShowsTheNextNumberOnAnEmptyForm) {
     edit(s);
     const Shot& form = s.shot_at(0);
     EXPECT_TRUE(screen_shows(form, {.left = 34, .top = 1, .text = {" Quiz Question "}}));
-    EXPECT_TRUE(screen_shows(form, {.left = 9, .top = 6, .text = {"Question # 10  "}, .colours = {"y"}, .legend = {{'y', 0x1E}}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 9,
+                                    .top = 6,
+                                    .text = {"Question # 10  "},
+                                    .colours = {"y"},
+                                    .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
     EXPECT_TRUE(screen_shows(form, {.left = 8, .top = 10, .text = {"Question: "}}));
     EXPECT_TRUE(screen_shows(form, {.left = 8, .top = 14, .text = {"  Answer: "}}));
-    EXPECT_TRUE(screen_shows(form, {.left = 18, .top = 10, .text = {std::string(52, ' ')}, .colours = {"k"}, .legend = {{'k', 0xF0}}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 18,
+                                    .top = 10,
+                                    .text = {std::string(52, ' ')},
+                                    .colours = {"k"},
+                                    .legend = {{'k', {Colour::black, Colour::white}}}}));
     EXPECT_TRUE(screen_shows(form, {.left = 4, .top = 24, .text = {"F10 - Exit & save changes"}}));
 }
 
@@ -134,7 +147,11 @@ TEST(QuizEditor, AHundredQuestionsRefuseAnotherWithAMessage) {
     s.keys(header_stages()).keys({'a'}).shot().keys({' '}).shot().keys({'q'});
     edit(s);
     const Shot& refused = s.shot_at(0);
-    EXPECT_TRUE(screen_shows(refused, {.left = 23, .top = 22, .text = {" 100 Questions have been entered. "}, .colours = {"m"}, .legend = {{'m', message_colours}}}));
+    EXPECT_TRUE(screen_shows(refused, {.left = 23,
+                                       .top = 22,
+                                       .text = {" 100 Questions have been entered. "},
+                                       .colours = {"m"},
+                                       .legend = {{'m', message_colours}}}));
     EXPECT_TRUE(screen_shows(refused, {.left = 56, .top = 22, .colours = {"m"}, .legend = {{'m', message_colours}}}));
     EXPECT_FALSE(screen_has(s.shot_at(1), "Questions have been entered."));
     EXPECT_TRUE(screen_has(s.shot_at(1), "contains 100 question(s)."));
@@ -160,7 +177,9 @@ TEST(QuizEditor, EditWithoutQuestionsSaysSoAndReturnsToTheEditorBar) {
     const Shot& refused = s.shot_at(0);
     EXPECT_TRUE(screen_shows(refused, {.left = 23, .top = 22, .text = {" No Questions have been entered. "}}));
     EXPECT_TRUE(screen_shows(refused, {.left = 30, .top = 22, .colours = {"m"}, .legend = {{'m', message_colours}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 36, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}})) << "the bar reopens on Edit";
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(1), {.left = 36, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}))
+        << "the bar reopens on Edit";
     EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
     EXPECT_EQ(s.names(), Names{"CAPITALS.QRC"});
 }
@@ -270,7 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
                           s.keys(header_stages()).keys(add_question("Country 3", "Capital 3")).keys({'a'}).text("Half");
                       },
                       numbered_questions(1, 3)},
-        InterruptCase{"AfterADeletion", [](Scenario& s) { s.keys(header_stages()).keys({'e', 'd'}); },
+        InterruptCase{"AfterADeletion",
+                      [](Scenario& s) {
+                          s.keys(header_stages()).keys({'e', 'd'});
+                      },
                       numbered_questions(2, 2)}),
     testing_support::case_name);
 

@@ -15,6 +15,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::screen_shows;
 using testing_support::Shot;
 
@@ -110,12 +112,20 @@ TEST(SourceNamePrompt, TheHintOffersTheListOnlyWhenThereAreSources) {
         const Shot& prompt = s.shot_at(0);
         EXPECT_TRUE(screen_shows(prompt, {.left = 20, .top = 10, .text = {"╔"}}));
         EXPECT_TRUE(screen_shows(prompt, {.left = 60, .top = 14, .text = {"╝"}}));
-        EXPECT_TRUE(screen_shows(prompt, {.left = 21, .top = 11, .text = {"  Enter filename : "}, .colours = {"k"}, .legend = {{'k', 0x70}}}));
-        EXPECT_TRUE(screen_shows(prompt, {.left = 40, .top = 11, .text = {std::string(8, ' ')}, .colours = {"W"}, .legend = {{'W', 0x1F}}}));
+        EXPECT_TRUE(screen_shows(prompt, {.left = 21,
+                                          .top = 11,
+                                          .text = {"  Enter filename : "},
+                                          .colours = {"k"},
+                                          .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
+        EXPECT_TRUE(screen_shows(prompt, {.left = 40,
+                                          .top = 11,
+                                          .text = {std::string(8, ' ')},
+                                          .colours = {"W"},
+                                          .legend = {{'W', {Colour::white, Colour::blue}}}}));
         if (with_sources)
-            EXPECT_TRUE(screen_shows(prompt, {.left = 22, .top = 13, .text = {"<ENTER> for directory.  Esc to exit. "}}));
-        else
-            EXPECT_TRUE(screen_shows(prompt, {.left = 22, .top = 13, .text = {"    Press Esc to exit    "}}));
+            EXPECT_TRUE(
+                screen_shows(prompt, {.left = 22, .top = 13, .text = {"<ENTER> for directory.  Esc to exit. "}}));
+        else EXPECT_TRUE(screen_shows(prompt, {.left = 22, .top = 13, .text = {"    Press Esc to exit    "}}));
     }
 }
 
@@ -132,8 +142,10 @@ TEST(SourceNamePrompt, AWildcardIsRefusedWithAMessageUnderTheField) {
     EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), "");
     const Shot& refused = s.shot_at(0);
     EXPECT_TRUE(screen_shows(refused, {.left = 21, .top = 12, .text = {"   No * or ? in a file name, please.   "}}));
-    EXPECT_TRUE(screen_shows(refused, {.left = 24, .top = 12, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
-    EXPECT_TRUE(screen_shows(refused, {.left = 21, .top = 12, .colours = {"k"}, .legend = {{'k', 0x70}}}));
+    EXPECT_TRUE(screen_shows(
+        refused, {.left = 24, .top = 12, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        refused, {.left = 21, .top = 12, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
     EXPECT_TRUE(screen_shows(refused, {.left = 40, .top = 11, .text = {"*       "}})) << "the name stays to be mended";
     EXPECT_TRUE(s.names().empty());
 }

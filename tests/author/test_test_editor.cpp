@@ -14,16 +14,16 @@
 #include "screen/windows.h"
 #include "sets/set_fixtures.h"
 #include "support/case_name.h"
-#include "support/screen_check.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
 using testing_support::row;
 
-using testing_support::screen_shows;
 using testing_support::screen_has;
+using testing_support::screen_shows;
 using testing_support::Shot;
 
 using namespace editor_scenario;
@@ -48,8 +48,8 @@ TEST(TestEditor, TheTypicalRoadWritesTheSourceAsTypedAndPlaysOnlyCompleteQuestio
     s.con.set_cursor_shape(platform::CursorShape::half);
     s.keys({'e'}).text("World Capitals").keys({keys::down}).text("Ann").keys({keys::f10, 'c'});
     s.keys({'y', 'e'}).text("Type the capital.").keys({keys::f10, 'c'});
-    s.keys(add_question({"What is the capital", "of France?", "", "", "Paris", " paris ", "Paris, France", "", "", "", "",
-                    "", "", "", "France", "Paris lies on the Seine."}));
+    s.keys(add_question({"What is the capital", "of France?", "", "", "Paris", " paris ", "Paris, France", "", "", "",
+                         "", "", "", "", "France", "Paris lies on the Seine."}));
     // Question lines and an answer but no match: kept, never played.
     s.keys(add_question({"Name a river.", "", "", "", "The Thames"})).shot().keys({'q'});
     edit(s);
@@ -71,7 +71,8 @@ TEST(TestEditor, TheTypicalRoadWritesTheSourceAsTypedAndPlaysOnlyCompleteQuestio
     EXPECT_TRUE(s.all_keys_read());
 
     const Shot& home = s.shot_at(0);
-    EXPECT_TRUE(screen_shows(home, {.left = 20, .top = 9, .text = {std::string(16, ' ') + "The Test" + std::string(16, ' ')}}));
+    EXPECT_TRUE(
+        screen_shows(home, {.left = 20, .top = 9, .text = {std::string(16, ' ') + "The Test" + std::string(16, ' ')}}));
     EXPECT_TRUE(screen_has(home, "contains 2 question(s)."));
     EXPECT_EQ(home.cursor.shape, platform::CursorShape::half) << "the cursor stays as the main menu left it";
 }
@@ -83,7 +84,8 @@ TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
     edit(s);
     const Shot& form = s.shot_at(0);
     EXPECT_TRUE(screen_has(form, " Test Question ", row(1)));
-    EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 4, .text = {"# 3  "}, .colours = {"l"}, .legend = {{'l', label_colours}}}));
+    EXPECT_TRUE(screen_shows(
+        form, {.left = 3, .top = 4, .text = {"# 3  "}, .colours = {"l"}, .legend = {{'l', label_colours}}}));
     struct Label {
         int column, row;
         const char* text;
@@ -91,7 +93,11 @@ TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
     for (const Label& label : {Label{3, 3, "Question: "}, Label{3, 8, "  Answer: "}, Label{4, 10, "Match 1: "},
                                Label{34, 10, "2: "}, Label{55, 10, "3: "}, Label{4, 11, "Match 4: "},
                                Label{55, 12, "9: "}, Label{3, 14, "Key : "}, Label{3, 16, "Text: "}}) {
-        EXPECT_TRUE(screen_shows(form, {.left = label.column, .top = label.row, .text = {label.text}, .colours = {"l"}, .legend = {{'l', label_colours}}}));
+        EXPECT_TRUE(screen_shows(form, {.left = label.column,
+                                        .top = label.row,
+                                        .text = {label.text},
+                                        .colours = {"l"},
+                                        .legend = {{'l', label_colours}}}));
     }
     // Field areas: one cell wider than the field on each side.
     struct Area {
@@ -99,9 +105,15 @@ TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
     };
     for (const Area& area : {Area{13, 74, 3}, Area{13, 74, 6}, Area{13, 54, 8}, Area{13, 29, 10},
                              Area{37, 53, 11}, Area{58, 74, 12}, Area{9, 50, 14}, Area{9, 75, 22}}) {
-        EXPECT_TRUE(screen_shows(form, {.left = area.first, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}})) << area.row;
-        EXPECT_TRUE(screen_shows(form, {.left = area.last, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}})) << area.row;
-        EXPECT_FALSE(screen_shows(form, {.left = area.last + 1, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}})) << area.row;
+        EXPECT_TRUE(screen_shows(
+            form, {.left = area.first, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}}))
+            << area.row;
+        EXPECT_TRUE(screen_shows(
+            form, {.left = area.last, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}}))
+            << area.row;
+        EXPECT_FALSE(screen_shows(
+            form, {.left = area.last + 1, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}}))
+            << area.row;
         const std::size_t width = static_cast<std::size_t>(area.last - area.first + 1);
         EXPECT_TRUE(screen_shows(form, {.left = area.first, .top = area.row, .text = {std::string(width, ' ')}}));
     }

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "music/music_editor.h"
-#include "platform/keys.h"
 #include "platform/files/file_lock.h"
+#include "platform/keys.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
-#include "text/text.h"
 #include "support/case_name.h"
-#include "support/screen_check.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ using testing_support::screen_has;
 using testing_support::screen_shows;
 
 using platform::ScriptedInput;
-using testing_support::TestMachine;
 using testing_support::find_text;
 using testing_support::screen_dump;
+using testing_support::TestMachine;
 
 enum MenuItem { create = 1, play = 2, edit = 3, erase = 4 };
 enum Action { play_tune = 1, save = 2, edit_again = 3, abandon = 4 };
@@ -248,9 +248,8 @@ TEST_P(MusicEditorNameLeft, EscOnAnEmptyNameGoesBackToTheMenu) {
     m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
     pick(m, GetParam());
     m.keys.type_text("x").type(keys::esc);
-    m.keys.then([&](ScriptedInput&) {
-        EXPECT_TRUE(screen_has(m.con, "Enter name of MUSIC file: ")) << "still asking";
-    });
+    m.keys.then(
+        [&](ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "Enter name of MUSIC file: ")) << "still asking"; });
     m.keys.type(keys::esc);
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(screen::open_window_count(m.con), 0);
@@ -377,9 +376,8 @@ TEST(MusicEditor, ATuneEditedInAnotherWindowIsRefused) {
     const platform::FileLock other_window = platform::FileLock::take_file(m.dir.path() / "TUNE.MUS", "TUNE.MUS");
     for (const MenuItem item : {edit, erase}) {
         choose(m, item, "tune");
-        m.keys.then([&](ScriptedInput&) {
-            EXPECT_TRUE(screen_has(m.con, "tune.MUS is being edited in another window"));
-        });
+        m.keys.then(
+            [&](ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "tune.MUS is being edited in another window")); });
         m.keys.type(keys::enter);
     }
     run(m);

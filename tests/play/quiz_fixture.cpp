@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "text/text.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
+#include "text/text.h"
 
 namespace quiz_fixture {
 
@@ -39,7 +39,6 @@ PairKeys& PairKeys::shot() {
     s_.shot();
     return *this;
 }
-
 
 PageView read_page(const screen::Console& con) {
     PageView page;

@@ -10,10 +10,10 @@
 #include "platform/keys.h"
 #include "play/choice_player.h"
 #include "play/test_player.h"
-#include "text/text.h"
 #include "support/case_name.h"
 #include "support/player_steps.h"
 #include "support/scripted_session.h"
+#include "text/text.h"
 
 namespace {
 
@@ -79,10 +79,12 @@ TEST_P(BigSet, IsAnnouncedAndPlayedAsItsFirstHundredQuestions) {
     };
     std::vector<int> times_asked(file_questions + 1, 0);
     for (std::size_t i = 1; i < s.shots.size(); ++i) {
-        EXPECT_TRUE(screen_shows(s.shot_at(i), {.left = 10, .top = 3,
-                                                .text = {text::pad_right("Question #" + std::to_string(i) + " of 100.", 31, ' ')}}));
+        EXPECT_TRUE(screen_shows(
+            s.shot_at(i),
+            {.left = 10, .top = 3, .text = {text::pad_right("Question #" + std::to_string(i) + " of 100.", 31, ' ')}}));
         for (int n = 1; n <= file_questions; ++n)
-            if (screen_shows(s.shot_at(i), question_line("Question " + std::to_string(n)))) ++times_asked[static_cast<std::size_t>(n)];
+            if (screen_shows(s.shot_at(i), question_line("Question " + std::to_string(n))))
+                ++times_asked[static_cast<std::size_t>(n)];
     }
     EXPECT_EQ(times_asked[file_questions], 0);
     for (int n = 1; n <= playable; ++n) EXPECT_EQ(times_asked[static_cast<std::size_t>(n)], 1) << "question " << n;

@@ -15,16 +15,18 @@
 
 namespace {
 
+using screen::Colour;
+
+using testing_support::final_comment;
+using testing_support::score_bar;
 using testing_support::screen_shows;
 using testing_support::start_play;
 using testing_support::write_set;
-using testing_support::score_bar;
-using testing_support::final_comment;
 
 using Scenario = testing_support::ScriptedSession;
+using play::play_multiple_choice;
 using testing_support::answer_text;
 using testing_support::ScreenRegion;
-using play::play_multiple_choice;
 
 constexpr std::uint8_t highlighted = 0x4E;  // yellow on red
 constexpr std::uint8_t plain_label = 0x70;  // black on grey
@@ -101,13 +103,17 @@ TEST(ChoicePlayer, QuestionScreenShowsLettersResponsesAndTheHighlightOnA) {
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 6, .top = 14, .text = {" C."}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 7, .top = 12, .colours = {"h"}, .legend = {{'h', highlighted}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 7, .top = 13, .colours = {"p"}, .legend = {{'p', plain_label}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 6, .top = 15, .text = {"   "}})) << "a wrong slot that is blank gives no letter";
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 12, .colours = {"y"}, .legend = {{'y', 0x1E}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 6, .top = 15, .text = {"   "}}))
+        << "a wrong slot that is blank gives no letter";
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 10, .top = 12, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
     // The three responses, each on one of the rows 12 to 14.
     for (const char* response : {"Carbon dioxide", "Helium", "Oxygen"}) {
         int rows = 0;
         for (int row = 12; row <= 14; ++row)
-            rows += screen_shows(s.shot_at(0), {.left = 10, .top = row, .text = {text::pad_right(response, 60, ' ')}}) ? 1 : 0;
+            rows += screen_shows(s.shot_at(0), {.left = 10, .top = row, .text = {text::pad_right(response, 60, ' ')}})
+                        ? 1
+                        : 0;
         EXPECT_EQ(rows, 1) << response;
     }
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = 24, .text = {"Use Arrow keys or Mouse to move."}}));
@@ -135,7 +141,12 @@ TEST_P(ChoiceHighlight, MovesWithWrapAround) {
     play_multiple_choice(s.session, "SCI.MLT");
 
     for (int letter = 1; letter <= c.wrong_count + 1; ++letter)
-        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 7, .top = 11 + letter, .colours = {"p"}, .legend = {{'p', letter == c.highlighted_letter ? highlighted : plain_label}}})) << letter;
+        EXPECT_TRUE(
+            screen_shows(s.shot_at(0), {.left = 7,
+                                        .top = 11 + letter,
+                                        .colours = {"p"},
+                                        .legend = {{'p', letter == c.highlighted_letter ? highlighted : plain_label}}}))
+            << letter;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,7 +205,8 @@ TEST(ChoicePlayer, AClickedResponseStandsHighlighted) {
 
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 7, .top = 14, .colours = {"h"}, .legend = {{'h', highlighted}}}));
     for (const int row : {12, 13, 15})
-        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 7, .top = row, .colours = {"p"}, .legend = {{'p', plain_label}}}));
+        EXPECT_TRUE(
+            screen_shows(s.shot_at(0), {.left = 7, .top = row, .colours = {"p"}, .legend = {{'p', plain_label}}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -243,7 +255,13 @@ TEST(ChoicePlayer, ReviewEntriesOpenTheInformationOfTheirOwnQuestion) {
     write_choices(s, {choice("One?", "right", {"wrong", "", "", ""}, "About one", "one's information"),
                       choice("Two?", "right", {"wrong", "", "", ""}, "", "not listed"),
                       choice("Three?", "right", {"wrong", "", "", ""}, "About three", "three's information")});
-    s.keys({'r'}).shot().keys({keys::down, keys::enter}).shot().keys({'x', keys::up, keys::enter}).shot().keys({'x', keys::esc, 'q'});
+    s.keys({'r'})
+        .shot()
+        .keys({keys::down, keys::enter})
+        .shot()
+        .keys({'x', keys::up, keys::enter})
+        .shot()
+        .keys({'x', keys::esc, 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     // Width 40: the list from column 19 to 61, its two entries.

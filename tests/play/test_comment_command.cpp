@@ -17,11 +17,11 @@
 
 namespace {
 
-using screen::Colour;
 using screen::attribute;
+using screen::Colour;
 
-using testing_support::screen_shows;
 using testing_support::glyphs;
+using testing_support::screen_shows;
 
 using testing_support::PrintTo;
 
@@ -306,8 +306,16 @@ protected:
 TEST_F(TypeCommand, DrawsTheFileWithItsColoursUntilAKey) {
     m.dir.write("ART.ANS", std::string("\x1b[2J\x1b[1;31mRED\x1b[0m\r\n\x1b[44mblue\x1b[5;10Hhere\x1a\x1b[2Jgone"));
     EXPECT_THROW(play::run_comment_command(m.session, "#Utype,art.ans"), platform::ScriptExhausted);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"RED "}, .colours = {"R"}, .legend = {{'R', attribute({Colour::light_red, Colour::black})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"blue"}, .colours = {"w"}, .legend = {{'w', attribute({Colour::light_grey, Colour::blue})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1,
+                                     .top = 1,
+                                     .text = {"RED "},
+                                     .colours = {"R"},
+                                     .legend = {{'R', {Colour::light_red, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1,
+                                     .top = 2,
+                                     .text = {"blue"},
+                                     .colours = {"w"},
+                                     .legend = {{'w', {Colour::light_grey, Colour::blue}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"here"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 12, .text = {std::string(80, ' ')}}));
     EXPECT_TRUE(m.shell.commands.empty());

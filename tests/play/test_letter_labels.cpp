@@ -11,6 +11,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::screen_shows;
 
 using play::LetterColumn;
@@ -53,8 +55,11 @@ TEST(LetterPointer, TheClickedRowStandsHighlightedAndNoOther) {
     TestMachine m;
     m.keys.point_at(20, 13).click_at(7, 14);
     EXPECT_EQ(play::choose_letter(m.con, letters, 1), 3);
-    EXPECT_TRUE(testing_support::screen_shows(m.con, {.left = 7, .top = 12, .colours = {"p", "p", "h", "p"},
-                                                      .legend = {{'h', 0x4E}, {'p', 0x70}}}));
+    EXPECT_TRUE(testing_support::screen_shows(
+        m.con, {.left = 7,
+                .top = 12,
+                .colours = {"p", "p", "h", "p"},
+                .legend = {{'h', {Colour::yellow, Colour::red}}, {'p', {Colour::black, Colour::light_grey}}}}));
 }
 
 // Rows B and C are taken: a click on one only highlights it, Enter on one moves down.
@@ -86,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LetterPointer, PointerOverARowPaintsItsLabel) {
     TestMachine m;
     m.keys.point_at(20, 14).then([&m](platform::ScriptedInput& in) {
-        EXPECT_TRUE(screen_shows(m.con, {.left = 7, .top = 14, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
-        EXPECT_TRUE(screen_shows(m.con, {.left = 7, .top = 12, .colours = {"k"}, .legend = {{'k', 0x70}}}));
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = 7, .top = 14, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = 7, .top = 12, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
         in.type(keys::enter);
     });
     EXPECT_EQ(play::choose_letter(m.con, letters, 1), 3);

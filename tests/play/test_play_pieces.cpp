@@ -11,21 +11,22 @@
 
 #include "platform/keys.h"
 #include "play/play_pieces.h"
-#include "text/text.h"
 #include "support/player_steps.h"
-#include "support/scripted_session.h"
 #include "support/screen_check.h"
+#include "support/scripted_session.h"
 #include "support/test_machine.h"
 #include "text/text.h"
 
 namespace {
 
-using testing_support::screen_has;
+using screen::Colour;
+
 using testing_support::row;
+using testing_support::screen_has;
 
 using namespace play;
-using testing_support::ScriptedSession;
 using testing_support::screen_shows;
+using testing_support::ScriptedSession;
 using testing_support::TestMachine;
 
 TEST(ChooseQuestions, DrawsDistinctQuestionsFromTheWholeSet) {
@@ -101,17 +102,14 @@ TEST(Introduction, OnlyLineThreeGivesAWindowOfThreeLines) {
     s.shot().keys({'x'});
     show_introduction(s.session, intro_with({{3, "Hello there"}, {5, "  "}}), " Title ");
     // last = 3, w = 11: top = 10, left = 34; the window from (32, 10) to (47, 14).
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 32,
-                                             .top = 10,
-                                             .text = {"╔══════════════╗",
-                                                      "║              ║",
-                                                      "║              ║",
-                                                      "║ Hello there  ║",
-                                                      "╚══════════════╝"},
-                                             .colours = {std::string(16, 'b'), std::string(16, 'b'),
-                                                         std::string(16, 'b'), std::string(16, 'b'),
-                                                         std::string(16, 'b')},
-                                             .legend = {{'b', 0x71}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0),
+        {.left = 32,
+         .top = 10,
+         .text = {"╔══════════════╗", "║              ║", "║              ║", "║ Hello there  ║", "╚══════════════╝"},
+         .colours = {std::string(16, 'b'), std::string(16, 'b'), std::string(16, 'b'), std::string(16, 'b'),
+                     std::string(16, 'b')},
+         .legend = {{'b', {Colour::blue, Colour::light_grey}}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 38, .top = 1, .text = {" Title "}}));
     EXPECT_EQ(s.pending(), 0u);
 }
@@ -125,17 +123,14 @@ TEST(Information, OpensAWhiteOnRedWindowFromRow14AndPutsTheScreenBack) {
     const std::string before = testing_support::screen_dump(s.session.console);
     show_information(s.session, lines);
     // last = 3, w = 18: left = 31; the window from (29, 14) to (51, 18).
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 29,
-                                             .top = 14,
-                                             .text = {"╔═════════════════════╗",
-                                                      "║ First line          ║",
-                                                      "║                     ║",
-                                                      "║ Third, longer line  ║",
-                                                      "╚═════════════════════╝"},
-                                             .colours = {std::string(23, 'r'), std::string(23, 'r'),
-                                                         std::string(23, 'r'), std::string(23, 'r'),
-                                                         std::string(23, 'r')},
-                                             .legend = {{'r', 0x4F}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0),
+                             {.left = 29,
+                              .top = 14,
+                              .text = {"╔═════════════════════╗", "║ First line          ║", "║                     ║",
+                                       "║ Third, longer line  ║", "╚═════════════════════╝"},
+                              .colours = {std::string(23, 'r'), std::string(23, 'r'), std::string(23, 'r'),
+                                          std::string(23, 'r'), std::string(23, 'r')},
+                              .legend = {{'r', {Colour::white, Colour::red}}}}));
     EXPECT_TRUE(screen_has(s.shot_at(0), "Press any key", row(24)));
     EXPECT_EQ(s.session.console.cursor_shape(), platform::CursorShape::off);
     EXPECT_EQ(testing_support::screen_dump(s.session.console).substr(0, 81 * 23), before.substr(0, 81 * 23))
@@ -145,8 +140,12 @@ TEST(Information, OpensAWhiteOnRedWindowFromRow14AndPutsTheScreenBack) {
 TEST(ContinueBar, AsksForAKeyOnACyanBand) {
     TestMachine m;
     show_continue_bar(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 24, .text = {text::centre_text("Press any key or Mouse Right Button to continue", 78, ' ')}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', 0x30}}}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = 2,
+                             .top = 24,
+                             .text = {text::centre_text("Press any key or Mouse Right Button to continue", 78, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
 }
 
 TEST(WrongAnswerBuzz, ThirtyShortTonesOf200Hz) {

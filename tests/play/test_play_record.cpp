@@ -14,19 +14,21 @@
 #include "quiz_fixture.h"
 #include "results/results_place.h"
 #include "results/sqlite_store.h"
-#include "support/virtual_clock.h"
 #include "support/screen_check.h"
+#include "support/virtual_clock.h"
 #include "text/text.h"
 
 namespace {
 
-using testing_support::screen_has;
-using testing_support::row;
+using screen::Colour;
 
+using testing_support::row;
+using testing_support::screen_has;
+
+using testing_support::final_comment;
 using testing_support::screen_shows;
 using testing_support::start_play;
 using testing_support::write_set;
-using testing_support::final_comment;
 
 using Scenario = quiz_fixture::Scenario;
 
@@ -134,7 +136,8 @@ TEST(PlayRecord, AQuizPlayKeepsTheAnswerPairedWithEachQuestion) {
 
 TEST(PlayRecord, APlayLeftWithQuitKeepsNothing) {
     Scenario s;
-    write_set(s.tm.files, "GEO.tst", sets::SetKind::test, header_titled("Geography"), {test_question(), test_question()});
+    write_set(s.tm.files, "GEO.tst", sets::SetKind::test, header_titled("Geography"),
+              {test_question(), test_question()});
     s.keys(start_play("2"));
     s.text("paris");
     s.keys({keys::enter, 'q', 'q'});
@@ -162,8 +165,13 @@ TEST(PlayRecord, ADatabaseThatCannotTakeThePlayIsToldOnTheBottomRowAndThePlayEnd
     play::play_test(s.session, "GEO.tst");
 
     EXPECT_TRUE(screen_shows(s.shot_at(0), final_comment("band 9")));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 2, .top = 25, .text = {text::centre_text("Result not recorded: ovanter-results.sqlite is not a results database", 78, ' ')}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 40, .top = 25, .colours = {"r"}, .legend = {{'r', 0x34}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0),
+                             {.left = 2,
+                              .top = 25,
+                              .text = {text::centre_text(
+                                  "Result not recorded: ovanter-results.sqlite is not a results database", 78, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 40, .top = 25, .colours = {"r"}, .legend = {{'r', {Colour::red, Colour::cyan}}}}));
     EXPECT_TRUE(screen_has(s.shot_at(1), "Play", row(24)));  // back at the player menu
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(s.tm.dir.read("ovanter-results.sqlite"), std::vector<std::uint8_t>(4096, '#'));

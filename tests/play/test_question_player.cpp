@@ -13,6 +13,8 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::screen_shows;
 using testing_support::write_set;
 
@@ -38,9 +40,16 @@ TEST_P(QuestionPlayerEntry, ASetWithNoQuestionsIsRefusedWithItsInformationBox) {
     s.shot().keys({'x'});
     c.play(s.session, c.opened);
 
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 20, .top = 9, .text = {text::centre_text(c.kind_text, 40, ' '), text::centre_text("EMPTY", 40, ' ')}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0),
+                             {.left = 20,
+                              .top = 9,
+                              .text = {text::centre_text(c.kind_text, 40, ' '), text::centre_text("EMPTY", 40, ' ')}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 30, .top = 13, .text = {"contains 0 question(s)."}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 28, .top = 24, .text = {"Press any key to continue."}, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 28,
+                                            .top = 24,
+                                            .text = {"Press any key to continue."},
+                                            .colours = {"W"},
+                                            .legend = {{'W', {Colour::white, Colour::black}}}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

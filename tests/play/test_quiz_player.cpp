@@ -15,13 +15,15 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::ScriptedSession;
 
-using testing_support::screen_has;
 using testing_support::row;
+using testing_support::screen_has;
 
-using testing_support::start_play;
 using testing_support::score_bar;
+using testing_support::start_play;
 
 using testing_support::PrintTo;
 using namespace quiz_fixture;
@@ -32,8 +34,12 @@ using testing_support::ScreenRegion;
 constexpr std::uint8_t highlighted = 0x4E;  // yellow on red
 // The quiz page's colours: H highlighted, g grey on black, w white on black, G black on
 // grey, b blue on grey, B blinking blue on grey.
-const testing_support::Legend page_colours{{'H', highlighted}, {'g', 0x07}, {'w', 0x0F},
-                                           {'G', 0x70},        {'b', 0x71}, {'B', 0xF1}};
+const testing_support::Legend page_colours{{'H', highlighted},
+                                           {'g', {Colour::light_grey, Colour::black}},
+                                           {'w', {Colour::white, Colour::black}},
+                                           {'G', {Colour::black, Colour::light_grey}},
+                                           {'b', {Colour::blue, Colour::light_grey}},
+                                           {'B', {Colour::blue, Colour::white}}};
 
 TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     Scenario s;
@@ -48,7 +54,8 @@ TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 0);
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 4, .top = 19, .text = {text::centre_text("band 9", 73, ' ')}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 40, .top = 19, .colours = {"b"}, .legend = {{'b', 0x31}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 40, .top = 19, .colours = {"b"}, .legend = {{'b', {Colour::blue, Colour::cyan}}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(49)));
     EXPECT_TRUE(screen_has(s.shot_at(0), "Press any key or Mouse Right Button to continue", row(24)));
     EXPECT_EQ(s.pending(), 0u);
@@ -96,7 +103,15 @@ TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     s.write_quiz("TWENTY", 20);
     s.set_policy(Scenario::all_correct);
     s.keys(start_play("20"));
-    s.answer().shot().keys({keys::enter}).answer().keys({keys::enter}).answer().keys({keys::enter}).shot().keys({'x', 'q'});
+    s.answer()
+        .shot()
+        .keys({keys::enter})
+        .answer()
+        .keys({keys::enter})
+        .answer()
+        .keys({keys::enter})
+        .shot()
+        .keys({'x', 'q'});
     play_quiz(s.session, "TWENTY.qiz");
 
     ASSERT_EQ(s.pages.size(), 3u);
@@ -156,30 +171,15 @@ TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
     play_quiz(s.session, "PAIR.qiz");
 
     // The page as it opens: question A highlighted, answers below in grey labels.
-    EXPECT_TRUE(screen_shows(s.shot_at(0), page({"HHHGGGGG",
-                                                  "gggGGGGG"},
-                                                 {"GGGwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), page({"HHHGGGGG", "gggGGGGG"}, {"GGGwgggg", "GGGwgggg"})));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = 24, .text = {"Use Arrow keys or Mouse to move."}}));
     // Up from the first question wraps to the last.
-    EXPECT_TRUE(screen_shows(s.shot_at(1), page({"gggGGGGG",
-                                                  "HHHGGGGG"},
-                                                 {"GGGwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), page({"gggGGGGG", "HHHGGGGG"}, {"GGGwgggg", "GGGwgggg"})));
     // Question A chosen: blinking blue on grey, its label plain, answer A highlighted.
-    EXPECT_TRUE(screen_shows(s.shot_at(2), page({"gggGBBBB",
-                                                  "gggGGGGG"},
-                                                 {"HHHwgggg",
-                                                  "GGGwgggg"})));
-    EXPECT_TRUE(screen_shows(s.shot_at(3), page({"gggGBBBB",
-                                                  "gggGGGGG"},
-                                                 {"GGGwgggg",
-                                                  "HHHwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), page({"gggGBBBB", "gggGGGGG"}, {"HHHwgggg", "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(3), page({"gggGBBBB", "gggGGGGG"}, {"GGGwgggg", "HHHwgggg"})));
     // Answered: blue on grey; the question cursor stays on A.
-    EXPECT_TRUE(screen_shows(s.shot_at(4), page({"HHHGbbbb",
-                                                  "gggGGGGG"},
-                                                 {"GGGwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(4), page({"HHHGbbbb", "gggGGGGG"}, {"GGGwgggg", "GGGwgggg"})));
 }
 
 // Pairs made by clicking: the question clicked, then the answer clicked, each shown
@@ -199,15 +199,9 @@ TEST(QuizPlayer, ClickedQuestionsAndAnswersLeaveNoOldHighlight) {
     play_quiz(s.session, "PAIR.qiz");
 
     // Question B clicked: chosen (blinking), both question labels plain, answer A highlighted.
-    EXPECT_TRUE(screen_shows(s.shot_at(0), page({"gggGGGGG",
-                                                  "gggGBBBB"},
-                                                 {"HHHwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), page({"gggGGGGG", "gggGBBBB"}, {"HHHwgggg", "GGGwgggg"})));
     // Its answer clicked: B answered and under the question cursor, no answer label red.
-    EXPECT_TRUE(screen_shows(s.shot_at(1), page({"gggGGGGG",
-                                                  "HHHGbbbb"},
-                                                 {"GGGwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), page({"gggGGGGG", "HHHGbbbb"}, {"GGGwgggg", "GGGwgggg"})));
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.pending(), 0u);
 }
@@ -240,7 +234,8 @@ TEST(QuizPlayer, TheSameAnswerForTwoQuestionsScoresAtMostOne) {
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 30);
     EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(25)));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 4, .top = 19, .text = {text::pad_right(std::string(33, ' ') + "band 4", 73, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 4, .top = 19, .text = {text::pad_right(std::string(33, ' ') + "band 4", 73, ' ')}}));
 }
 
 TEST(QuizPlayer, QuitAfterAPageEndsThePlayWithoutTheFinalComment) {
@@ -302,9 +297,13 @@ TEST(QuizPlayer, CountPromptStandsOnABlackBand) {
     s.write_quiz("PAIR", 2);
     s.keys({keys::enter, '1'}).shot().keys({keys::backspace, keys::enter, 'q'});
     play_quiz(s.session, "PAIR.qiz");
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 2, .top = 24, .text = {"How many questions do you want to try ?  Enter Total : "}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 57, .top = 24, .text = {"1"}, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', 0x00}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 2, .top = 24, .text = {"How many questions do you want to try ?  Enter Total : "}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0),
+        {.left = 57, .top = 24, .text = {"1"}, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::black}}}}));
 }
 
 TEST(QuizPlayer, EscOnAnEmptyCountLineEndsThePlayAsAnEmptyLineDoes) {
@@ -312,8 +311,10 @@ TEST(QuizPlayer, EscOnAnEmptyCountLineEndsThePlayAsAnEmptyLineDoes) {
     s.write_quiz("PAIR", 2);
     s.keys({keys::enter, '5', keys::esc}).shot().keys({keys::esc}).shot().keys({'q'});
     play_quiz(s.session, "PAIR.qiz");
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 57, .top = 24, .text = {"  "}})) << "the first Esc empties the line";
-    EXPECT_TRUE(screen_has(s.shot_at(1), "Quit", {.left = 1, .top = 24, .right = 80, .bottom = 24})) << "the second leaves for the player menu";
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 57, .top = 24, .text = {"  "}}))
+        << "the first Esc empties the line";
+    EXPECT_TRUE(screen_has(s.shot_at(1), "Quit", {.left = 1, .top = 24, .right = 80, .bottom = 24}))
+        << "the second leaves for the player menu";
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -323,8 +324,13 @@ TEST(QuizPlayer, AQuizOfFewerThanTwoQuestionsIsRefused) {
         s.write_quiz("ONE", count);
         s.shot().keys({'x'});
         play_quiz(s.session, "ONE.qiz");
-        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 30, .top = 13, .text = {"contains " + std::to_string(count) + " question(s)."}}));
-        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 28, .top = 24, .text = {"Press any key to continue."}, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
+        EXPECT_TRUE(screen_shows(
+            s.shot_at(0), {.left = 30, .top = 13, .text = {"contains " + std::to_string(count) + " question(s)."}}));
+        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 28,
+                                                .top = 24,
+                                                .text = {"Press any key to continue."},
+                                                .colours = {"W"},
+                                                .legend = {{'W', {Colour::white, Colour::black}}}}));
         EXPECT_EQ(s.pending(), 0u);
     }
 }
@@ -332,23 +338,30 @@ TEST(QuizPlayer, AQuizOfFewerThanTwoQuestionsIsRefused) {
 TEST(QuizPlayer, ReviewKeepsTheListPositionAfterAnAnswerAndResetsItOnLeaving) {
     Scenario s;
     s.write_quiz("TWELVE", 12);
-    s.keys({keys::right, keys::enter});                                  // Review
+    s.keys({keys::right, keys::enter});                                // Review
     s.keys({keys::down, keys::down, keys::enter}).shot().keys({'x'});  // entry 3's answer
-    s.shot().keys({keys::esc});                                          // the list again
-    s.keys({keys::enter}).shot().keys({keys::esc});                      // Review reopened
+    s.shot().keys({keys::esc});                                        // the list again
+    s.keys({keys::enter}).shot().keys({keys::esc});                    // Review reopened
     s.keys({'q'});
     play_quiz(s.session, "TWELVE.qiz");
 
     // The answer window of "Capital 3" (9 characters) from column 33 to 46.
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 35, .top = 20, .text = {"Capital 3"}, .colours = {"W"}, .legend = {{'W', 0x4F}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 35,
+                                            .top = 20,
+                                            .text = {"Capital 3"},
+                                            .colours = {"W"},
+                                            .legend = {{'W', {Colour::white, Colour::red}}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 33, .top = 19, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 46, .top = 19, .text = {"╗"}}));
     EXPECT_TRUE(screen_has(s.shot_at(0), "Review the Questions", {.left = 30, .top = 1, .right = 50, .bottom = 1}));
     // Back in the list: entry 3 is still under the cursor.
-    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 12, .top = 8, .text = {"Country 3"}, .colours = {"h"}, .legend = {{'h', highlighted}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(1), {.left = 12, .top = 8, .text = {"Country 3"}, .colours = {"h"}, .legend = {{'h', highlighted}}}));
     // Left and entered again: the list starts at its first entry.
     EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 12, .top = 6, .colours = {"h"}, .legend = {{'h', highlighted}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 12, .top = 8, .colours = {"k"}, .legend = {{'k', 0x70}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(2),
+                     {.left = 12, .top = 8, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

@@ -12,15 +12,17 @@
 
 namespace {
 
-using testing_support::screen_has;
-using testing_support::row;
+using screen::Colour;
 
-using testing_support::screen_shows;
+using testing_support::row;
+using testing_support::screen_has;
+
+using testing_support::final_comment;
 using testing_support::glyphs;
+using testing_support::score_bar;
+using testing_support::screen_shows;
 using testing_support::start_play;
 using testing_support::write_set;
-using testing_support::score_bar;
-using testing_support::final_comment;
 
 using Scenario = testing_support::ScriptedSession;
 using play::play_test;
@@ -69,14 +71,33 @@ TEST(TestPlayer, QuestionScreenShowsNumberLinesAndTheAnswerField) {
     write_test(s, {question("What is the capital of France?")});
     answer_one(s, "paris");
 
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 3, .text = {"Question #1 of 1."}, .colours = {"b"}, .legend = {{'b', 0x71}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10,
+                                            .top = 3,
+                                            .text = {"Question #1 of 1."},
+                                            .colours = {"b"},
+                                            .legend = {{'b', {Colour::blue, Colour::light_grey}}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 5, .text = {"What is the capital of France?"}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 8, .text = {"fourth line"}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 5, .colours = {"k"}, .legend = {{'k', 0x70}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 13, .text = {std::string(60, ' ')}, .colours = {"b"}, .legend = {{'b', 0x71}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 69, .top = 13, .colours = {"b"}, .legend = {{'b', 0x71}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 1, .top = 24, .text = {std::string(14, ' ') + "Type in your answer then press <ENTER> to continue." + std::string(15, ' '), glyphs(std::string(12, ' ') + "\x1a Cursor Right  \x1b Cursor Left   BkSp   END   HOME   DEL" + std::string(13, ' '))}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', 0x30}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0),
+                     {.left = 10, .top = 5, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10,
+                                            .top = 13,
+                                            .text = {std::string(60, ' ')},
+                                            .colours = {"b"},
+                                            .legend = {{'b', {Colour::blue, Colour::light_grey}}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0),
+                     {.left = 69, .top = 13, .colours = {"b"}, .legend = {{'b', {Colour::blue, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0),
+        {.left = 1,
+         .top = 24,
+         .text = {std::string(14, ' ') + "Type in your answer then press <ENTER> to continue." + std::string(15, ' '),
+                  glyphs(std::string(12, ' ') + "\x1a Cursor Right  \x1b Cursor Left   BkSp   END   HOME   DEL" +
+                         std::string(13, ' '))}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
     const Cursor editing = s.shot_at(0).cursor;
     EXPECT_EQ(editing.x, 10);
     EXPECT_EQ(editing.y, 13);
@@ -89,7 +110,11 @@ TEST(TestPlayer, ARightAnswerBeepsGrowsTheBarAndShowsTheModelAnswer) {
     answer_one(s, "I am not sure it is Paris");
 
     EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 10, .top = 13, .text = {"I am not sure it is Paris"}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 10, .top = 15, .text = {"Paris is the capital"}, .colours = {"W"}, .legend = {{'W', 0x1F}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 10,
+                                            .top = 15,
+                                            .text = {"Paris is the capital"},
+                                            .colours = {"W"},
+                                            .legend = {{'W', {Colour::white, Colour::blue}}}}));
     EXPECT_EQ(s.shot_at(1).cursor.shape, platform::CursorShape::off);
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 0);
@@ -129,7 +154,13 @@ TEST(TestPlayer, KeysOtherThanTheEditingKeysAreNotTyped) {
     Scenario s;
     write_test(s, {question("Capital of France?")});
     s.keys(start_play("1"));
-    s.keys({keys::up, keys::down, keys::f10, keys::pgdn, 'X', keys::right, keys::left, keys::left, keys::up}).shot().keys({keys::ins}).shot().keys({'Y'}).shot().keys({keys::enter, 'c', 'x', 'q'});
+    s.keys({keys::up, keys::down, keys::f10, keys::pgdn, 'X', keys::right, keys::left, keys::left, keys::up})
+        .shot()
+        .keys({keys::ins})
+        .shot()
+        .keys({'Y'})
+        .shot()
+        .keys({keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
     // Up, Down, F10 and PgDn left the answer as it was: X stands on position 1.
@@ -150,7 +181,8 @@ TEST(TestPlayer, TheMouseNeverTypesIntoTheAnswer) {
     s.text("Pa");
     for (int column = 1; column <= 80; column += 3) s.keys({platform::mouse_motion(column, 1 + column * 24 / 80)});
     s.text("ri");
-    s.keys({platform::mouse_wheel(true), platform::mouse_wheel(false), platform::mouse_press(12, 13), platform::mouse_release(12, 13), platform::mouse_motion(40, 13)});
+    s.keys({platform::mouse_wheel(true), platform::mouse_wheel(false), platform::mouse_press(12, 13),
+            platform::mouse_release(12, 13), platform::mouse_motion(40, 13)});
     s.text("s");
     s.shot().keys({keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
@@ -200,15 +232,19 @@ TEST(TestPlayer, InformationIsShownAndTheBarComesBackOnIt) {
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 19, .top = 24, .text = {"Continue"}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 37, .top = 24, .text = {"Information"}}));
     EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 57, .top = 24, .text = {"Quit"}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 19, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0), {.left = 19, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
     // The information window: widest line 24 characters, from column 26, rows 15 to 17.
     EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 28, .top = 15, .text = {"Paris lies on the Seine."}}));
     EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 28, .top = 17, .text = {"It has 20 districts."}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 28, .top = 15, .colours = {"W"}, .legend = {{'W', 0x4F}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(1), {.left = 28, .top = 15, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::red}}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 26, .top = 14, .text = {"╔"}}));
     // Back on the bar with Information highlighted; the question screen under the window.
-    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 37, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
-    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 19, .top = 24, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(2), {.left = 37, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(2), {.left = 19, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 10, .top = 15, .text = {"Paris"}}));
     EXPECT_EQ(s.pending(), 0u);
 }
@@ -233,8 +269,12 @@ TEST_P(TestCountPrompt, DecidesHowManyQuestionsAreAsked) {
 
     ASSERT_EQ(s.shots.size(), static_cast<std::size_t>(c.questions));
     for (int i = 0; i < c.questions; ++i)
-        EXPECT_TRUE(screen_shows(s.shot_at(static_cast<std::size_t>(i)),
-                                 {.left = 10, .top = 3, .text = {text::pad_right("Question #" + std::to_string(i + 1) + " of " + std::to_string(c.questions) + ".", 31, ' ')}}));
+        EXPECT_TRUE(screen_shows(
+            s.shot_at(static_cast<std::size_t>(i)),
+            {.left = 10,
+             .top = 3,
+             .text = {text::pad_right("Question #" + std::to_string(i + 1) + " of " + std::to_string(c.questions) + ".",
+                                      31, ' ')}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -297,7 +337,8 @@ TEST(TestPlayer, ReviewListsOnlyQuestionsWithKeyAndTextAndOpensTheirOwnInformati
     // Entry 2 opens the information of question 4, its second line on row 16.
     EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 35, .top = 16, .text = {"about four"}}));
     // The list comes back on entry 2; leaving it returns to the player menu.
-    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 21, .top = 7, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(2), {.left = 21, .top = 7, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
     EXPECT_TRUE(screen_shows(s.shot_at(3), {.left = 37, .top = 24, .text = {"Review"}}));
     EXPECT_EQ(s.pending(), 0u);
 }

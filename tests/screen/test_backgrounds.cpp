@@ -10,8 +10,8 @@
 
 namespace {
 
-using testing_support::screen_shows;
 using testing_support::glyphs;
+using testing_support::screen_shows;
 
 using testing_support::PrintTo;
 using namespace screen;
@@ -52,11 +52,13 @@ TEST_P(TitleFrame, FramesTheScreen) {
     for (int y : {2, c.bottom - 1})
         for (int x : {2, 40, 79}) {
             EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .text = {glyphs(inside_char)}})) << x << "," << y;
-            EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .colours = {"i"}, .legend = {{'i', inside}}})) << x << "," << y;
+            EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .colours = {"i"}, .legend = {{'i', inside}}}))
+                << x << "," << y;
         }
     for (int y = c.bottom + 1; y <= 25; ++y) {
         EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = y, .text = {std::string(80, ' ')}}));
-        EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = y, .colours = {"y"}, .legend = {{'y', 0x0E}}}));
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = 40, .top = y, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::black}}}}));
     }
     EXPECT_EQ(m.con.window(), whole_screen);
     EXPECT_EQ(m.con.attribute(), inside_attr);
@@ -86,14 +88,15 @@ TEST(BannerScreen, ShadesAndBoxesTheBanner) {
     EXPECT_EQ(m.con.attribute(), 0x1E);
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 3, .text = {"╝"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 1, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"║"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 2, .text = {"║"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 2,
                                      .top = 2,
                                      .text = {std::string(28, ' ') + "* * *  VARNESK  * * *" + std::string(29, ' ')},
                                      .colours = {std::string(78, 'b')},
-                                     .legend = {{'b', 0x4F}}}));
+                                     .legend = {{'b', {Colour::white, Colour::red}}}}));
     for (int y = 4; y <= 25; ++y) {
         EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = y, .text = {glyphs(std::string(80, '\xB2'))}})) << y;
         EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = y, .colours = {"s"}, .legend = {{'s', shade_attr}}}));
@@ -120,7 +123,10 @@ TEST(NoticeLine, FillsRow25) {
     fill_area(m.con, {1, 24, 80, 25}, {Colour::white, Colour::red}, 'x');
     show_notice_line(m.con);
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {" " + notice_text() + "  "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .colours = {std::string(80, 'w')}, .legend = {{'w', 0x07}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1,
+                                     .top = 25,
+                                     .colours = {std::string(80, 'w')},
+                                     .legend = {{'w', {Colour::light_grey, Colour::black}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 24, .text = {std::string(80, 'x')}}));
 }
 

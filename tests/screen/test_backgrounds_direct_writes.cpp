@@ -43,7 +43,10 @@ TEST_P(FastWrite, WritesInsideTheWindowOnly) {
         return;
     }
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = c.screen_row, .text = {c.row_after}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 11 + c.column - 1, .top = c.screen_row, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11 + c.column - 1,
+                                     .top = c.screen_row,
+                                     .colours = {"y"},
+                                     .legend = {{'y', {Colour::yellow, Colour::red}}}}));
 }
 
 const WriteCase write_cases[] = {
@@ -80,9 +83,12 @@ TEST(FramedWindow, DrawsFrameTitleAndClearsTheInside) {
                           .frame = {Colour::black, Colour::cyan}});
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔══Title══╗", "║         ║"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 8, .text = {"╚═════════╝", "..........."}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .colours = {"k"}, .legend = {{'k', 0x30}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 5, .colours = {"k"}, .legend = {{'k', 0x30}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 15, .top = 7, .colours = {"k"}, .legend = {{'k', 0x70}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 10, .top = 5, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 13, .top = 5, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 15, .top = 7, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
     EXPECT_EQ(m.con.window(), (Rect{11, 6, 19, 7}));
     EXPECT_EQ(m.con.attribute(), 0x70);
 }

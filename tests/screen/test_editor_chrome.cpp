@@ -187,7 +187,11 @@ TEST(AskFileName, AsksInAYellowOnBlueWindowAndPutsBackTheScreen) {
     EXPECT_THROW(ask_file_name(m.session, "MUSIC", "*.MUS", true), platform::ScriptExhausted);
     EXPECT_TRUE(screen_shows(m.con, {.left = 17, .top = 15, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 63, .top = 19, .text = {"╝"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 16, .text = {"Enter name of MUSIC file: "}, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::blue})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 19,
+                                     .top = 16,
+                                     .text = {"Enter name of MUSIC file: "},
+                                     .colours = {"y"},
+                                     .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 27, .top = 18, .text = {"Press Enter for Directory."}}));
     EXPECT_EQ(m.con.cursor_x(), 45);
     EXPECT_EQ(m.con.cursor_y(), 16);
@@ -269,7 +273,8 @@ TEST_P(TitleBar, CentresTheTitleInItsColours) {
     TestMachine m;
     set_colours(m.con, {Colour::yellow, Colour::black});
     draw_title_bar(m.con, c.title);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 2, .text = {c.shown}, .colours = {"a"}, .legend = {{'a', c.attr}}}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = 2, .top = 2, .text = {c.shown}, .colours = {"a"}, .legend = {{'a', c.attr}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 79, .top = 2, .colours = {"a"}, .legend = {{'a', c.attr}}}));
     EXPECT_EQ(m.con.attribute(), attribute({Colour::yellow, Colour::black}));
     EXPECT_EQ(m.con.cursor_x(), 1);
@@ -303,8 +308,10 @@ TEST(TitleBarFrame, IsADoubleFrameInWhiteOnBlackOverRowsOneToThree) {
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 3, .text = {"╝"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"║"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 1, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::black})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 2, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 40, .top = 1, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 80, .top = 2, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
 }
 
 // --- The form hint ---------------------------------------------------------------------
@@ -313,10 +320,16 @@ TEST(FormHint, StandsOnRow25FromColumn9InYellowOnRed) {
     TestMachine m;
     write_at(m.con, 1, 25, {Colour::light_grey, Colour::black}, std::string(80, '.'));
     show_form_hint(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {"........  ↑↓, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue.."}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 9, .top = 25, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 79, .top = 25, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 25, .colours = {"w"}, .legend = {{'w', attribute({Colour::light_grey, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1,
+                .top = 25,
+                .text = {"........  ↑↓, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue.."}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 9, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 79, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 80, .top = 25, .colours = {"w"}, .legend = {{'w', {Colour::light_grey, Colour::black}}}}));
 }
 
 }  // namespace

@@ -245,7 +245,8 @@ TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
     });
     run(K{keys::f1, keys::tab, keys::f1, keys::tab, keys::f1, f10});
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {"------------"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 25, .colours = {"w"}, .legend = {{'w', attribute({Colour::light_grey, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 2, .top = 25, .colours = {"w"}, .legend = {{'w', {Colour::light_grey, Colour::black}}}}));
 }
 
 TEST_F(Form, HookSeesEveryInputAndItsField) {

@@ -10,8 +10,8 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/windows.h"
-#include "support/screen_check.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -74,8 +74,13 @@ TEST(FileProblemWindow, ShowsTheTextAndTheHintUntilAKeyAndPutsTheScreenBack) {
         EXPECT_GT(column, 0) << screen_dump(m.con);
         EXPECT_EQ(find_text(m.con, "Press F10 to save again.").second, row + 2);
         EXPECT_EQ(find_text(m.con, "Press any key to continue.").second, row + 4);
-        EXPECT_TRUE(testing_support::screen_shows(m.con, {.left = column, .top = row, .colours = {"y"}, .legend = {{'y', 0x4E}}}));  // yellow on red
-        EXPECT_TRUE(testing_support::screen_shows(m.con, {.left = column - 3, .top = row - 2, .text = {"╔"}})) << "a double frame";
+        EXPECT_TRUE(
+            testing_support::screen_shows(m.con, {.left = column,
+                                                  .top = row,
+                                                  .colours = {"y"},
+                                                  .legend = {{'y', {Colour::yellow, Colour::red}}}}));  // yellow on red
+        EXPECT_TRUE(testing_support::screen_shows(m.con, {.left = column - 3, .top = row - 2, .text = {"╔"}}))
+            << "a double frame";
         EXPECT_EQ(screen::open_window_count(m.con), 1);
     });
     m.keys.type(keys::enter);

@@ -15,8 +15,8 @@ namespace {
 
 using testing_support::ScreenRegion;
 
-using testing_support::screen_shows;
 using testing_support::glyphs;
+using testing_support::screen_shows;
 
 using testing_support::PrintTo;
 using namespace screen;
@@ -208,7 +208,8 @@ TEST(Menu, WithoutRemoveStaysOnScreenWithTheChosenTopicHighlighted) {
     ASSERT_EQ(show_menu(m.con, menu, 1), 3);
     const auto [x, y] = testing_support::find_text(m.con, "3 Topic 3");
     ASSERT_NE(y, 0) << testing_support::screen_dump(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::red})}}}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = x, .top = y, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::red}}}}));
 }
 
 struct StyleCase {
@@ -238,7 +239,8 @@ TEST_P(MenuStyles, FrameRuleAndShadow) {
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {glyphs(c.corner)}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 7, .text = {glyphs(c.rule_end)}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 8, .text = {" Topic 1 "}}));
-    const ScreenRegion shadow{.left = 23, .top = 6, .colours = {"s"}, .legend = {{'s', attribute({Colour::dark_grey, Colour::black})}}};
+    const ScreenRegion shadow{
+        .left = 23, .top = 6, .colours = {"s"}, .legend = {{'s', {Colour::dark_grey, Colour::black}}}};
     EXPECT_EQ(static_cast<bool>(screen_shows(m.con, shadow)), c.shadow);
 }
 

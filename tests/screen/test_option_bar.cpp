@@ -64,12 +64,24 @@ TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
     m.keys.type({keys::right});
     m.keys.type({keys::enter});
     run_option_bar(m.con, three_items, 1);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 24, .text = {" Add "}, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 24, .text = {" Browse "}, .colours = {"W"}, .legend = {{'W', 0x4F}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 37, .top = 24, .colours = {"W"}, .legend = {{'W', 0x4F}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 38, .top = 24, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {" Look at the questions." + std::string(57, ' ')}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 25, .colours = {"W"}, .legend = {{'W', 0x0F}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10,
+                                     .top = 24,
+                                     .text = {" Add "},
+                                     .colours = {"W"},
+                                     .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 30,
+                                     .top = 24,
+                                     .text = {" Browse "},
+                                     .colours = {"W"},
+                                     .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 37, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 38, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = 1, .top = 25, .text = {" Look at the questions." + std::string(57, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 80, .top = 25, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
 }
 
 TEST(OptionBar, ABarWithoutItemsTakesNothing) {

@@ -4,8 +4,8 @@
 
 #include "screen/draw.h"
 #include "screen/pages.h"
-#include "support/test_machine.h"
 #include "support/screen_check.h"
+#include "support/test_machine.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(Pages, SlideFromTheBottomEndsWithThePageShown) {
     std::vector<std::string> rows;
     for (int y = 1; y <= 25; ++y) rows.push_back("page row " + std::to_string(y) + (y < 10 ? "  " : " "));
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = rows}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', 0x1E}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
     const std::uint64_t took = m.clock.now_ms() - start;
     EXPECT_GE(m.clock.waits().size(), 4u);
     EXPECT_GT(took, 0u);
@@ -67,7 +68,8 @@ TEST_F(Pages, AShortPageKeepsTheScreenBelowIt) {
     const int handle = make_page(10);
     slide_screen_in(m.con, handle, 1);
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 10, .text = {"page row 10"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 11, .text = std::vector<std::string>(15, std::string(80, '.'))}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = 1, .top = 11, .text = std::vector<std::string>(15, std::string(80, '.'))}));
 }
 
 TEST_F(Pages, OtherEffectsShowThePageAtOnce) {

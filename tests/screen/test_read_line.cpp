@@ -118,7 +118,11 @@ TEST(ReadLine, WritesTheFieldInTheCurrentAttribute) {
     platform::Key key = platform::Key::none;
     read_line(m.con, text, field_column, field_row, key);
     EXPECT_TRUE(screen_shows(m.con, {.left = field_column, .top = field_row, .text = {"axc "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = field_column, .top = field_row, .colours = {"yyyyw"}, .legend = {{'y', 0x1E}, {'w', 7}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = field_column,
+                .top = field_row,
+                .colours = {"yyyyw"},
+                .legend = {{'y', {Colour::yellow, Colour::blue}}, {'w', {Colour::light_grey, Colour::black}}}}));
     EXPECT_EQ(m.con.attribute(), 0x1E);
 }
 

@@ -33,7 +33,9 @@ constexpr int left = 39 - width / 2;  // 29
 constexpr int right = left + width + 2;
 constexpr int first_row = 6;  // the inside's first row
 // The list's colours: c black on cyan, G black on grey, H yellow on red.
-const testing_support::Legend list_colours{{'c', 0x30}, {'G', 0x70}, {'H', 0x4E}};
+const testing_support::Legend list_colours{{'c', {Colour::black, Colour::cyan}},
+                                           {'G', {Colour::black, Colour::light_grey}},
+                                           {'H', {Colour::yellow, Colour::red}}};
 
 // The number of the entry shown on inside row `row`, or 0 when the row shows none.
 int entry_on_row(const Console& con, int row) {
@@ -66,7 +68,10 @@ TEST_P(SelectionMoves, EndsOnTheEntry) {
     // The screen shows the entries from top on, the current one marked.
     const int rows_shown = std::min(c.count, 11);
     for (int row = 1; row <= rows_shown; ++row) EXPECT_EQ(entry_on_row(m.con, row), c.end.top + row - 1) << row;
-    EXPECT_TRUE(screen_shows(m.con, {.left = left + 2, .top = first_row + c.end.current - c.end.top, .colours = {"y"}, .legend = {{'y', 78}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = left + 2,
+                                     .top = first_row + c.end.current - c.end.top,
+                                     .colours = {"y"},
+                                     .legend = {{'y', {Colour::yellow, Colour::red}}}}));
 }
 
 using namespace keys;

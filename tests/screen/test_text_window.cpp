@@ -6,8 +6,8 @@
 #include "screen/draw.h"
 #include "screen/text_window.h"
 #include "screen/windows.h"
-#include "support/test_machine.h"
 #include "support/screen_check.h"
+#include "support/test_machine.h"
 
 namespace {
 
@@ -31,12 +31,19 @@ std::uint64_t waited_ms(const TestMachine& m) {
 TEST(TextWindow, DrawsTheFrameAndEveryLineInItsPlaceAndColour) {
     TestMachine m;
     ASSERT_TRUE(open_text_window(m.con, window));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔"}, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::red})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = 10, .top = 5, .text = {"╔"}, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::red}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 6, .text = {" Left "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 6, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 12, .top = 6, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
     // Centred between the sides: 29 columns from 11, so "Mid" starts 13 columns in.
     EXPECT_TRUE(screen_shows(m.con, {.left = 23, .top = 8, .text = {" Mid "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 10, .text = {"Own colour"}, .colours = {"C"}, .legend = {{'C', attribute({Colour::light_cyan, Colour::red})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 20,
+                                     .top = 10,
+                                     .text = {"Own colour"},
+                                     .colours = {"C"},
+                                     .legend = {{'C', {Colour::light_cyan, Colour::red}}}}));
     EXPECT_EQ(open_window_count(m.con), 1);
 }
 
@@ -95,7 +102,9 @@ TEST(TextLines, CentredLinesUseTheColumnsGiven) {
     TestMachine m;
     constexpr TextLine centred[] = {{0, 3, "ABCD"}};
     write_text_lines(m.con, centred, 1, 80, {Colour::white, Colour::blue});
-    EXPECT_TRUE(screen_shows(m.con, {.left = 39, .top = 3, .text = {"ABCD"}, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::blue})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = 39, .top = 3, .text = {"ABCD"}, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::blue}}}}));
 }
 
 }  // namespace

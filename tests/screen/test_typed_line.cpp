@@ -78,7 +78,11 @@ TEST(TypedLine, EchoesInTheCurrentColoursUpToTheLastColumnShowingTheTail) {
     goto_xy(m.con, 10, 5);
     m.keys.type({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', enter});
     EXPECT_EQ(read_typed_line(m.con, 255, 20), "abcdefghijklm");
-    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"defghijklm #"}, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10,
+                                     .top = 5,
+                                     .text = {"defghijklm #"},
+                                     .colours = {"W"},
+                                     .legend = {{'W', {Colour::white, Colour::black}}}}));
     EXPECT_EQ(m.con.cursor_x(), 20);
 }
 

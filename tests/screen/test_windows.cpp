@@ -11,8 +11,8 @@
 
 namespace {
 
-using testing_support::screen_shows;
 using testing_support::glyphs;
+using testing_support::screen_shows;
 
 using testing_support::PrintTo;
 using namespace screen;
@@ -40,11 +40,16 @@ TEST_F(WindowStack, ShadowedWindowIsPutBackWhole) {
     ASSERT_TRUE(open_window(m.con, {10, 5, 30, 10}, {Colour::white, Colour::blue}, BoxStyle::shadowed_double));
     EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 10, .text = {"╝"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 7, .text = {" "}, .colours = {"W"}, .legend = {{'W', 0x1F}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = 20, .top = 7, .text = {" "}, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::blue}}}}));
     // The shadow keeps the characters under it in dark grey on black.
     for (const auto& [x, y] : {std::pair{31, 6}, {32, 11}, {12, 11}}) {
-        EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .colours = {"d"}, .legend = {{'d', 0x08}}})) << x << "," << y;
-        EXPECT_TRUE(screen_shows(m.con, {.left = x, .top = y, .text = {glyphs(before[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch)}}));
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = x, .top = y, .colours = {"d"}, .legend = {{'d', {Colour::dark_grey, Colour::black}}}}))
+            << x << "," << y;
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = x, .top = y, .text = {glyphs(before[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch)}}));
     }
     EXPECT_EQ(open_window_count(m.con), 1);
     m.con.cursor_to(15, 6);
@@ -124,7 +129,9 @@ TEST_P(ShowMessage, DrawsTheNoteSizedToTheText) {
     EXPECT_TRUE(screen_shows(m.con, {.left = c.left, .top = c.top, .text = {glyphs(frame_of_box(c.box)[0])}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = right, .top = c.top + 2, .text = {glyphs(frame_of_box(c.box)[7])}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = c.left + 1, .top = c.top + 1, .text = {" " + c.text + " "}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = c.left + 2, .top = c.top + 1, .colours = {"y"}, .legend = {{'y', 0x4E}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = c.left + 2, .top = c.top + 1, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
     EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::off);
 }
 

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "support/case_name.h"
-#include "support/screen_check.h"
 #include "set_fixtures.h"
 #include "sets/chooser.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 
 namespace {
 
@@ -88,7 +87,8 @@ TEST_F(NoFiles, MessageIsShownAtColumnThirtyRowFiveInYellowOnRed) {
     EXPECT_THROW(sets::choose_set(m.session, "*.mlt"), platform::ScriptExhausted);
     const auto [x, y] = testing_support::find_text(m.con, " No Files were found.");
     EXPECT_TRUE(y >= 5 && y <= 7) << screen_dump(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = x + 1, .top = y, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = x + 1, .top = y, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 5, .text = {"╔"}}));  // the double frame's corner
 }
 
@@ -168,12 +168,19 @@ TEST_F(Chooser, APipeAloneCountsAsNoFiles) {
 
 TEST_F(SetsTest, SetInfoBoxShowsKindTitleAuthorAndCount) {
     sets::show_set_info(m.con, "The Quiz", "capitals of europe", "J. Smith", 1);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 9, .text = {std::string(16, ' ') + "The Quiz" + std::string(16, ' '), std::string(11, ' ') + "CAPITALS OF EUROPE" + std::string(11, ' '), std::string(15, ' ') + "created by" + std::string(15, ' '), std::string(16, ' ') + "J. Smith" + std::string(16, ' ')}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 20,
+                                     .top = 9,
+                                     .text = {std::string(16, ' ') + "The Quiz" + std::string(16, ' '),
+                                              std::string(11, ' ') + "CAPITALS OF EUROPE" + std::string(11, ' '),
+                                              std::string(15, ' ') + "created by" + std::string(15, ' '),
+                                              std::string(16, ' ') + "J. Smith" + std::string(16, ' ')}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 13, .text = {"contains 1 question(s)."}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 18, .top = 8, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 62, .top = 14, .text = {"╝"}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 9, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::light_grey})}}}));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 13, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::light_grey})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 19, .top = 9, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 40, .top = 13, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
     EXPECT_EQ(m.con.attribute(), attribute({Colour::black, Colour::light_grey}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 17, .top = 8, .text = {" "}}));  // nothing outside the box
 }

@@ -13,8 +13,8 @@ platform::Script start_play(std::string_view count_line, bool with_intro) {
     return steps;
 }
 
-void write_set(const platform::Files& files, const std::string& name, sets::SetKind kind,
-               const sets::SetHeader& header, const std::vector<sets::QuestionRecord>& questions) {
+void write_set(const platform::Files& files, const std::string& name, sets::SetKind kind, const sets::SetHeader& header,
+               const std::vector<sets::QuestionRecord>& questions) {
     sets::SetFile file = sets::open_source_file(files, name, kind);
     sets::write_header_block(file, header);
     sets::write_intro_block(file, header);
@@ -26,7 +26,8 @@ void write_set(const platform::Files& files, const std::string& name, sets::SetK
 ScreenRegion score_bar(int filled) {
     constexpr std::size_t track_cells = 49;
     const auto blocks = static_cast<std::size_t>(filled);
-    return {.left = 18, .top = 20, .text = {glyphs(std::string(blocks, '\xDB')) + std::string(track_cells - blocks, ' ')}};
+    return {
+        .left = 18, .top = 20, .text = {glyphs(std::string(blocks, '\xDB')) + std::string(track_cells - blocks, ' ')}};
 }
 
 ScreenRegion final_comment(std::string_view comment) {

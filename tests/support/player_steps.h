@@ -18,8 +18,8 @@ namespace testing_support {
 platform::Script start_play(std::string_view count_line, bool with_intro = false);
 
 // A set file of the kind: the header, then the questions (each of the kind's record type).
-void write_set(const platform::Files& files, const std::string& name, sets::SetKind kind,
-               const sets::SetHeader& header, const std::vector<sets::QuestionRecord>& questions);
+void write_set(const platform::Files& files, const std::string& name, sets::SetKind kind, const sets::SetHeader& header,
+               const std::vector<sets::QuestionRecord>& questions);
 
 // The score bar's track (row 20, 49 cells from column 18): `filled` full blocks from the
 // left, blanks after them.

@@ -92,15 +92,16 @@ void compare_text_row(const platform::CellGrid& cells, int left, int y, const st
         marks.push_back(same ? ' ' : '^');
         if (!same && glyphs(found.substr(i, 1)) == glyphs(wanted->substr(i, 1)))
             alike << "  column " << left + static_cast<int>(i) << ": expected byte "
-                  << hex(static_cast<std::uint8_t>((*wanted)[i])) << ", found " << hex(static_cast<std::uint8_t>(found[i]))
-                  << "\n";
+                  << hex(static_cast<std::uint8_t>((*wanted)[i])) << ", found "
+                  << hex(static_cast<std::uint8_t>(found[i])) << "\n";
     }
     report_rows(report, y, "text", row, glyphs(found), marks);
     report << alike.str();
 }
 
 char letter_of(const Legend& legend, std::uint8_t attr) {
-    const auto named = std::find_if(legend.begin(), legend.end(), [&](const auto& entry) { return entry.second == attr; });
+    const auto named =
+        std::find_if(legend.begin(), legend.end(), [&](const auto& entry) { return entry.second.attribute == attr; });
     return named == legend.end() ? '?' : named->first;
 }
 
@@ -124,7 +125,7 @@ void compare_colour_row(const platform::CellGrid& cells, int left, int y, const 
         if (!same) {
             const auto wanted = legend.find(row[i]);
             if (wanted == legend.end()) notes << "  column " << x << ": '" << row[i] << "' is not in the legend\n";
-            same = wanted != legend.end() && wanted->second == attr;
+            same = wanted != legend.end() && wanted->second.attribute == attr;
         }
         marks.push_back(same ? ' ' : '^');
         differs = differs || !same;
@@ -150,7 +151,8 @@ void compare_colour_row(const platform::CellGrid& cells, int left, int y, const 
     failure << "the screen from column " << expected.left << ", row " << expected.top << " differs:\n" << report.str();
     if (!expected.legend.empty()) {
         failure << "legend:";
-        for (const auto& [letter, attr] : expected.legend) failure << " " << letter << " = " << hex(attr);
+        for (const auto& [letter, colours] : expected.legend)
+            failure << " " << letter << " = " << hex(colours.attribute);
         failure << "\n";
     }
     return failure;
@@ -175,7 +177,8 @@ void compare_colour_row(const platform::CellGrid& cells, int left, int y, const 
     for (int y = area.top; y <= area.bottom && area.left <= area.right; ++y) {
         const std::string found = row_text(cells, y, area.left, area.right);
         if (found.find(*wanted) != std::string::npos)
-            return ::testing::AssertionSuccess() << "\"" << text << "\" is on row " << y << ": |" << glyphs(found) << "|";
+            return ::testing::AssertionSuccess()
+                   << "\"" << text << "\" is on row " << y << ": |" << glyphs(found) << "|";
         rows << "  row " << y << " |" << glyphs(found) << "|\n";
     }
     return ::testing::AssertionFailure() << "\"" << text << "\" is not on the screen from column " << area.left

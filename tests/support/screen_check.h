@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "screen/colours.h"
 #include "screen/console.h"
 
 namespace testing_support {
@@ -28,8 +29,15 @@ struct Shot {
     Cursor cursor;
 };
 
-// The attribute each letter of a colour map stands for.
-using Legend = std::map<char, std::uint8_t>;
+// What a letter of a colour map stands for: a cell attribute, written as a pair of named
+// colours ({Colour::yellow, Colour::red}) or as the attribute itself.
+struct CellColours {
+    CellColours(screen::Colour fg, screen::Colour bg) : attribute(screen::attribute({fg, bg})) {}
+    CellColours(screen::Colours colours) : attribute(screen::attribute(colours)) {}
+    CellColours(std::uint8_t attr) : attribute(attr) {}
+    std::uint8_t attribute;
+};
+using Legend = std::map<char, CellColours>;
 // In a colour map, a cell whose attribute is not checked.
 constexpr char any_colour = '.';
 

@@ -84,7 +84,8 @@ std::vector<std::string> ScriptedSession::names() const {
 std::string answer_text(const screen::Console& con, int left, int y, int right) {
     std::string out;
     for (int x = left; x <= right; ++x)
-        out.push_back(static_cast<char>(con.visible().at(static_cast<std::size_t>((y - 1) * screen::columns + x - 1)).ch));
+        out.push_back(
+            static_cast<char>(con.visible().at(static_cast<std::size_t>((y - 1) * screen::columns + x - 1)).ch));
     return text::trim_right(out, ' ');
 }
 

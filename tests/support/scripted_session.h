@@ -70,7 +70,9 @@ public:
 
     // Files in the temporary directory the program works in; names sorted.
     std::vector<std::uint8_t> file(const std::string& name) const { return tm.dir.read(name); }
-    void write_file(const std::string& name, const std::vector<std::uint8_t>& bytes) const { tm.dir.write(name, bytes); }
+    void write_file(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        tm.dir.write(name, bytes);
+    }
     std::vector<std::string> names() const;
 
     TestMachine tm;

@@ -6,8 +6,6 @@
 #include <iterator>
 #include <random>
 
-
-
 namespace testing_support {
 
 TempDir::TempDir() {

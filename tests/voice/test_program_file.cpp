@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "support/screen_check.h"
 #include "support/case_name.h"
 #include "support/program_file_fixture.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 #include "voice/checksum.h"
 #include "voice/program_file.h"
 
 namespace {
+
+using screen::Colour;
 
 using testing_support::PrintTo;
 using testing_support::TestMachine;
@@ -101,7 +103,8 @@ TEST_F(FarewellSectionPlay, DamageWarningStandsInRedUntilAKey) {
     const int y = testing_support::find_text(m.con, "The program file OVANEDIT has been damaged").second;
     ASSERT_NE(y, 0) << testing_support::screen_dump(m.con);
     // Yellow on red: the middle of the warning's row.
-    EXPECT_TRUE(testing_support::screen_shows(m.con, {.left = 40, .top = y, .colours = {"r"}, .legend = {{'r', 0x4E}}}));
+    EXPECT_TRUE(testing_support::screen_shows(
+        m.con, {.left = 40, .top = y, .colours = {"r"}, .legend = {{'r', {Colour::yellow, Colour::red}}}}));
 }
 
 }  // namespace

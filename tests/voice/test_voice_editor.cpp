@@ -14,13 +14,13 @@
 #include "platform/keys.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
-#include "text/text.h"
 #include "support/case_name.h"
-#include "support/screen_check.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
-#include "voice/library_files.h"
+#include "text/text.h"
 #include "voice/library_browser.h"
+#include "voice/library_files.h"
 #include "voice/library_lookup.h"
 #include "voice/voice_editor.h"
 
@@ -74,7 +74,8 @@ protected:
         m.keys.then([this, names](platform::ScriptedInput&) {
             EXPECT_TRUE(screen_shows(m.con, {.left = 5, .top = 17, .text = {"Your phrase : "}})) << screen_dump(m.con);
             std::vector<std::string> rows;
-            for (std::size_t i = 0; i < 5; ++i) rows.push_back(text::pad_right(i < names.size() ? names[i] : "", 16, ' '));
+            for (std::size_t i = 0; i < 5; ++i)
+                rows.push_back(text::pad_right(i < names.size() ? names[i] : "", 16, ' '));
             EXPECT_TRUE(screen_shows(m.con, {.left = 5, .top = 18, .text = rows}));
         });
     }
@@ -87,7 +88,8 @@ protected:
 TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
     run_until_dry();
     EXPECT_TRUE(screen_has(m.con, "* * *  Norwend  VOICE EDITOR  * * *", row(2)));
-    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 2, .colours = {"W"}, .legend = {{'W', attribute({Colour::white, Colour::blue})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 40, .top = 2, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::blue}}}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 26, .top = 9, .text = {"╔"}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = 54, .top = 17, .text = {"╝"}}));
     const char* items[] = {"Create a Voice File", "Play a Voice File", "Delete a Voice File", "New Voice Files",
@@ -125,8 +127,10 @@ TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChos
     EXPECT_EQ(find_text(listing.con, "hello").second, 6) << screen_dump(listing.con);
     EXPECT_EQ(find_text(listing.con, "well done").second, 7);
     EXPECT_EQ(find_text(listing.con, "goodbye").second, 8);
-    EXPECT_TRUE(screen_has(listing.con, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit", row(25)));
-    EXPECT_TRUE(screen_shows(listing.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', attribute({Colour::yellow, Colour::red})}}}));
+    EXPECT_TRUE(
+        screen_has(listing.con, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit", row(25)));
+    EXPECT_TRUE(screen_shows(
+        listing.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
 }
 
 TEST_F(VoiceEditor, TwoClipsMakeAPhraseThatPlaysAndSavesAsTheirBytesJoined) {
@@ -176,9 +180,8 @@ TEST_P(SavingAPhrase, WritesTheBaseNameWithVoiHereAndDiscardsThePhrase) {
     open_clip(1);
     pick(add_to_phrase);
     pick(save_phrase);
-    m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_TRUE(screen_has(m.con, "Enter name of VOICE file: ", row(17)));
-    });
+    m.keys.then(
+        [this](platform::ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "Enter name of VOICE file: ", row(17))); });
     m.keys.type_text(c.typed).type(k::enter);
     // Back in the list, the phrase gone: testing it plays nothing.
     pick(1);
@@ -313,9 +316,7 @@ TEST_F(VoiceEditor, AClipThatWouldTakeThePhrasePast60000BytesIsRefusedWithABeep)
     pick(2);
     pick(add_to_phrase);
     expect_phrase_rows({"long one"});
-    m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_TRUE(screen_has(m.con, "60,000 bytes", row(23)));
-    });
+    m.keys.then([this](platform::ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "60,000 bytes", row(23))); });
     pick(test_phrase);
     leave_from_actions();
     run();
@@ -432,7 +433,8 @@ TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndNamedInTheError) {
         EXPECT_EQ(e.file(), c.missing);
     }
     EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {c.message}})) << screen_dump(m.con);
-    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .colours = {"w"}, .legend = {{'w', attribute({Colour::light_grey, Colour::black})}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 1, .colours = {"w"}, .legend = {{'w', {Colour::light_grey, Colour::black}}}}));
     EXPECT_TRUE(screen_has(m.con, std::string(80, ' '), row(2)));
     EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
 }
@@ -484,9 +486,7 @@ TEST_P(AVoiceFileThatIsNoFile, IsNeitherPlayedNorErased) {
     m.keys.type_text("odd").type(k::enter);
     pick(3);
     m.keys.type_text("odd").type(k::enter);
-    m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_FALSE(screen_has(m.con, "Are you sure"));
-    });
+    m.keys.then([this](platform::ScriptedInput&) { EXPECT_FALSE(screen_has(m.con, "Are you sure")); });
     m.keys.type(k::esc);
     run();
     EXPECT_TRUE(played().empty());
@@ -566,7 +566,9 @@ TEST_F(VoiceEditor, APhraseThatCouldNotBeSavedIsKeptToSaveAgain) {
 TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
     pick(4);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_TRUE(screen_shows(m.con, {.left = 3, .top = 2, .text = {"╔"}, .colours = {"k"}, .legend = {{'k', attribute({Colour::black, Colour::cyan})}}}));
+        EXPECT_TRUE(screen_shows(
+            m.con,
+            {.left = 3, .top = 2, .text = {"╔"}, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
         EXPECT_TRUE(screen_has(m.con, "ovanvoice IN.wav OUT.voi"));
         EXPECT_TRUE(screen_has(m.con, "10,000 bytes"));
         EXPECT_TRUE(screen_has(m.con, "4.8 seconds"));

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "screen/draw.h"
-#include "support/screen_check.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 #include "voice/voice_playback.h"
 
