@@ -41,7 +41,11 @@ tidy_key() {
     {
         cat "$source" .clang-tidy
         if [ -n "$depfile" ] && [ -f "$depfile" ]; then
-            grep -oE '[^ ]*/src/[^ ]*\.h' "$depfile" | sed 's|.*/src/|src/|' | sort -u | xargs -r cat
+            grep -oE '[^ ]*/src/[^ ]*\.h' "$depfile" | sed 's|.*/src/|src/|' | sort -u |
+                while read -r header; do
+                    # A header moved or removed since the last build counts by its absence.
+                    if [ -f "$header" ]; then cat "$header"; else echo "gone: $header"; fi
+                done
         else
             find src -name '*.h' -print0 | sort -z | xargs -0 cat
         fi
