@@ -8,6 +8,7 @@
 #include "build_info.h"
 #include "platform/files/shipped_data.h"
 #include "platform/visible_text.h"
+#include "text/text.h"
 
 namespace app {
 
@@ -79,7 +80,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
         "                    command; on, 1, yes, true run them without asking;\n"
         "                    off, 0, no, false never run them (#UTYPE pictures\n"
         "                    are shown whatever the setting)\n"
-        "  OVANTER_LINEAR    1: as --linear\n"
+        "  OVANTER_LINEAR    on, 1, yes, true: as --linear\n"
         "  NO_COLOR          show the screen without colours\n"
         "\n";
     // The path is the working folder's, and a folder's name can hold any bytes.
@@ -91,9 +92,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
 std::string version_text() { return "ovanedit (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE; }
 
 bool linear_requested_by(const char* value) {
-    if (value == nullptr) return false;
-    const std::string_view wanted(value);
-    return wanted == "1" || wanted == "on" || wanted == "yes" || wanted == "true";
+    return value != nullptr && text::on_off_word(value).value_or(false);
 }
 
 TakenCommandLine take_command_line(int argc, char** argv) {

@@ -31,7 +31,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions);
 std::string version_text();
 
 // Whether the value of OVANTER_LINEAR (nullptr when unset) asks for the linear display:
-// 1, on, yes or true.
+// a word that switches it on (text::on_off_word).
 bool linear_requested_by(const char* value);
 
 struct TakenCommandLine {

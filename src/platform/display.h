@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -44,7 +45,21 @@ struct Focus {
     int width = 0;
     // A field's label as the screen shows it (code page 437 bytes).
     std::string label;
+    // What the item is beyond its text, which the screen shows only by colour, in words
+    // ("answered"); empty when it is nothing more.
+    std::string state;
     friend bool operator==(const Focus&, const Focus&) = default;
+};
+
+// A state that the screen shows only by the colour of some cells (a question already
+// answered, the response the player chose), in words, said after the text of its row.
+// Its cells: 0-based row, first column and width.
+struct Mark {
+    int row = 0;
+    int column = 0;
+    int width = 0;
+    std::string state;
+    friend bool operator==(const Mark&, const Mark&) = default;
 };
 
 // A text said in place of an area of cells that only a sighted user can read: the score
@@ -62,6 +77,7 @@ struct Caption {
 struct Cues {
     Focus focus;
     Caption caption;
+    std::vector<Mark> marks;  // left to right along a row, rows in any order
     friend bool operator==(const Cues&, const Cues&) = default;
 };
 

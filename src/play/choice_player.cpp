@@ -25,6 +25,8 @@ constexpr LetterColumn labels_at(int count) {
 // when it is the letter of the correct response.
 Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord& record) {
     screen::Console& con = session.console;
+    // The last question's answer: its row may come back as it was, with another meaning.
+    con.clear_marks();
     screen::draw_box(con, {1, 24, 80, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
     screen::write_at(con, 5, 24, {Colour::black, Colour::cyan}, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
 
@@ -40,8 +42,12 @@ Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord
         screen::write_at(con, response_column, letters.first_row + k - 1, {Colour::yellow, Colour::blue}, responses[static_cast<std::size_t>(response - 1)]);
     }
     const int chosen = choose_letter(con, letters, 1);
-    const int response = placement[static_cast<std::size_t>(chosen - 1)];
-    return {chosen == correct_position, responses[static_cast<std::size_t>(response - 1)]};
+    const int chosen_response = placement[static_cast<std::size_t>(chosen - 1)];
+    const std::string& response = responses[static_cast<std::size_t>(chosen_response - 1)];
+    // The chosen letter stays highlighted; in words, for a display without the colour.
+    con.set_mark(letters.column, letters.first_row + chosen - 1,
+                 response_column - letters.column + static_cast<int>(response.size()), "your answer");
+    return {chosen == correct_position, response};
 }
 
 }  // namespace

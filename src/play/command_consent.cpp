@@ -1,6 +1,7 @@
 #include "play/command_consent.h"
 
 #include <array>
+#include <optional>
 
 #include "platform/keys.h"
 #include "screen/draw.h"
@@ -62,11 +63,9 @@ bool is_yes(const platform::InputEvent& event) {
 }  // namespace
 
 platform::CommandPolicy command_policy_from(const char* setting) {
-    if (setting == nullptr) return platform::CommandPolicy::ask;
-    const std::string word = text::upper_case(text::trim_blanks(setting));
-    if (word == "ON" || word == "1" || word == "YES" || word == "TRUE") return platform::CommandPolicy::run;
-    if (word == "OFF" || word == "0" || word == "NO" || word == "FALSE") return platform::CommandPolicy::never;
-    return platform::CommandPolicy::ask;
+    const std::optional<bool> on = setting == nullptr ? std::nullopt : text::on_off_word(setting);
+    if (!on) return platform::CommandPolicy::ask;
+    return *on ? platform::CommandPolicy::run : platform::CommandPolicy::never;
 }
 
 std::vector<std::vector<ShownCell>> shown_command_rows(std::string_view command_line, std::size_t width) {

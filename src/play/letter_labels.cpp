@@ -29,20 +29,22 @@ void draw_letter_label(screen::Console& con, const LetterColumn& letters, int po
     screen::write_at(con, letters.column, letters.first_row + position - 1, colours, letter_label(position));
 }
 
-void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor) {
+void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor, const PositionState& state) {
     for (int i = 1; i <= letters.count; ++i)
         draw_letter_label(con, letters, i, i == cursor ? highlighted : letters.normal);
     if (cursor >= 1 && cursor <= letters.count)
-        screen::focus_item(con, letters.column, letters.first_row + cursor - 1, letters.width);
+        screen::focus_item(con, letters.column, letters.first_row + cursor - 1, letters.width,
+                           state ? state(cursor) : std::string());
 }
 
-int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor, const OpenPosition& open) {
+int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor, const OpenPosition& open,
+                  const PositionState& state) {
     using Kind = screen::WidgetInput::Kind;
     const screen::MouseTerms mouse = screen::vertical_items([&letters](int x, int y) { return letter_at(letters, x, y); });
     const auto is_open = [&open](int position) { return !open || open(position); };
     const screen::FocusScope focus(con);
     for (;;) {
-        draw_letter_labels(con, letters, cursor);
+        draw_letter_labels(con, letters, cursor, state);
         const screen::WidgetInput in = screen::read_input(con, mouse);
         if (in.kind == Kind::point || in.kind == Kind::choose) cursor = in.item;
         else if (in.is(keys::up)) cursor = letter_above(cursor, letters.count);
@@ -52,7 +54,7 @@ int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor,
         if (in.is(keys::enter)) cursor = letter_below(cursor, letters.count);
     }
     // The choice stands highlighted, whichever way it was made.
-    draw_letter_labels(con, letters, cursor);
+    draw_letter_labels(con, letters, cursor, state);
     return cursor;
 }
 

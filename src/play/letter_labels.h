@@ -28,10 +28,15 @@ int letter_below(int position, int count);
 // The position whose row holds the cell, 0 when none does.
 int letter_at(const LetterColumn& letters, int x, int y);
 
+// What a position is beyond its text that only the colours of its row show, in words
+// ("answered"), for the focus that comes to it; none or empty: nothing more.
+using PositionState = std::function<std::string(int position)>;
+
 // Writes a label in the given colours, and every label with the one at `cursor`
-// highlighted (yellow on red).
+// highlighted (yellow on red), telling the focus the cursor's state.
 void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, screen::Colours colours);
-void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor);
+void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor,
+                        const PositionState& state = {});
 
 // Whether a position may be chosen; a chooser without one takes every position.
 using OpenPosition = std::function<bool(int position)>;
@@ -40,6 +45,7 @@ using OpenPosition = std::function<bool(int position)>;
 // or onto the row under the pointer, until Enter or a click on a row chooses an open
 // position; returns it, shown highlighted. Enter on a position that is not open moves
 // down instead; a click on one only highlights it.
-int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor, const OpenPosition& open = {});
+int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor, const OpenPosition& open = {},
+                  const PositionState& state = {});
 
 }  // namespace play

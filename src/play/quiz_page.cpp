@@ -30,6 +30,7 @@ constexpr screen::Colours open_question{Colour::black, Colour::light_grey};
 constexpr screen::Colours answered_question{Colour::blue, Colour::light_grey};
 constexpr screen::Colours chosen_question{.fg = Colour::blue, .bg = Colour::light_grey, .blinking = true};
 constexpr screen::Colours answer_text{Colour::light_grey, Colour::black};
+constexpr std::string_view answered = "answered";
 
 class QuizPage {
 public:
@@ -87,16 +88,25 @@ private:
         }
     }
 
+    bool is_answered(int position) const { return answered_[static_cast<std::size_t>(position - 1)]; }
+
+    // A question's text in the colour of its state, and the state in words for a display
+    // that cannot show the colour.
+    void show_question(int position, screen::Colours colours, std::string state) {
+        const std::string& text = slot(position).question;
+        screen::write_at(con_, text_column, question_row(position), colours, text);
+        con_.set_mark(text_column, question_row(position), static_cast<int>(text.size()), std::move(state));
+    }
+
     void make_pair() {
-        question_cursor_ = choose_letter(con_, question_letters(), question_cursor_, [this](int position) {
-            return !answered_[static_cast<std::size_t>(position - 1)];
-        });
-        const int row = question_row(question_cursor_);
-        screen::write_at(con_, text_column, row, chosen_question, slot(question_cursor_).question);
+        question_cursor_ = choose_letter(
+            con_, question_letters(), question_cursor_, [this](int position) { return !is_answered(position); },
+            [this](int position) { return is_answered(position) ? std::string(answered) : std::string(); });
+        show_question(question_cursor_, chosen_question, "chosen");
         draw_letter_label(con_, question_letters(), question_cursor_, question_label);
 
         const int answer = choose_letter(con_, answer_letters(), 1);
-        screen::write_at(con_, text_column, row, answered_question, slot(question_cursor_).question);
+        show_question(question_cursor_, answered_question, std::string(answered));
         answered_[static_cast<std::size_t>(question_cursor_ - 1)] = true;
         draw_letter_label(con_, answer_letters(), answer, answer_label);
 

@@ -7,6 +7,7 @@
 
 #include "platform/files/entry_checks.h"
 #include "results/sqlite_store.h"
+#include "text/text.h"
 
 namespace results {
 
@@ -31,7 +32,11 @@ std::optional<Place> place_by_setting(const platform::Environment& environment,
                                       const std::filesystem::path& set_folder) {
     const std::string setting = environment.get("OVANTER_RESULTS").value_or("");
     if (setting.empty()) return std::nullopt;
-    if (setting == "off" || setting == "OFF" || setting == "Off") return Place{};
+    // Off records nothing; on is where plays go without the setting.
+    if (const std::optional<bool> on = text::on_off_word(setting)) {
+        if (*on) return std::nullopt;
+        return Place{};
+    }
     return Place{Place::Kind::named, named_database(setting, set_folder)};
 }
 

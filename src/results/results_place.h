@@ -1,9 +1,9 @@
 // Where results are kept and who is playing, as the environment and the set folder say:
 //
-//   OVANTER_RESULTS=off    nothing is recorded
+//   OVANTER_RESULTS=off    nothing is recorded (also 0, no, false: text::on_off_word)
 //   OVANTER_RESULTS=PATH   the database PATH (a folder: ovanter-results.sqlite in it),
 //                          relative to the set folder
-//   otherwise              ovanter-results.sqlite in the set folder, so that a shared
+//   otherwise (also on)    ovanter-results.sqlite in the set folder, so that a shared
 //                          folder gathers the plays of everybody who plays there; when
 //                          the folder cannot be written, in $XDG_STATE_HOME/ovanter
 //                          (~/.local/state/ovanter by default)

@@ -77,13 +77,38 @@ void Console::set_caption(const Rect& area, std::string text) {
         for (int x = area.left; x <= area.right; ++x) captioned_cells_.push_back(cell_of(visible_, x, y));
 }
 
+void Console::set_mark(int x, int y, int width, std::string state) {
+    const platform::Mark mark{y - 1, x - 1, width, std::move(state)};
+    std::erase_if(marks_, [&](const KeptMark& kept) {
+        const platform::Mark& other = kept.mark;
+        const bool overlaps = other.row == mark.row && other.column < mark.column + mark.width &&
+                              mark.column < other.column + other.width;
+        return overlaps || !still_shown(kept);
+    });
+    if (mark.state.empty() || width < 1 || x < 1 || x + width - 1 > columns || y < 1 || y > rows) return;
+    KeptMark kept{mark, {}};
+    for (int column = x; column < x + width; ++column) kept.cells.push_back(cell_of(visible_, column, y));
+    marks_.push_back(std::move(kept));
+}
+
+bool Console::still_shown(const KeptMark& kept) const {
+    for (std::size_t i = 0; i < kept.cells.size(); ++i)
+        if (kept.cells[i] != cell_of(visible_, kept.mark.column + 1 + static_cast<int>(i), kept.mark.row + 1))
+            return false;
+    return true;
+}
+
 platform::Cues Console::cues() const {
-    if (caption_.text.empty()) return {focus_, {}};
+    platform::Cues cues{focus_, {}, {}};
+    for (const KeptMark& kept : marks_)
+        if (still_shown(kept)) cues.marks.push_back(kept.mark);
+    if (caption_.text.empty()) return cues;
     std::size_t i = 0;
     for (int y = caption_.top + 1; y <= caption_.bottom + 1; ++y)
         for (int x = caption_.left + 1; x <= caption_.right + 1; ++x)
-            if (i >= captioned_cells_.size() || captioned_cells_[i++] != cell_of(visible_, x, y)) return {focus_, {}};
-    return {focus_, caption_};
+            if (i >= captioned_cells_.size() || captioned_cells_[i++] != cell_of(visible_, x, y)) return cues;
+    cues.caption = caption_;
+    return cues;
 }
 
 void Console::present() { machine_.display.present_to_user(visible_, cursor_, cues()); }

@@ -85,6 +85,13 @@ public:
     // The text said in place of the area (absolute, 1-based) for as long as its cells stay
     // as they are now.
     void set_caption(const Rect& area, std::string text);
+    // The state that the colours of `width` cells from (x, y) show, in words, said after
+    // their text for as long as they stay as they are now; an empty state says nothing.
+    // A mark on the same cells replaces the one before.
+    void set_mark(int x, int y, int width, std::string state);
+    // Drops every mark: the states they told no longer hold, even where the same cells
+    // are drawn again (the next question's responses).
+    void clear_marks() { marks_.clear(); }
 
     // Shows the screen as drawn so far, for the user to take in: called whenever the
     // program waits for the user, or has them read a note before it works on.
@@ -121,6 +128,12 @@ private:
     platform::Focus focus_;
     platform::Caption caption_;
     std::vector<Cell> captioned_cells_;  // the caption's area as it was captioned
+    struct KeptMark {
+        platform::Mark mark;
+        std::vector<Cell> cells;  // as they were marked
+    };
+    std::vector<KeptMark> marks_;
+    bool still_shown(const KeptMark& kept) const;
 };
 
 }  // namespace screen

@@ -8,14 +8,15 @@ namespace {
 
 bool draws(std::uint8_t ch) { return ch >= 176 && ch <= 223; }
 
-platform::Focus focus_at(platform::Focus::Kind kind, int x, int y, int width, std::string_view label) {
-    return {kind, y - 1, x - 1, std::max(width, 0), std::string(label)};
+platform::Focus focus_at(platform::Focus::Kind kind, int x, int y, int width, std::string_view label,
+                         std::string_view state = {}) {
+    return {kind, y - 1, x - 1, std::max(width, 0), std::string(label), std::string(state)};
 }
 
 }  // namespace
 
-void focus_item(Console& con, int x, int y, int width) {
-    con.set_focus(focus_at(platform::Focus::Kind::item, x, y, width, {}));
+void focus_item(Console& con, int x, int y, int width, std::string_view state) {
+    con.set_focus(focus_at(platform::Focus::Kind::item, x, y, width, {}, state));
 }
 
 void focus_field(Console& con, int x, int y, int width, std::string_view label) {

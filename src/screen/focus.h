@@ -10,8 +10,9 @@
 
 namespace screen {
 
-// The highlighted item: `width` cells from (x, y), its label and text.
-void focus_item(Console& con, int x, int y, int width);
+// The highlighted item: `width` cells from (x, y), its label and text, and what it is
+// beyond them that only its colours show, in words ("answered"; empty: nothing more).
+void focus_item(Console& con, int x, int y, int width, std::string_view state = {});
 // The field being edited: `width` cells from (x, y), and the label it is known by.
 void focus_field(Console& con, int x, int y, int width, std::string_view label);
 

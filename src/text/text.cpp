@@ -1,6 +1,8 @@
 #include "text/text.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 namespace text {
 
@@ -64,6 +66,22 @@ std::size_t hot_letter_index(std::string_view text) {
 bool is_hot_letter(std::string_view text, unsigned char key) {
     const std::size_t hot = hot_letter_index(text);
     return hot != std::string_view::npos && static_cast<std::uint8_t>(text[hot]) == upper_case_key(key);
+}
+
+std::optional<bool> on_off_word(std::string_view value) {
+    static constexpr std::array<std::string_view, 4> on_words{"on", "1", "yes", "true"};
+    static constexpr std::array<std::string_view, 4> off_words{"off", "0", "no", "false"};
+    const auto first = value.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::string_view word = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
+    const auto is = [word](std::string_view wanted) {
+        return std::ranges::equal(word, wanted, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        });
+    };
+    if (std::ranges::any_of(on_words, is)) return true;
+    if (std::ranges::any_of(off_words, is)) return false;
+    return std::nullopt;
 }
 
 }  // namespace text

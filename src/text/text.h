@@ -1,6 +1,7 @@
 // Text helpers over code page 437 byte strings.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ std::string strip_extension(std::string_view name);
 std::size_t hot_letter_index(std::string_view text);
 // True when key is text's hot letter, typed in either case.
 bool is_hot_letter(std::string_view text, unsigned char key);
+// The word of a setting that is switched on or off, read alike by every such setting:
+// on, 1, yes and true switch it on, off, 0, no and false off, in any letter case and
+// with blanks and tabs around the word; anything else is neither.
+std::optional<bool> on_off_word(std::string_view value);
 // a..z and A..Z only, whatever the locale.
 constexpr bool is_ascii_letter(unsigned char key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 

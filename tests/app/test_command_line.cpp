@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Table, LinearValues,
                          ::testing::Values(LinearCase{"Unset", nullptr, false}, LinearCase{"Empty", "", false},
                                            LinearCase{"One", "1", true}, LinearCase{"On", "on", true},
                                            LinearCase{"Yes", "yes", true}, LinearCase{"True", "true", true},
-                                           LinearCase{"Zero", "0", false}, LinearCase{"Off", "off", false}),
+                                           LinearCase{"Zero", "0", false}, LinearCase{"Off", "off", false},
+                                           LinearCase{"OnInCapitals", "ON", true}, LinearCase{"TrueMixedCase", "True", true},
+                                           LinearCase{"WithBlanks", "  yes ", true}, LinearCase{"WithTab", "1\t", true},
+                                           LinearCase{"BlanksOnly", "   ", false}, LinearCase{"Offish", "onward", false},
+                                           LinearCase{"TwoWords", "yes please", false}),
                          testing_support::case_name);
 
 TEST(CommandLineTexts, HelpNamesTheInstructionsWhereTheyWereFound) {

@@ -311,6 +311,7 @@ down_keys() {
 #   said="$(linear_said)"              # what that wait read over
 #   linear_keys Down Enter             # tmux key names, also for the pipe
 #   linear_text "CAPITALS"
+#   linear_type "CAPITALS"             # typed into a field, each character waited for
 #   status="$(linear_exit 10)"
 #
 # The transcript is $E2E_TMP/transcript either way: in tmux every byte the pane got.
@@ -354,12 +355,20 @@ linear_start_in_tmux() {
 
 # linear_wait TEXT [SECONDS]: waits until the transcript holds TEXT (a fixed string)
 # after the place where the last wait found its text; the next wait reads on from it.
-linear_wait() {
-  local text="$1" timeout="${2:-10}" found
+linear_wait() { linear_wait_for "$1" "${2:-10}" -F -- "$1"; }
+
+# linear_wait_line LINE [SECONDS]: as linear_wait, for a line that is LINE and no more.
+linear_wait_line() { linear_wait_for "$1" "${2:-10}" -x -F -e "$1" -e "$1"$'\r'; }
+
+# linear_wait_for WHAT SECONDS GREP_ARGUMENT...: waits until grep finds a line in what was
+# said after the place where the last wait found its line; the next wait reads on from it.
+linear_wait_for() {
+  local what="$1" timeout="$2" found
+  shift 2
   local deadline=$((SECONDS + timeout))
   E2E_WAITED_FROM=$E2E_READ_FROM
   while ((SECONDS <= deadline)); do
-    found="$(tail -c +$((E2E_READ_FROM + 1)) "$E2E_TRANSCRIPT" | grep -b -F -m 1 -- "$text")" && {
+    found="$(tail -c +$((E2E_READ_FROM + 1)) "$E2E_TRANSCRIPT" | grep -b -m 1 "$@")" && {
       E2E_READ_FROM=$((E2E_READ_FROM + ${found%%:*} + $(printf '%s' "${found#*:}" | wc -c) + 1))
       return 0
     }
@@ -367,7 +376,24 @@ linear_wait() {
   done
   echo "----- transcript since the last wait -----" >&2
   tail -c +$((E2E_READ_FROM + 1)) "$E2E_TRANSCRIPT" | tail -n 40 >&2
-  fail "timed out after ${timeout}s waiting to be said: $text"
+  fail "timed out after ${timeout}s waiting to be said: $what"
+}
+
+# linear_type TEXT: the text typed into the empty field in focus, and each of its
+# characters waited for as it is said, on a line of its own. A blank at the end of a
+# field leaves its cells as they were: the character after it says the whole field.
+linear_type() {
+  local i
+  linear_text "$1"
+  for ((i = 0; i < ${#1}; i++)); do
+    if [ "${1:i:1}" = " " ]; then
+      continue
+    elif ((i > 0)) && [ "${1:i-1:1}" = " " ]; then
+      linear_wait ": ${1:0:i+1}"
+    else
+      linear_wait_line "${1:i:1}"
+    fi
+  done
 }
 
 # linear_said: what was said from where the last wait began to read up to the line it
@@ -427,6 +453,21 @@ linear_quit_program() {
   expect_eq "exit status" 0 "$(linear_exit 10)"
 }
 
+# linear_start_play SET COUNT KEY...: from the main menu, Home and the keys to a player's
+# topic, SET chosen from the list, Play, and COUNT questions asked for.
+linear_start_play() {
+  local set="$1" count="$2"
+  shift 2
+  linear_keys Home "$@" Enter
+  linear_wait "> $set"
+  linear_keys Enter
+  linear_wait "> Play"
+  linear_keys Enter
+  linear_wait "Enter Total:"
+  linear_type "$count"
+  linear_keys Enter
+}
+
 # linear_leave_play TOPIC: from a final comment back to the player's menu, and Quit from
 # it to the main menu with TOPIC in focus.
 linear_leave_play() {
@@ -444,4 +485,15 @@ expect_plain_transcript() {
   local drawn='[\x{2500}-\x{259F}]'
   ! grep -qP "$drawn" "$E2E_TRANSCRIPT" ||
     fail "a box-drawing, block or shade character in the transcript: $(grep -m 3 -P "$drawn" "$E2E_TRANSCRIPT")"
+}
+
+# expect_focus_named: every focus line names an item ("> " and its text) that was said
+# on a row of the screen before it.
+expect_focus_named() {
+  local unnamed
+  unnamed="$(perl -ne '
+    s/\r//g; chomp;
+    if (/^> ?(.*)$/) { print "$_\n" if $1 eq "" || index($said, $1) < 0; } else { $said .= "$_\n"; }
+  ' "$E2E_TRANSCRIPT" | head -n 3)"
+  [ -z "$unnamed" ] || fail "focus lines that name no item said on the screen: $unnamed"
 }

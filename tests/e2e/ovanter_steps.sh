@@ -5,6 +5,7 @@
 #   find_correct_row             # the row of the right response, from correct_of
 #   choose_correct_response      # that response chosen with the arrow keys
 #   pair_said_page               # the same as answer_page, on the linear display
+#   index_record alpha 0 300     # a record of a phrase library's index (xmplvoi.ndx)
 
 declare -A capital_of=(
   [France]=Paris [Spain]=Madrid [Portugal]=Lisbon [Italy]=Rome [Germany]=Berlin
@@ -264,4 +265,15 @@ play_sky_to_its_end() {
   send_keys Enter Enter Down Enter Enter
   wait_for_text "Press <ENTER> to Continue." 10
   send_keys Enter
+}
+
+# le32 N: N as four little-endian bytes.
+le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
+
+# index_record NAME OFFSET LENGTH: one 72-byte record of xmplvoi.ndx.
+index_record() {
+  printf "$(printf '\\x%02x' ${#1})%s" "$1"
+  head -c $((63 - ${#1})) /dev/zero
+  le32 "$2"
+  le32 "$3"
 }

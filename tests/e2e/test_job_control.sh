@@ -3,7 +3,9 @@
 # editor plays a tune of 27 seconds; while it plays: a larger window shows the screen
 # centred at once; Ctrl-Z gives the terminal back; bg leaves the program stopped (a program in the
 # background neither draws on the shell's screen nor reads its keys); fg brings the
-# screen back whole at once, before the tune has ended.
+# screen back whole at once, before the tune has ended. Then the same on the linear
+# display: back from Ctrl-Z and fg, or in a resized window, it says the whole screen and
+# the focus line again at once, without a key.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -83,4 +85,31 @@ expect_tune_playing
 capture | grep -qF "Stopped" && fail "the shell's lines are left on the screen"
 wait_for_state S
 e2e_stop
-echo "PASS: the screen came back at once after a resize, a stop and the background"
+
+# --- the linear display ------------------------------------------------------------------
+linear_start_in_tmux "$binary" "$work"
+linear_reach_main_menu
+pid="$(pgrep -n -f "$binary\$")"
+[ -n "$pid" ] || fail "no ovanedit running"
+send_keys C-z
+linear_wait "Stopped"
+wait_for_state T
+# The shell noted the stop as the command's status; fg's is the program's at its end.
+expect_eq "status of the stop" 148 "$(wait_for_exit 5)"
+rm -f "$E2E_EXIT_FILE"
+send_text "fg"
+send_keys Enter
+# Said again from the top, the menu's title before its topics, and the focus last.
+linear_wait "VARNESK" 5
+linear_wait "Create/Edit a Quiz  View a Quiz" 5
+linear_wait "> Create/Edit a Quiz" 5
+wait_for_state S
+e2e_tmux resize-window -t e2e -x 100 -y 30
+linear_wait "VARNESK" 5
+linear_wait "> Create/Edit a Quiz" 5
+linear_keys Down
+linear_wait "> Create/Edit a Test"
+linear_quit_program
+expect_plain_transcript
+e2e_stop
+echo "PASS: the screen came back at once after a resize, a stop and the background, painted and said"

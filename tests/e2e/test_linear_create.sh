@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A blind author's road on the linear display, with the keys through a pipe: "Create/Edit
 # a Quiz", a new quiz with a title and an author, two questions typed into the form, each
-# field said with its label as it is typed; the quiz saved, then played from "View a
-# Quiz" to its final comment, its page read from what was said.
+# field said with its label when the focus comes to it and each key as the character it
+# typed; the quiz saved, then played from "View a Quiz" to its final comment, its page
+# read from what was said.
 # Arguments: the ovanedit binary, the source dir.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ovanter_steps.sh"
@@ -11,21 +12,15 @@ export LC_ALL=C.UTF-8
 work="$E2E_TMP/work"
 mkdir -p "$work"
 
-# linear_fill LABEL TEXT: TEXT typed into the field in focus, said as "LABEL: TEXT".
-linear_fill() {
-  linear_text "$2"
-  linear_wait "$1: $2"
-}
-
 # add_said_question QUESTION ANSWER COUNT_AFTER: Add on the editor bar, the form, F10.
 add_said_question() {
   linear_keys a
   linear_wait "Quiz Question"
   linear_wait "Question:"
-  linear_fill Question "$1"
+  linear_type "$1"
   linear_keys Down
   linear_wait "Answer:"
-  linear_fill Answer "$2"
+  linear_type "$2"
   linear_keys F10
   linear_wait "contains $3 question(s)."
   linear_wait "> Add"
@@ -35,15 +30,16 @@ linear_start_piped "$1" "$work"
 linear_reach_main_menu
 linear_keys Enter
 linear_wait "Enter filename:"
-linear_fill "Enter filename" CAPITALS
+linear_type CAPITALS
 linear_keys Enter
 linear_wait "Final Score Comments"
 linear_wait "> Edit"
 linear_keys e
 linear_wait "Screen Title:"
-linear_fill "Screen Title" "Capitals of Europe"
+linear_type "Capitals of Europe"
 linear_keys Down
-linear_fill "created by" Ann
+linear_wait "created by:"
+linear_type Ann
 linear_keys F10
 linear_wait "> Edit"
 linear_keys c
@@ -78,5 +74,6 @@ linear_wait "Fantastic! Go to the top of the class!!"
 linear_leave_play "View a Quiz"
 linear_quit_program
 expect_plain_transcript
+expect_focus_named
 expect_eq "questions asked" "France Spain" "$(printf '%s\n' "${questions[@]#?. }" | sort | tr '\n' ' ' | sed 's/ $//')"
 echo "PASS: a quiz created and played on the linear display"

@@ -25,16 +25,7 @@ down_to() { local i; for ((i = 0; i < $(printf '%d' "'$1") - 65; i++)); do linea
 # start_play SET COUNT KEY...: from the main menu, Home and the keys to a player's topic,
 # the set chosen from the list, Play, COUNT questions, past the introduction.
 start_play() {
-  local set="$1" count="$2"
-  shift 2
-  linear_keys Home "$@" Enter
-  linear_wait "> $set"
-  linear_keys Enter
-  linear_wait "> Play"
-  linear_keys Enter
-  linear_wait "Enter Total:"
-  linear_text "$count"
-  linear_keys Enter
+  linear_start_play "$@"
   linear_wait "Press any key to continue"
   linear_keys Space
 }
@@ -53,11 +44,10 @@ play_quiz() {
 play_test() {
   local question
   start_play WORLD 2 Down Right
-  # The first answered right, the second wrong; each typed answer said as it stands.
+  # The first answered right, the second wrong; each key of a typed answer said as typed.
   linear_wait "Answer:"
   question="$(said_question "$(linear_said)" answers_of)"
-  linear_text "${answers_of[$question]%%|*}"
-  linear_wait "Answer: ${answers_of[$question]%%|*}"
+  linear_type "${answers_of[$question]%%|*}"
   questions+=("$question")
   linear_keys Enter
   linear_wait "${answers_of[$question]#*|}"
@@ -67,8 +57,7 @@ play_test() {
   linear_wait "Answer:"
   question="$(said_question "$(linear_said)" answers_of)"
   questions+=("$question")
-  linear_text "no idea"
-  linear_wait "Answer: no idea"
+  linear_type "no idea"
   linear_keys Enter
   linear_wait "${answers_of[$question]#*|}"
   linear_wait "> Continue"
@@ -118,6 +107,7 @@ for start in linear_start_piped linear_start_in_tmux; do
   play_choice
   linear_quit_program
   expect_plain_transcript
+  expect_focus_named
   ((${#questions[@]} == 7 && ${#chosen[@]} == 5)) || fail "questions ${questions[*]}, responses ${chosen[*]}"
   expect_said "${questions[@]}" "${chosen[@]}"
   e2e_stop

@@ -11,17 +11,6 @@ export LC_ALL=C.UTF-8
 work="$E2E_TMP/work"
 mkdir -p "$work"
 
-# le32 N: N as four little-endian bytes.
-le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
-
-# index_record NAME OFFSET LENGTH: one 72-byte record of xmplvoi.ndx.
-index_record() {
-  printf "$(printf '\\x%02x' ${#1})%s" "$1"
-  head -c $((63 - ${#1})) /dev/zero
-  le32 "$2"
-  le32 "$3"
-}
-
 head -c 300 /dev/zero | tr '\0' 'A' > "$E2E_TMP/alpha"
 head -c 200 /dev/zero | tr '\0' 'B' > "$E2E_TMP/beta"
 head -c 100 /dev/zero | tr '\0' 'C' > "$E2E_TMP/gamma"

@@ -118,6 +118,39 @@ TEST_F(PseudoTerminal, TheScreenAsksOnceThenShowsTheRequest) {
     EXPECT_EQ(written().find("\x1b[8;25;80t"), std::string::npos);
 }
 
+// Back from a stop, or in a terminal of a new size, the linear display says the whole
+// screen and the focus again, from a line of its own, as a repaint shows it again; the
+// same screen at the next wait says nothing more.
+TEST_F(PseudoTerminal, TheLinearDisplaySaysTheWholeScreenAgainOnARepaint) {
+    termios no_modes{};
+    platform::SignalGuard signals(-1, no_modes, no_modes, "", "");
+    signals.take_screen();
+    platform::TerminalProfile linear;
+    linear.display = platform::DisplayMode::linear;
+    platform::TerminalScreen screen(program_fd, linear, signals);
+    screen.set_enabled(true);
+    platform::CellGrid cells{};
+    for (std::size_t i = 0; i < 4; ++i) cells[80 * 9 + 21 + i] = {static_cast<std::uint8_t>("Play"[i]), 7};
+    for (std::size_t i = 0; i < 4; ++i) cells[80 * 10 + 21 + i] = {static_cast<std::uint8_t>("Quit"[i]), 7};
+    const platform::Cues cues{{platform::Focus::Kind::item, 10, 21, 4, {}, {}}, {}, {}};
+    const auto lines = [this] {
+        std::string text = written();
+        std::erase(text, '\r');
+        return text;
+    };
+    screen.present_to_user(cells, {}, cues);
+    EXPECT_EQ(lines(), "Play\nQuit\n> Quit\n");
+    screen.present_to_user(cells, {}, cues);
+    EXPECT_EQ(lines(), "");
+    screen.refresh_size();  // continued after a stop, or resized
+    EXPECT_EQ(lines(), "\nPlay\nQuit\n> Quit\n");
+    screen.present_to_user(cells, {}, cues);
+    EXPECT_EQ(lines(), "");
+    screen.set_enabled(false);
+    screen.refresh_size();
+    EXPECT_EQ(lines(), "") << "nothing said while the terminal is another's";
+}
+
 TEST(TerminalIo, ScreenFitsFrom80By25AndWhenUnknown) {
     EXPECT_TRUE(platform::fits_screen({80, 25}));
     EXPECT_TRUE(platform::fits_screen({200, 60}));

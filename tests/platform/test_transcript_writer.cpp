@@ -45,12 +45,16 @@ struct Screen {
         fill(left, top + 1, left, bottom - 1, 186).fill(right, top + 1, right, bottom - 1, 186);
         return text(left, top, "\xC9").text(right, top, "\xBB").text(left, bottom, "\xC8").text(right, bottom, "\xBC");
     }
-    Screen& item(int column, int row, int width) {
-        cues.focus = {Focus::Kind::item, row - 1, column - 1, width, {}};
+    Screen& item(int column, int row, int width, std::string state = {}) {
+        cues.focus = {Focus::Kind::item, row - 1, column - 1, width, {}, std::move(state)};
         return *this;
     }
-    Screen& field(int column, int row, int width, std::string label) {
-        cues.focus = {Focus::Kind::field, row - 1, column - 1, width, std::move(label)};
+    Screen& field(int column, int row, int width, std::string label, std::string state = {}) {
+        cues.focus = {Focus::Kind::field, row - 1, column - 1, width, std::move(label), std::move(state)};
+        return *this;
+    }
+    Screen& mark(int column, int row, int width, std::string state) {
+        cues.marks.push_back({row - 1, column - 1, width, std::move(state)});
         return *this;
     }
     Screen& caption(int left, int top, int right, int bottom, std::string text) {
@@ -94,6 +98,16 @@ Draw score_panel(int bar_cells, bool captioned) {
     };
 }
 
+// A quiz page's questions: "France" answered, "Spain" open, the focus on one of them.
+Draw quiz_questions(int focused, bool france_answered) {
+    return [focused, france_answered](Screen& s) {
+        s.fill(10, 3, 70, 4, ' ').text(10, 3, " A.").text(14, 3, "France").text(10, 4, " B.").text(14, 4, "Spain");
+        s.text(10, 2 + focused, " " + std::string(1, static_cast<char>('A' + focused - 1)) + ".", highlighted);
+        if (france_answered) s.mark(14, 3, 6, "answered");
+        s.item(10, 2 + focused, 61, france_answered && focused == 1 ? "answered" : "");
+    };
+}
+
 struct Case {
     const char* name;
     Draw said;
@@ -114,9 +128,17 @@ const Case cases[] = {
      [](Screen& s) { s.text(10, 24, "Play", highlighted); }, {}},
     {"MenuAppearsWithItsFocus", blank, menu_with(1), {"Play", "Quit", "> Play"}},
     {"HighlightMovingSaysTheFocusAlone", menu_with(1), menu_with(2), {"> Quit"}},
-    {"FieldTypedSaysTheFieldAlone", title_field("Capitals o"), title_field("Capitals of"),
-     {"Screen Title: Capitals of"}},
-    {"FieldEmptiedSaysItsLabel", title_field("C"), title_field(""), {"Screen Title:"}},
+    {"FieldTypedSaysTheCharacterAlone", title_field("Capitals o"), title_field("Capitals of"), {"f"}},
+    {"FieldTypedWithinSaysTheCharacter", title_field("Capitals Europe"), title_field("Capitals oEurope"), {"o"}},
+    {"FieldDeletedSaysTheCharacterDeleted", title_field("Capitals of"), title_field("Capitals o"), {"f"}},
+    {"FieldDeletedWithinSaysTheCharacterDeleted", title_field("Capitals of"), title_field("Capials of"), {"t"}},
+    {"FieldEmptiedSaysTheLastCharacter", title_field("C"), title_field(""), {"C"}},
+    {"FieldBlankTypedWithinSaysTheBlank", title_field("Capitalsof"), title_field("Capitals of"), {" "}},
+    {"FieldGlyphTypedSaysItsGlyph", title_field("Caf"), title_field("Caf\x82"), {"é"}},
+    {"FieldChangedByMoreSaysItWhole", title_field("Capitals"), title_field("Cities"), {"Screen Title: Cities"}},
+    {"FieldTwoTypedAtOnceSaysItWhole", title_field("Capitals"), title_field("Capitals o"), {"Screen Title: Capitals o"}},
+    {"FieldComingIntoFocusSaysItWhole", title_field("Capitals"),
+     [](Screen& s) { title_field("Capitals")(s); s.field(26, 6, 40, "  created by : "); }, {"created by: Ovanter Demo"}},
     {"FieldTypedBesideAnotherChange", title_field("Capitals o"),
      [](Screen& s) { title_field("Capitals of")(s); s.text(2, 24, "F10 - Exit & save changes"); },
      {"F10 - Exit & save changes", "Screen Title: Capitals of"}},
@@ -152,6 +174,21 @@ const Case cases[] = {
          s.text(14, 4, "Spain").item(10, 4, 61);
      },
      {"A. France", "B. Spain", "> B. Spain"}},
+    {"MarkSaysItsStateAfterItsText", blank, quiz_questions(2, true),
+     {"A. France (answered)", "B. Spain", "> B. Spain"}},
+    {"MarkComingSaysItsRowAgain", quiz_questions(2, false), quiz_questions(2, true),
+     {"A. France (answered)", "> B. Spain"}},
+    {"FocusSaysTheStateOfItsItem", quiz_questions(2, true), quiz_questions(1, true), {"> A. France (answered)"}},
+    {"MarkPaddedSaysItsStateAfterTheText", blank,
+     [](Screen& s) { s.text(6, 12, " B.").text(10, 12, "Lyon").mark(6, 12, 64, "your answer").text(75, 12, "x"); },
+     {"B. Lyon (your answer)  x"}},
+    {"MarkWithoutStateSaysNothingMore", blank, [](Screen& s) { s.text(6, 12, "Lyon").mark(6, 12, 4, ""); },
+     {"Lyon"}},
+    {"MarkOffTheScreenIsLeftOut", blank,
+     [](Screen& s) { s.text(1, 1, "Lyon").mark(78, 1, 9, "right").mark(1, 30, 4, "right").mark(-3, 1, 4, "right"); },
+     {"Lyon"}},
+    {"FieldSaysItsState", blank, [](Screen& s) { s.text(3, 3, "Paris").field(3, 3, 10, "Answer :", "right"); },
+     {"Paris", "Answer: Paris (right)"}},
     {"ControlBytesShownAsTheirSymbols", blank, [](Screen& s) { s.text(3, 3, "bell\x07 esc\x1B"); }, {"bell• esc←"}},
     {"AsciiWhereTheLocaleHasNoUtf8", blank,
      [](Screen& s) { s.window(1, 1, 40, 5).text(3, 3, "Caf\x82 \x18 \x1B").field(3, 4, 10, "Nom :"); },

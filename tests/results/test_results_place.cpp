@@ -55,6 +55,9 @@ const PlaceCase place_cases[] = {
     {"Unset", "", Place::Kind::set_folder, "ovanter-results.sqlite"},
     {"Off", "off", Place::Kind::off, ""},
     {"OffInCapitals", "OFF", Place::Kind::off, ""},
+    {"OffWithBlanks", " Off\t", Place::Kind::off, ""},
+    {"No", "no", Place::Kind::off, ""},
+    {"OnIsTheUsualPlace", "on", Place::Kind::set_folder, "ovanter-results.sqlite"},
     {"RelativePath", "class.sqlite", Place::Kind::named, "class.sqlite"},
     {"Folder", "results", Place::Kind::named, "results/ovanter-results.sqlite"},
 };

@@ -118,11 +118,37 @@ TEST(SaidScreen, ATimedScreenIsSaidOnce) {
     EXPECT_EQ(m.display.focus_lines.size(), 1u);
 }
 
-TEST(SaidScreen, AFieldTypedIsSaidAsTheFieldAlone) {
+// The field is said whole when the focus comes to it, then each key as the character it
+// typed or deleted.
+TEST(SaidScreen, AFieldTypedIsSaidKeyByKey) {
     SaidMachine m;
-    m.keys.type({'7', k::enter});
+    m.keys.type({'7', '2', k::backspace, k::enter});
     count_prompt(m.con);
-    EXPECT_EQ(m.display.said, "Enter Total :\nEnter Total:\nEnter Total: 7\n");
+    EXPECT_EQ(m.display.said, "Enter Total :\nEnter Total:\n7\n2\n2\n");
+    EXPECT_EQ(m.display.focus_lines.back(), "Enter Total: 7");
+}
+
+// A mark says its state for as long as its cells stay as they were marked: drawn over
+// (another colour, another text), replaced by a mark on the same cells, or cleared, it
+// says nothing more. A mark that does not fit on the screen is not kept.
+TEST(SaidScreen, AMarkSaysItsStateWhileItsCellsStay) {
+    SaidMachine m;
+    const auto said_now = [&m] {
+        const std::size_t before = m.display.said.size();
+        m.con.present();
+        return m.display.said.substr(before);
+    };
+    write_at(m.con, 14, 3, {Colour::blue, Colour::light_grey}, "Paris");
+    m.con.set_mark(14, 3, 5, "answered");
+    m.con.set_mark(79, 4, 5, "off the screen");
+    EXPECT_EQ(said_now(), "Paris (answered)\n");
+    m.con.set_mark(14, 3, 5, "chosen");
+    EXPECT_EQ(said_now(), "Paris (chosen)\n");
+    write_at(m.con, 14, 3, {Colour::black, Colour::light_grey}, "Paris");
+    EXPECT_EQ(said_now(), "Paris\n") << "the colour changed";
+    m.con.set_mark(14, 3, 5, "answered");
+    m.con.clear_marks();
+    EXPECT_EQ(said_now(), "");
 }
 
 }  // namespace

@@ -25,6 +25,21 @@ private:
     platform::TranscriptWriter writer_{platform::GlyphSet::utf8};
 };
 
+// What the linear display would say of the screens a test machine's display is shown
+// for the user, kept beside the cells a scenario reads.
+class SaidTranscript {
+public:
+    explicit SaidTranscript(platform::NullDisplay& display) {
+        display.on_present_to_user = [this](const platform::CellGrid& cells, const platform::Cues& cues) {
+            said += writer_.render(cells, cues);
+        };
+    }
+    std::string said;
+
+private:
+    platform::TranscriptWriter writer_{platform::GlyphSet::utf8};
+};
+
 // The clock, input, speaker, shell and files of a TestMachine, with a SaidDisplay.
 struct SaidMachine {
     TestMachine base;

@@ -23,7 +23,10 @@ void TerminalScreen::present_to_user(const CellGrid& cells, const CursorState& c
 }
 
 void TerminalScreen::refresh_size() {
-    if (mode_ == DisplayMode::linear) return;
+    if (mode_ == DisplayMode::linear) {
+        say_again();
+        return;
+    }
     size_ = query_size(fd_);
     // Asked once: a terminal the user makes smaller afterwards is theirs to size.
     if (too_small() && enabled_ && !asked_to_grow_) {
@@ -43,8 +46,13 @@ void TerminalScreen::set_enabled(bool enabled) {
         refresh_size();
         return;
     }
-    // What another program wrote meanwhile stands between, maybe up to the middle of a
-    // line: the screen is said whole again, from a line of its own.
+    say_again();
+}
+
+void TerminalScreen::say_again() {
+    if (!enabled_ || !signals_.screen_shown()) return;
+    // What another program or the shell wrote meanwhile stands between, maybe up to the
+    // middle of a line: the screen is said whole again, from a line of its own.
     if (said_) write_all(fd_, "\n");
     transcript_.invalidate();
     show();

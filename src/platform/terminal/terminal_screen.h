@@ -22,9 +22,10 @@ public:
     void present(const CellGrid& cells, const CursorState& cursor) override;
     void present_to_user(const CellGrid& cells, const CursorState& cursor, const Cues& cues) override;
 
-    // Asks the terminal's size again and shows everything anew (or the request). The
-    // first time the terminal is too small, it is asked to grow first; a linear display
-    // has nothing new to say for a new size.
+    // Asks the terminal's size again and shows everything anew (or the request), after a
+    // resize or on the way back from a stop. The first time the terminal is too small, it
+    // is asked to grow first; a linear display, whatever the size, says the whole screen
+    // and the focus again, as a repaint shows it again.
     void refresh_size();
     // While disabled (suspended or given back) nothing is written; the screen is
     // still remembered for the repaint, or said whole again, on the way back.
@@ -36,6 +37,8 @@ public:
 
 private:
     void show();
+    // The linear display's repaint: the whole screen said again on a line of its own.
+    void say_again();
 
     int fd_;
     DisplayMode mode_;

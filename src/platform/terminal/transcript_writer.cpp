@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -91,13 +92,40 @@ struct Span {
     bool holds(int column) const { return column >= first && column < first + width; }
 };
 
+// " (answered)": a state in words, as it follows the text it belongs to.
+std::string in_brackets(std::string_view state, GlyphSet glyphs) {
+    return state.empty() ? std::string() : " (" + glyphs_of(state, glyphs) + ")";
+}
+
+bool mark_on_screen(const Mark& mark) {
+    return mark.row >= 0 && mark.row < screen_rows && mark.column >= 0 && mark.width > 0 &&
+           mark.column + mark.width <= screen_columns;
+}
+
+// After the last cell of each mark that ends at `column`, its state; the blanks that pad
+// its cells are dropped first, back to `starts` (where each column's text began), so that
+// the state follows the text it tells of.
+void add_states(const SpokenScreen& screen, int row, int column, const std::vector<std::size_t>& starts,
+                GlyphSet glyphs, Span hidden, std::string& text) {
+    for (const Mark& mark : screen.cues.marks) {
+        if (!mark_on_screen(mark) || mark.row != row || mark.column + mark.width - 1 != column) continue;
+        if (hidden.holds(mark.column)) continue;
+        const std::size_t first = starts[static_cast<std::size_t>(mark.column)];
+        while (text.size() > first && text.back() == ' ') text.pop_back();
+        text += in_brackets(mark.state, glyphs) + ' ';
+    }
+}
+
 // The row's text before it is squeezed: drawing characters as blanks, the caption in
-// place of its cells, the columns of `hidden` blank.
+// place of its cells, the states its marks tell after their cells, the columns of
+// `hidden` blank.
 std::string raw_row(const SpokenScreen& screen, int row, GlyphSet glyphs, Span hidden) {
     const Caption& caption = screen.cues.caption;
     const bool captioned = !caption.text.empty() && row >= caption.top && row <= caption.bottom;
     std::string text;
+    std::vector<std::size_t> starts(screen_columns, 0);
     for (int column = 0; column < screen_columns; ++column) {
+        starts[static_cast<std::size_t>(column)] = text.size();
         if (captioned && column >= caption.left && column <= caption.right) {
             if (row == caption.top && column == caption.left) text += ' ' + glyphs_of(caption.text, glyphs) + ' ';
         } else if (hidden.holds(column)) {
@@ -108,6 +136,7 @@ std::string raw_row(const SpokenScreen& screen, int row, GlyphSet glyphs, Span h
         } else {
             text += written_glyph(cell_at(screen.cells, row, column).ch, glyphs);
         }
+        if (!screen.cues.marks.empty()) add_states(screen, row, column, starts, glyphs, hidden, text);
     }
     return text;
 }
@@ -131,15 +160,43 @@ bool focus_stayed(const Focus& before, const Focus& now) {
            before.width == now.width;
 }
 
-// A field's text as typed: every byte its glyph, trailing blanks dropped.
-std::string field_text(const CellGrid& cells, const Focus& focus, GlyphSet glyphs) {
+// A field's text as typed (code page 437 bytes), trailing blanks dropped.
+std::string field_bytes(const CellGrid& cells, const Focus& focus) {
     const Span span = focus_span(focus);
     std::string bytes;
     for (int column = span.first; column < span.first + span.width; ++column) {
         const std::uint8_t ch = cell_at(cells, focus.row, column).ch;
         bytes += static_cast<char>(ch == 0 ? ' ' : ch);
     }
-    return glyphs_of(bytes.substr(0, bytes.find_last_not_of(' ') + 1), glyphs);
+    return bytes.substr(0, bytes.find_last_not_of(' ') + 1);
+}
+
+std::string field_text(const CellGrid& cells, const Focus& focus, GlyphSet glyphs) {
+    return glyphs_of(field_bytes(cells, focus), glyphs);
+}
+
+// The one character that `longer` holds beyond `shorter`, where it is all that tells them
+// apart; nothing when they differ otherwise.
+std::optional<char> one_more(std::string_view longer, std::string_view shorter) {
+    if (longer.size() != shorter.size() + 1) return std::nullopt;
+    const auto [at, _] = std::ranges::mismatch(shorter, longer);
+    const auto i = static_cast<std::size_t>(at - shorter.begin());
+    if (longer.substr(i + 1) != shorter.substr(i)) return std::nullopt;
+    return longer[i];
+}
+
+// What a field that kept the focus says of one key: the character typed, or the one
+// deleted; nothing when the key changed more (or less) than one character.
+std::optional<std::string> typed_or_deleted(const SpokenScreen& said, const SpokenScreen& now, GlyphSet glyphs) {
+    const Focus& focus = now.cues.focus;
+    const bool same_field = focus_stayed(said.cues.focus, focus) && said.cues.focus.label == focus.label;
+    if (focus.kind != Focus::Kind::field || !same_field) return std::nullopt;
+    const std::string before = field_bytes(said.cells, focus);
+    const std::string after = field_bytes(now.cells, focus);
+    std::optional<char> changed = one_more(after, before);
+    if (!changed) changed = one_more(before, after);
+    if (!changed) return std::nullopt;
+    return glyphs_of(std::string_view(&*changed, 1), glyphs);
 }
 
 // "Screen Title : " as "Screen Title".
@@ -163,12 +220,12 @@ std::string focus_line(const SpokenScreen& screen, GlyphSet glyphs) {
         std::string text;
         for (int column = span.first; column < span.first + span.width; ++column)
             text += written_glyph(cell_at(screen.cells, focus.row, column).ch, glyphs);
-        return trimmed("> " + squeezed(text));
+        return trimmed("> " + squeezed(text)) + in_brackets(focus.state, glyphs);
     }
     const std::string label = field_label(focus.label, glyphs);
     const std::string text = field_text(screen.cells, focus, glyphs);
-    if (label.empty()) return text;
-    return text.empty() ? label + ':' : label + ": " + text;
+    if (label.empty()) return trimmed(text + in_brackets(focus.state, glyphs));
+    return (text.empty() ? label + ':' : label + ": " + text) + in_brackets(focus.state, glyphs);
 }
 
 std::vector<std::string> transcript_lines(const SpokenScreen& said, const SpokenScreen& now, GlyphSet glyphs) {
@@ -185,6 +242,11 @@ std::vector<std::string> transcript_lines(const SpokenScreen& said, const Spoken
     }
     const std::string focused = focus_line(now, glyphs);
     if (lines.empty() && focused == focus_line(said, glyphs)) return {};
+    // A key typed into the field in focus, with nothing else changed, says only what it
+    // typed or deleted: the field was said whole when the focus came to it.
+    if (lines.empty()) {
+        if (std::optional<std::string> key = typed_or_deleted(said, now, glyphs)) return {*key};
+    }
     if (!focused.empty()) lines.push_back(focused);
     return lines;
 }

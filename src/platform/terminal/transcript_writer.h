@@ -18,19 +18,25 @@ struct SpokenScreen {
 };
 
 // A row as it is said: its text with frames, shades, blocks and padding dropped (runs of
-// blanks become two), the caption in place of the cells it covers, and the phrases that
-// offer the mouse left out, since the linear display has none. Empty when nothing but
-// frames and blanks stand there.
+// blanks become two), the caption in place of the cells it covers, the state of each mark
+// in brackets after its cells ("C. Paris (answered)"), and the phrases that offer the
+// mouse left out, since the linear display has none. Empty when nothing but frames and
+// blanks stand there.
 std::string spoken_row(const SpokenScreen& screen, int row, GlyphSet glyphs);
 
 // Where the focus is: "> " and the highlighted item's text ("> B. Lyon"), or a field's
-// label and its text ("Screen Title: Capitals of Europe"); empty without a focus.
+// label and its text ("Screen Title: Capitals of Europe"), with the focus's state in
+// brackets ("> C. Paris (answered)"); empty without a focus.
 std::string focus_line(const SpokenScreen& screen, GlyphSet glyphs);
 
 // What is said when the screen goes from `said` to `now`: every row whose text changed,
 // top to bottom, unless it is empty now or its change lies within a focus that stayed on
 // the same cells, which the focus line tells; then the focus line. Nothing at all when
-// no row is said and the focus line is the one said before.
+// no row is said and the focus line is the one said before. A field that kept the focus
+// and changed by one character, with no row said, says that character alone, typed or
+// deleted: the whole field is said when the focus comes to it, not at every key. A blank
+// typed at the end of a field changes no cell; the character after it changes two, and
+// the whole field is said, with the word before it.
 std::vector<std::string> transcript_lines(const SpokenScreen& said, const SpokenScreen& now, GlyphSet glyphs);
 
 // Keeps the screen as it was said last and says each new one against it.
