@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "platform/keys.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(EditSet, EscInThePromptOpensNothing) {
     app::edit_set(m.session, sets::SetKind::quiz);
     EXPECT_EQ(m.keys.pending(), 0u);
     EXPECT_TRUE(m.files.find("*", true).empty());
-    EXPECT_TRUE(row_contains(m.con, 1, " O V A N T E R  Version 3.1 ")) << "the frame the prompt stood on";
+    EXPECT_TRUE(screen_has(m.con, " O V A N T E R  Version 3.1 ", row(1))) << "the frame the prompt stood on";
 }
 
 struct KindCase {

@@ -7,9 +7,17 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "screen/menu.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
+
+using testing_support::row;
+using testing_support::screen_has;
+
+using testing_support::glyphs;
+
+using testing_support::screen_shows;
 
 using namespace screen;
 using testing_support::TestMachine;
@@ -26,46 +34,53 @@ protected:
 
 // Box from column 11 to 69, rows 10 to 19: frame, two headings, a rule, five rows of topics.
 TEST_F(MainMenuDrawing, FrameHeadingsAndRule) {
-    using testing_support::attr_at;
-    using testing_support::char_at;
     const std::uint8_t frame = attribute({Colour::blue, Colour::cyan});
-    EXPECT_EQ(char_at(m.con, 11, 10), 201);
-    EXPECT_EQ(char_at(m.con, 69, 10), 187);
-    EXPECT_EQ(char_at(m.con, 11, 19), 200);
-    EXPECT_EQ(char_at(m.con, 69, 19), 188);
-    EXPECT_EQ(attr_at(m.con, 11, 10), frame);
-    EXPECT_EQ(testing_support::screen_text(m.con, 11, 12, 68), std::string(25, ' ') + "OVANTER" + std::string(25, ' '));
-    EXPECT_TRUE(testing_support::row_contains(m.con, 12, "Version 3.1"));
-    EXPECT_EQ(attr_at(m.con, 36, 11), frame);
-    EXPECT_EQ(char_at(m.con, 11, 13), 199);
-    EXPECT_EQ(char_at(m.con, 40, 13), 196);
-    EXPECT_EQ(char_at(m.con, 69, 13), 182);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 10, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 69, .top = 10, .text = {"╗"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 19, .text = {"╚"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 69, .top = 19, .text = {"╝"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 10, .colours = {"f"}, .legend = {{'f', frame}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 12, .top = 11, .text = {std::string(25, ' ') + "OVANTER" + std::string(25, ' ')}}));
+    EXPECT_TRUE(screen_has(m.con, "Version 3.1", row(12)));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 36, .top = 11, .colours = {"f"}, .legend = {{'f', frame}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 13, .text = {"╟"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 40, .top = 13, .text = {"─"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 69, .top = 13, .text = {"╢"}}));
 }
 
 TEST_F(MainMenuDrawing, TopicsInTwoColumnsWithAnEvenBar) {
-    using testing_support::attr_at;
-    using testing_support::screen_text;
-    EXPECT_EQ(screen_text(m.con, 14, 13, 38), " Create/Edit a Quiz       ");
-    EXPECT_EQ(screen_text(m.con, 14, 42, 67), " View a Quiz              ");
-    EXPECT_EQ(screen_text(m.con, 16, 13, 38), " Create/Edit Mult-Choice  ");
-    EXPECT_EQ(screen_text(m.con, 18, 13, 38), " Quit                     ");
-    EXPECT_EQ(screen_text(m.con, 18, 42, 67), std::string(26, ' '));
-    for (int x = 13; x <= 38; ++x) EXPECT_EQ(attr_at(m.con, x, 14), attribute({Colour::white, Colour::red})) << x;
-    for (int x = 42; x <= 67; ++x) EXPECT_EQ(attr_at(m.con, x, 14), attribute({Colour::black, Colour::cyan})) << x;
-    EXPECT_EQ(attr_at(m.con, 40, 14) >> 4, 3);  // the gap: blanks on the menu's background
-    EXPECT_EQ(attr_at(m.con, 13, 18), attribute({Colour::black, Colour::cyan}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 14, .text = {" Create/Edit a Quiz       "}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 42, .top = 14, .text = {" View a Quiz              "}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 16, .text = {" Create/Edit Mult-Choice  "}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 18, .text = {" Quit                     "}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 42, .top = 18, .text = {std::string(26, ' ')}}));
+    // The chosen topic's bar and the other topic's, each 26 cells; the gap between them
+    // blanks on the menu's background.
+    EXPECT_TRUE(screen_shows(m.con, {.left = 13,
+                                     .top = 14,
+                                     .colours = {std::string(26, 'c') + "..g" + std::string(26, 'o')},
+                                     .legend = {{'c', {Colour::white, Colour::red}},
+                                                {'o', {Colour::black, Colour::cyan}},
+                                                {'g', {Colour::blue, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 13, .top = 18, .colours = {"o"}, .legend = {{'o', {Colour::black, Colour::cyan}}}}));
 }
 
 TEST_F(MainMenuDrawing, ShadowRightAndBelowAndNothingBelowIt) {
-    using testing_support::attr_at;
-    using testing_support::char_at;
-    EXPECT_EQ(attr_at(m.con, 70, 11), attribute({Colour::dark_grey, Colour::black}));
-    EXPECT_EQ(attr_at(m.con, 71, 20), attribute({Colour::dark_grey, Colour::black}));
-    EXPECT_EQ(attr_at(m.con, 13, 20), attribute({Colour::dark_grey, Colour::black}));
-    EXPECT_EQ(char_at(m.con, 13, 20), 178);  // the shadow keeps the characters under it
-    EXPECT_EQ(attr_at(m.con, 70, 10), attribute({Colour::blue, Colour::black}));
-    for (int y = 21; y <= rows; ++y)
-        for (int x = 1; x <= columns; ++x) EXPECT_EQ(char_at(m.con, x, y), 178);
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 70, .top = 11, .colours = {"d"}, .legend = {{'d', {Colour::dark_grey, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 71, .top = 20, .colours = {"d"}, .legend = {{'d', {Colour::dark_grey, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 13, .top = 20, .colours = {"d"}, .legend = {{'d', {Colour::dark_grey, Colour::black}}}}));
+    // The shadow keeps the characters under it.
+    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 20, .text = {"▓"}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 70, .top = 10, .colours = {"b"}, .legend = {{'b', {Colour::blue, Colour::black}}}}));
+    const std::string background = glyphs(std::string(columns, '\xB2'));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 21, .text = {background, background, background, background, background}}));
 }
 // A display that keeps every frame it is shown, to see what changes between two.
 class FrameRecorder final : public platform::Display {

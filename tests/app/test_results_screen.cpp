@@ -10,15 +10,22 @@
 #include "platform/keys.h"
 #include "results/sqlite_store.h"
 #include "support/case_name.h"
-#include "support/player_scenario.h"
+#include "support/player_steps.h"
 #include "support/screen_check.h"
+#include "support/scripted_session.h"
 #include "text/text.h"
 
 namespace {
 
-using testing_support::PlayerScenario;
+using screen::Colour;
+
+using testing_support::row;
+using testing_support::screen_has;
+
+using testing_support::screen_shows;
+
 using testing_support::PrintTo;
-using testing_support::take_snapshot;
+using testing_support::ScriptedSession;
 namespace k = keys;
 
 constexpr std::int64_t day_ms = 86'400'000;
@@ -47,11 +54,7 @@ class ResultsScreen : public ::testing::Test {
 protected:
     // The rows of text from (left, top) of snapshot `shot`.
     ::testing::AssertionResult shows(std::size_t shot, int left, int top, std::vector<std::string> text) const {
-        return testing_support::screen_shows(s.snapshot(shot), {.left = left, .top = top, .text = std::move(text)});
-    }
-    // Row y of snapshot `shot` holds the text.
-    bool row_shows(std::size_t shot, int y, const std::string& text) const {
-        return s.text(shot, y).find(text) != std::string::npos;
+        return testing_support::screen_shows(s.shot_at(shot), {.left = left, .top = top, .text = std::move(text)});
     }
     void seed() {
         results::SqliteStore store = results::SqliteStore::for_recording(s.tm.dir.path() / "ovanter-results.sqlite");
@@ -64,47 +67,42 @@ protected:
         test.set = {"GEO.tst", "test", "Geography"};
         store.record(test);
     }
-    PlayerScenario s;
+    ScriptedSession s;
 };
 
 TEST_F(ResultsScreen, ListsTheSetsWithTheirPlaysAndMeanScore) {
     seed();
-    s.add({take_snapshot, k::esc});
+    s.shot().keys({k::esc});
     app::show_results(s.session);
 
-    EXPECT_TRUE(shows(0, 5, 3, {"┌ File             Title                                  Plays   Mean ┐",
-                                 "│ CAPITALS.qiz     Capitals of Europe                         4    63% │",
-                                 "│ GEO.tst          Geography                                  1   100% │"}))
-        << testing_support::row_text(s.snapshot(0), 3);
-    EXPECT_NE(s.text(0, 22).find("Kept in " + (s.tm.dir.path() / "ovanter-results.sqlite").string()),
-              std::string::npos);
+    EXPECT_TRUE(shows(0, 5, 3,
+                      {"┌ File             Title                                  Plays   Mean ┐",
+                       "│ CAPITALS.qiz     Capitals of Europe                         4    63% │",
+                       "│ GEO.tst          Geography                                  1   100% │"}));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "Kept in " + (s.tm.dir.path() / "ovanter-results.sqlite").string(), row(22)));
     EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST_F(ResultsScreen, ASetShowsItsScoreChartAndTheQuestionsMostOftenMissed) {
     seed();
-    s.add({k::enter, take_snapshot, 'M', take_snapshot, k::esc, 'Q', k::esc});
+    s.keys({k::enter}).shot().keys({'M'}).shot().keys({k::esc, 'Q', k::esc});
     app::show_results(s.session);
 
-    EXPECT_TRUE(row_shows(0, 4, "CAPITALS.qiz   4 plays by 3 players   mean score 63%"));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "CAPITALS.qiz   4 plays by 3 players   mean score 63%", row(4)));
     // One play in each of the bands of 100, 70-79, 50-59 and 20-29 %: bars of 20 cells,
     // the top band at the top; the questions missed, the most often missed first.
     EXPECT_TRUE(testing_support::screen_shows(
-        s.snapshot(0),
-        {.left = 6,
-         .top = 10,
-         .text = {"  100% ████████████████████     1  ▓  Country 1                     25%",
-                  "90-99%                          0  ▓  Country 2                     50%",
-                  "80-89%                          0  ▓  Country 3                     75%",
-                  "70-79% ████████████████████     1  ▓                                   ",
-                  "60-69%                          0",
-                  "50-59% ████████████████████     1",
-                  "40-49%                          0",
-                  "30-39%                          0",
-                  "20-29% ████████████████████     1",
-                  " 0-19%                          0"},
-         .colours = {"ccccccckkkkkkkkkkkkkkkkkkkkcccccc"},
-         .legend = {{'c', 0x30}, {'k', 0x0E}}}));
+        s.shot_at(0), {.left = 6,
+                       .top = 10,
+                       .text = {"  100% ████████████████████     1  ▓  Country 1                     25%",
+                                "90-99%                          0  ▓  Country 2                     50%",
+                                "80-89%                          0  ▓  Country 3                     75%",
+                                "70-79% ████████████████████     1  ▓                                   ",
+                                "60-69%                          0", "50-59% ████████████████████     1",
+                                "40-49%                          0", "30-39%                          0",
+                                "20-29% ████████████████████     1", " 0-19%                          0"},
+                       .colours = {"ccccccckkkkkkkkkkkkkkkkkkkkcccccc"},
+                       .legend = {{'c', {Colour::black, Colour::cyan}}, {'k', {Colour::yellow, Colour::black}}}}));
     EXPECT_TRUE(shows(1, 4, 3, {"┌ Question                                          Asked  Missed  Right ┐",
                                  "│ Country 1                                             4       3    25% │",
                                  "│ Country 2                                             4       2    50% │",
@@ -117,7 +115,7 @@ TEST_F(ResultsScreen, ASetShowsItsScoreChartAndTheQuestionsMostOftenMissed) {
 TEST_F(ResultsScreen, PlaysComeNewestFirstAndAPlayShowsItsAnswers) {
     seed();
     // The second play listed (Ben's) is opened to its answers.
-    s.add({k::enter, 'P', take_snapshot, k::down, k::enter, take_snapshot, k::esc, k::esc, 'Q', take_snapshot, k::esc});
+    s.keys({k::enter, 'P'}).shot().keys({k::down, k::enter}).shot().keys({k::esc, k::esc, 'Q'}).shot().keys({k::esc});
     app::show_results(s.session);
 
     EXPECT_TRUE(shows(0, 6, 3, {"┌ Player                   Date             Questions  Right  Score ┐",
@@ -131,37 +129,39 @@ TEST_F(ResultsScreen, PlaysComeNewestFirstAndAPlayShowsItsAnswers) {
                                  "│ Country 3                            Capital 3                    right │",
                                  "│ Country 4                            Capital 4                    right │"}));
     // Quit goes back to the list of sets.
-    EXPECT_TRUE(row_shows(2, 4, "CAPITALS.qiz"));
+    EXPECT_TRUE(screen_has(s.shot_at(2), "CAPITALS.qiz", row(4)));
     EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST_F(ResultsScreen, AClickOnASetOpensIt) {
     seed();
-    s.add({take_snapshot});
+    s.shot();
     s.tm.keys.click_at(20, 5);
-    s.add({take_snapshot, 'Q', k::esc});
+    s.shot().keys({'Q', k::esc});
     app::show_results(s.session);
-    EXPECT_TRUE(row_shows(1, 4, "GEO.tst   1 play by 1 player   mean score 100%"));
+    EXPECT_TRUE(screen_has(s.shot_at(1), "GEO.tst   1 play by 1 player   mean score 100%", row(4)));
 }
 
 struct NoteCase {
     const char* name;
-    std::function<void(PlayerScenario&)> prepare;
+    std::function<void(ScriptedSession&)> prepare;
     std::vector<std::string> lines;  // rows 10, 12 and 13 of the note
 };
 
 class ResultsNote : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(ResultsNote, TellsWhyThereIsNothingToShowAndWaitsForAKey) {
-    PlayerScenario s;
+    ScriptedSession s;
     GetParam().prepare(s);
-    s.add({take_snapshot, ' '});
+    s.shot().keys({' '});
     app::show_results(s.session);
     const std::string folder = s.tm.dir.path().string();
     for (std::size_t i = 0; i < 3; ++i) {
         std::string line = GetParam().lines[i];
         if (const auto at = line.find("FOLDER"); at != std::string::npos) line.replace(at, 6, folder);
-        EXPECT_EQ(s.text(0, i == 0 ? 10 : static_cast<int>(11 + i), 5, 76), text::centre_text(line, 72, ' '));
+        EXPECT_TRUE(screen_shows(
+            s.shot_at(0),
+            {.left = 5, .top = i == 0 ? 10 : static_cast<int>(11 + i), .text = {text::centre_text(line, 72, ' ')}}));
     }
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_FALSE(std::filesystem::exists(s.tm.dir.path() / "ovanter-results.sqlite") &&
@@ -169,21 +169,25 @@ TEST_P(ResultsNote, TellsWhyThereIsNothingToShowAndWaitsForAKey) {
 }
 
 const NoteCase note_cases[] = {
-    {"NothingRecordedYet", [](PlayerScenario&) {},
+    {"NothingRecordedYet",
+     [](ScriptedSession&) {},
      {"No play has been recorded yet.", "Plays will be kept in", "FOLDER/ovanter-results.sqlite"}},
-    {"ResultsOff", [](PlayerScenario& s) { s.session.machine().environment.variables["OVANTER_RESULTS"] = "off"; },
+    {"ResultsOff",
+     [](ScriptedSession& s) { s.session.machine().environment.variables["OVANTER_RESULTS"] = "off"; },
      {"Results are not kept here.", "OVANTER_RESULTS is off.", ""}},
-    {"DamagedDatabase", [](PlayerScenario& s) { s.tm.dir.write("ovanter-results.sqlite", std::string(100, 'x')); },
+    {"DamagedDatabase",
+     [](ScriptedSession& s) { s.tm.dir.write("ovanter-results.sqlite", std::string(100, 'x')); },
      {"The results cannot be read:", "ovanter-results.sqlite is not a results database", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsNote, ::testing::ValuesIn(note_cases), testing_support::case_name);
 
 TEST(ResultsTopic, TheUtilitiesMenuOpensTheResultsScreen) {
-    PlayerScenario s;
-    s.add({k::down, k::down, k::down, k::down, k::enter, take_snapshot, ' ', k::end, k::enter});
+    ScriptedSession s;
+    s.keys({k::down, k::down, k::down, k::down, k::enter}).shot().keys({' ', k::end, k::enter});
     app::run_utilities_menu(s.session);
-    EXPECT_EQ(s.text(0, 10, 5, 76), text::centre_text("No play has been recorded yet.", 72, ' '));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 5, .top = 10, .text = {text::centre_text("No play has been recorded yet.", 72, ' ')}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

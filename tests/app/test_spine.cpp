@@ -6,6 +6,7 @@
 #include "app/ovanter.h"
 #include "support/case_name.h"
 #include "support/program_file_fixture.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(Spine, QuitFromTheMenuShowsTheClosingScreenAndEndsWithZero) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(m.keys.pending(), 0u);
     // The closing screen was left standing, then the screen was cleared.
-    EXPECT_EQ(screen_text(m.con, 12), std::string(80, ' '));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 12, .text = {std::string(80, ' ')}}));
     EXPECT_EQ(m.con.cursor_shape(), screen::CursorShape::normal);
     // The farewell clip the program carries is the last sound.
     ASSERT_FALSE(m.speaker.events().empty());
@@ -52,7 +53,7 @@ TEST_F(Spine, ADamagedProgramShowsAWarningAndEnds) {
     m.keys.type(' ');
     EXPECT_NE(app::run_ovanter(m.session, {.farewell_section = section, .seed = 7}), 0);
     EXPECT_EQ(m.keys.pending(), 0u);
-    EXPECT_FALSE(row_contains(m.con, 2, "VARNESK"));
+    EXPECT_FALSE(screen_has(m.con, "VARNESK", row(2)));
     EXPECT_TRUE(m.speaker.events().empty());
 }
 
@@ -61,8 +62,8 @@ TEST_F(Spine, ADamagedProgramShowsAWarningAndEnds) {
 TEST_F(Spine, TellsTheSpeakerNoticeBeforeTheTitles) {
     const std::string notice = "OVANTER_AUDIO=loud is not auto, none or wav:FILE; the sound card is used";
     m.keys.then([&](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, notice).first, 0) << screen_dump(m.con);
-        EXPECT_FALSE(row_contains(m.con, 2, "VARNESK"));
+        EXPECT_TRUE(screen_has(m.con, notice));
+        EXPECT_FALSE(screen_has(m.con, "VARNESK", row(2)));
     });
     m.keys.type(' ');
     skip_titles();
@@ -93,23 +94,23 @@ TEST_F(Spine, TheMenuReopensOnTheTopicChosenLastAndDropsKeysTypedMeanwhile) {
     m.keys.type({k::enter});
     m.keys.type_at(0, k::home);
     EXPECT_THROW(run(), platform::ScriptExhausted);
-    EXPECT_TRUE(find_text(m.con, "Other Programs").second != 0) << screen_dump(m.con);
+    EXPECT_TRUE(screen_has(m.con, "Other Programs"));
 }
 
 TEST_F(Spine, HighlightStaysOnTheLastTopic) {
     skip_titles();
     m.keys.type({k::end, k::left, k::enter, ' '});
     EXPECT_THROW(run(), platform::ScriptExhausted);
-    EXPECT_EQ(topic_colour(m.con, "Other Programs"), chosen);
-    EXPECT_EQ(topic_colour(m.con, "View a Quiz"), other);
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Other Programs", chosen)));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "View a Quiz", other)));
 }
 
 TEST_F(Spine, FirstMenuHighlightsTheFirstTopic) {
     skip_titles();
     EXPECT_THROW(run(), platform::ScriptExhausted);
-    EXPECT_EQ(topic_colour(m.con, "Create/Edit a Quiz"), chosen);
-    EXPECT_EQ(topic_colour(m.con, "Quit"), other);
-    EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Create/Edit a Quiz", chosen)));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", other)));
+    EXPECT_TRUE(screen_has(m.con, "VARNESK", row(2)));
 }
 
 // Timed screens in order: first title, second title, instructions note (ms of waiting).

@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -30,25 +31,27 @@ protected:
 
 TEST_F(UtilitiesMenu, StandsOverTheMainScreenOnItsFirstTopic) {
     run_until_dry();
-    EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
-    EXPECT_EQ(char_at(m.con, 1, 20), 178);
+    EXPECT_TRUE(screen_has(m.con, "VARNESK", row(2)));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 20, .text = {"▓"}}));
     const auto [x, y] = find_text(m.con, "OVANTER");
     EXPECT_EQ(y, 11);
     EXPECT_EQ(find_text(m.con, "Utilities").second, 12);
-    EXPECT_EQ(char_at(m.con, 40 - 1, 10), 205);  // the double frame's top edge on row 10
+    EXPECT_TRUE(screen_shows(m.con, {.left = 39, .top = 10, .text = {"═"}}));  // the double frame's top edge on row 10
     const char* topics[] = {"Instructions",     "Adding a Voice File", "Adding a Music File",
                             "Executable Files", "Results",             "Quit"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(find_text(m.con, topics[i]).second, 14 + i) << topics[i];
-    EXPECT_EQ(topic_colour(m.con, "Instructions"), chosen);
-    EXPECT_EQ(topic_colour(m.con, "Quit"), other);
-    EXPECT_EQ(attr_at(m.con, x - 1, 10) & 0x0F, 1);  // blue frame
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Instructions", chosen)));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", other)));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = x - 1, .top = 10, .colours = {"b"}, .legend = {{'b', {Colour::blue, Colour::cyan}}}}));  // blue frame
 }
 
 TEST_F(UtilitiesMenu, EscAndTheRightButtonMoveToQuitInsteadOfLeaving) {
     m.keys.type({k::esc});
     run_until_dry();
-    EXPECT_EQ(topic_colour(m.con, "Quit"), chosen);
-    EXPECT_EQ(topic_colour(m.con, "Instructions"), other);
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", chosen)));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Instructions", other)));
 
     TestMachine again;
     again.keys.type({k::down, platform::right_button().input, k::enter});
@@ -74,16 +77,17 @@ TEST_P(HelpScreen, StandsInABlackOnCyanWindowUntilAKey) {
     m.keys.type({k::enter});
     run_until_dry();
     const screen::Rect& w = c.window;
-    EXPECT_EQ(char_at(m.con, w.left, w.top), 201);
-    EXPECT_EQ(char_at(m.con, w.right, w.bottom), 188);
-    EXPECT_EQ(attr_at(m.con, w.left, w.top), help);
-    EXPECT_EQ(attr_at(m.con, w.right, w.bottom), help);
+    EXPECT_TRUE(screen_shows(m.con, {.left = w.left, .top = w.top, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = w.right, .top = w.bottom, .text = {"╝"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = w.left, .top = w.top, .colours = {"h"}, .legend = {{'h', help}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = w.right, .top = w.bottom, .colours = {"h"}, .legend = {{'h', help}}}));
     const int first_end = c.text_column + static_cast<int>(c.first_line.size()) - 1;
-    const int last_end = c.text_column + static_cast<int>(c.last_line.size()) - 1;
-    EXPECT_EQ(screen_text(m.con, w.top + 1, c.text_column, first_end), c.first_line);
-    EXPECT_EQ(screen_text(m.con, c.last_row, c.text_column, last_end), c.last_line);
-    EXPECT_EQ(attr_at(m.con, c.text_column, w.top + 1), help);
-    EXPECT_EQ(screen_text(m.con, w.top + 1, first_end + 1, w.right - 1), std::string(w.right - 1 - first_end, ' '));
+    EXPECT_TRUE(screen_shows(m.con, {.left = c.text_column, .top = w.top + 1, .text = {c.first_line}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = c.text_column, .top = c.last_row, .text = {c.last_line}}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = c.text_column, .top = w.top + 1, .colours = {"h"}, .legend = {{'h', help}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = first_end + 1, .top = w.top + 1, .text = {std::string(w.right - 1 - first_end, ' ')}}));
     EXPECT_EQ(screen::open_window_count(m.con), 1);
 }
 
@@ -100,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {
     m.keys.type({k::down, k::down, k::down, k::enter, platform::mouse_motion(40, 10), platform::mouse_wheel(true)});
     run_until_dry();
-    EXPECT_TRUE(row_contains(m.con, 17, "To display ANSI files")) << screen_dump(m.con);
+    EXPECT_TRUE(screen_has(m.con, "To display ANSI files", row(17)));
 
     TestMachine after;
     after.keys.type({k::down, k::down, k::down, k::enter, platform::mouse_press(40, 10)});
     EXPECT_THROW(app::run_utilities_menu(after.session), platform::ScriptExhausted);
     EXPECT_EQ(screen::open_window_count(after.con), 0);
-    EXPECT_FALSE(row_contains(after.con, 17, "To display ANSI files"));
-    EXPECT_EQ(topic_colour(after.con, "Executable Files"), chosen);
-    EXPECT_EQ(topic_colour(after.con, "Instructions"), other);
+    EXPECT_FALSE(screen_has(after.con, "To display ANSI files", row(17)));
+    EXPECT_TRUE(screen_shows(after.con, first_shown(after.con, "Executable Files", chosen)));
+    EXPECT_TRUE(screen_shows(after.con, first_shown(after.con, "Instructions", other)));
 }
 
 class EditorTopic : public UtilitiesMenu, public ::testing::WithParamInterface<int> {};
@@ -120,8 +124,9 @@ TEST_P(EditorTopic, ComesBackToTheMenuOnThatTopic) {
     m.keys.type({k::enter});
     m.keys.type(k::esc);
     run_until_dry();
-    EXPECT_EQ(topic_colour(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File"), chosen);
-    EXPECT_TRUE(row_contains(m.con, 2, "VARNESK"));
+    EXPECT_TRUE(screen_shows(
+        m.con, first_shown(m.con, GetParam() == 2 ? "Adding a Voice File" : "Adding a Music File", chosen)));
+    EXPECT_TRUE(screen_has(m.con, "VARNESK", row(2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, EditorTopic, ::testing::Values(2, 3));
@@ -132,16 +137,16 @@ TEST(UtilityPrograms, TheMainMenuEntryOpensTheUtilitiesMenuAndItsQuitComesBack) 
     // returns to the main menu on that topic.
     m.keys.type({k::down, k::down, k::down, k::enter, k::end, k::enter});
     EXPECT_THROW(app::run_main_menu(m.session), platform::ScriptExhausted);
-    EXPECT_EQ(find_text(m.con, "Utilities").second, 0);
-    EXPECT_EQ(topic_colour(m.con, "Utility Programs"), chosen);
+    EXPECT_FALSE(screen_has(m.con, "Utilities"));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Utility Programs", chosen)));
 }
 
 TEST(UtilityPrograms, TheUtilitiesMenuOpensOnItsFirstTopicEachTime) {
     TestMachine m;
     m.keys.type({k::down, k::down, k::down, k::enter, k::end, k::enter, k::enter});
     EXPECT_THROW(app::run_main_menu(m.session), platform::ScriptExhausted);
-    EXPECT_EQ(topic_colour(m.con, "Instructions"), chosen);
-    EXPECT_EQ(topic_colour(m.con, "Quit"), other);
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Instructions", chosen)));
+    EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", other)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "sets/quiz_set_files.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -55,8 +56,8 @@ TEST_P(ViewSet, PlaysTheFileThatWasListed) {
     app::view_set(m.session, sets::SetKind::quiz);
 
     // The player's information box names the set it opened.
-    EXPECT_TRUE(row_contains(m.con, 10, "SET " + std::to_string(c.chosen))) << screen_dump(m.con);
-    EXPECT_TRUE(row_contains(m.con, 13, "contains 2 question(s).")) << screen_dump(m.con);
+    EXPECT_TRUE(screen_has(m.con, "SET " + std::to_string(c.chosen), row(10)));
+    EXPECT_TRUE(screen_has(m.con, "contains 2 question(s).", row(13)));
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
@@ -84,17 +85,16 @@ TEST(ViewSet, ADamagedSetIsToldAndAGoodOnePlaysInTheSameSession) {
     m.keys.type(keys::right);
     choose("JUNK.qiz");
     m.keys.then([&](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "JUNK.qiz is too short to be a quiz (37 bytes;").first, 0)
-            << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "JUNK.qiz is too short to be a quiz (37 bytes;"));
     });
     m.keys.type(keys::enter);
     m.keys.then([&](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "View a Quiz").first, 0) << "the main menu is back\n" << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "View a Quiz")) << "the main menu is back\n" << screen_dump(m.con);
     });
     choose("GOOD.qiz");
     m.keys.then([&](platform::ScriptedInput&) {
-        EXPECT_TRUE(row_contains(m.con, 10, "GOOD")) << screen_dump(m.con);
-        EXPECT_TRUE(row_contains(m.con, 13, "contains 2 question(s).")) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "GOOD", row(10)));
+        EXPECT_TRUE(screen_has(m.con, "contains 2 question(s).", row(13)));
     });
     m.keys.type({'Q', keys::end, keys::enter});
     app::run_main_menu(m.session);

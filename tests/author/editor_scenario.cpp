@@ -9,10 +9,6 @@ namespace editor_scenario {
 
 namespace {
 
-const platform::Cell& cell(const platform::CellGrid& cells, int x, int y) {
-    return cells[static_cast<std::size_t>((y - 1) * screen::columns + (x - 1))];
-}
-
 constexpr std::size_t quiz_record_size = 103;
 constexpr std::size_t test_record_size = 998;
 constexpr std::size_t choice_record_size = 1053;
@@ -47,79 +43,22 @@ Bytes typed_source(const HeaderTexts& header, const std::vector<Bytes>& question
 
 }  // namespace
 
-std::string Shot::text(int y, int x1, int x2) const {
-    std::string out;
-    for (int x = x1; x <= x2; ++x) out.push_back(static_cast<char>(cell(cells, x, y).ch));
-    return out;
-}
+platform::Script header_stages() { return {'c', 'c'}; }
 
-std::uint8_t Shot::attr(int x, int y) const { return cell(cells, x, y).attr; }
+platform::Script header_stages_answering(char review_answer) { return {'c', review_answer, 'c'}; }
 
-bool Shot::shows(const std::string& wanted) const {
-    for (int y = 1; y <= screen::rows; ++y)
-        if (text(y).find(wanted) != std::string::npos) return true;
-    return false;
-}
-
-std::string Shot::dump() const {
-    std::string out;
-    for (int y = 1; y <= screen::rows; ++y) out += text(y) + "\n";
-    return out;
-}
-
-platform::InputEvent WatchedInput::wait_event() {
-    if (std::find(marks_.begin(), marks_.end(), reads_) != marks_.end())
-        shots.push_back({con_->visible(), con_->cursor_shape()});
-    ++reads_;
-    return keys_.wait_event();
-}
-
-Scenario::Scenario() { input.attach(con); }
-
-Scenario& Scenario::keys(std::initializer_list<platform::Typed> steps) {
-    tm.keys.type(steps);
-    typed_ += steps.size();
-    return *this;
-}
-
-Scenario& Scenario::text(std::string_view typed) {
-    tm.keys.type_text(typed);
-    typed_ += typed.size();
-    return *this;
-}
-
-Scenario& Scenario::shot() {
-    input.shot_before(typed_);
-    return *this;
-}
-
-Scenario& Scenario::through_header_stages() { return keys({'c', 'c'}); }
-
-Scenario& Scenario::through_header_stages_answering(char review_answer) {
-    return keys({'c', review_answer, 'c'});
-}
-
-Scenario& Scenario::add_question(std::string_view question, std::string_view answer) {
+platform::Script add_question(std::string_view question, std::string_view answer) {
     return add_question({question, answer});
 }
 
-Scenario& Scenario::add_question(std::initializer_list<std::string_view> texts) {
-    keys({'a'});
-    for (const std::string_view t : texts) text(t).keys({keys::down});
-    return keys({keys::f10});
-}
-
-std::vector<std::string> Scenario::names() const {
-    std::vector<std::string> names = tm.files.find("*", true);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-int Scenario::beeps() const {
-    const auto& events = tm.speaker.events();
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [](const auto& e) {
-        return e.kind == platform::RecordingSpeaker::Kind::tone && e.hz == 220;
-    }));
+platform::Script add_question(std::initializer_list<std::string_view> texts) {
+    platform::Script steps{'a'};
+    for (const std::string_view text : texts) {
+        for (const char c : text) steps.emplace_back(static_cast<unsigned char>(c));
+        steps.emplace_back(keys::down);
+    }
+    steps.emplace_back(keys::f10);
+    return steps;
 }
 
 Bytes quiz_record(std::string_view question, std::string_view answer, std::uint8_t deleted) {

@@ -1,6 +1,6 @@
-// Editor scenarios: the real editor code on scripted keys in a temp directory, with
-// copies of the screen taken as the program waits for chosen keys, and the bytes the
-// set files should hold, built from the documented record layouts (docs/file-formats.md).
+// Editor scenarios: the real editor code on a scripted session in a temp directory, the
+// moves authors make most, and the bytes the set files should hold, built from the documented record layouts
+// (docs/file-formats.md).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,84 +9,26 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input.h"
 #include "support/scripted_input.h"
-#include "screen/session.h"
-#include "support/test_machine.h"
+#include "support/scripted_session.h"
 
 namespace editor_scenario {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A copy of the visible screen and the cursor's shape.
-struct Shot {
-    platform::CellGrid cells;
-    platform::CursorShape cursor = platform::CursorShape::normal;
-    std::string text(int y, int x1 = 1, int x2 = 80) const;
-    std::uint8_t attr(int x, int y) const;
-    bool shows(const std::string& text) const;  // anywhere on the screen
-    std::string dump() const;
+// Editors run on a scripted session whose random generator starts from 1.
+struct Scenario : testing_support::ScriptedSession {
+    Scenario() : ScriptedSession(1) {}
 };
 
-// The scripted keys, copying the screen just before the program reads chosen ones.
-class WatchedInput final : public platform::Input {
-public:
-    explicit WatchedInput(platform::ScriptedInput& keys) : keys_(keys) {}
-    void attach(const screen::Console& con) { con_ = &con; }
-    // Copies the screen when the program asks for input number `index` (from 0).
-    void shot_before(std::size_t index) { marks_.push_back(index); }
-    std::vector<Shot> shots;
-
-    platform::InputEvent wait_event() override;
-    bool event_waiting() override { return keys_.event_waiting(); }
-    int mouse_buttons() override { return keys_.mouse_buttons(); }
-    void mouse_reset() override { keys_.mouse_reset(); }
-    void flush() override { keys_.flush(); }
-    void drop_pointer_motion() override { keys_.drop_pointer_motion(); }
-    bool mouse_present() const override { return keys_.mouse_present(); }
-
-private:
-    platform::ScriptedInput& keys_;
-    const screen::Console* con_ = nullptr;
-    std::vector<std::size_t> marks_;
-    std::size_t reads_ = 0;
-};
-
-struct Scenario {
-    Scenario();
-
-    // Keys, characters and mouse events the author makes, in order.
-    Scenario& keys(std::initializer_list<platform::Typed> steps);
-    Scenario& text(std::string_view typed);
-    // Copies the screen when the program asks for the next key scripted after this.
-    Scenario& shot();
-    // The steps of common moves: Continue on both header screens; the same for a test or
-    // multiple-choice test, answering the review question between them; one question
-    // added with F10.
-    Scenario& through_header_stages();
-    Scenario& through_header_stages_answering(char review_answer);
-    Scenario& add_question(std::string_view question, std::string_view answer);
-    // Add, then every text in form order (an empty one skipped with Down), then F10.
-    Scenario& add_question(std::initializer_list<std::string_view> texts);
-
-    const Shot& shot_at(std::size_t i) const { return input.shots.at(i); }
-    std::size_t shot_count() const { return input.shots.size(); }
-    Bytes file(const std::string& name) const { return tm.dir.read(name); }
-    void write_file(const std::string& name, const Bytes& bytes) const { tm.dir.write(name, bytes); }
-    // The names in the directory, sorted.
-    std::vector<std::string> names() const;
-    bool all_keys_read() const { return tm.keys.pending() == 0; }
-    int beeps() const;
-
-    testing_support::TestMachine tm;
-    WatchedInput input{tm.keys};
-    platform::Machine machine{tm.display, input, tm.clock, tm.speaker, tm.shell, tm.files};
-    screen::Session session{machine, 1};
-    screen::Console& con = session.console;
-
-private:
-    std::size_t typed_ = 0;
-};
+// The input of common moves: Continue on both header screens; the same for a test or
+// multiple-choice test, answering the review question between them; one question added
+// with F10.
+platform::Script header_stages();
+platform::Script header_stages_answering(char review_answer);
+platform::Script add_question(std::string_view question, std::string_view answer);
+// Add, then every text in form order (an empty one skipped with Down), then F10.
+platform::Script add_question(std::initializer_list<std::string_view> texts);
 
 // --- Files as the documented layouts have them ------------------------------------
 

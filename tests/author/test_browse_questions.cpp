@@ -10,8 +10,17 @@
 #include "screen/widget_input.h"
 #include "sets/quiz_set_files.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 
 namespace {
+
+using screen::Colour;
+
+using testing_support::ScreenRegion;
+
+using testing_support::screen_has;
+using testing_support::screen_shows;
+using testing_support::Shot;
 
 using namespace editor_scenario;
 
@@ -29,8 +38,9 @@ protected:
         file.close();
     }
     Bytes source() const { return s.file("SET.QRC"); }
-    static std::string number_of(const Shot& shot) { return shot.text(6, 9, 23); }
-    static std::string question_of(const Shot& shot) { return shot.text(10, 19, 68); }
+    // The question's number, and its text from the start of the field.
+    static ScreenRegion number(const std::string& text) { return {.left = 9, .top = 6, .text = {text}}; }
+    static ScreenRegion question(const std::string& text) { return {.left = 19, .top = 10, .text = {text}}; }
 
     Scenario s;
 };
@@ -39,48 +49,53 @@ TEST_F(Browse, ShowsTheFirstQuestionWithItsNumberOnTheQuizScreen) {
     s.shot().keys({'e'});
     browse(numbered_questions(1, 3));
     const Shot& shown = s.shot_at(0);
-    EXPECT_EQ(shown.text(1, 34, 48), " Quiz Question ");
-    EXPECT_EQ(number_of(shown), "Question # 1   ");
-    EXPECT_EQ(question_of(shown), "Country 1" + std::string(41, ' '));
-    EXPECT_EQ(shown.text(14, 19, 27), "Capital 1");
-    EXPECT_EQ(shown.text(7, 9, 15), "       ");
-    EXPECT_EQ(shown.attr(9, 7), blanked_colours);
-    EXPECT_EQ(shown.text(24, 1, 80),
-              "  Update    Next      Previous    First     Last    Question #   Delete    Exit ");
-    EXPECT_EQ(shown.attr(2, 24), highlighted_item);
-    EXPECT_EQ(shown.text(25, 1, 48), " Press <ENTER> to change fields in this Question");
+    EXPECT_TRUE(screen_shows(shown, {.left = 34, .top = 1, .text = {" Quiz Question "}}));
+    EXPECT_TRUE(screen_shows(shown, number("Question # 1   ")));
+    EXPECT_TRUE(screen_shows(shown, question("Country 1" + std::string(41, ' '))));
+    EXPECT_TRUE(screen_shows(shown, {.left = 19, .top = 14, .text = {"Capital 1"}}));
+    EXPECT_TRUE(screen_shows(
+        shown, {.left = 9, .top = 7, .text = {"       "}, .colours = {"b"}, .legend = {{'b', blanked_colours}}}));
+    EXPECT_TRUE(screen_shows(
+        shown, {.left = 1,
+                .top = 24,
+                .text = {"  Update    Next      Previous    First     Last    Question #   Delete    Exit "}}));
+    EXPECT_TRUE(screen_shows(shown, {.left = 2, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
+    EXPECT_TRUE(
+        screen_shows(shown, {.left = 1, .top = 25, .text = {" Press <ENTER> to change fields in this Question"}}));
     EXPECT_EQ(source(), quiz_source({}, numbered_questions(1, 3)));
 }
 
 TEST_F(Browse, NextOnTheLastAndPreviousOnTheFirstStayWhereTheyAre) {
     s.keys({'p'}).shot().keys({'l', 'n'}).shot().keys({'f'}).shot().keys({'e'});
     browse(numbered_questions(1, 2));
-    EXPECT_EQ(number_of(s.shot_at(0)), "Question # 1   ");
-    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 2   ");
-    EXPECT_EQ(question_of(s.shot_at(1)).substr(0, 9), "Country 2");
-    EXPECT_EQ(number_of(s.shot_at(2)), "Question # 1   ");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), number("Question # 1   ")));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), number("Question # 2   ")));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), question("Country 2")));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), number("Question # 1   ")));
 }
 
 TEST_F(Browse, TheBarReopensOnTheItemTakenLast) {
     s.keys({'n'}).shot().keys({keys::enter, keys::enter}).shot().keys({'e'});
     browse(numbered_questions(1, 4));
-    EXPECT_EQ(s.shot_at(0).attr(12, 24), highlighted_item);
-    EXPECT_EQ(s.shot_at(0).attr(2, 24), 0x0F);
-    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 4   ");
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0), {.left = 12, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 2, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), number("Question # 4   ")));
 }
 
 TEST_F(Browse, TwoDigitNumbersGiveWayToOneDigitOnes) {
     s.keys({'l'}).shot().keys({'p'}).shot().keys({'e'});
     std::vector<Bytes> questions = numbered_questions(1, 10);
     browse(questions);
-    EXPECT_EQ(number_of(s.shot_at(0)), "Question # 10  ");
-    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 9   ");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), number("Question # 10  ")));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), number("Question # 9   ")));
 }
 
 TEST_F(Browse, UpdateWithF10WritesTheQuestionBackInPlace) {
     s.keys({'n', 'u'}).text("Changed").keys({keys::f10}).shot().keys({'e'});
     browse(numbered_questions(1, 3));
-    EXPECT_EQ(question_of(s.shot_at(0)).substr(0, 8), "Changed ");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), question("Changed ")));
     std::vector<Bytes> expected = numbered_questions(1, 3);
     expected[1] = quiz_record("Changed", "Capital 2");
     EXPECT_EQ(source(), quiz_source({}, expected));
@@ -89,7 +104,7 @@ TEST_F(Browse, UpdateWithF10WritesTheQuestionBackInPlace) {
 TEST_F(Browse, UpdateLeftWithEscShowsTheStoredQuestionAgain) {
     s.keys({'u'}).text("Changed").keys({keys::esc}).shot().keys({'e'});
     browse(numbered_questions(1, 2));
-    EXPECT_EQ(question_of(s.shot_at(0)).substr(0, 10), "Country 1 ");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), question("Country 1 ")));
     EXPECT_EQ(source(), quiz_source({}, numbered_questions(1, 2)));
 }
 
@@ -100,16 +115,20 @@ TEST_F(Browse, ChangesConfirmedToADeletedQuestionAreRefusedWithAMessage) {
     s.keys({'l', 'u'}).text("Changed").keys({keys::f10}).shot().keys({' '}).shot().keys({'e'});
     browse(questions);
     const Shot& refused = s.shot_at(0);
-    EXPECT_EQ(refused.text(24, 1, 80), "  Question 7 is deleted: undelete it to keep changes " + std::string(27, ' '))
-        << refused.dump();
-    EXPECT_EQ(refused.attr(2, 24), deleted_colours);
-    EXPECT_EQ(refused.attr(54, 24), 0x0F);
-    EXPECT_EQ(refused.text(25, 1, 80), std::string(80, ' ')) << "no help line beside the message";
-    EXPECT_EQ(question_of(refused).substr(0, 8), "Changed ") << "the message speaks of what is on the form";
+    EXPECT_TRUE(screen_shows(
+        refused, {.left = 1,
+                  .top = 24,
+                  .text = {"  Question 7 is deleted: undelete it to keep changes " + std::string(27, ' ')}}));
+    EXPECT_TRUE(screen_shows(refused, {.left = 2, .top = 24, .colours = {"d"}, .legend = {{'d', deleted_colours}}}));
+    EXPECT_TRUE(screen_shows(
+        refused, {.left = 54, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(refused, {.left = 1, .top = 25, .text = {std::string(80, ' ')}}))
+        << "no help line beside the message";
+    EXPECT_TRUE(screen_shows(refused, question("Changed "))) << "the message speaks of what is on the form";
     const Shot& after = s.shot_at(1);
-    EXPECT_EQ(question_of(after).substr(0, 10), "Country 7 ") << "the question as the file holds it";
-    EXPECT_EQ(after.text(7, 9, 15), "DELETED");
-    EXPECT_EQ(after.text(24, 1, 8), "  Update");
+    EXPECT_TRUE(screen_shows(after, question("Country 7 "))) << "the question as the file holds it";
+    EXPECT_TRUE(screen_shows(after, {.left = 9, .top = 7, .text = {"DELETED"}}));
+    EXPECT_TRUE(screen_shows(after, {.left = 1, .top = 24, .text = {"  Update"}}));
     EXPECT_EQ(source(), quiz_source({}, questions));
 }
 
@@ -125,8 +144,8 @@ TEST_P(UpdateOnADeletedQuestion, WithNothingToKeepSaysNothing) {
     s.keys({'u'}).text(GetParam().typed).keys({GetParam().end}).shot().keys({'e'});
     const std::vector<Bytes> questions{quiz_record("Country 1", "Capital 1", 1)};
     browse(questions);
-    EXPECT_FALSE(s.shot_at(0).shows("is deleted")) << s.shot_at(0).dump();
-    EXPECT_EQ(question_of(s.shot_at(0)).substr(0, 10), "Country 1 ");
+    EXPECT_FALSE(screen_has(s.shot_at(0), "is deleted"));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), question("Country 1 ")));
     EXPECT_EQ(source(), quiz_source({}, questions));
 }
 
@@ -140,12 +159,16 @@ TEST_F(Browse, DeleteTogglesTheFlagInTheFileAndTheMarkOnTheScreen) {
     s.keys({'n'}).shot().keys({'n'}).shot().keys({'p', 'd'}).shot().keys({'f', 'd'}).shot().keys({'e'});
     browse({quiz_record("Country 1", "Capital 1"), quiz_record("Country 2", "Capital 2", 2),
             quiz_record("Country 3", "Capital 3")});
-    EXPECT_EQ(s.shot_at(0).text(7, 9, 15), "DELETED");
-    EXPECT_EQ(s.shot_at(0).attr(9, 7), deleted_colours);
-    EXPECT_EQ(s.shot_at(1).text(7, 9, 15), "       ") << "a live question after a deleted one";
-    EXPECT_EQ(s.shot_at(1).attr(15, 7), blanked_colours);
-    EXPECT_EQ(s.shot_at(2).text(7, 9, 15), "       ") << "deleting a deleted question undeletes it";
-    EXPECT_EQ(s.shot_at(3).text(7, 9, 15), "DELETED");
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0),
+                     {.left = 9, .top = 7, .text = {"DELETED"}, .colours = {"d"}, .legend = {{'d', deleted_colours}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 9, .top = 7, .text = {"       "}}))
+        << "a live question after a deleted one";
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(1), {.left = 15, .top = 7, .colours = {"b"}, .legend = {{'b', blanked_colours}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 9, .top = 7, .text = {"       "}}))
+        << "deleting a deleted question undeletes it";
+    EXPECT_TRUE(screen_shows(s.shot_at(3), {.left = 9, .top = 7, .text = {"DELETED"}}));
     EXPECT_EQ(source(), quiz_source({}, {quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "Capital 2"),
                                          quiz_record("Country 3", "Capital 3")}));
     // Exit blanks the mark's place.
@@ -156,9 +179,10 @@ TEST_F(Browse, TheQuestionNumberPromptAsksOnTheBarsRows) {
     s.keys({'q'}).shot().text("2").keys({keys::enter, 'e'});
     browse(numbered_questions(1, 3));
     const Shot& prompt = s.shot_at(0);
-    EXPECT_EQ(prompt.text(24, 1, 25), " Enter Question #:       ");
-    EXPECT_EQ(prompt.attr(2, 24), 0x0F);
-    EXPECT_EQ(prompt.text(25, 2, 79), std::string(78, ' '));
+    EXPECT_TRUE(screen_shows(prompt, {.left = 1, .top = 24, .text = {" Enter Question #:       "}}));
+    EXPECT_TRUE(screen_shows(
+        prompt, {.left = 2, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(prompt, {.left = 2, .top = 25, .text = {std::string(78, ' ')}}));
 }
 
 struct LeftNumber {
@@ -174,9 +198,9 @@ TEST_P(LeftQuestionNumber, StaysOnTheQuestionShown) {
     s.shot().keys({'e'});
     browse(numbered_questions(1, 3));
     const Shot& shown = s.shot_at(0);
-    EXPECT_EQ(number_of(shown), "Question # 2   ");
-    EXPECT_EQ(question_of(shown).substr(0, 10), "Country 2 ");
-    EXPECT_EQ(shown.text(24, 1, 8), "  Update") << "the bar is back";
+    EXPECT_TRUE(screen_shows(shown, number("Question # 2   ")));
+    EXPECT_TRUE(screen_shows(shown, question("Country 2 ")));
+    EXPECT_TRUE(screen_shows(shown, {.left = 1, .top = 24, .text = {"  Update"}})) << "the bar is back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LeftQuestionNumber,
@@ -194,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LeftQuestionNumber,
 TEST_F(Browse, AQuestionNumberGoesToThatQuestion) {
     s.keys({'q'}).text(" 3 ").keys({keys::enter}).shot().keys({'e'});
     browse(numbered_questions(1, 3));
-    EXPECT_EQ(number_of(s.shot_at(0)), "Question # 3   ");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), number("Question # 3   ")));
 }
 
 struct RefusedNumber {
@@ -208,9 +232,10 @@ TEST_P(RefusedQuestionNumber, IsAskedForAgain) {
     s.keys({'q'}).text(GetParam().line).keys({keys::enter}).shot().text("2").keys({keys::enter}).shot().keys({'e'});
     browse(numbered_questions(1, 3));
     const Shot& again = s.shot_at(0);
-    EXPECT_EQ(again.text(24, 2, 24), "Enter Question #:      ") << again.dump();
-    EXPECT_EQ(again.text(24, 20, 79), std::string(60, ' ')) << "the line starts empty";
-    EXPECT_EQ(number_of(s.shot_at(1)), "Question # 2   ");
+    EXPECT_TRUE(screen_shows(again, {.left = 2, .top = 24, .text = {"Enter Question #:      "}}));
+    EXPECT_TRUE(screen_shows(again, {.left = 20, .top = 24, .text = {std::string(60, ' ')}}))
+        << "the line starts empty";
+    EXPECT_TRUE(screen_shows(s.shot_at(1), number("Question # 2   ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, RefusedQuestionNumber,

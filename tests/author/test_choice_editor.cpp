@@ -7,8 +7,17 @@
 #include "author/editor_scenario.h"
 #include "platform/keys.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 
 namespace {
+
+using screen::Colour;
+
+using testing_support::row;
+
+using testing_support::screen_has;
+using testing_support::screen_shows;
+using testing_support::Shot;
 
 using namespace editor_scenario;
 using Names = std::vector<std::string>;
@@ -19,32 +28,33 @@ void edit(Scenario& s, const std::string& name = "PERU.mrc") { author::edit_mult
 
 TEST(ChoiceEditor, AResponseInTheThirdWrongSlotOnlyIsPlayedAndStandsFirstAfterTheAuthorQuits) {
     Scenario s;
-    s.through_header_stages_answering('n');
-    s.add_question({"Capital of Peru?", "", "", "", "Lima", "", "", "Cusco"});
+    s.keys(header_stages_answering('n'));
+    s.keys(add_question({"Capital of Peru?", "", "", "", "Lima", "", "", "Cusco"}));
     s.keys({'e'}).shot().keys({'e', 'q'});
     // Edited again: the response shows without a gap.
-    s.through_header_stages_answering('n').keys({'e'}).shot().keys({'e', 'q'});
+    s.keys(header_stages_answering('n')).keys({'e'}).shot().keys({'e', 'q'});
     edit(s);
     edit(s);
 
     const Bytes moved_up = choice_record({.lines = {"Capital of Peru?"}, .correct = "Lima", .wrong = {"Cusco"}});
     EXPECT_EQ(s.file("PERU.mrc"), choice_source({}, {moved_up}));
     EXPECT_EQ(s.file("PERU.MLT"), choice_source({}, {moved_up}));
-    EXPECT_EQ(s.shot_at(0).text(11, 14, 18), "Cusco") << "in Wrong3 before the author quits";
-    EXPECT_EQ(s.shot_at(0).text(9, 14, 18), "     ");
-    EXPECT_EQ(s.shot_at(1).text(9, 14, 18), "Cusco") << "in Wrong1 afterwards";
-    EXPECT_EQ(s.shot_at(1).text(11, 14, 18), "     ");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 14, .top = 11, .text = {"Cusco"}}))
+        << "in Wrong3 before the author quits";
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 14, .top = 9, .text = {"     "}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 14, .top = 9, .text = {"Cusco"}})) << "in Wrong1 afterwards";
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 14, .top = 11, .text = {"     "}}));
     EXPECT_TRUE(s.all_keys_read());
 }
 
 TEST(ChoiceEditor, QuestionsWithoutACorrectOrAnyWrongResponseStayInTheSourceButAreNotPlayed) {
     Scenario s;
-    s.through_header_stages_answering('y');
-    s.add_question({"Capital of Chile?", "", "", "", "Santiago", "Lima", "", "", "Quito"});
-    s.add_question({"Capital of Bolivia?", "", "", "", "Sucre"});
-    s.add_question({"Capital of Ecuador?", "", "", "", "", "Bogota"});
+    s.keys(header_stages_answering('y'));
+    s.keys(add_question({"Capital of Chile?", "", "", "", "Santiago", "Lima", "", "", "Quito"}));
+    s.keys(add_question({"Capital of Bolivia?", "", "", "", "Sucre"}));
+    s.keys(add_question({"Capital of Ecuador?", "", "", "", "", "Bogota"}));
     // Wrong responses of blanks only count as none.
-    s.add_question({"Capital of Brazil?", "", "", "", "Brasilia", "   ", "  "}).keys({'q'});
+    s.keys(add_question({"Capital of Brazil?", "", "", "", "Brasilia", "   ", "  "})).keys({'q'});
     edit(s);
 
     HeaderTexts header;
@@ -73,7 +83,7 @@ TEST_P(ChoicePlayFile, IsWrittenAsMltAndFoundAgainUnderLowerCaseMlt) {
     const Bytes source = choice_source({}, numbered_choices(1, 2));
     s.write_file("PERU.mrc", source);
     if (*c.earlier_play_file != '\0') s.write_file(c.earlier_play_file, Bytes{1, 2, 3});
-    s.through_header_stages_answering('n').keys({'q'});
+    s.keys(header_stages_answering('n')).keys({'q'});
     edit(s);
     EXPECT_EQ(s.names(), c.names_after);
     EXPECT_EQ(s.tm.files.find("*.mlt"), Names{c.play_file});
@@ -89,24 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChoiceEditor, BrowsingShowsTheMultipleChoiceFormUnderTheSetInformation) {
     Scenario s;
     s.write_file("PERU.mrc", choice_source({}, numbered_choices(1, 3)));
-    s.through_header_stages_answering('n').shot().keys({'e'}).shot().keys({'e', 'q'});
+    s.keys(header_stages_answering('n')).shot().keys({'e'}).shot().keys({'e', 'q'});
     edit(s);
     const Shot& home = s.shot_at(0);
-    EXPECT_EQ(home.text(9, 20, 59), std::string(8, ' ') + "The Multiple Choice Test" + std::string(8, ' '))
-        << home.dump();
-    EXPECT_TRUE(home.shows("contains 3 question(s)."));
+    EXPECT_TRUE(screen_shows(
+        home,
+        {.left = 20, .top = 9, .text = {std::string(8, ' ') + "The Multiple Choice Test" + std::string(8, ' ')}}));
+    EXPECT_TRUE(screen_has(home, "contains 3 question(s)."));
     const Shot& form = s.shot_at(1);
-    EXPECT_NE(form.text(1).find(" Multiple-Choice Question "), std::string::npos) << form.dump();
-    EXPECT_EQ(form.text(4, 3, 6), "# 1 ");
-    EXPECT_EQ(form.attr(3, 4), label_colours);
-    EXPECT_EQ(form.text(3, 3, 26), "Question:  Question 1   ");
-    EXPECT_EQ(form.text(8, 3, 20), "Correct :  Right 1");
-    EXPECT_EQ(form.text(9, 3, 20), " Wrong1 :  Wrong 1");
-    EXPECT_EQ(form.text(12, 3, 12), " Wrong4 : ");
-    EXPECT_EQ(form.text(14, 3, 8), "Key : ");
-    EXPECT_EQ(form.text(16, 3, 8), "Text: ");
-    EXPECT_EQ(form.text(22, 3, 8), "      ");
-    EXPECT_EQ(form.attr(75, 22), 0xF0) << "the last text line is 65 wide";
+    EXPECT_TRUE(screen_has(form, " Multiple-Choice Question ", row(1)));
+    EXPECT_TRUE(screen_shows(
+        form, {.left = 3, .top = 4, .text = {"# 1 "}, .colours = {"l"}, .legend = {{'l', label_colours}}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 3, .text = {"Question:  Question 1   "}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 8, .text = {"Correct :  Right 1", " Wrong1 :  Wrong 1"}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 12, .text = {" Wrong4 : "}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 14, .text = {"Key : "}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 16, .text = {"Text: "}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 3, .top = 22, .text = {"      "}}));
+    EXPECT_TRUE(screen_shows(
+        form, {.left = 75, .top = 22, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}))
+        << "the last text line is 65 wide";
 }
 
 }  // namespace

@@ -16,8 +16,13 @@
 #include "sets/quiz_set_files.h"
 #include "support/case_name.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 
 namespace {
+
+using testing_support::screen_has;
+using testing_support::screen_shows;
+using testing_support::Shot;
 
 namespace fs = std::filesystem;
 using namespace editor_scenario;
@@ -32,9 +37,9 @@ class AFullDisk : public ::testing::Test {
 protected:
     AFullDisk() {
         s.write_file("CAPITALS.QRC", before);
-        s.through_header_stages();
+        s.keys(header_stages());
         s.tm.keys.then([this](platform::ScriptedInput&) { full_disk.emplace(before.size() + 50); });
-        s.add_question("Spain", "Madrid").shot();
+        s.keys(add_question("Spain", "Madrid")).shot();
         s.tm.keys.then([this](platform::ScriptedInput&) {
             EXPECT_EQ(s.file("CAPITALS.QRC"), before) << "nothing of the question is in the file";
         });
@@ -56,12 +61,12 @@ TEST_F(AFullDisk, KeepsTheQuestionInTheFormUntilF10SavesIt) {
     edit();
 
     const Shot& message = s.shot_at(0);
-    EXPECT_TRUE(message.shows("CAPITALS.QRC could not be saved: it would be larger than")) << message.dump();
-    EXPECT_TRUE(message.shows(std::string(save_again))) << message.dump();
+    EXPECT_TRUE(screen_has(message, "CAPITALS.QRC could not be saved: it would be larger than"));
+    EXPECT_TRUE(screen_has(message, std::string(save_again)));
     const Shot& form = s.shot_at(1);
-    EXPECT_EQ(form.text(10, 19, 23), "Spain") << form.dump();
-    EXPECT_EQ(form.text(14, 19, 24), "Madrid") << form.dump();
-    EXPECT_EQ(form.text(6, 9, 20), "Question # 3");
+    EXPECT_TRUE(screen_shows(form, {.left = 19, .top = 10, .text = {"Spain"}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 19, .top = 14, .text = {"Madrid"}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 9, .top = 6, .text = {"Question # 3"}}));
 
     std::vector<Bytes> questions = numbered_questions(1, 2);
     questions.push_back(quiz_record("Spain", "Madrid"));
@@ -138,7 +143,7 @@ TEST_P(AnUneditableSet, IsToldAndTheMenuComesBackWithNothingChanged) {
     other_window.reset();
 
     const std::string expected = replaced(replaced(problem.message, "NAME", file), "BASE", "SET");
-    EXPECT_TRUE(s.shot_at(0).shows(expected)) << expected << "\n" << s.shot_at(0).dump();
+    EXPECT_TRUE(screen_has(s.shot_at(0), expected)) << expected << "\n";
     EXPECT_TRUE(s.all_keys_read());
     EXPECT_EQ(folder(s), folder_before);
 }

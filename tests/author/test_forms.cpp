@@ -8,18 +8,20 @@
 #include "platform/keys.h"
 #include "screen/draw.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 #include "text/text.h"
 
 namespace {
 
+using screen::attribute;
 using screen::Colour;
+
+using testing_support::glyphs;
+using testing_support::screen_shows;
 
 using testing_support::PrintTo;
 using namespace author;
-using testing_support::attr_at;
-using testing_support::char_at;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 using Keys = platform::Script;
 using keys::ctrl_a;
@@ -64,7 +66,7 @@ TEST_P(EditField, EditsTheTextInPlace) {
     EXPECT_EQ(text, c.edited);
     EXPECT_EQ(key, c.ended_by);
     EXPECT_EQ(beeps(m), c.beeps);
-    EXPECT_EQ(screen_text(m.con, 5, 10, 10 + c.width - 1), text::pad_right(c.edited, c.width, ' '));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {glyphs(text::pad_right(c.edited, c.width, ' '))}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +153,7 @@ TEST(EditField, CtrlYBlanksTheRestOfTheFieldAndNothingBeyond) {
     m.keys.type(keys::enter);
     std::string text = "ABCDE";
     edit_field(m.con, text, 5, 10, 5, editor_characters(), editor_end_keys());
-    EXPECT_EQ(screen_text(m.con, 5, 10, 15), "AB   #");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"AB   #"}}));
 }
 
 TEST(EditField, WritesInTheCallersColoursAndLeavesTheCursorAfterTheText) {
@@ -160,7 +162,8 @@ TEST(EditField, WritesInTheCallersColoursAndLeavesTheCursorAfterTheText) {
     m.keys.type({keys::end, 'Z', keys::home, keys::enter});
     std::string text = "AB";
     edit_field(m.con, text, 6, 10, 5, editor_characters(), editor_end_keys());
-    EXPECT_EQ(attr_at(m.con, 12, 5), screen::attribute({Colour::black, Colour::white}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 12, .top = 5, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
     EXPECT_EQ(m.con.cursor_x(), 13);
     EXPECT_EQ(m.con.cursor_y(), 5);
 }
@@ -170,7 +173,7 @@ TEST(EditField, ReplacingALongerTextLeavesNothingOfItOnScreen) {
     m.keys.type({'X', keys::enter});
     std::string text = "LONGER";
     edit_field(m.con, text, 8, 10, 5, editor_characters(), editor_end_keys());
-    EXPECT_EQ(screen_text(m.con, 5, 10, 17), "X       ");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"X       "}}));
 }
 
 // --- Forms ----------------------------------------------------------------------------
@@ -259,15 +262,22 @@ TEST(RunForm, TwoFieldFormMovesToTheOtherFieldOnEnterUpAndDown) {
 TEST(RunForm, ShowsTheHelpLinesAndEditsInBlackOnWhite) {
     TestMachine m;
     run_three_field_form(m, {keys::end, 'X', keys::esc});
-    EXPECT_EQ(screen_text(m.con, 24),
-              "   F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes    ");
-    EXPECT_EQ(attr_at(m.con, 1, 24), screen::attribute({Colour::black, Colour::cyan}));
-    EXPECT_EQ(char_at(m.con, 6, 25), 17);
-    EXPECT_EQ(char_at(m.con, 7, 25), 196);
-    EXPECT_EQ(char_at(m.con, 8, 25), 217);
-    EXPECT_EQ(screen_text(m.con, 25, 9, 75),
-              std::string(", \x19 Next  \x18 Previous \x1A Cursor Right  \x1B Cursor Left  DEL Delete Char"));
-    EXPECT_EQ(attr_at(m.con, 23, 4), screen::attribute({Colour::black, Colour::white}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1,
+                .top = 24,
+                .text = {"   F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes    "},
+                .colours = {"k"},
+                .legend = {{'k', {Colour::black, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 6, .top = 25, .text = {"◄"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 7, .top = 25, .text = {"─"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 8, .top = 25, .text = {"┘"}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 9,
+                .top = 25,
+                .text = {glyphs(
+                    std::string(", \x19 Next  \x18 Previous \x1A Cursor Right  \x1B Cursor Left  DEL Delete Char"))}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 23, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
 }
 
 // --- Drawing --------------------------------------------------------------------------
@@ -275,12 +285,18 @@ TEST(RunForm, ShowsTheHelpLinesAndEditsInBlackOnWhite) {
 TEST(FormDrawing, LabelsEndTwoColumnsBeforeTheirFieldAndAreasAreOneWiderEachSide) {
     TestMachine m;
     draw_form_labels(m.con, three_fields);
-    EXPECT_EQ(screen_text(m.con, 4, 14, 18), "First");
-    EXPECT_EQ(attr_at(m.con, 14, 4), screen::attribute({Colour::yellow, Colour::blue}));
-    EXPECT_EQ(attr_at(m.con, 19, 4), screen::attribute({Colour::black, Colour::white}));
-    EXPECT_EQ(attr_at(m.con, 30, 4), screen::attribute({Colour::black, Colour::white}));
-    EXPECT_NE(attr_at(m.con, 31, 4), screen::attribute({Colour::black, Colour::white}));
-    EXPECT_EQ(screen_text(m.con, 6, 13, 18), "Second");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 14,
+                                     .top = 4,
+                                     .text = {"First"},
+                                     .colours = {"y"},
+                                     .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 19, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 30, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_FALSE(screen_shows(
+        m.con, {.left = 31, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 13, .top = 6, .text = {"Second"}}));
 }
 
 TEST(FormDrawing, ValuesAreShownInTheirFieldsAndCleared) {
@@ -288,10 +304,11 @@ TEST(FormDrawing, ValuesAreShownInTheirFieldsAndCleared) {
     std::string a = "alpha", b = "beta", c = "gamma";
     std::array<std::string*, 3> values{&a, &b, &c};
     show_form_values(m.con, three_fields, values);
-    EXPECT_EQ(screen_text(m.con, 6, 19, 30), " beta       ");
-    EXPECT_EQ(attr_at(m.con, 20, 6), screen::attribute({Colour::black, Colour::white}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 6, .text = {" beta       "}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 20, .top = 6, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
     clear_form_values(m.con, three_fields);
-    EXPECT_EQ(screen_text(m.con, 6, 19, 30), std::string(12, ' '));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 19, .top = 6, .text = {std::string(12, ' ')}}));
 }
 
 }  // namespace

@@ -15,8 +15,15 @@
 #include "sets/quiz_set_files.h"
 #include "sets/set_fixtures.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 
 namespace {
+
+using screen::Colour;
+
+using testing_support::screen_has;
+using testing_support::screen_shows;
+using testing_support::Shot;
 
 using namespace editor_scenario;
 using author::StageEnd;
@@ -129,13 +136,13 @@ TEST(HeaderStages, EscShowsTheFormAsItWasBeforeThatRun) {
         run_stage_on_old_source(s, stage);
         const Shot& after = s.shot_at(0);
         if (stage == Stage::header) {
-            EXPECT_EQ(after.text(4, 26, 65), "New" + std::string(37, ' ')) << after.dump();
-            EXPECT_EQ(after.text(6, 26, 45), "Bob" + std::string(17, ' '));
+            EXPECT_TRUE(screen_shows(after, {.left = 26, .top = 4, .text = {"New" + std::string(37, ' ')}}));
+            EXPECT_TRUE(screen_shows(after, {.left = 26, .top = 6, .text = {"Bob" + std::string(17, ' ')}}));
         } else {
-            EXPECT_EQ(after.text(6, 19, 68), "New" + std::string(47, ' ')) << after.dump();
-            EXPECT_EQ(after.text(7, 19, 68), std::string(50, ' '));
+            EXPECT_TRUE(screen_shows(
+                after, {.left = 19, .top = 6, .text = {"New" + std::string(47, ' '), std::string(50, ' ')}}));
         }
-        EXPECT_EQ(after.text(24, 18, 23), " Edit ") << "the header bar is back";
+        EXPECT_TRUE(screen_shows(after, {.left = 18, .top = 24, .text = {" Edit "}})) << "the header bar is back";
     }
 }
 
@@ -149,27 +156,37 @@ Shot first_screen_of(Stage stage) {
 
 TEST(HeaderStages, TheCommentsScreenShowsTheFormWithTheFileValues) {
     const Shot screen = first_screen_of(Stage::header);
-    EXPECT_EQ(screen.text(1, 30, 51), " Final Score Comments ");
-    EXPECT_EQ(screen.text(4, 10, 28), "Screen Title :  Old");
-    EXPECT_EQ(screen.text(6, 10, 28), "  created by :  Bob");
-    EXPECT_EQ(screen.text(8, 2, 34), "Comment for Score less than 20% :");
-    EXPECT_EQ(screen.text(17, 36, 74), "Fantastic! Go to the top of the class!!");
-    EXPECT_EQ(screen.attr(10, 4), 0x1E);
-    EXPECT_EQ(screen.attr(25, 4), 0xF0);
-    EXPECT_EQ(screen.attr(66, 4), 0xF0);
-    EXPECT_EQ(screen.attr(67, 4), 0x1E);
-    EXPECT_EQ(screen.text(24, 18, 23), " Edit ");
-    EXPECT_EQ(screen.attr(18, 24), 0x4F);
-    EXPECT_EQ(screen.text(25, 1, 51), " Press <ENTER> to edit screen.  Arrow keys to move.");
+    EXPECT_TRUE(screen_shows(screen, {.left = 30, .top = 1, .text = {" Final Score Comments "}}));
+    EXPECT_TRUE(screen_shows(screen, {.left = 10, .top = 4, .text = {"Screen Title :  Old"}}));
+    EXPECT_TRUE(screen_shows(screen, {.left = 10, .top = 6, .text = {"  created by :  Bob"}}));
+    EXPECT_TRUE(screen_shows(screen, {.left = 2, .top = 8, .text = {"Comment for Score less than 20% :"}}));
+    EXPECT_TRUE(screen_shows(screen, {.left = 36, .top = 17, .text = {"Fantastic! Go to the top of the class!!"}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 10, .top = 4, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 25, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 66, .top = 4, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 67, .top = 4, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(screen, {.left = 18,
+                                      .top = 24,
+                                      .text = {" Edit "},
+                                      .colours = {"W"},
+                                      .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(
+        screen_shows(screen, {.left = 1, .top = 25, .text = {" Press <ENTER> to edit screen.  Arrow keys to move."}}));
 }
 
 TEST(HeaderStages, TheIntroductionScreenShowsElevenLines) {
     const Shot screen = first_screen_of(Stage::intro);
-    EXPECT_EQ(screen.text(1, 34, 47), " Introduction ");
-    EXPECT_EQ(screen.text(6, 10, 22), "Intro :  Old ");
-    EXPECT_EQ(screen.text(16, 9, 18), std::string(10, ' '));
-    EXPECT_EQ(screen.attr(18, 16), 0xF0);
-    EXPECT_EQ(screen.attr(69, 16), 0xF0);
+    EXPECT_TRUE(screen_shows(screen, {.left = 34, .top = 1, .text = {" Introduction "}}));
+    EXPECT_TRUE(screen_shows(screen, {.left = 10, .top = 6, .text = {"Intro :  Old "}}));
+    EXPECT_TRUE(screen_shows(screen, {.left = 9, .top = 16, .text = {std::string(10, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 18, .top = 16, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(
+        screen, {.left = 69, .top = 16, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::white}}}}));
 }
 
 // --- Help windows -----------------------------------------------------------------
@@ -203,13 +220,19 @@ TEST_P(FieldHelpWindows, F1ShowsTheFieldsHelpAndTheSameFieldIsEditedAgain) {
     author::run_editor(s.session, editor, sets::source_file_name("SET", editor.kind));
 
     const Shot& help = s.shot_at(0);
-    EXPECT_EQ(help.text(c.top, c.left, c.left), "\xC9") << help.dump();
-    EXPECT_EQ(help.attr(c.left, c.top), 0x4E);
-    EXPECT_EQ(help.text(c.line_row, c.line_column, c.line_column + static_cast<int>(std::strlen(c.line)) - 1), c.line);
-    EXPECT_EQ(help.attr(c.line_column, c.line_row), 0x4E);
+    EXPECT_TRUE(screen_shows(help, {.left = c.left,
+                                    .top = c.top,
+                                    .text = {"╔"},
+                                    .colours = {"y"},
+                                    .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(help, {.left = c.line_column,
+                                    .top = c.line_row,
+                                    .text = {c.line},
+                                    .colours = {"y"},
+                                    .legend = {{'y', {Colour::yellow, Colour::red}}}}));
     const Shot& after = s.shot_at(1);
-    EXPECT_FALSE(after.shows(c.line)) << "the window is closed";
-    EXPECT_EQ(after.text(c.field_row, c.field_column, c.field_column + 1), "Z ") << after.dump();
+    EXPECT_FALSE(screen_has(after, c.line)) << "the window is closed";
+    EXPECT_TRUE(screen_shows(after, {.left = c.field_column, .top = c.field_row, .text = {"Z "}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,17 +309,23 @@ TEST_P(ReviewOption, IsAskedEachTimeAndWrittenAtOnceEvenWhenTheScreenIsLeftWithQ
     EXPECT_EQ(s.file("T.trc"), expected);
 
     const Shot& question = s.shot_at(0);
-    EXPECT_EQ(question.text(24, 1, 48), " Do you want to allow a Review Option ( y/n) ?  ");
-    EXPECT_EQ(question.text(25, 1, 30), " Press F1 for an explanation. ");
-    EXPECT_EQ(question.attr(2, 24), 0x0E);
-    EXPECT_EQ(question.attr(80, 25), 0x0E);
+    EXPECT_TRUE(screen_shows(
+        question, {.left = 1,
+                   .top = 24,
+                   .text = {" Do you want to allow a Review Option ( y/n) ?  ", " Press F1 for an explanation. "}}));
+    EXPECT_TRUE(screen_shows(
+        question, {.left = 2, .top = 24, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        question, {.left = 80, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::black}}}}));
     const Shot& help = s.shot_at(1);
-    EXPECT_EQ(help.text(9, 22, 57), "If the Review Option is allowed, the");
-    EXPECT_EQ(help.text(16, 22, 37), "taking the test.");
-    EXPECT_EQ(help.attr(20, 8), 0x4E);
-    EXPECT_TRUE(s.shot_at(2).shows("Do you want to allow a Review Option")) << "the question stays after the help";
-    EXPECT_FALSE(s.shot_at(2).shows("taking the test."));
-    EXPECT_EQ(s.shot_at(3).text(6, 10, 28), "Intro :  Intro line");
+    EXPECT_TRUE(screen_shows(help, {.left = 22, .top = 9, .text = {"If the Review Option is allowed, the"}}));
+    EXPECT_TRUE(screen_shows(help, {.left = 22, .top = 16, .text = {"taking the test."}}));
+    EXPECT_TRUE(
+        screen_shows(help, {.left = 20, .top = 8, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_has(s.shot_at(2), "Do you want to allow a Review Option"))
+        << "the question stays after the help";
+    EXPECT_FALSE(screen_has(s.shot_at(2), "taking the test."));
+    EXPECT_TRUE(screen_shows(s.shot_at(3), {.left = 10, .top = 6, .text = {"Intro :  Intro line"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReviewOption,

@@ -13,8 +13,13 @@
 #include "platform/keys.h"
 #include "sets/quiz_set_files.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 
 namespace {
+
+using screen::Colour;
+
+using testing_support::screen_shows;
 
 using namespace editor_scenario;
 using EditorOf = const author::EditorKind& (*)();
@@ -23,8 +28,8 @@ std::string source_of(const author::EditorKind& editor) { return sets::source_fi
 
 // The header stages of the editor's kind passed with Continue.
 void pass_header_stages(Scenario& s, const author::EditorKind& editor) {
-    if (editor.kind == sets::SetKind::quiz) s.through_header_stages();
-    else s.through_header_stages_answering('n');
+    if (editor.kind == sets::SetKind::quiz) s.keys(header_stages());
+    else s.keys(header_stages_answering('n'));
 }
 
 // Moves from the first entry of a form: Down `moves` times, or Up -moves times.
@@ -168,9 +173,11 @@ TEST_P(BrowsedNumber, AShorterNumberLeavesNothingOfTheLongerOne) {
     s.keys({'e', 'l'}).shot().keys({'p'}).shot().keys({'e', 'q'});
     author::run_editor(s.session, editor, source);
     const int last_column = c.column + static_cast<int>(c.last.size()) - 1;
-    EXPECT_EQ(s.shot_at(0).text(c.row, c.column, last_column), c.last) << s.shot_at(0).dump();
-    EXPECT_EQ(s.shot_at(1).text(c.row, c.column, last_column), c.previous) << s.shot_at(1).dump();
-    EXPECT_EQ(s.shot_at(1).attr(last_column, c.row), 0x1E);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = c.column, .top = c.row, .text = {c.last}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = c.column, .top = c.row, .text = {c.previous}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(1),
+        {.left = last_column, .top = c.row, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,8 +15,15 @@
 #include "platform/run_error.h"
 #include "support/case_name.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 
 namespace {
+
+using screen::Colour;
+
+using testing_support::screen_has;
+using testing_support::screen_shows;
+using testing_support::Shot;
 
 using namespace editor_scenario;
 using testing_support::PrintTo;
@@ -51,7 +58,7 @@ TEST(QuizEditor, TheTypicalRoadWritesTheSourceAndThePlayFile) {
     Scenario s;
     s.keys({'e'}).text("Capitals of Europe").keys({keys::down}).text("Ann").keys({keys::f10, 'c'});
     s.keys({'e'}).text("Match each country with its capital.").keys({keys::f10, 'c'});
-    s.add_question("France", "Paris").shot().add_question("Spain", "Madrid").shot().keys({'q'});
+    s.keys(add_question("France", "Paris")).shot().keys(add_question("Spain", "Madrid")).shot().keys({'q'});
     edit(s);
 
     HeaderTexts header;
@@ -65,20 +72,22 @@ TEST(QuizEditor, TheTypicalRoadWritesTheSourceAndThePlayFile) {
 
     // The set information under the editor bar, which reopens on Add.
     const Shot& after_second = s.shot_at(1);
-    EXPECT_EQ(after_second.text(9, 20, 59), std::string(16, ' ') + "The quiz" + std::string(16, ' '))
-        << after_second.dump();
-    EXPECT_TRUE(after_second.shows("CAPITALS OF EUROPE"));
-    EXPECT_TRUE(after_second.shows("contains 2 question(s)."));
-    EXPECT_EQ(after_second.attr(18, 24), highlighted_item);
-    EXPECT_EQ(after_second.text(25, 1, 58), " Press <ENTER> to add a new question.  Arrow keys to move.");
-    EXPECT_TRUE(s.shot_at(0).shows("contains 1 question(s)."));
+    EXPECT_TRUE(screen_shows(
+        after_second, {.left = 20, .top = 9, .text = {std::string(16, ' ') + "The quiz" + std::string(16, ' ')}}));
+    EXPECT_TRUE(screen_has(after_second, "CAPITALS OF EUROPE"));
+    EXPECT_TRUE(screen_has(after_second, "contains 2 question(s)."));
+    EXPECT_TRUE(
+        screen_shows(after_second, {.left = 18, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
+    EXPECT_TRUE(screen_shows(
+        after_second, {.left = 1, .top = 25, .text = {" Press <ENTER> to add a new question.  Arrow keys to move."}}));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "contains 1 question(s)."));
 }
 
 // The author types a question while the pointer crosses the screen, the wheel turns and
 // a click lands beside the fields: the source holds exactly the typed words.
 TEST(QuizEditor, TheMouseNeverReachesTheSourceFile) {
     Scenario s;
-    s.through_header_stages().keys({'a'}).text("Typed");
+    s.keys(header_stages()).keys({'a'}).text("Typed");
     for (int column = 1; column <= 80; column += 7) s.keys({platform::mouse_motion(column, 2 + column / 4)});
     s.text(" te").keys({platform::mouse_wheel(false), platform::mouse_wheel(true), platform::mouse_press(75, 2),
                         platform::mouse_release(75, 2)});
@@ -91,7 +100,7 @@ TEST(QuizEditor, TheMouseNeverReachesTheSourceFile) {
 
 TEST(QuizEditor, TheRightButtonAbandonsAQuestionAsEscDoes) {
     Scenario s;
-    s.through_header_stages().keys({'a'}).text("Dropped").keys({platform::right_button().input, 'q'});
+    s.keys(header_stages()).keys({'a'}).text("Dropped").keys({platform::right_button().input, 'q'});
     edit(s);
     EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
     EXPECT_TRUE(s.all_keys_read());
@@ -100,27 +109,33 @@ TEST(QuizEditor, TheRightButtonAbandonsAQuestionAsEscDoes) {
 TEST(QuizEditor, AddShowsTheNextNumberOnAnEmptyForm) {
     Scenario s;
     s.write_file("CAPITALS.QRC", quiz_source({}, numbered_questions(1, 9)));
-    s.through_header_stages().keys({'a'}).shot().keys({keys::esc, 'q'});
+    s.keys(header_stages()).keys({'a'}).shot().keys({keys::esc, 'q'});
     edit(s);
     const Shot& form = s.shot_at(0);
-    EXPECT_EQ(form.text(1, 34, 48), " Quiz Question ");
-    EXPECT_EQ(form.text(6, 9, 23), "Question # 10  ");
-    EXPECT_EQ(form.attr(9, 6), 0x1E);
-    EXPECT_EQ(form.text(10, 8, 17), "Question: ");
-    EXPECT_EQ(form.text(14, 8, 17), "  Answer: ");
-    EXPECT_EQ(form.text(10, 18, 69), std::string(52, ' '));
-    EXPECT_EQ(form.attr(18, 10), 0xF0);
-    EXPECT_EQ(form.text(24, 4, 28), "F10 - Exit & save changes");
+    EXPECT_TRUE(screen_shows(form, {.left = 34, .top = 1, .text = {" Quiz Question "}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 9,
+                                    .top = 6,
+                                    .text = {"Question # 10  "},
+                                    .colours = {"y"},
+                                    .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 8, .top = 10, .text = {"Question: "}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 8, .top = 14, .text = {"  Answer: "}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 18,
+                                    .top = 10,
+                                    .text = {std::string(52, ' ')},
+                                    .colours = {"k"},
+                                    .legend = {{'k', {Colour::black, Colour::white}}}}));
+    EXPECT_TRUE(screen_shows(form, {.left = 4, .top = 24, .text = {"F10 - Exit & save changes"}}));
 }
 
 TEST(QuizEditor, AddLeftWithEscWritesNothingAndTheCountStays) {
     Scenario s;
     const Bytes before = quiz_source({}, numbered_questions(1, 1));
     s.write_file("CAPITALS.QRC", before);
-    s.through_header_stages().keys({'a'}).text("Lost question").keys({keys::down}).text("Lost answer");
+    s.keys(header_stages()).keys({'a'}).text("Lost question").keys({keys::down}).text("Lost answer");
     s.keys({keys::esc}).shot().keys({'q'});
     edit(s);
-    EXPECT_TRUE(s.shot_at(0).shows("contains 1 question(s)."));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "contains 1 question(s)."));
     EXPECT_EQ(s.file("CAPITALS.QRC"), before);
     EXPECT_EQ(s.file("CAPITALS.qiz"), before);
 }
@@ -129,14 +144,17 @@ TEST(QuizEditor, AHundredQuestionsRefuseAnotherWithAMessage) {
     Scenario s;
     const Bytes before = quiz_source({}, numbered_questions(1, 100));
     s.write_file("CAPITALS.QRC", before);
-    s.through_header_stages().keys({'a'}).shot().keys({' '}).shot().keys({'q'});
+    s.keys(header_stages()).keys({'a'}).shot().keys({' '}).shot().keys({'q'});
     edit(s);
     const Shot& refused = s.shot_at(0);
-    EXPECT_EQ(refused.text(22, 23, 56), " 100 Questions have been entered. ") << refused.dump();
-    EXPECT_EQ(refused.attr(23, 22), message_colours);
-    EXPECT_EQ(refused.attr(56, 22), message_colours);
-    EXPECT_FALSE(s.shot_at(1).shows("Questions have been entered."));
-    EXPECT_TRUE(s.shot_at(1).shows("contains 100 question(s)."));
+    EXPECT_TRUE(screen_shows(refused, {.left = 23,
+                                       .top = 22,
+                                       .text = {" 100 Questions have been entered. "},
+                                       .colours = {"m"},
+                                       .legend = {{'m', message_colours}}}));
+    EXPECT_TRUE(screen_shows(refused, {.left = 56, .top = 22, .colours = {"m"}, .legend = {{'m', message_colours}}}));
+    EXPECT_FALSE(screen_has(s.shot_at(1), "Questions have been entered."));
+    EXPECT_TRUE(screen_has(s.shot_at(1), "contains 100 question(s)."));
     EXPECT_EQ(s.file("CAPITALS.QRC"), before);
 }
 
@@ -145,21 +163,23 @@ TEST(QuizEditor, DeletedQuestionsCountTowardsTheHundredUntilCompacted) {
     std::vector<Bytes> questions = numbered_questions(1, 100);
     questions[0] = quiz_record("Country 1", "Capital 1", 1);
     s.write_file("CAPITALS.QRC", quiz_source({}, questions));
-    s.through_header_stages().keys({'a'}).shot().keys({' ', 'q'});
+    s.keys(header_stages()).keys({'a'}).shot().keys({' ', 'q'});
     edit(s);
-    EXPECT_TRUE(s.shot_at(0).shows(" 100 Questions have been entered. "));
+    EXPECT_TRUE(screen_has(s.shot_at(0), " 100 Questions have been entered. "));
     questions.erase(questions.begin());
     EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}, questions));
 }
 
 TEST(QuizEditor, EditWithoutQuestionsSaysSoAndReturnsToTheEditorBar) {
     Scenario s;
-    s.through_header_stages().keys({'e'}).shot().keys({' '}).shot().keys({'q'});
+    s.keys(header_stages()).keys({'e'}).shot().keys({' '}).shot().keys({'q'});
     edit(s);
     const Shot& refused = s.shot_at(0);
-    EXPECT_EQ(refused.text(22, 23, 55), " No Questions have been entered. ") << refused.dump();
-    EXPECT_EQ(refused.attr(30, 22), message_colours);
-    EXPECT_EQ(s.shot_at(1).attr(36, 24), highlighted_item) << "the bar reopens on Edit";
+    EXPECT_TRUE(screen_shows(refused, {.left = 23, .top = 22, .text = {" No Questions have been entered. "}}));
+    EXPECT_TRUE(screen_shows(refused, {.left = 30, .top = 22, .colours = {"m"}, .legend = {{'m', message_colours}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(1), {.left = 36, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}))
+        << "the bar reopens on Edit";
     EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
     EXPECT_EQ(s.names(), Names{"CAPITALS.QRC"});
 }
@@ -169,7 +189,7 @@ TEST(QuizEditor, DeletedAndEmptyQuestionsLeaveAtQuitAndOnlyCompleteOnesArePlayed
     s.write_file("CAPITALS.QRC", quiz_source({}, {quiz_record("Country 1", "Capital 1"),
                                                  quiz_record("Country 2", "Capital 2", 1), quiz_record("", ""),
                                                  quiz_record("Country 4", "")}));
-    s.through_header_stages().keys({'q'});
+    s.keys(header_stages()).keys({'q'});
     edit(s);
     EXPECT_EQ(s.file("CAPITALS.QRC"),
               quiz_source({}, {quiz_record("Country 1", "Capital 1"), quiz_record("Country 4", "")}));
@@ -182,7 +202,7 @@ TEST(QuizEditor, AQuizWhoseQuestionsWereAllDeletedLeavesAPlayFileWithoutQuestion
     const Bytes earlier_play_file = quiz_source({}, numbered_questions(1, 2));
     s.write_file("CAPITALS.QRC", earlier_play_file);
     s.write_file("CAPITALS.qiz", earlier_play_file);
-    s.through_header_stages().keys({'e', 'd', 'n', 'd', 'e', 'q'});
+    s.keys(header_stages()).keys({'e', 'd', 'n', 'd', 'e', 'q'});
     edit(s);
     EXPECT_EQ(s.file("CAPITALS.QRC"), quiz_source({}));
     EXPECT_EQ(s.file("CAPITALS.qiz"), quiz_source({}));
@@ -193,13 +213,13 @@ TEST(QuizEditor, AFailedCompactionIsToldAndLeavesTheSourceWhole) {
     Scenario s;
     const Bytes before = quiz_source({}, {quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "")});
     s.write_file("CAPITALS.QRC", before);
-    s.through_header_stages().keys({'q'}).shot().keys({keys::enter});
+    s.keys(header_stages()).keys({'q'}).shot().keys({keys::enter});
     {
         // Room for the header, not for the question that compaction keeps.
         const testing_support::FileSizeLimit full_disk(1300);
         edit(s);
     }
-    EXPECT_TRUE(s.shot_at(0).shows("CAPITALS.QRC could not be saved: it would be larger than")) << s.shot_at(0).dump();
+    EXPECT_TRUE(screen_has(s.shot_at(0), "CAPITALS.QRC could not be saved: it would be larger than"));
     EXPECT_EQ(s.file("CAPITALS.QRC"), before);
     EXPECT_EQ(s.names(), Names{"CAPITALS.QRC"});
     EXPECT_TRUE(s.all_keys_read());
@@ -209,7 +229,7 @@ TEST(QuizEditor, ATypedNameOfAnotherCaseEditsTheFileThatIsThere) {
     Scenario s;
     const Bytes before = quiz_source({}, numbered_questions(1, 2));
     s.write_file("capitals.qrc", before);
-    s.through_header_stages().keys({'q'});
+    s.keys(header_stages()).keys({'q'});
     edit(s, "CAPITALS.QRC");
     EXPECT_EQ(s.names(), (Names{"CAPITALS.qiz", "capitals.qrc"}));
     EXPECT_EQ(s.file("capitals.qrc"), before);
@@ -249,7 +269,7 @@ class QuizEditorInterrupted : public ::testing::TestWithParam<InterruptCase> {};
 TEST_P(QuizEditorInterrupted, LeavesAsQuitDoesAndEnds) {
     Scenario s;
     HeldCheck interrupts;
-    s.machine.interrupts = &interrupts;
+    s.tm.machine.interrupts = &interrupts;
     s.write_file("CAPITALS.QRC", quiz_source({}, numbered_questions(1, 2)));
     GetParam().keys(s);
     interrupt(s);
@@ -266,17 +286,20 @@ INSTANTIATE_TEST_SUITE_P(
         InterruptCase{"OnTheCommentsScreen", [](Scenario&) {}, numbered_questions(1, 2)},
         InterruptCase{"InAHalfTypedQuestion",
                       [](Scenario& s) {
-                          s.through_header_stages().add_question("Country 3", "Capital 3").keys({'a'}).text("Half");
+                          s.keys(header_stages()).keys(add_question("Country 3", "Capital 3")).keys({'a'}).text("Half");
                       },
                       numbered_questions(1, 3)},
-        InterruptCase{"AfterADeletion", [](Scenario& s) { s.through_header_stages().keys({'e', 'd'}); },
+        InterruptCase{"AfterADeletion",
+                      [](Scenario& s) {
+                          s.keys(header_stages()).keys({'e', 'd'});
+                      },
                       numbered_questions(2, 2)}),
     testing_support::case_name);
 
 TEST(QuizEditorInterrupted, AWayOutThatIsNoInterruptionReleasesTheHold) {
     Scenario s;
     HeldCheck interrupts;
-    s.machine.interrupts = &interrupts;
+    s.tm.machine.interrupts = &interrupts;
     s.keys({'q'});
     edit(s);
     EXPECT_FALSE(interrupts.held());

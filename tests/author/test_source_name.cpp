@@ -11,8 +11,14 @@
 #include "platform/keys.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 
 namespace {
+
+using screen::Colour;
+
+using testing_support::screen_shows;
+using testing_support::Shot;
 
 using testing_support::PrintTo;
 
@@ -104,16 +110,22 @@ TEST(SourceNamePrompt, TheHintOffersTheListOnlyWhenThereAreSources) {
         s.shot().keys({keys::esc});
         author::ask_source_name(s.session, sets::SetKind::quiz);
         const Shot& prompt = s.shot_at(0);
-        EXPECT_EQ(prompt.text(10, 20, 20), "\xC9");
-        EXPECT_EQ(prompt.text(14, 60, 60), "\xBC");
-        EXPECT_EQ(prompt.text(11, 21, 39), "  Enter filename : ");
-        EXPECT_EQ(prompt.attr(21, 11), 0x70);
-        EXPECT_EQ(prompt.text(11, 40, 47), std::string(8, ' '));
-        EXPECT_EQ(prompt.attr(40, 11), 0x1F);
+        EXPECT_TRUE(screen_shows(prompt, {.left = 20, .top = 10, .text = {"╔"}}));
+        EXPECT_TRUE(screen_shows(prompt, {.left = 60, .top = 14, .text = {"╝"}}));
+        EXPECT_TRUE(screen_shows(prompt, {.left = 21,
+                                          .top = 11,
+                                          .text = {"  Enter filename : "},
+                                          .colours = {"k"},
+                                          .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
+        EXPECT_TRUE(screen_shows(prompt, {.left = 40,
+                                          .top = 11,
+                                          .text = {std::string(8, ' ')},
+                                          .colours = {"W"},
+                                          .legend = {{'W', {Colour::white, Colour::blue}}}}));
         if (with_sources)
-            EXPECT_EQ(prompt.text(13, 22, 58), "<ENTER> for directory.  Esc to exit. ");
-        else
-            EXPECT_EQ(prompt.text(13, 22, 46), "    Press Esc to exit    ");
+            EXPECT_TRUE(
+                screen_shows(prompt, {.left = 22, .top = 13, .text = {"<ENTER> for directory.  Esc to exit. "}}));
+        else EXPECT_TRUE(screen_shows(prompt, {.left = 22, .top = 13, .text = {"    Press Esc to exit    "}}));
     }
 }
 
@@ -121,7 +133,7 @@ TEST(SourceNamePrompt, ALetterBeyondCodePage437ShowsAsAQuestionMark) {
     Scenario s;
     s.text("ab").keys({platform::InputEvent::of_character(U'\u0142')}).shot().keys({keys::enter});
     EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), "ab\xc5\x82.QRC");
-    EXPECT_EQ(s.shot_at(0).text(11, 40, 47), "ab?     ");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 40, .top = 11, .text = {"ab?     "}}));
 }
 
 TEST(SourceNamePrompt, AWildcardIsRefusedWithAMessageUnderTheField) {
@@ -129,10 +141,12 @@ TEST(SourceNamePrompt, AWildcardIsRefusedWithAMessageUnderTheField) {
     s.text("*").keys({keys::enter}).shot().keys({keys::esc});
     EXPECT_EQ(author::ask_source_name(s.session, sets::SetKind::quiz), "");
     const Shot& refused = s.shot_at(0);
-    EXPECT_EQ(refused.text(12, 21, 59), "   No * or ? in a file name, please.   ");
-    EXPECT_EQ(refused.attr(24, 12), 0x4E);
-    EXPECT_EQ(refused.attr(21, 12), 0x70);
-    EXPECT_EQ(refused.text(11, 40, 47), "*       ") << "the name stays to be mended";
+    EXPECT_TRUE(screen_shows(refused, {.left = 21, .top = 12, .text = {"   No * or ? in a file name, please.   "}}));
+    EXPECT_TRUE(screen_shows(
+        refused, {.left = 24, .top = 12, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        refused, {.left = 21, .top = 12, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(refused, {.left = 40, .top = 11, .text = {"*       "}})) << "the name stays to be mended";
     EXPECT_TRUE(s.names().empty());
 }
 
@@ -176,7 +190,7 @@ TEST(ChosenSource, IsEditedAndPublishedUnderItsOwnNameAlone) {
     const std::vector<std::string> listed = s.tm.files.find("*.QRC");
     s.keys({keys::enter});
     if (listed[0] != "my.set.QRC") s.keys({keys::down});
-    s.keys({keys::enter}).through_header_stages().keys({'q'});
+    s.keys({keys::enter}).keys(header_stages()).keys({'q'});
     const std::string name = author::ask_source_name(s.session, sets::SetKind::quiz);
     author::run_editor(s.session, *author::editor_of(sets::SetKind::quiz), name);
     EXPECT_TRUE(s.all_keys_read());

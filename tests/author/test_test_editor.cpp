@@ -15,9 +15,16 @@
 #include "sets/set_fixtures.h"
 #include "support/case_name.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
+
+using testing_support::row;
+
+using testing_support::screen_has;
+using testing_support::screen_shows;
+using testing_support::Shot;
 
 using namespace editor_scenario;
 using Names = std::vector<std::string>;
@@ -41,10 +48,10 @@ TEST(TestEditor, TheTypicalRoadWritesTheSourceAsTypedAndPlaysOnlyCompleteQuestio
     s.con.set_cursor_shape(platform::CursorShape::half);
     s.keys({'e'}).text("World Capitals").keys({keys::down}).text("Ann").keys({keys::f10, 'c'});
     s.keys({'y', 'e'}).text("Type the capital.").keys({keys::f10, 'c'});
-    s.add_question({"What is the capital", "of France?", "", "", "Paris", " paris ", "Paris, France", "", "", "", "",
-                    "", "", "", "France", "Paris lies on the Seine."});
+    s.keys(add_question({"What is the capital", "of France?", "", "", "Paris", " paris ", "Paris, France", "", "", "",
+                         "", "", "", "", "France", "Paris lies on the Seine."}));
     // Question lines and an answer but no match: kept, never played.
-    s.add_question({"Name a river.", "", "", "", "The Thames"}).shot().keys({'q'});
+    s.keys(add_question({"Name a river.", "", "", "", "The Thames"})).shot().keys({'q'});
     edit(s);
 
     HeaderTexts header;
@@ -64,20 +71,21 @@ TEST(TestEditor, TheTypicalRoadWritesTheSourceAsTypedAndPlaysOnlyCompleteQuestio
     EXPECT_TRUE(s.all_keys_read());
 
     const Shot& home = s.shot_at(0);
-    EXPECT_EQ(home.text(9, 20, 59), std::string(16, ' ') + "The Test" + std::string(16, ' ')) << home.dump();
-    EXPECT_TRUE(home.shows("contains 2 question(s)."));
-    EXPECT_EQ(home.cursor, platform::CursorShape::half) << "the cursor stays as the main menu left it";
+    EXPECT_TRUE(
+        screen_shows(home, {.left = 20, .top = 9, .text = {std::string(16, ' ') + "The Test" + std::string(16, ' ')}}));
+    EXPECT_TRUE(screen_has(home, "contains 2 question(s)."));
+    EXPECT_EQ(home.cursor.shape, platform::CursorShape::half) << "the cursor stays as the main menu left it";
 }
 
 TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
     Scenario s;
     s.write_file("WORLD.trc", test_source({}, {test_record(paris()), test_record(paris())}));
-    s.through_header_stages_answering('n').keys({'a'}).shot().keys({keys::esc, 'q'});
+    s.keys(header_stages_answering('n')).keys({'a'}).shot().keys({keys::esc, 'q'});
     edit(s);
     const Shot& form = s.shot_at(0);
-    EXPECT_NE(form.text(1).find(" Test Question "), std::string::npos) << form.dump();
-    EXPECT_EQ(form.text(4, 3, 7), "# 3  ");
-    EXPECT_EQ(form.attr(3, 4), label_colours);
+    EXPECT_TRUE(screen_has(form, " Test Question ", row(1)));
+    EXPECT_TRUE(screen_shows(
+        form, {.left = 3, .top = 4, .text = {"# 3  "}, .colours = {"l"}, .legend = {{'l', label_colours}}}));
     struct Label {
         int column, row;
         const char* text;
@@ -85,9 +93,11 @@ TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
     for (const Label& label : {Label{3, 3, "Question: "}, Label{3, 8, "  Answer: "}, Label{4, 10, "Match 1: "},
                                Label{34, 10, "2: "}, Label{55, 10, "3: "}, Label{4, 11, "Match 4: "},
                                Label{55, 12, "9: "}, Label{3, 14, "Key : "}, Label{3, 16, "Text: "}}) {
-        const int last = label.column + static_cast<int>(std::string(label.text).size()) - 1;
-        EXPECT_EQ(form.text(label.row, label.column, last), label.text);
-        EXPECT_EQ(form.attr(label.column, label.row), label_colours);
+        EXPECT_TRUE(screen_shows(form, {.left = label.column,
+                                        .top = label.row,
+                                        .text = {label.text},
+                                        .colours = {"l"},
+                                        .legend = {{'l', label_colours}}}));
     }
     // Field areas: one cell wider than the field on each side.
     struct Area {
@@ -95,13 +105,19 @@ TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
     };
     for (const Area& area : {Area{13, 74, 3}, Area{13, 74, 6}, Area{13, 54, 8}, Area{13, 29, 10},
                              Area{37, 53, 11}, Area{58, 74, 12}, Area{9, 50, 14}, Area{9, 75, 22}}) {
-        EXPECT_EQ(form.attr(area.first, area.row), field_colours) << area.row;
-        EXPECT_EQ(form.attr(area.last, area.row), field_colours) << area.row;
-        EXPECT_NE(form.attr(area.last + 1, area.row), field_colours) << area.row;
+        EXPECT_TRUE(screen_shows(
+            form, {.left = area.first, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}}))
+            << area.row;
+        EXPECT_TRUE(screen_shows(
+            form, {.left = area.last, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}}))
+            << area.row;
+        EXPECT_FALSE(screen_shows(
+            form, {.left = area.last + 1, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}}))
+            << area.row;
         const std::size_t width = static_cast<std::size_t>(area.last - area.first + 1);
-        EXPECT_EQ(form.text(area.row, area.first, area.last), std::string(width, ' '));
+        EXPECT_TRUE(screen_shows(form, {.left = area.first, .top = area.row, .text = {std::string(width, ' ')}}));
     }
-    EXPECT_EQ(form.text(24, 4, 28), "F10 - Exit & save changes");
+    EXPECT_TRUE(screen_shows(form, {.left = 4, .top = 24, .text = {"F10 - Exit & save changes"}}));
 }
 
 TEST(TestEditor, ALongerAnswerFromTheFileShowsItsFirstFortyCharactersAndStaysWhole) {
@@ -111,14 +127,14 @@ TEST(TestEditor, ALongerAnswerFromTheFileShowsItsFirstFortyCharactersAndStaysWho
     const Bytes before = test_source({}, {test_record(long_answer)});
     s.write_file("WORLD.trc", before);
     // Browse, then Update through the answer field and save.
-    s.through_header_stages_answering('n').keys({'e'}).shot();
+    s.keys(header_stages_answering('n')).keys({'e'}).shot();
     s.keys({'u', keys::down, keys::down, keys::down, keys::down}).shot().keys({keys::down, keys::f10}).shot();
     s.keys({'e', 'q'});
     edit(s);
-    for (std::size_t i = 0; i < s.shot_count(); ++i) {
+    for (std::size_t i = 0; i < s.shots.size(); ++i) {
         const Shot& shot = s.shot_at(i);
-        EXPECT_EQ(shot.text(8, 14, 54), std::string(40, 'A') + " ") << shot.dump();
-        EXPECT_EQ(shot.text(8, 55, 76), std::string(22, ' ')) << shot.dump();
+        EXPECT_TRUE(screen_shows(shot, {.left = 14, .top = 8, .text = {std::string(40, 'A') + " "}}));
+        EXPECT_TRUE(screen_shows(shot, {.left = 55, .top = 8, .text = {std::string(22, ' ')}}));
     }
     EXPECT_EQ(s.file("WORLD.trc"), before);
 }
@@ -169,19 +185,19 @@ TEST(TestEditor, TheClosingNoteStandsWhileTheSourceIsCompacted) {
     const Bytes before = test_source({}, {test_record(paris())});
     s.write_file("WORLD.trc", before);
     // Compaction on a full disk: the message of the failure is shown with the note up.
-    s.through_header_stages_answering('n').keys({'q'}).shot().keys({keys::enter});
+    s.keys(header_stages_answering('n')).keys({'q'}).shot().keys({keys::enter});
     {
         const testing_support::FileSizeLimit full_disk(2500);
         edit(s);
     }
     const Shot& note = s.shot_at(0);
-    EXPECT_EQ(note.text(11, 21, 59), "  Creating test. Please wait ......    ") << note.dump();
-    EXPECT_EQ(note.text(10, 20, 20), "\xC9") << "a double frame from (20,10)";
-    EXPECT_EQ(note.text(12, 60, 60), "\xBC") << "to (60,12)";
-    EXPECT_EQ(note.attr(23, 11), note_colours);
-    EXPECT_TRUE(note.shows("WORLD.trc could not be saved")) << note.dump();
+    EXPECT_TRUE(screen_shows(note, {.left = 21, .top = 11, .text = {"  Creating test. Please wait ......    "}}));
+    EXPECT_TRUE(screen_shows(note, {.left = 20, .top = 10, .text = {"╔"}})) << "a double frame from (20,10)";
+    EXPECT_TRUE(screen_shows(note, {.left = 60, .top = 12, .text = {"╝"}})) << "to (60,12)";
+    EXPECT_TRUE(screen_shows(note, {.left = 23, .top = 11, .colours = {"n"}, .legend = {{'n', note_colours}}}));
+    EXPECT_TRUE(screen_has(note, "WORLD.trc could not be saved"));
     EXPECT_EQ(s.file("WORLD.trc"), before);
-    EXPECT_FALSE(testing_support::row_contains(s.con, 11, "Creating test.")) << "the note is gone afterwards";
+    EXPECT_FALSE(screen_has(s.con, "Creating test.", row(11))) << "the note is gone afterwards";
 }
 
 TEST(TestEditor, TheClosingNoteReachesTheScreenBeforeTheSourceIsCompacted) {
@@ -196,7 +212,7 @@ TEST(TestEditor, TheClosingNoteReachesTheScreenBeforeTheSourceIsCompacted) {
         for (int x = 23; x <= 56; ++x) row += static_cast<char>(cells[static_cast<std::size_t>(10 * 80 + x - 1)].ch);
         if (row == "Creating test. Please wait ...... " && s.file("WORLD.trc") == before) shown_before_the_work = true;
     };
-    s.through_header_stages_answering('n').keys({'q'});
+    s.keys(header_stages_answering('n')).keys({'q'});
     edit(s);
     EXPECT_TRUE(shown_before_the_work);
     EXPECT_LT(s.file("WORLD.trc").size(), before.size()) << "the source was compacted after all";
@@ -205,9 +221,9 @@ TEST(TestEditor, TheClosingNoteReachesTheScreenBeforeTheSourceIsCompacted) {
 TEST(TestEditor, TheClosingNoteIsGoneWhenTheEditorReturns) {
     Scenario s;
     s.write_file("WORLD.trc", test_source({}, {test_record(paris())}));
-    s.through_header_stages_answering('n').keys({'q'});
+    s.keys(header_stages_answering('n')).keys({'q'});
     edit(s);
-    EXPECT_FALSE(testing_support::row_contains(s.con, 11, "Creating test."));
+    EXPECT_FALSE(screen_has(s.con, "Creating test.", row(11)));
     EXPECT_EQ(screen::open_window_count(s.con), 0) << "no window is left open";
 }
 

@@ -8,22 +8,26 @@
 #include <vector>
 
 #include "music/music_editor.h"
-#include "platform/keys.h"
 #include "platform/files/file_lock.h"
+#include "platform/keys.h"
 #include "platform/run_error.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
+#include "text/text.h"
 
 namespace {
 
+using testing_support::screen_has;
+
+using testing_support::screen_shows;
+
 using platform::ScriptedInput;
-using testing_support::TestMachine;
-using testing_support::char_at;
 using testing_support::find_text;
 using testing_support::screen_dump;
-using testing_support::screen_text;
+using testing_support::TestMachine;
 
 enum MenuItem { create = 1, play = 2, edit = 3, erase = 4 };
 enum Action { play_tune = 1, save = 2, edit_again = 3, abandon = 4 };
@@ -59,11 +63,6 @@ void run(TestMachine& m) {
     music::run_music_editor(m.session);
     EXPECT_EQ(m.keys.pending(), 0u);
     EXPECT_EQ(screen::open_window_count(m.con), 0);
-}
-
-std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
 }
 
 // A new tune typed into the form from its first music line, the form ended, and Save.
@@ -148,13 +147,16 @@ TEST_P(MusicEditorLoads, ShowsTheFieldsAndSavesTheSameLine) {
     m.dir.write("TUNE.MUS", c.line + "\r\n");
     choose(m, edit, "tune");
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_EQ(trimmed(screen_text(m.con, 6, 22, 24)), c.tempo) << screen_dump(m.con);
-        EXPECT_EQ(trimmed(screen_text(m.con, 6, 47, 47)), c.style);
-        EXPECT_EQ(trimmed(screen_text(m.con, 6, 72, 72)), c.octave);
+        EXPECT_TRUE(screen_shows(m.con, {.left = 22, .top = 6, .text = {text::pad_right(c.tempo, 3, ' ')}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 47, .top = 6, .text = {text::pad_right(c.style, 1, ' ')}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 72, .top = 6, .text = {text::pad_right(c.octave, 1, ' ')}}));
+        // The music lines on every other row, each 40 cells.
+        std::vector<std::string> rows;
         for (std::size_t i = 0; i < 7; ++i) {
-            const std::string expected = i < c.lines.size() ? c.lines[i] : "";
-            EXPECT_EQ(trimmed(screen_text(m.con, 8 + 2 * static_cast<int>(i), 20, 59)), expected) << "line " << i + 1;
+            if (i > 0) rows.emplace_back();
+            rows.push_back(text::pad_right(i < c.lines.size() ? c.lines[i] : "", 40, ' '));
         }
+        EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 8, .text = rows}));
     });
     m.keys.type(keys::f10);
     pick(m, save);
@@ -182,13 +184,13 @@ TEST(MusicEditor, OverwriteAnsweredNoLeavesTheFileAndShowsTheMenu) {
     m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
     choose(m, create, "tune");
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_EQ(screen_text(m.con, 16, 20, 54), "Warning - that file already exists.");
-        EXPECT_EQ(screen_text(m.con, 18, 20, 56), "Do you want to overwrite it ( y/n) ? ");
+        EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 16, .text = {"Warning - that file already exists."}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 18, .text = {"Do you want to overwrite it ( y/n) ? "}}));
         EXPECT_EQ(m.con.cursor_x(), 57);
         EXPECT_EQ(m.con.cursor_y(), 18);
     });
     m.keys.type('n');
-    m.keys.then([&](ScriptedInput&) { EXPECT_NE(find_text(m.con, "Create a Music File").first, 0); });
+    m.keys.then([&](ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "Create a Music File")); });
     run(m);
     EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
 }
@@ -246,13 +248,12 @@ TEST_P(MusicEditorNameLeft, EscOnAnEmptyNameGoesBackToTheMenu) {
     m.dir.write("TUNE.MUS", std::string("T120SNO4C\r\n"));
     pick(m, GetParam());
     m.keys.type_text("x").type(keys::esc);
-    m.keys.then([&](ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "Enter name of MUSIC file: ").first, 0) << "still asking";
-    });
+    m.keys.then(
+        [&](ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "Enter name of MUSIC file: ")) << "still asking"; });
     m.keys.type(keys::esc);
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(screen::open_window_count(m.con), 0);
-        EXPECT_NE(find_text(m.con, "Create a Music File").first, 0) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "Create a Music File"));
     });
     run(m);
     EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
@@ -284,7 +285,7 @@ std::pair<int, int> action_list_place(TestMachine& m, bool with_music_help) {
     }
     m.keys.type(keys::f10);
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_EQ(char_at(m.con, 65, 17), 0xDA) << "the list's top-left corner";
+        EXPECT_TRUE(screen_shows(m.con, {.left = 65, .top = 17, .text = {"┌"}})) << "the list's top-left corner";
         place = find_text(m.con, "Play");
     });
     m.keys.type(keys::esc);
@@ -309,7 +310,7 @@ TEST(MusicEditor, PlayInTheActionListPlaysTheTuneAndGoesBackToTheForm) {
     m.keys.then([&](ScriptedInput&) {
         ASSERT_FALSE(m.speaker.events().empty());
         EXPECT_EQ(m.speaker.events().front().hz, 440u);
-        EXPECT_EQ(screen_text(m.con, 6, 2, 17), "Tempo (40 - 240)");
+        EXPECT_TRUE(screen_shows(m.con, {.left = 2, .top = 6, .text = {"Tempo (40 - 240)"}}));
     });
     m.keys.type(keys::f10).type(keys::esc);
     run(m);
@@ -332,8 +333,8 @@ TEST(MusicEditor, DeletingManyFilesInARowClosesEveryConfirmation) {
         choose(m, erase, name);
         m.keys.then([&](ScriptedInput&) {
             EXPECT_EQ(screen::open_window_count(m.con), 1);
-            EXPECT_EQ(screen_text(m.con, 16, 22, 55), "Warning - the file will be erased.");
-            EXPECT_EQ(screen_text(m.con, 18, 22, 54), "Do you want to erase it ( y/n) ? ");
+            EXPECT_TRUE(screen_shows(m.con, {.left = 22, .top = 16, .text = {"Warning - the file will be erased."}}));
+            EXPECT_TRUE(screen_shows(m.con, {.left = 22, .top = 18, .text = {"Do you want to erase it ( y/n) ? "}}));
         });
         m.keys.type(name == "F" ? 'n' : 'y');
     }
@@ -352,13 +353,13 @@ TEST(MusicEditor, AFailedSaveIsToldAndKeepsTheTuneToSaveAgain) {
     m.keys.type_text("DE").type(keys::f10);
     pick(m, save);
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "tune.MUS could not be saved: it would be larger than").first, 0) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, "Choose Save to try again, or Abandon.").first, 0) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "tune.MUS could not be saved: it would be larger than"));
+        EXPECT_TRUE(screen_has(m.con, "Choose Save to try again, or Abandon."));
         EXPECT_EQ(file_text(m, "TUNE.MUS"), "T120SNO4C\r\n");
     });
     m.keys.type(keys::enter);
     m.keys.then([&](ScriptedInput&) {
-        EXPECT_EQ(trimmed(screen_text(m.con, 8, 20, 59)), "DE") << screen_dump(m.con);
+        EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 8, .text = {text::pad_right("DE", 40, ' ')}}));
         full_disk.reset();
     });
     m.keys.type(keys::f10);
@@ -375,9 +376,8 @@ TEST(MusicEditor, ATuneEditedInAnotherWindowIsRefused) {
     const platform::FileLock other_window = platform::FileLock::take_file(m.dir.path() / "TUNE.MUS", "TUNE.MUS");
     for (const MenuItem item : {edit, erase}) {
         choose(m, item, "tune");
-        m.keys.then([&](ScriptedInput&) {
-            EXPECT_NE(find_text(m.con, "tune.MUS is being edited in another window").first, 0) << screen_dump(m.con);
-        });
+        m.keys.then(
+            [&](ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "tune.MUS is being edited in another window")); });
         m.keys.type(keys::enter);
     }
     run(m);
@@ -409,7 +409,7 @@ TEST_P(MusicEditorHelp, F1ShowsTheHelpOfTheFieldAndTheFormGoesOn) {
     if (c.topic != 0) m.keys.type(keys::esc);
     m.keys.then([&](ScriptedInput&) {
         EXPECT_EQ(screen::open_window_count(m.con), 0);
-        EXPECT_EQ(screen_text(m.con, 6, 55, 70), "Octave (1 - 8) :");
+        EXPECT_TRUE(screen_shows(m.con, {.left = 55, .top = 6, .text = {"Octave (1 - 8) :"}}));
     });
     m.keys.type_text("7").type(keys::f10).type(keys::esc);
     run(m);
@@ -434,9 +434,10 @@ TEST(MusicEditor, TheStaffIsDrawnInLineCharacters) {
     m.keys.type(keys::f1);
     pick(m, 2);
     m.keys.then([&](ScriptedInput&) {
-        for (const int row : {4, 6, 8, 10, 12}) EXPECT_EQ(char_at(m.con, 7, row), 0xC4) << "staff line on row " << row;
-        EXPECT_EQ(char_at(m.con, 26, 14), 'C');
-        EXPECT_EQ(char_at(m.con, 56, 11), 0xC3);
+        // The staff's lines on every other row.
+        EXPECT_TRUE(screen_shows(m.con, {.left = 7, .top = 4, .text = {"─", "", "─", "", "─", "", "─", "", "─"}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 26, .top = 14, .text = {"C"}}));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 56, .top = 11, .text = {"├"}}));
     });
     m.keys.type(' ').type(keys::esc).type(keys::f10).type(keys::esc);
     run(m);

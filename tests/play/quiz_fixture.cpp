@@ -3,56 +3,54 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "support/screen_check.h"
-#include "support/scripted_input.h"
+#include "support/player_steps.h"
+#include "support/scripted_session.h"
 #include "text/text.h"
 
 namespace quiz_fixture {
 
 PairKeys& PairKeys::pair(int question, int answer_row) {
     while (cursor_ != question) {
-        steps_.push_back(keys::down);
+        s_.keys({keys::down});
         cursor_ = cursor_ == size_ ? 1 : cursor_ + 1;
     }
-    steps_.push_back(keys::enter);
+    s_.keys({keys::enter});
     answer(answer_row);
     return *this;
 }
 
 PairKeys& PairKeys::enter_on_answered() {
-    steps_.push_back(keys::enter);
+    s_.keys({keys::enter});
     cursor_ = cursor_ == size_ ? 1 : cursor_ + 1;
     return *this;
 }
 
 void PairKeys::answer(int answer_row) {
-    for (int i = 1; i < answer_row; ++i) steps_.push_back(keys::down);
-    steps_.push_back(keys::enter);
+    for (int i = 1; i < answer_row; ++i) s_.keys({keys::down});
+    s_.keys({keys::enter});
 }
 
-PairKeys& PairKeys::key(ScriptStep step) {
-    steps_.push_back(step);
+PairKeys& PairKeys::key(platform::Typed step) {
+    s_.keys({step});
     return *this;
 }
 
-PairKeys& PairKeys::snapshot() {
-    steps_.push_back(take_snapshot);
+PairKeys& PairKeys::shot() {
+    s_.shot();
     return *this;
 }
 
 PageView read_page(const screen::Console& con) {
-    using testing_support::row_text;
     PageView page;
-    const platform::CellGrid& cells = con.visible();
     for (int i = 1; i <= 8; ++i) {
-        if (testing_support::cell_at(cells, 11, i + 2).ch != 'A' + i - 1) break;
-        page.questions.push_back(text::trim_right(row_text(cells, i + 2, 14, 63), ' '));
-        page.answers.push_back(text::trim_right(row_text(cells, i + 10, 14, 63), ' '));
+        if (testing_support::answer_text(con, 11, i + 2, 11) != std::string(1, static_cast<char>('A' + i - 1))) break;
+        page.questions.push_back(testing_support::answer_text(con, 14, i + 2, 63));
+        page.answers.push_back(testing_support::answer_text(con, 14, i + 10, 63));
     }
     return page;
 }
 
-Scenario::Scenario(std::uint32_t seed) : PlayerScenario(seed) {}
+Scenario::Scenario(std::uint32_t seed) : ScriptedSession(seed) {}
 
 void Scenario::write_quiz(const std::string& name, int count, const QuizOptions& options) {
     sets::SetHeader header;
@@ -68,13 +66,13 @@ void Scenario::write_quiz(const std::string& name, int count, const QuizOptions&
         record.answer = answer_of(record.question);
         questions.emplace_back(record);
     }
-    write_set(name + ".qiz", sets::SetKind::quiz, header, questions);
+    testing_support::write_set(tm.files, name + ".qiz", sets::SetKind::quiz, header, questions);
 }
 
 void Scenario::set_policy(PagePolicy policy) {
-    set_answer([this, policy = std::move(policy)](const screen::Console& con) {
-        pages.push_back(read_page(con));
-        return policy(pages.back());
+    set_answer([this, policy = std::move(policy)](ScriptedSession& s) {
+        pages.push_back(read_page(s.con));
+        policy(pages.back(), s);
     });
 }
 
@@ -86,10 +84,9 @@ int Scenario::answer_row_of(const PageView& page, int position) {
     return found == page.answers.end() ? 0 : static_cast<int>(found - page.answers.begin()) + 1;
 }
 
-ScriptSteps Scenario::all_correct(const PageView& page) {
-    PairKeys keys(page.size());
+void Scenario::all_correct(const PageView& page, ScriptedSession& s) {
+    PairKeys keys(s, page.size());
     for (int i = 1; i <= page.size(); ++i) keys.pair(i, answer_row_of(page, i));
-    return keys.take();
 }
 
 }  // namespace quiz_fixture

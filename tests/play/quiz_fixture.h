@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "screen/console.h"
-#include "support/player_scenario.h"
+#include "support/player_steps.h"
+#include "support/scripted_session.h"
 
 namespace quiz_fixture {
 
-using testing_support::ScriptStep;
-using testing_support::ScriptSteps;
-using testing_support::take_snapshot;
-// Answers the page on the screen by the page policy.
-inline constexpr testing_support::Marker answer_page = testing_support::answer_screen;
+using testing_support::ScriptedSession;
 
 // The page on the screen: its questions and its answers in the order shown.
 struct PageView {
@@ -27,27 +24,27 @@ struct PageView {
     int size() const { return static_cast<int>(questions.size()); }
 };
 
-// Keys that pair questions with answer rows, tracking where the question cursor stands.
+// Keys that pair questions with answer rows, scripted on a session, tracking where the
+// question cursor stands.
 class PairKeys {
 public:
-    explicit PairKeys(int size) : size_(size) {}
+    PairKeys(ScriptedSession& s, int size) : s_(s), size_(size) {}
     // Moves to question `question`, chooses it and then answer row `answer_row`.
     PairKeys& pair(int question, int answer_row);
     // Enter on the answered question under the cursor, which moves the cursor down.
     PairKeys& enter_on_answered();
-    PairKeys& key(ScriptStep step);
-    PairKeys& snapshot();
-    ScriptSteps take() { return std::move(steps_); }
+    PairKeys& key(platform::Typed step);
+    PairKeys& shot();
 
 private:
     void answer(int answer_row);
+    ScriptedSession& s_;
     int size_;
     int cursor_ = 1;
-    ScriptSteps steps_;
 };
 
-// The steps that answer a page.
-using PagePolicy = std::function<ScriptSteps(const PageView&)>;
+// Scripts the input that answers a page.
+using PagePolicy = std::function<void(const PageView&, ScriptedSession&)>;
 
 // The page on a screen.
 PageView read_page(const screen::Console& con);
@@ -58,19 +55,19 @@ struct QuizOptions {
                                          "band 5", "band 6", "band 7", "band 8", "band 9"};
 };
 
-struct Scenario : testing_support::PlayerScenario {
+struct Scenario : ScriptedSession {
     explicit Scenario(std::uint32_t seed = 4242);
 
     // Writes "<name>.qiz" with questions "Country k" -> "Capital k", k = 1..count.
     void write_quiz(const std::string& name, int count, const QuizOptions& options = {});
-    // Each answer_page step asks the policy for the page on the screen.
+    // Each answer() step has the policy answer the page on the screen.
     void set_policy(PagePolicy policy);
     // The answer of a question text.
     static std::string answer_of(const std::string& question);
     // The answer row of the question at `position` on the page, 0 when not shown.
     static int answer_row_of(const PageView& page, int position);
     // Pairs every question with its answer, in order.
-    static ScriptSteps all_correct(const PageView& page);
+    static void all_correct(const PageView& page, ScriptedSession& s);
 
     // The pages answered, in order.
     std::vector<PageView> pages;

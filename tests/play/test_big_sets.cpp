@@ -10,16 +10,20 @@
 #include "platform/keys.h"
 #include "play/choice_player.h"
 #include "play/test_player.h"
-#include "text/text.h"
 #include "support/case_name.h"
-#include "support/player_scenario.h"
+#include "support/player_steps.h"
+#include "support/scripted_session.h"
+#include "text/text.h"
 
 namespace {
 
+using testing_support::screen_shows;
+using testing_support::start_play;
+using testing_support::write_set;
+
 using testing_support::PrintTo;
 
-using Scenario = testing_support::PlayerScenario;
-using testing_support::take_snapshot;
+using Scenario = testing_support::ScriptedSession;
 
 constexpr int file_questions = 101;
 constexpr int playable = 100;
@@ -45,7 +49,7 @@ struct BigSetCase {
     sets::SetKind kind;
     std::string file;
     std::function<sets::QuestionRecord(int)> question;
-    testing_support::ScriptSteps answer;  // the input that answers one question
+    platform::Script answer;  // the input that answers one question
     std::function<void(screen::Session&, std::string_view)> play;
 };
 
@@ -56,27 +60,34 @@ TEST_P(BigSet, IsAnnouncedAndPlayedAsItsFirstHundredQuestions) {
     Scenario s;
     std::vector<sets::QuestionRecord> questions;
     for (int n = 1; n <= file_questions; ++n) questions.push_back(c.question(n));
-    s.write_set(c.file, c.kind, sets::SetHeader{}, questions);
-    s.add({take_snapshot});
-    s.start_play(std::to_string(file_questions));
+    write_set(s.tm.files, c.file, c.kind, sets::SetHeader{}, questions);
+    s.shot();
+    s.keys(start_play(std::to_string(file_questions)));
     for (int i = 0; i < playable; ++i) {
-        s.add({take_snapshot});
-        s.add(c.answer);
-        s.add({'c'});
+        s.shot();
+        s.keys(c.answer);
+        s.keys({'c'});
     }
-    s.add({'x', 'q'});
+    s.keys({'x', 'q'});
     c.play(s.session, c.file);
 
-    EXPECT_EQ(s.text(0, 13, 30, 54), "contains 100 question(s).");
-    ASSERT_EQ(s.snapshots.size(), static_cast<std::size_t>(playable + 1));
-    std::vector<std::string> asked;
-    for (std::size_t i = 1; i < s.snapshots.size(); ++i) {
-        EXPECT_EQ(text::trim_right(s.text(i, 3, 10, 40), ' '), "Question #" + std::to_string(i) + " of 100.");
-        asked.push_back(text::trim_right(s.text(i, 5, 10, 40), ' '));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 30, .top = 13, .text = {"contains 100 question(s)."}}));
+    ASSERT_EQ(s.shots.size(), static_cast<std::size_t>(playable + 1));
+    // Each of the first hundred questions is asked once; question 101 never.
+    const auto question_line = [](const std::string& text) {
+        return testing_support::ScreenRegion{.left = 10, .top = 5, .text = {text::pad_right(text, 31, ' ')}};
+    };
+    std::vector<int> times_asked(file_questions + 1, 0);
+    for (std::size_t i = 1; i < s.shots.size(); ++i) {
+        EXPECT_TRUE(screen_shows(
+            s.shot_at(i),
+            {.left = 10, .top = 3, .text = {text::pad_right("Question #" + std::to_string(i) + " of 100.", 31, ' ')}}));
+        for (int n = 1; n <= file_questions; ++n)
+            if (screen_shows(s.shot_at(i), question_line("Question " + std::to_string(n))))
+                ++times_asked[static_cast<std::size_t>(n)];
     }
-    EXPECT_EQ(std::find(asked.begin(), asked.end(), "Question 101"), asked.end());
-    std::sort(asked.begin(), asked.end());
-    EXPECT_EQ(std::unique(asked.begin(), asked.end()), asked.end()) << "a question asked twice";
+    EXPECT_EQ(times_asked[file_questions], 0);
+    for (int n = 1; n <= playable; ++n) EXPECT_EQ(times_asked[static_cast<std::size_t>(n)], 1) << "question " << n;
     EXPECT_EQ(s.pending(), 0u);
 }
 

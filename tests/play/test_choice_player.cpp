@@ -8,16 +8,25 @@
 #include "platform/keys.h"
 #include "play/choice_player.h"
 #include "support/case_name.h"
-#include "support/player_scenario.h"
+#include "support/player_steps.h"
+#include "support/scripted_session.h"
 #include "support/test_machine.h"
 #include "text/text.h"
 
 namespace {
 
-using Scenario = testing_support::PlayerScenario;
-using testing_support::answer_screen;
-using testing_support::take_snapshot;
+using screen::Colour;
+
+using testing_support::final_comment;
+using testing_support::score_bar;
+using testing_support::screen_shows;
+using testing_support::start_play;
+using testing_support::write_set;
+
+using Scenario = testing_support::ScriptedSession;
 using play::play_multiple_choice;
+using testing_support::answer_text;
+using testing_support::ScreenRegion;
 
 constexpr std::uint8_t highlighted = 0x4E;  // yellow on red
 constexpr std::uint8_t plain_label = 0x70;  // black on grey
@@ -40,30 +49,30 @@ void write_choices(Scenario& s, const std::vector<sets::QuestionRecord>& questio
     header.author = "Tester";
     for (std::size_t i = 0; i < header.comments.size(); ++i) header.comments[i] = "band " + std::to_string(i);
     header.review_allowed = 1;
-    s.write_set("SCI.MLT", sets::SetKind::multiple_choice, header, questions);
+    write_set(s.tm.files, "SCI.MLT", sets::SetKind::multiple_choice, header, questions);
 }
 
 // The responses on the screen, from row 12 down, as far as labels stand at column 6.
 std::vector<std::string> shown_responses(const screen::Console& con) {
     std::vector<std::string> responses;
     for (int row = first_response_row; row < first_response_row + 5; ++row) {
-        if (testing_support::char_at(con, 7, row) != 'A' + (row - first_response_row)) break;
-        responses.push_back(text::trim_right(testing_support::screen_text(con, row, 10, 69), ' '));
+        if (answer_text(con, 7, row, 7) != std::string(1, static_cast<char>('A' + (row - first_response_row)))) break;
+        responses.push_back(answer_text(con, 10, row, 69));
     }
     return responses;
 }
 
 // Steps that choose the response "right" (or, when `right` is false, the first other
 // one): the arrow keys from A and Enter, or a click on the response's text.
-testing_support::ScriptSteps pick(const screen::Console& con, bool right, bool with_mouse = false) {
-    testing_support::ScriptSteps steps;
+platform::Script pick(const screen::Console& con, bool right, bool with_mouse = false) {
+    platform::Script steps;
     int row = first_response_row;
     for (const std::string& response : shown_responses(con)) {
         if ((response == "right") == right) break;
         if (!with_mouse) steps.push_back(keys::down);
         ++row;
     }
-    steps.push_back(with_mouse ? testing_support::ScriptStep(platform::mouse_press(30, row)) : keys::enter);
+    steps.push_back(with_mouse ? platform::Typed(platform::mouse_press(30, row)) : keys::enter);
     return steps;
 }
 
@@ -84,30 +93,37 @@ TEST(CollectResponses, TakesTheWrongOnesThatAreNotBlankInOrderThenTheCorrectOne)
 TEST(ChoicePlayer, QuestionScreenShowsLettersResponsesAndTheHighlightOnA) {
     Scenario s;
     write_choices(s, {choice("Which gas do plants take in?", "Carbon dioxide", {"Oxygen", "", "Helium", ""})});
-    s.start_play("1");
-    s.add({take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.keys(start_play("1"));
+    s.shot().keys({keys::enter, 'c', 'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
-    EXPECT_EQ(s.text(0, 3, 10, 26), "Question #1 of 1.");
-    EXPECT_EQ(s.text(0, 5, 10, 37), "Which gas do plants take in?");
-    EXPECT_EQ(s.text(0, 12, 6, 8), " A.");
-    EXPECT_EQ(s.text(0, 14, 6, 8), " C.");
-    EXPECT_EQ(s.attr(0, 7, 12), highlighted);
-    EXPECT_EQ(s.attr(0, 7, 13), plain_label);
-    EXPECT_EQ(s.text(0, 15, 6, 8), "   ") << "a wrong slot that is blank gives no letter";
-    EXPECT_EQ(s.attr(0, 10, 12), 0x1E);
-    std::vector<std::string> shown;
-    for (int row = 12; row <= 14; ++row) shown.push_back(text::trim_right(s.text(0, row, 10, 69), ' '));
-    std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Carbon dioxide", "Helium", "Oxygen"}));
-    EXPECT_EQ(s.text(0, 24, 5, 36), "Use Arrow keys or Mouse to move.");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 3, .text = {"Question #1 of 1."}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 5, .text = {"Which gas do plants take in?"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 6, .top = 12, .text = {" A."}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 6, .top = 14, .text = {" C."}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 7, .top = 12, .colours = {"h"}, .legend = {{'h', highlighted}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 7, .top = 13, .colours = {"p"}, .legend = {{'p', plain_label}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 6, .top = 15, .text = {"   "}}))
+        << "a wrong slot that is blank gives no letter";
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 10, .top = 12, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    // The three responses, each on one of the rows 12 to 14.
+    for (const char* response : {"Carbon dioxide", "Helium", "Oxygen"}) {
+        int rows = 0;
+        for (int row = 12; row <= 14; ++row)
+            rows += screen_shows(s.shot_at(0), {.left = 10, .top = row, .text = {text::pad_right(response, 60, ' ')}})
+                        ? 1
+                        : 0;
+        EXPECT_EQ(rows, 1) << response;
+    }
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = 24, .text = {"Use Arrow keys or Mouse to move."}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
 struct MoveCase {
     const char* name;
     int wrong_count;
-    testing_support::ScriptSteps keys;
+    platform::Script keys;
     int highlighted_letter;  // 1 for A
 };
 
@@ -119,13 +135,18 @@ TEST_P(ChoiceHighlight, MovesWithWrapAround) {
     for (int i = 0; i < c.wrong_count; ++i) wrong[static_cast<std::size_t>(i)] = "wrong " + std::to_string(i + 1);
     Scenario s;
     write_choices(s, {choice("Q?", "right", wrong)});
-    s.start_play("1");
-    s.add(c.keys);
-    s.add({take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.keys(start_play("1"));
+    s.keys(c.keys);
+    s.shot().keys({keys::enter, 'c', 'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     for (int letter = 1; letter <= c.wrong_count + 1; ++letter)
-        EXPECT_EQ(s.attr(0, 7, 11 + letter), letter == c.highlighted_letter ? highlighted : plain_label) << letter;
+        EXPECT_TRUE(
+            screen_shows(s.shot_at(0), {.left = 7,
+                                        .top = 11 + letter,
+                                        .colours = {"p"},
+                                        .legend = {{'p', letter == c.highlighted_letter ? highlighted : plain_label}}}))
+            << letter;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,14 +177,14 @@ TEST_P(ChoicePick, ScoresOnlyTheRightLetter) {
     const PickCase& c = GetParam();
     Scenario s;
     write_choices(s, {choice("Q?", "right", {"first", "", "third", ""})});
-    s.set_answer([&c](const screen::Console& con) { return pick(con, c.right, c.with_mouse); });
-    s.start_play("1");
-    s.add({answer_screen, take_snapshot, 'c', 'x', 'q'});
+    s.set_answer([&c](Scenario& at) { at.keys(pick(at.con, c.right, c.with_mouse)); });
+    s.keys(start_play("1"));
+    s.answer().shot().keys({'c', 'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     EXPECT_EQ(s.beeps(), c.right ? 1 : 0);
     EXPECT_EQ(s.buzz_tones(), c.right ? 0 : 30);
-    EXPECT_EQ(s.bar_cells(0), c.right ? 49 : 0);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(c.right ? 49 : 0)));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -178,12 +199,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChoicePick,
 TEST(ChoicePlayer, AClickedResponseStandsHighlighted) {
     Scenario s;
     write_choices(s, {choice("Q?", "right", {"first", "second", "third", ""})});
-    s.start_play("1");
-    s.add({platform::mouse_motion(30, 13), platform::mouse_press(30, 14), take_snapshot, 'c', 'x', 'q'});
+    s.keys(start_play("1"));
+    s.keys({platform::mouse_motion(30, 13), platform::mouse_press(30, 14)}).shot().keys({'c', 'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
-    EXPECT_EQ(s.attr(0, 7, 14), highlighted);
-    for (const int row : {12, 13, 15}) EXPECT_EQ(s.attr(0, 7, row), plain_label) << "row " << row;
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 7, .top = 14, .colours = {"h"}, .legend = {{'h', highlighted}}}));
+    for (const int row : {12, 13, 15})
+        EXPECT_TRUE(
+            screen_shows(s.shot_at(0), {.left = 7, .top = row, .colours = {"p"}, .legend = {{'p', plain_label}}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -191,18 +214,18 @@ TEST(ChoicePlayer, WithOneWrongResponseTheRightOneStandsAtAOrBEquallyOften) {
     Scenario s;
     write_choices(s, {choice("Q?", "right", {"", "", "wrong", ""})});
     int at_a = 0;
-    s.set_answer([&at_a](const screen::Console& con) {
-        const std::vector<std::string> shown = shown_responses(con);
+    s.set_answer([&at_a](Scenario& at) {
+        const std::vector<std::string> shown = shown_responses(at.con);
         EXPECT_EQ(shown.size(), 2u);
         at_a += shown.at(0) == "right" ? 1 : 0;
-        return testing_support::ScriptSteps{keys::enter};
+        at.keys({keys::enter});
     });
     constexpr int plays = 400;
     for (int i = 0; i < plays; ++i) {
-        s.start_play("1");
-        s.add({answer_screen, 'c', 'x'});
+        s.keys(start_play("1"));
+        s.answer().keys({'c', 'x'});
     }
-    s.add({'q'});
+    s.keys({'q'});
     play_multiple_choice(s.session, "SCI.MLT");
     // Binomial(400, 1/2): 200 with a standard deviation of 10; five of them either way.
     EXPECT_GT(at_a, 150);
@@ -215,17 +238,15 @@ TEST(ChoicePlayer, EachQuestionScoresOnceAndTheFinalCommentFollows) {
     write_choices(s, {choice("One?", "right", {"wrong", "", "", ""}), choice("Two?", "right", {"", "", "", "wrong"}),
                       choice("Three?", "right", {"wrong", "wrong", "wrong", "wrong"})});
     // Right everywhere but on question Two.
-    s.set_answer([](const screen::Console& con) {
-        return pick(con, testing_support::screen_text(con, 5, 10, 13) != "Two?");
-    });
-    s.start_play("3");
-    s.add({answer_screen, 'c', answer_screen, 'c', answer_screen, 'c', take_snapshot, 'x', 'q'});
+    s.set_answer([](Scenario& at) { at.keys(pick(at.con, answer_text(at.con, 10, 5, 13) != "Two?")); });
+    s.keys(start_play("3"));
+    s.answer().keys({'c'}).answer().keys({'c'}).answer().keys({'c'}).shot().keys({'x', 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 30);
-    EXPECT_EQ(s.bar_cells(0), 33) << "2 of 3 is 67 %";
-    EXPECT_EQ(s.final_comment(0), "band 5");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(33))) << "2 of 3 is 67 %";
+    EXPECT_TRUE(screen_shows(s.shot_at(0), final_comment("band 5")));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -234,16 +255,21 @@ TEST(ChoicePlayer, ReviewEntriesOpenTheInformationOfTheirOwnQuestion) {
     write_choices(s, {choice("One?", "right", {"wrong", "", "", ""}, "About one", "one's information"),
                       choice("Two?", "right", {"wrong", "", "", ""}, "", "not listed"),
                       choice("Three?", "right", {"wrong", "", "", ""}, "About three", "three's information")});
-    s.add({'r', take_snapshot, keys::down, keys::enter, take_snapshot, 'x', keys::up, keys::enter,
-                 take_snapshot, 'x', keys::esc, 'q'});
+    s.keys({'r'})
+        .shot()
+        .keys({keys::down, keys::enter})
+        .shot()
+        .keys({'x', keys::up, keys::enter})
+        .shot()
+        .keys({'x', keys::esc, 'q'});
     play_multiple_choice(s.session, "SCI.MLT");
 
     // Width 40: the list from column 19 to 61, its two entries.
-    EXPECT_EQ(s.ch(0, 19, 5), 201);
-    EXPECT_EQ(s.ch(0, 61, 5), 187);
-    EXPECT_EQ(s.text(0, 7, 22, 32), "About three");
-    EXPECT_EQ(s.text(1, 15, 30, 48), "three's information");
-    EXPECT_EQ(s.text(2, 15, 31, 47), "one's information");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 19, .top = 5, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 61, .top = 5, .text = {"╗"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 22, .top = 7, .text = {"About three"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 30, .top = 15, .text = {"three's information"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 31, .top = 15, .text = {"one's information"}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

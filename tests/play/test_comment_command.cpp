@@ -12,16 +12,20 @@
 #include "play/program_launcher.h"
 #include "screen/draw.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using screen::attribute;
 using screen::Colour;
+
+using testing_support::glyphs;
+using testing_support::screen_shows;
+
 using testing_support::PrintTo;
 
-using testing_support::attr_at;
 using testing_support::screen_dump;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 using Kind = platform::RecordingSpeaker::Kind;
 
@@ -302,12 +306,18 @@ protected:
 TEST_F(TypeCommand, DrawsTheFileWithItsColoursUntilAKey) {
     m.dir.write("ART.ANS", std::string("\x1b[2J\x1b[1;31mRED\x1b[0m\r\n\x1b[44mblue\x1b[5;10Hhere\x1a\x1b[2Jgone"));
     EXPECT_THROW(play::run_comment_command(m.session, "#Utype,art.ans"), platform::ScriptExhausted);
-    EXPECT_EQ(screen_text(m.con, 1, 1, 4), "RED ");
-    EXPECT_EQ(attr_at(m.con, 1, 1), screen::attribute({Colour::light_red, Colour::black}));
-    EXPECT_EQ(screen_text(m.con, 2, 1, 4), "blue");
-    EXPECT_EQ(attr_at(m.con, 1, 2), screen::attribute({Colour::light_grey, Colour::blue}));
-    EXPECT_EQ(screen_text(m.con, 5, 10, 13), "here");
-    EXPECT_EQ(screen_text(m.con, 12), std::string(80, ' '));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1,
+                                     .top = 1,
+                                     .text = {"RED "},
+                                     .colours = {"R"},
+                                     .legend = {{'R', {Colour::light_red, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1,
+                                     .top = 2,
+                                     .text = {"blue"},
+                                     .colours = {"w"},
+                                     .legend = {{'w', {Colour::light_grey, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"here"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 12, .text = {std::string(80, ' ')}}));
     EXPECT_TRUE(m.shell.commands.empty());
 }
 
@@ -328,7 +338,7 @@ TEST_F(TypeCommand, ControlBytesOfTheFileAreDrawnAsGlyphsNeverSent) {
     EXPECT_THROW(play::run_comment_command(m.session, "#Utype,art.ans"), platform::ScriptExhausted);
     // SOH as its glyph, BEL ignored, 0x9B (a C1 introducer elsewhere) as the glyph of 155,
     // and the sequence cut off by the end of the file draws nothing.
-    EXPECT_EQ(screen_text(m.con, 1, 1, 4), std::string("\x01\x9B") + "A ");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {glyphs(std::string("\x01\x9B") + "A ")}}));
 }
 
 struct MissingTypeCase {

@@ -6,9 +6,14 @@
 
 #include "platform/keys.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
+
+using screen::Colour;
+
+using testing_support::screen_shows;
 
 using play::LetterColumn;
 using testing_support::PrintTo;
@@ -50,7 +55,11 @@ TEST(LetterPointer, TheClickedRowStandsHighlightedAndNoOther) {
     TestMachine m;
     m.keys.point_at(20, 13).click_at(7, 14);
     EXPECT_EQ(play::choose_letter(m.con, letters, 1), 3);
-    for (int row = 12; row <= 15; ++row) EXPECT_EQ(testing_support::attr_at(m.con, 7, row), row == 14 ? 0x4E : 0x70);
+    EXPECT_TRUE(testing_support::screen_shows(
+        m.con, {.left = 7,
+                .top = 12,
+                .colours = {"p", "p", "h", "p"},
+                .legend = {{'h', {Colour::yellow, Colour::red}}, {'p', {Colour::black, Colour::light_grey}}}}));
 }
 
 // Rows B and C are taken: a click on one only highlights it, Enter on one moves down.
@@ -82,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LetterPointer, PointerOverARowPaintsItsLabel) {
     TestMachine m;
     m.keys.point_at(20, 14).then([&m](platform::ScriptedInput& in) {
-        EXPECT_EQ(testing_support::attr_at(m.con, 7, 14), 0x4E);
-        EXPECT_EQ(testing_support::attr_at(m.con, 7, 12), 0x70);
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = 7, .top = 14, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = 7, .top = 12, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
         in.type(keys::enter);
     });
     EXPECT_EQ(play::choose_letter(m.con, letters, 1), 3);

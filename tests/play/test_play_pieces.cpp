@@ -11,20 +11,22 @@
 
 #include "platform/keys.h"
 #include "play/play_pieces.h"
-#include "support/player_scenario.h"
+#include "support/player_steps.h"
 #include "support/screen_check.h"
+#include "support/scripted_session.h"
 #include "support/test_machine.h"
 #include "text/text.h"
 
 namespace {
 
+using screen::Colour;
+
+using testing_support::row;
+using testing_support::screen_has;
+
 using namespace play;
-using testing_support::attr_at;
-using testing_support::char_at;
-using testing_support::PlayerScenario;
 using testing_support::screen_shows;
-using testing_support::screen_text;
-using testing_support::take_snapshot;
+using testing_support::ScriptedSession;
 using testing_support::TestMachine;
 
 TEST(ChooseQuestions, DrawsDistinctQuestionsFromTheWholeSet) {
@@ -96,46 +98,40 @@ TEST(Introduction, AllBlankShowsNothingAndWaitsForNothing) {
 }
 
 TEST(Introduction, OnlyLineThreeGivesAWindowOfThreeLines) {
-    PlayerScenario s;
-    s.add({take_snapshot, 'x'});
+    ScriptedSession s;
+    s.shot().keys({'x'});
     show_introduction(s.session, intro_with({{3, "Hello there"}, {5, "  "}}), " Title ");
     // last = 3, w = 11: top = 10, left = 34; the window from (32, 10) to (47, 14).
-    EXPECT_TRUE(screen_shows(s.snapshot(0), {.left = 32,
-                                             .top = 10,
-                                             .text = {"╔══════════════╗",
-                                                      "║              ║",
-                                                      "║              ║",
-                                                      "║ Hello there  ║",
-                                                      "╚══════════════╝"},
-                                             .colours = {std::string(16, 'b'), std::string(16, 'b'),
-                                                         std::string(16, 'b'), std::string(16, 'b'),
-                                                         std::string(16, 'b')},
-                                             .legend = {{'b', 0x71}}}));
-    EXPECT_EQ(s.text(0, 1, 38, 44), " Title ");
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0),
+        {.left = 32,
+         .top = 10,
+         .text = {"╔══════════════╗", "║              ║", "║              ║", "║ Hello there  ║", "╚══════════════╝"},
+         .colours = {std::string(16, 'b'), std::string(16, 'b'), std::string(16, 'b'), std::string(16, 'b'),
+                     std::string(16, 'b')},
+         .legend = {{'b', {Colour::blue, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 38, .top = 1, .text = {" Title "}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(Information, OpensAWhiteOnRedWindowFromRow14AndPutsTheScreenBack) {
-    PlayerScenario s;
-    s.add({take_snapshot, 'x'});
+    ScriptedSession s;
+    s.shot().keys({'x'});
     std::array<std::string, 7> lines;
     lines[0] = "First line";
     lines[2] = "Third, longer line";
     const std::string before = testing_support::screen_dump(s.session.console);
     show_information(s.session, lines);
     // last = 3, w = 18: left = 31; the window from (29, 14) to (51, 18).
-    EXPECT_TRUE(screen_shows(s.snapshot(0), {.left = 29,
-                                             .top = 14,
-                                             .text = {"╔═════════════════════╗",
-                                                      "║ First line          ║",
-                                                      "║                     ║",
-                                                      "║ Third, longer line  ║",
-                                                      "╚═════════════════════╝"},
-                                             .colours = {std::string(23, 'r'), std::string(23, 'r'),
-                                                         std::string(23, 'r'), std::string(23, 'r'),
-                                                         std::string(23, 'r')},
-                                             .legend = {{'r', 0x4F}}}));
-    EXPECT_NE(s.text(0, 24).find("Press any key"), std::string::npos);
+    EXPECT_TRUE(screen_shows(s.shot_at(0),
+                             {.left = 29,
+                              .top = 14,
+                              .text = {"╔═════════════════════╗", "║ First line          ║", "║                     ║",
+                                       "║ Third, longer line  ║", "╚═════════════════════╝"},
+                              .colours = {std::string(23, 'r'), std::string(23, 'r'), std::string(23, 'r'),
+                                          std::string(23, 'r'), std::string(23, 'r')},
+                              .legend = {{'r', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "Press any key", row(24)));
     EXPECT_EQ(s.session.console.cursor_shape(), platform::CursorShape::off);
     EXPECT_EQ(testing_support::screen_dump(s.session.console).substr(0, 81 * 23), before.substr(0, 81 * 23))
         << "the window is closed";
@@ -144,9 +140,12 @@ TEST(Information, OpensAWhiteOnRedWindowFromRow14AndPutsTheScreenBack) {
 TEST(ContinueBar, AsksForAKeyOnACyanBand) {
     TestMachine m;
     show_continue_bar(m.con);
-    EXPECT_EQ(screen_text(m.con, 24, 2, 79),
-              text::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
-    EXPECT_EQ(attr_at(m.con, 1, 25), 0x30);
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = 2,
+                             .top = 24,
+                             .text = {text::centre_text("Press any key or Mouse Right Button to continue", 78, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
 }
 
 TEST(WrongAnswerBuzz, ThirtyShortTonesOf200Hz) {

@@ -14,13 +14,22 @@
 #include "quiz_fixture.h"
 #include "results/results_place.h"
 #include "results/sqlite_store.h"
+#include "support/screen_check.h"
 #include "support/virtual_clock.h"
 #include "text/text.h"
 
 namespace {
 
-using quiz_fixture::answer_page;
-using quiz_fixture::take_snapshot;
+using screen::Colour;
+
+using testing_support::row;
+using testing_support::screen_has;
+
+using testing_support::final_comment;
+using testing_support::screen_shows;
+using testing_support::start_play;
+using testing_support::write_set;
+
 using Scenario = quiz_fixture::Scenario;
 
 std::filesystem::path database_of(const Scenario& s) { return s.tm.dir.path() / "ovanter-results.sqlite"; }
@@ -48,10 +57,10 @@ sets::TestRecord test_question() {
 TEST(PlayRecord, ATestPlayKeepsTheTypedAnswerAndTheScore) {
     Scenario s;
     s.session.machine().environment.variables["OVANTER_PLAYER"] = "Anna Berg";
-    s.write_set("GEO.tst", sets::SetKind::test, header_titled("Geograf\x84"), {test_question()});
-    s.start_play("1");
-    s.add_text("it is paris ");
-    s.add({keys::enter, 'c', take_snapshot, 'x', 'q'});
+    write_set(s.tm.files, "GEO.tst", sets::SetKind::test, header_titled("Geograf\x84"), {test_question()});
+    s.keys(start_play("1"));
+    s.text("it is paris ");
+    s.keys({keys::enter, 'c'}).shot().keys({'x', 'q'});
     play::play_test(s.session, "GEO.tst");
 
     const auto rows = recorded(s);
@@ -71,7 +80,7 @@ TEST(PlayRecord, ATestPlayKeepsTheTypedAnswerAndTheScore) {
                                  "it is paris"};
     EXPECT_EQ(rows[0].asked, expected);
     // Nothing went wrong: the bottom row is the band's own.
-    EXPECT_EQ(s.text(0, 25), std::string(80, ' '));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 1, .top = 25, .text = {std::string(80, ' ')}}));
 }
 
 TEST(PlayRecord, AMultipleChoicePlayKeepsTheResponseChosen) {
@@ -80,10 +89,10 @@ TEST(PlayRecord, AMultipleChoicePlayKeepsTheResponseChosen) {
     question.question_lines[0] = "Water boils at";
     question.correct = "100 degrees";
     question.wrong = {"50 degrees", "", "", ""};
-    s.write_set("SCI.MLT", sets::SetKind::multiple_choice, header_titled("Science"), {question});
-    s.start_play("1");
+    write_set(s.tm.files, "SCI.MLT", sets::SetKind::multiple_choice, header_titled("Science"), {question});
+    s.keys(start_play("1"));
     // Whatever the arrangement, the response on row 12 (A) is chosen.
-    s.add({keys::enter, 'c', 'x', 'q'});
+    s.keys({keys::enter, 'c', 'x', 'q'});
     play::play_multiple_choice(s.session, "SCI.MLT");
 
     const auto rows = recorded(s);
@@ -100,14 +109,13 @@ TEST(PlayRecord, AQuizPlayKeepsTheAnswerPairedWithEachQuestion) {
     s.write_quiz("PAIR", 3);
     // The first question is paired with the answer row of the second, and the other way
     // round; the third is right.
-    s.set_policy([](const quiz_fixture::PageView& page) {
-        quiz_fixture::PairKeys keys(page.size());
+    s.set_policy([](const quiz_fixture::PageView& page, testing_support::ScriptedSession& at) {
+        quiz_fixture::PairKeys keys(at, page.size());
         keys.pair(1, Scenario::answer_row_of(page, 2)).pair(2, Scenario::answer_row_of(page, 1));
         keys.pair(3, Scenario::answer_row_of(page, 3));
-        return keys.take();
     });
-    s.start_play("3");
-    s.add({answer_page, keys::enter, 'x', 'q'});
+    s.keys(start_play("3"));
+    s.answer().keys({keys::enter, 'x', 'q'});
     play::play_quiz(s.session, "PAIR.qiz");
 
     ASSERT_EQ(s.pages.size(), 1u);
@@ -128,10 +136,11 @@ TEST(PlayRecord, AQuizPlayKeepsTheAnswerPairedWithEachQuestion) {
 
 TEST(PlayRecord, APlayLeftWithQuitKeepsNothing) {
     Scenario s;
-    s.write_set("GEO.tst", sets::SetKind::test, header_titled("Geography"), {test_question(), test_question()});
-    s.start_play("2");
-    s.add_text("paris");
-    s.add({keys::enter, 'q', 'q'});
+    write_set(s.tm.files, "GEO.tst", sets::SetKind::test, header_titled("Geography"),
+              {test_question(), test_question()});
+    s.keys(start_play("2"));
+    s.text("paris");
+    s.keys({keys::enter, 'q', 'q'});
     play::play_test(s.session, "GEO.tst");
     EXPECT_FALSE(std::filesystem::exists(database_of(s)));
 }
@@ -139,9 +148,9 @@ TEST(PlayRecord, APlayLeftWithQuitKeepsNothing) {
 TEST(PlayRecord, ResultsSwitchedOffKeepNothing) {
     Scenario s;
     s.session.machine().environment.variables["OVANTER_RESULTS"] = "off";
-    s.write_set("GEO.tst", sets::SetKind::test, header_titled("Geography"), {test_question()});
-    s.start_play("1");
-    s.add({keys::enter, 'c', 'x', 'q'});
+    write_set(s.tm.files, "GEO.tst", sets::SetKind::test, header_titled("Geography"), {test_question()});
+    s.keys(start_play("1"));
+    s.keys({keys::enter, 'c', 'x', 'q'});
     play::play_test(s.session, "GEO.tst");
     EXPECT_FALSE(std::filesystem::exists(database_of(s)));
 }
@@ -149,17 +158,21 @@ TEST(PlayRecord, ResultsSwitchedOffKeepNothing) {
 TEST(PlayRecord, ADatabaseThatCannotTakeThePlayIsToldOnTheBottomRowAndThePlayEndsAsUsual) {
     Scenario s;
     s.tm.dir.write("ovanter-results.sqlite", std::string(4096, '#'));
-    s.write_set("GEO.tst", sets::SetKind::test, header_titled("Geography"), {test_question()});
-    s.start_play("1");
-    s.add_text("paris");
-    s.add({keys::enter, 'c', take_snapshot, 'x', take_snapshot, 'q'});
+    write_set(s.tm.files, "GEO.tst", sets::SetKind::test, header_titled("Geography"), {test_question()});
+    s.keys(start_play("1"));
+    s.text("paris");
+    s.keys({keys::enter, 'c'}).shot().keys({'x'}).shot().keys({'q'});
     play::play_test(s.session, "GEO.tst");
 
-    EXPECT_EQ(s.final_comment(0), "band 9");
-    EXPECT_EQ(s.text(0, 25, 2, 79),
-              text::centre_text("Result not recorded: ovanter-results.sqlite is not a results database", 78, ' '));
-    EXPECT_EQ(s.attr(0, 40, 25), 0x34);
-    EXPECT_NE(s.text(1, 24).find("Play"), std::string::npos);  // back at the player menu
+    EXPECT_TRUE(screen_shows(s.shot_at(0), final_comment("band 9")));
+    EXPECT_TRUE(screen_shows(s.shot_at(0),
+                             {.left = 2,
+                              .top = 25,
+                              .text = {text::centre_text(
+                                  "Result not recorded: ovanter-results.sqlite is not a results database", 78, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 40, .top = 25, .colours = {"r"}, .legend = {{'r', {Colour::red, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_has(s.shot_at(1), "Play", row(24)));  // back at the player menu
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(s.tm.dir.read("ovanter-results.sqlite"), std::vector<std::uint8_t>(4096, '#'));
 }

@@ -7,13 +7,18 @@
 #include "play/choice_player.h"
 #include "play/test_player.h"
 #include "support/case_name.h"
-#include "support/player_scenario.h"
+#include "support/player_steps.h"
+#include "support/scripted_session.h"
 #include "text/text.h"
 
 namespace {
 
-using Scenario = testing_support::PlayerScenario;
-using testing_support::take_snapshot;
+using screen::Colour;
+
+using testing_support::screen_shows;
+using testing_support::write_set;
+
+using Scenario = testing_support::ScriptedSession;
 
 struct KindCase {
     const char* name;
@@ -31,15 +36,20 @@ TEST_P(QuestionPlayerEntry, ASetWithNoQuestionsIsRefusedWithItsInformationBox) {
     Scenario s;
     sets::SetHeader header;
     header.title = "Empty";
-    s.write_set(c.written, c.kind, header, {});
-    s.add({take_snapshot, 'x'});
+    write_set(s.tm.files, c.written, c.kind, header, {});
+    s.shot().keys({'x'});
     c.play(s.session, c.opened);
 
-    EXPECT_EQ(s.text(0, 9, 20, 59), text::centre_text(c.kind_text, 40, ' '));
-    EXPECT_EQ(s.text(0, 10, 20, 59), text::centre_text("EMPTY", 40, ' '));
-    EXPECT_EQ(s.text(0, 13, 30, 52), "contains 0 question(s).");
-    EXPECT_EQ(s.text(0, 24, 28, 53), "Press any key to continue.");
-    EXPECT_EQ(s.attr(0, 28, 24), 0x0F);
+    EXPECT_TRUE(screen_shows(s.shot_at(0),
+                             {.left = 20,
+                              .top = 9,
+                              .text = {text::centre_text(c.kind_text, 40, ' '), text::centre_text("EMPTY", 40, ' ')}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 30, .top = 13, .text = {"contains 0 question(s)."}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 28,
+                                            .top = 24,
+                                            .text = {"Press any key to continue."},
+                                            .colours = {"W"},
+                                            .legend = {{'W', {Colour::white, Colour::black}}}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

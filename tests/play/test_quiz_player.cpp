@@ -15,6 +15,16 @@
 
 namespace {
 
+using screen::Colour;
+
+using testing_support::ScriptedSession;
+
+using testing_support::row;
+using testing_support::screen_has;
+
+using testing_support::score_bar;
+using testing_support::start_play;
+
 using testing_support::PrintTo;
 using namespace quiz_fixture;
 using play::play_quiz;
@@ -24,25 +34,30 @@ using testing_support::ScreenRegion;
 constexpr std::uint8_t highlighted = 0x4E;  // yellow on red
 // The quiz page's colours: H highlighted, g grey on black, w white on black, G black on
 // grey, b blue on grey, B blinking blue on grey.
-const testing_support::Legend page_colours{{'H', highlighted}, {'g', 0x07}, {'w', 0x0F},
-                                           {'G', 0x70},        {'b', 0x71}, {'B', 0xF1}};
+const testing_support::Legend page_colours{{'H', highlighted},
+                                           {'g', {Colour::light_grey, Colour::black}},
+                                           {'w', {Colour::white, Colour::black}},
+                                           {'G', {Colour::black, Colour::light_grey}},
+                                           {'b', {Colour::blue, Colour::light_grey}},
+                                           {'B', {Colour::blue, Colour::white}}};
 
 TEST(QuizPlayer, TwoQuestionQuizPlaysToTheTopBandComment) {
     Scenario s;
     s.write_quiz("PAIR", 2, {{"", "", "Match them up!"}});
     s.set_policy(Scenario::all_correct);
-    s.start_play("2", true);
-    s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
+    s.keys(start_play("2", true));
+    s.answer().keys({keys::enter}).shot().keys({'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
     ASSERT_EQ(s.pages.size(), 1u);
     EXPECT_EQ(s.pages[0].size(), 2);
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 0);
-    EXPECT_EQ(s.text(0, 19, 4, 76), text::centre_text("band 9", 73, ' '));
-    EXPECT_EQ(s.attr(0, 40, 19), 0x31);
-    EXPECT_EQ(s.bar_cells(0), 49);
-    EXPECT_NE(s.text(0, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 4, .top = 19, .text = {text::centre_text("band 9", 73, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 40, .top = 19, .colours = {"b"}, .legend = {{'b', {Colour::blue, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(49)));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "Press any key or Mouse Right Button to continue", row(24)));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -62,16 +77,16 @@ TEST_P(QuizPlayerCommand, RunsInsteadOfBeingShownOnlyWhenThePlayerAgrees) {
     options.comments[9] = "#UCSHOW.EXE,MYPIC.PCX";
     s.write_quiz("PAIR", 2, options);
     s.set_policy(Scenario::all_correct);
-    s.start_play("2");
-    s.add({answer_page, keys::enter, take_snapshot, GetParam().answer, take_snapshot, 'x', 'q'});
+    s.keys(start_play("2"));
+    s.answer().keys({keys::enter}).shot().keys({GetParam().answer}).shot().keys({'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
-    EXPECT_NE(s.text(0, 8).find("When this play ends, the set runs this command:"), std::string::npos);
-    EXPECT_EQ(s.text(0, 10, 9, 27), "CSHOW.EXE MYPIC.PCX");
+    EXPECT_TRUE(screen_has(s.shot_at(0), "When this play ends, the set runs this command:", row(8)));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 9, .top = 10, .text = {"CSHOW.EXE MYPIC.PCX"}}));
     EXPECT_EQ(s.tm.shell.commands, GetParam().commands_run);
-    EXPECT_EQ(s.text(1, 19, 4, 77), std::string(74, ' '));
-    EXPECT_EQ(s.bar_cells(1), 49);
-    EXPECT_NE(s.text(1, 24).find("Press any key or Mouse Right Button to continue"), std::string::npos);
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 4, .top = 19, .text = {std::string(74, ' ')}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), score_bar(49)));
+    EXPECT_TRUE(screen_has(s.shot_at(1), "Press any key or Mouse Right Button to continue", row(24)));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -87,9 +102,16 @@ TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     Scenario s;
     s.write_quiz("TWENTY", 20);
     s.set_policy(Scenario::all_correct);
-    s.start_play("20");
-    s.add({answer_page, take_snapshot, keys::enter, answer_page, keys::enter, answer_page, keys::enter,
-                 take_snapshot, 'x', 'q'});
+    s.keys(start_play("20"));
+    s.answer()
+        .shot()
+        .keys({keys::enter})
+        .answer()
+        .keys({keys::enter})
+        .answer()
+        .keys({keys::enter})
+        .shot()
+        .keys({'x', 'q'});
     play_quiz(s.session, "TWENTY.qiz");
 
     ASSERT_EQ(s.pages.size(), 3u);
@@ -100,9 +122,9 @@ TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     for (const PageView& page : s.pages) asked.insert(asked.end(), page.questions.begin(), page.questions.end());
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << "a question was asked twice";
-    EXPECT_EQ(s.bar_cells(0), 20) << "8 of 20 is 40 %";
-    EXPECT_EQ(s.text(0, 25, 2, 27), "Press <ENTER> to Continue.");
-    EXPECT_EQ(s.bar_cells(1), 49);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(20))) << "8 of 20 is 40 %";
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 2, .top = 25, .text = {"Press <ENTER> to Continue."}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), score_bar(49)));
     EXPECT_EQ(s.beeps(), 20);
 }
 
@@ -112,13 +134,13 @@ TEST(QuizPlayer, AFileOfMoreThanAHundredQuestionsIsPlayedAsItsFirstHundred) {
     Scenario s;
     s.write_quiz("BIG", 101);
     s.set_policy(Scenario::all_correct);
-    s.add({take_snapshot});
-    s.start_play("101");
-    for (std::size_t page = 0; page < play::page_sizes(100).size(); ++page) s.add({answer_page, keys::enter});
-    s.add({'x', 'q'});
+    s.shot();
+    s.keys(start_play("101"));
+    for (std::size_t page = 0; page < play::page_sizes(100).size(); ++page) s.answer().keys({keys::enter});
+    s.keys({'x', 'q'});
     play_quiz(s.session, "BIG.qiz");
 
-    EXPECT_EQ(s.text(0, 13, 30, 54), "contains 100 question(s).");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 30, .top = 13, .text = {"contains 100 question(s)."}}));
     std::vector<std::string> asked;
     for (const PageView& page : s.pages) asked.insert(asked.end(), page.questions.begin(), page.questions.end());
     EXPECT_EQ(asked.size(), 100u);
@@ -139,43 +161,25 @@ ScreenRegion page(std::vector<std::string> questions, std::vector<std::string> a
 TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.set_policy([](const PageView& page) {
-        ScriptSteps steps{take_snapshot, keys::up,      take_snapshot, platform::mouse_wheel(false),
-                          keys::enter,   take_snapshot, keys::down,    take_snapshot,
-                          keys::enter,   take_snapshot};
-        PairKeys rest(page.size());
-        for (const ScriptStep& step : rest.pair(2, 1).take()) steps.push_back(step);
-        return steps;
+    s.set_policy([](const PageView& page, ScriptedSession& at) {
+        at.shot().keys({keys::up}).shot().keys({platform::mouse_wheel(false), keys::enter}).shot();
+        at.keys({keys::down}).shot().keys({keys::enter}).shot();
+        PairKeys(at, page.size()).pair(2, 1);
     });
-    s.start_play("2");
-    s.add({answer_page, keys::enter, 'x', 'q'});
+    s.keys(start_play("2"));
+    s.answer().keys({keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
     // The page as it opens: question A highlighted, answers below in grey labels.
-    EXPECT_TRUE(screen_shows(s.snapshot(0), page({"HHHGGGGG",
-                                                  "gggGGGGG"},
-                                                 {"GGGwgggg",
-                                                  "GGGwgggg"})));
-    EXPECT_EQ(s.text(0, 24, 5, 36), "Use Arrow keys or Mouse to move.");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), page({"HHHGGGGG", "gggGGGGG"}, {"GGGwgggg", "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 5, .top = 24, .text = {"Use Arrow keys or Mouse to move."}}));
     // Up from the first question wraps to the last.
-    EXPECT_TRUE(screen_shows(s.snapshot(1), page({"gggGGGGG",
-                                                  "HHHGGGGG"},
-                                                 {"GGGwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), page({"gggGGGGG", "HHHGGGGG"}, {"GGGwgggg", "GGGwgggg"})));
     // Question A chosen: blinking blue on grey, its label plain, answer A highlighted.
-    EXPECT_TRUE(screen_shows(s.snapshot(2), page({"gggGBBBB",
-                                                  "gggGGGGG"},
-                                                 {"HHHwgggg",
-                                                  "GGGwgggg"})));
-    EXPECT_TRUE(screen_shows(s.snapshot(3), page({"gggGBBBB",
-                                                  "gggGGGGG"},
-                                                 {"GGGwgggg",
-                                                  "HHHwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), page({"gggGBBBB", "gggGGGGG"}, {"HHHwgggg", "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(3), page({"gggGBBBB", "gggGGGGG"}, {"GGGwgggg", "HHHwgggg"})));
     // Answered: blue on grey; the question cursor stays on A.
-    EXPECT_TRUE(screen_shows(s.snapshot(4), page({"HHHGbbbb",
-                                                  "gggGGGGG"},
-                                                 {"GGGwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(4), page({"HHHGbbbb", "gggGGGGG"}, {"GGGwgggg", "GGGwgggg"})));
 }
 
 // Pairs made by clicking: the question clicked, then the answer clicked, each shown
@@ -183,27 +187,21 @@ TEST(QuizPlayer, PageShowsLabelsColoursAndTheChosenQuestionBlinking) {
 TEST(QuizPlayer, ClickedQuestionsAndAnswersLeaveNoOldHighlight) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.set_policy([](const PageView& page) {
+    s.set_policy([](const PageView& page, ScriptedSession& at) {
         const auto answer_at = [&page](int question) {
             return platform::mouse_press(40, 10 + Scenario::answer_row_of(page, question));
         };
-        return ScriptSteps{platform::mouse_motion(40, 12), platform::mouse_press(20, 4), take_snapshot, answer_at(2),
-                           take_snapshot, platform::mouse_press(20, 3), answer_at(1)};
+        at.keys({platform::mouse_motion(40, 12), platform::mouse_press(20, 4)}).shot().keys({answer_at(2)}).shot();
+        at.keys({platform::mouse_press(20, 3), answer_at(1)});
     });
-    s.start_play("2");
-    s.add({answer_page, keys::enter, 'x', 'q'});
+    s.keys(start_play("2"));
+    s.answer().keys({keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
 
     // Question B clicked: chosen (blinking), both question labels plain, answer A highlighted.
-    EXPECT_TRUE(screen_shows(s.snapshot(0), page({"gggGGGGG",
-                                                  "gggGBBBB"},
-                                                 {"HHHwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), page({"gggGGGGG", "gggGBBBB"}, {"HHHwgggg", "GGGwgggg"})));
     // Its answer clicked: B answered and under the question cursor, no answer label red.
-    EXPECT_TRUE(screen_shows(s.snapshot(1), page({"gggGGGGG",
-                                                  "HHHGbbbb"},
-                                                 {"GGGwgggg",
-                                                  "GGGwgggg"})));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), page({"gggGGGGG", "HHHGbbbb"}, {"GGGwgggg", "GGGwgggg"})));
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.pending(), 0u);
 }
@@ -211,13 +209,12 @@ TEST(QuizPlayer, ClickedQuestionsAndAnswersLeaveNoOldHighlight) {
 TEST(QuizPlayer, EnterOnAnAnsweredQuestionMovesDownWrappingToTheFirst) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.set_policy([](const PageView& page) {
-        PairKeys keys(page.size());
+    s.set_policy([](const PageView& page, ScriptedSession& at) {
+        PairKeys keys(at, page.size());
         keys.pair(2, Scenario::answer_row_of(page, 2)).enter_on_answered().pair(1, Scenario::answer_row_of(page, 1));
-        return keys.take();
     });
-    s.start_play("2");
-    s.add({answer_page, keys::enter, 'x', 'q'});
+    s.keys(start_play("2"));
+    s.answer().keys({keys::enter, 'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_EQ(s.buzz_tones(), 0);
@@ -227,30 +224,31 @@ TEST(QuizPlayer, EnterOnAnAnsweredQuestionMovesDownWrappingToTheFirst) {
 TEST(QuizPlayer, TheSameAnswerForTwoQuestionsScoresAtMostOne) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.set_policy([](const PageView& page) {
+    s.set_policy([](const PageView& page, ScriptedSession& at) {
         const int row = Scenario::answer_row_of(page, 1);
-        return PairKeys(page.size()).pair(1, row).pair(2, row).take();
+        PairKeys(at, page.size()).pair(1, row).pair(2, row);
     });
-    s.start_play("2");
-    s.add({answer_page, keys::enter, take_snapshot, 'x', 'q'});
+    s.keys(start_play("2"));
+    s.answer().keys({keys::enter}).shot().keys({'x', 'q'});
     play_quiz(s.session, "PAIR.qiz");
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 30);
-    EXPECT_EQ(s.bar_cells(0), 25);
-    EXPECT_EQ(text::trim_right(s.text(0, 19, 4, 76), ' '), std::string(33, ' ') + "band 4");
+    EXPECT_TRUE(screen_shows(s.shot_at(0), score_bar(25)));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 4, .top = 19, .text = {text::pad_right(std::string(33, ' ') + "band 4", 73, ' ')}}));
 }
 
 TEST(QuizPlayer, QuitAfterAPageEndsThePlayWithoutTheFinalComment) {
     Scenario s;
     s.write_quiz("TWENTY", 20);
     s.set_policy(Scenario::all_correct);
-    s.start_play("20");
-    s.add({answer_page, 'q', take_snapshot, 'q'});
+    s.keys(start_play("20"));
+    s.answer().keys({'q'}).shot().keys({'q'});
     play_quiz(s.session, "TWENTY.qiz");
     EXPECT_EQ(s.pages.size(), 1u);
     // Straight back to the player menu.
-    EXPECT_EQ(s.text(0, 24, 19, 22), "Play");
-    EXPECT_EQ(s.text(0, 10, 20, 59).find("TEST QUIZ") != std::string::npos, true);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 19, .top = 24, .text = {"Play"}}));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "TEST QUIZ", {.left = 20, .top = 10, .right = 59, .bottom = 10}));
 }
 
 struct CountCase {
@@ -266,11 +264,11 @@ TEST_P(CountPrompt, DecidesHowManyQuestionsArePlayed) {
     Scenario s;
     s.write_quiz("TWENTY", 20);
     s.set_policy(Scenario::all_correct);
-    s.add({keys::enter});
-    for (const std::string& line : c.lines) s.add_line(line);
-    for (std::size_t p = 0; p < c.pages.size(); ++p) s.add({answer_page, keys::enter});
-    if (!c.pages.empty()) s.add({'x'});
-    s.add({'q'});
+    s.keys({keys::enter});
+    for (const std::string& line : c.lines) s.line(line);
+    for (std::size_t p = 0; p < c.pages.size(); ++p) s.answer().keys({keys::enter});
+    if (!c.pages.empty()) s.keys({'x'});
+    s.keys({'q'});
     play_quiz(s.session, "TWENTY.qiz");
     std::vector<int> sizes;
     for (const PageView& page : s.pages) sizes.push_back(page.size());
@@ -297,21 +295,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QuizPlayer, CountPromptStandsOnABlackBand) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.add({keys::enter, '1', take_snapshot, keys::backspace, keys::enter, 'q'});
+    s.keys({keys::enter, '1'}).shot().keys({keys::backspace, keys::enter, 'q'});
     play_quiz(s.session, "PAIR.qiz");
-    EXPECT_EQ(s.text(0, 24, 2, 56), "How many questions do you want to try ?  Enter Total : ");
-    EXPECT_EQ(s.ch(0, 57, 24), '1');
-    EXPECT_EQ(s.attr(0, 57, 24), 0x0F);
-    EXPECT_EQ(s.attr(0, 1, 25), 0x00);
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 2, .top = 24, .text = {"How many questions do you want to try ?  Enter Total : "}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0),
+        {.left = 57, .top = 24, .text = {"1"}, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::black}}}}));
 }
 
 TEST(QuizPlayer, EscOnAnEmptyCountLineEndsThePlayAsAnEmptyLineDoes) {
     Scenario s;
     s.write_quiz("PAIR", 2);
-    s.add({keys::enter, '5', keys::esc, take_snapshot, keys::esc, take_snapshot, 'q'});
+    s.keys({keys::enter, '5', keys::esc}).shot().keys({keys::esc}).shot().keys({'q'});
     play_quiz(s.session, "PAIR.qiz");
-    EXPECT_EQ(s.text(0, 24, 57, 58), "  ") << "the first Esc empties the line";
-    EXPECT_NE(s.text(1, 24, 1, 80).find("Quit"), std::string::npos) << "the second leaves for the player menu";
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 57, .top = 24, .text = {"  "}}))
+        << "the first Esc empties the line";
+    EXPECT_TRUE(screen_has(s.shot_at(1), "Quit", {.left = 1, .top = 24, .right = 80, .bottom = 24}))
+        << "the second leaves for the player menu";
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -319,11 +322,15 @@ TEST(QuizPlayer, AQuizOfFewerThanTwoQuestionsIsRefused) {
     for (const int count : {0, 1}) {
         Scenario s;
         s.write_quiz("ONE", count);
-        s.add({take_snapshot, 'x'});
+        s.shot().keys({'x'});
         play_quiz(s.session, "ONE.qiz");
-        EXPECT_EQ(s.text(0, 13, 30, 52), "contains " + std::to_string(count) + " question(s).");
-        EXPECT_EQ(s.text(0, 24, 28, 53), "Press any key to continue.");
-        EXPECT_EQ(s.attr(0, 28, 24), 0x0F);
+        EXPECT_TRUE(screen_shows(
+            s.shot_at(0), {.left = 30, .top = 13, .text = {"contains " + std::to_string(count) + " question(s)."}}));
+        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 28,
+                                                .top = 24,
+                                                .text = {"Press any key to continue."},
+                                                .colours = {"W"},
+                                                .legend = {{'W', {Colour::white, Colour::black}}}}));
         EXPECT_EQ(s.pending(), 0u);
     }
 }
@@ -331,25 +338,30 @@ TEST(QuizPlayer, AQuizOfFewerThanTwoQuestionsIsRefused) {
 TEST(QuizPlayer, ReviewKeepsTheListPositionAfterAnAnswerAndResetsItOnLeaving) {
     Scenario s;
     s.write_quiz("TWELVE", 12);
-    s.add({keys::right, keys::enter,                                    // Review
-                 keys::down, keys::down, keys::enter, take_snapshot, 'x',      // entry 3's answer
-                 take_snapshot, keys::esc,                                      // the list again
-                 keys::enter, take_snapshot, keys::esc,                         // Review reopened
-                 'q'});
+    s.keys({keys::right, keys::enter});                                // Review
+    s.keys({keys::down, keys::down, keys::enter}).shot().keys({'x'});  // entry 3's answer
+    s.shot().keys({keys::esc});                                        // the list again
+    s.keys({keys::enter}).shot().keys({keys::esc});                    // Review reopened
+    s.keys({'q'});
     play_quiz(s.session, "TWELVE.qiz");
 
     // The answer window of "Capital 3" (9 characters) from column 33 to 46.
-    EXPECT_EQ(s.text(0, 20, 35, 43), "Capital 3");
-    EXPECT_EQ(s.attr(0, 35, 20), 0x4F);
-    EXPECT_EQ(s.ch(0, 33, 19), 201);
-    EXPECT_EQ(s.ch(0, 46, 19), 187);
-    EXPECT_EQ(s.text(0, 1, 30, 50).find("Review the Questions") != std::string::npos, true);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 35,
+                                            .top = 20,
+                                            .text = {"Capital 3"},
+                                            .colours = {"W"},
+                                            .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 33, .top = 19, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 46, .top = 19, .text = {"╗"}}));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "Review the Questions", {.left = 30, .top = 1, .right = 50, .bottom = 1}));
     // Back in the list: entry 3 is still under the cursor.
-    EXPECT_EQ(s.text(1, 8, 12, 20), "Country 3");
-    EXPECT_EQ(s.attr(1, 12, 8), highlighted);
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(1), {.left = 12, .top = 8, .text = {"Country 3"}, .colours = {"h"}, .legend = {{'h', highlighted}}}));
     // Left and entered again: the list starts at its first entry.
-    EXPECT_EQ(s.attr(2, 12, 6), highlighted);
-    EXPECT_EQ(s.attr(2, 12, 8), 0x70);
+    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 12, .top = 6, .colours = {"h"}, .legend = {{'h', highlighted}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(2),
+                     {.left = 12, .top = 8, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -368,12 +380,12 @@ TEST(QuizPlayer, AFiftyCharacterAnswerOpensItsWindowFromColumn13To67) {
         record.answer = std::string(50, 'x');
         sets::write_question(file, 1, record);
     }
-    s.add({'r', keys::enter, take_snapshot, 'x', keys::esc, 'q'});
+    s.keys({'r', keys::enter}).shot().keys({'x', keys::esc, 'q'});
     play_quiz(s.session, "LONG.qiz");
-    EXPECT_EQ(s.ch(0, 13, 19), 201);
-    EXPECT_EQ(s.ch(0, 67, 21), 188);
-    EXPECT_EQ(s.ch(0, 14, 20), ' ');
-    EXPECT_EQ(s.text(0, 20, 15, 64), std::string(50, 'x'));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 13, .top = 19, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 67, .top = 21, .text = {"╝"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 14, .top = 20, .text = {" "}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 15, .top = 20, .text = {std::string(50, 'x')}}));
 }
 
 }  // namespace
@@ -395,7 +407,7 @@ TEST(QuizPlayer, AMissingFileStopsWithARunTimeError) {
 TEST(QuizPlayer, FileNamesMatchWithoutRegardToCase) {
     Scenario s;
     s.write_quiz("CAPS", 1);
-    s.add({'x'});
+    s.keys({'x'});
     play_quiz(s.session, "caps.QIZ");
     EXPECT_EQ(s.pending(), 0u);
 }

@@ -13,9 +13,14 @@
 #include "play/score.h"
 #include "quiz_fixture.h"
 #include "screen/draw.h"
+#include "support/player_steps.h"
 #include "support/said_machine.h"
+#include "support/scripted_session.h"
 
 namespace {
+
+using testing_support::start_play;
+using testing_support::write_set;
 
 using testing_support::SaidMachine;
 using testing_support::SaidTranscript;
@@ -62,8 +67,8 @@ TEST(SaidPlay, QuizQuestionsSayWhetherTheyAreChosenOrAnswered) {
     SaidTranscript transcript(s.tm.display);
     s.write_quiz("PAIR", 2);
     s.set_policy(quiz_fixture::Scenario::all_correct);
-    s.start_play("2");
-    s.add({quiz_fixture::answer_page, k::enter, 'x', 'q'});
+    s.keys(start_play("2"));
+    s.answer().keys({k::enter, 'x', 'q'});
     play::play_quiz(s.session, "PAIR.qiz");
 
     ASSERT_EQ(s.pages.size(), 1u);
@@ -88,16 +93,16 @@ sets::ChoiceRecord alike(const std::string& question) {
 
 // The chosen letter stays highlighted after the choice: its row says it is the player's.
 TEST(SaidPlay, TheChosenResponseIsSaidAsThePlayersAnswer) {
-    testing_support::PlayerScenario s;
+    testing_support::ScriptedSession s;
     SaidTranscript transcript(s.tm.display);
     sets::ChoiceRecord record;
     record.question_lines[0] = "Capital of France?";
     record.correct = "Paris";
     record.wrong = {"Lyon", "", "", ""};
     sets::SetHeader header;
-    s.write_set("CAP.MLT", sets::SetKind::multiple_choice, header, {record});
-    s.start_play("1");
-    s.add({k::down, k::enter, 'c', 'x', 'q'});
+    write_set(s.tm.files, "CAP.MLT", sets::SetKind::multiple_choice, header, {record});
+    s.keys(start_play("1"));
+    s.keys({k::down, k::enter, 'c', 'x', 'q'});
     play::play_multiple_choice(s.session, "CAP.MLT");
 
     const bool lyon_second = transcript.said.find("B. Lyon") != std::string::npos;
@@ -112,17 +117,16 @@ TEST(SaidPlay, TheChosenResponseIsSaidAsThePlayersAnswer) {
 // cursor starts on A, in the same cells: it is not the player's answer to that question
 // until chosen.
 TEST(SaidPlay, TheAnswerToTheLastQuestionIsNotSaidOfTheNext) {
-    testing_support::PlayerScenario s;
+    testing_support::ScriptedSession s;
     SaidTranscript transcript(s.tm.display);
-    s.write_set("TF.MLT", sets::SetKind::multiple_choice, {},
-                {alike("Is water wet?"), alike("Is ice cold?")});
+    write_set(s.tm.files, "TF.MLT", sets::SetKind::multiple_choice, {}, {alike("Is water wet?"), alike("Is ice cold?")});
     std::size_t answers_before_second = 0;
-    s.set_answer([&](const screen::Console&) {
+    s.set_answer([&](testing_support::ScriptedSession& at) {
         answers_before_second = transcript.said.find("Question #2 of 2.");
-        return testing_support::ScriptSteps{k::enter};
+        at.keys({k::enter});
     });
-    s.start_play("2");
-    s.add({k::enter, 'c', testing_support::answer_screen, 'c', 'x', 'q'});
+    s.keys(start_play("2"));
+    s.keys({k::enter, 'c'}).answer().keys({'c', 'x', 'q'});
     play::play_multiple_choice(s.session, "TF.MLT");
 
     ASSERT_NE(answers_before_second, std::string::npos) << transcript.said;

@@ -11,12 +11,11 @@
 
 namespace {
 
+using screen::Colour;
+
 using testing_support::PrintTo;
 using namespace play;
-using testing_support::attr_at;
-using testing_support::char_at;
 using testing_support::screen_shows;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 
 struct ScoreCase {
@@ -65,26 +64,24 @@ TEST(ScorePanel, DrawsTheTrackScaleAndBracket) {
     EXPECT_TRUE(screen_shows(
         m.con, {.left = 4,
                 .top = 19,
-                .text = {blank_panel,
-                         "    Score :" + std::string(63, ' '),
+                .text = {blank_panel, "    Score :" + std::string(63, ' '),
                          "             └─────────────────────────────────────────────────┘          ",
                          "             0         20        40        60        80        100        "},
-                .colours = {std::string(74, 'c'),
-                            std::string(14, 'c') + std::string(49, 'k') + std::string(11, 'c'),
-                            std::string(74, 'c'),
-                            std::string(74, 'c')},
-                .legend = {{'c', 0x30}, {'k', 0x00}}}));
+                .colours = {std::string(74, 'c'), std::string(14, 'c') + std::string(49, 'k') + std::string(11, 'c'),
+                            std::string(74, 'c'), std::string(74, 'c')},
+                .legend = {{'c', {Colour::black, Colour::cyan}}, {'k', {Colour::black, Colour::black}}}}));
 }
 
 TEST(ScoreBar, GrowsInYellowOverTheTrackWithoutClearingIt) {
     TestMachine m;
     draw_score_panel(m.con);
     show_score_bar(m.con, 3, 6);
-    EXPECT_EQ(char_at(m.con, 42, 20), 219);
-    EXPECT_EQ(char_at(m.con, 43, 20), ' ');
-    EXPECT_EQ(attr_at(m.con, 18, 20), 0x0E);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 42, .top = 20, .text = {"█"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 43, .top = 20, .text = {" "}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 18, .top = 20, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::black}}}}));
     show_score_bar(m.con, 0, 6);
-    EXPECT_EQ(char_at(m.con, 42, 20), 219);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 42, .top = 20, .text = {"█"}}));
 }
 
 std::array<std::string, 10> numbered_comments() {
@@ -96,8 +93,11 @@ std::array<std::string, 10> numbered_comments() {
 TEST(FinalComment, TheBandsCommentStandsCentredOnThePanel) {
     TestMachine m;
     show_final_comment(m.session, 10, 7, numbered_comments());
-    EXPECT_EQ(screen_text(m.con, 19, 4, 76), text::centre_text("comment 6", 73, ' '));
-    EXPECT_EQ(attr_at(m.con, 4, 19), 0x31);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 4,
+                                     .top = 19,
+                                     .text = {text::centre_text("comment 6", 73, ' ')},
+                                     .colours = {"b"},
+                                     .legend = {{'b', {Colour::blue, Colour::cyan}}}}));
 }
 
 TEST(FinalComment, ACommandCommentWritesNothing) {
@@ -114,7 +114,8 @@ TEST(FinalComment, ASpaceBeforeTheHashIsShownAsText) {
     auto comments = numbered_comments();
     comments[0] = " #VHELLO";
     show_final_comment(m.session, 4, 0, comments);
-    EXPECT_EQ(text::trim_right(screen_text(m.con, 19, 4, 76), ' '), std::string(32, ' ') + " #VHELLO");
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 4, .top = 19, .text = {text::pad_right(std::string(32, ' ') + " #VHELLO", 73, ' ')}}));
 }
 
 }  // namespace

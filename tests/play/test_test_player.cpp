@@ -6,15 +6,27 @@
 #include "platform/keys.h"
 #include "play/test_player.h"
 #include "support/case_name.h"
-#include "support/player_scenario.h"
+#include "support/player_steps.h"
+#include "support/scripted_session.h"
 #include "text/text.h"
 
 namespace {
 
-using Scenario = testing_support::PlayerScenario;
-using testing_support::take_snapshot;
+using screen::Colour;
+
+using testing_support::row;
+using testing_support::screen_has;
+
+using testing_support::final_comment;
+using testing_support::glyphs;
+using testing_support::score_bar;
+using testing_support::screen_shows;
+using testing_support::start_play;
+using testing_support::write_set;
+
+using Scenario = testing_support::ScriptedSession;
 using play::play_test;
-using Cursor = Scenario::Cursor;
+using Cursor = testing_support::Shot::Cursor;
 
 constexpr std::uint8_t highlighted_item = 0x4F;  // white on red
 
@@ -41,16 +53,16 @@ sets::TestRecord question(const std::string& line, const std::string& answer = "
 
 // A test of the questions in GEO.tst.
 void write_test(Scenario& s, const std::vector<sets::QuestionRecord>& questions, std::uint8_t review_allowed = 1) {
-    s.write_set("GEO.tst", sets::SetKind::test, test_header(review_allowed), questions);
+    write_set(s.tm.files, "GEO.tst", sets::SetKind::test, test_header(review_allowed), questions);
 }
 
 // One question answered with the text, then Continue, a key after the final comment and
 // Quit; snapshots while editing (0), after Enter (1) and of the final comment (2).
 void answer_one(Scenario& s, const std::string& answer) {
-    s.start_play("1");
-    s.add({take_snapshot});
-    s.add_text(answer);
-    s.add({keys::enter, take_snapshot, 'c', take_snapshot, 'x', 'q'});
+    s.keys(start_play("1"));
+    s.shot();
+    s.text(answer);
+    s.keys({keys::enter}).shot().keys({'c'}).shot().keys({'x', 'q'});
     play_test(s.session, "GEO.tst");
 }
 
@@ -59,20 +71,34 @@ TEST(TestPlayer, QuestionScreenShowsNumberLinesAndTheAnswerField) {
     write_test(s, {question("What is the capital of France?")});
     answer_one(s, "paris");
 
-    EXPECT_EQ(s.text(0, 3, 10, 26), "Question #1 of 1.");
-    EXPECT_EQ(s.attr(0, 10, 3), 0x71);
-    EXPECT_EQ(s.text(0, 5, 10, 39), "What is the capital of France?");
-    EXPECT_EQ(s.text(0, 8, 10, 20), "fourth line");
-    EXPECT_EQ(s.attr(0, 10, 5), 0x70);
-    EXPECT_EQ(s.text(0, 13, 10, 69), std::string(60, ' '));
-    EXPECT_EQ(s.attr(0, 10, 13), 0x71);
-    EXPECT_EQ(s.attr(0, 69, 13), 0x71);
-    EXPECT_EQ(s.text(0, 24),
-              std::string(14, ' ') + "Type in your answer then press <ENTER> to continue." + std::string(15, ' '));
-    EXPECT_EQ(s.text(0, 25),
-              std::string(12, ' ') + "\x1a Cursor Right  \x1b Cursor Left   BkSp   END   HOME   DEL" + std::string(13, ' '));
-    EXPECT_EQ(s.attr(0, 1, 25), 0x30);
-    const Cursor editing = s.cursors[0];
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10,
+                                            .top = 3,
+                                            .text = {"Question #1 of 1."},
+                                            .colours = {"b"},
+                                            .legend = {{'b', {Colour::blue, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 5, .text = {"What is the capital of France?"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 8, .text = {"fourth line"}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0),
+                     {.left = 10, .top = 5, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10,
+                                            .top = 13,
+                                            .text = {std::string(60, ' ')},
+                                            .colours = {"b"},
+                                            .legend = {{'b', {Colour::blue, Colour::light_grey}}}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0),
+                     {.left = 69, .top = 13, .colours = {"b"}, .legend = {{'b', {Colour::blue, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0),
+        {.left = 1,
+         .top = 24,
+         .text = {std::string(14, ' ') + "Type in your answer then press <ENTER> to continue." + std::string(15, ' '),
+                  glyphs(std::string(12, ' ') + "\x1a Cursor Right  \x1b Cursor Left   BkSp   END   HOME   DEL" +
+                         std::string(13, ' '))}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(0), {.left = 1, .top = 25, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
+    const Cursor editing = s.shot_at(0).cursor;
     EXPECT_EQ(editing.x, 10);
     EXPECT_EQ(editing.y, 13);
     EXPECT_EQ(editing.shape, platform::CursorShape::normal);
@@ -83,16 +109,19 @@ TEST(TestPlayer, ARightAnswerBeepsGrowsTheBarAndShowsTheModelAnswer) {
     write_test(s, {question("Capital of France?", "Paris is the capital")});
     answer_one(s, "I am not sure it is Paris");
 
-    EXPECT_EQ(s.text(1, 13, 10, 34), "I am not sure it is Paris");
-    EXPECT_EQ(s.text(1, 15, 10, 29), "Paris is the capital");
-    EXPECT_EQ(s.attr(1, 10, 15), 0x1F);
-    EXPECT_EQ(s.cursors[1].shape, platform::CursorShape::off);
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 10, .top = 13, .text = {"I am not sure it is Paris"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 10,
+                                            .top = 15,
+                                            .text = {"Paris is the capital"},
+                                            .colours = {"W"},
+                                            .legend = {{'W', {Colour::white, Colour::blue}}}}));
+    EXPECT_EQ(s.shot_at(1).cursor.shape, platform::CursorShape::off);
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 0);
-    EXPECT_EQ(s.bar_cells(1), 49);
-    EXPECT_EQ(s.text(1, 24, 29, 36), "Continue");
-    EXPECT_EQ(s.text(1, 24, 47, 50), "Quit");
-    EXPECT_EQ(s.final_comment(2), "band 9");
+    EXPECT_TRUE(screen_shows(s.shot_at(1), score_bar(49)));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 29, .top = 24, .text = {"Continue"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 47, .top = 24, .text = {"Quit"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), final_comment("band 9")));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -101,40 +130,45 @@ TEST(TestPlayer, AWrongAnswerBuzzesAndStillShowsTheModelAnswer) {
     write_test(s, {question("Capital of France?")});
     answer_one(s, "Pari");
 
-    EXPECT_EQ(s.text(1, 15, 10, 14), "Paris");
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 10, .top = 15, .text = {"Paris"}}));
     EXPECT_EQ(s.beeps(), 0);
     EXPECT_EQ(s.buzz_tones(), 30);
-    EXPECT_EQ(s.bar_cells(1), 0);
-    EXPECT_EQ(s.final_comment(2), "band 0");
+    EXPECT_TRUE(screen_shows(s.shot_at(1), score_bar(0)));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), final_comment("band 0")));
 }
 
 TEST(TestPlayer, EscEmptiesTheAnswerWithoutRedrawingTheField) {
     Scenario s;
     write_test(s, {question("Capital of France?")});
-    s.start_play("1");
-    s.add_text("paris");
-    s.add({keys::esc, take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.keys(start_play("1"));
+    s.text("paris");
+    s.keys({keys::esc}).shot().keys({keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
-    EXPECT_EQ(s.text(0, 13, 10, 14), "paris");
-    EXPECT_EQ(s.cursors[0].x, 10);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 13, .text = {"paris"}}));
+    EXPECT_EQ(s.shot_at(0).cursor.x, 10);
     EXPECT_EQ(s.buzz_tones(), 30) << "an emptied answer is wrong";
 }
 
 TEST(TestPlayer, KeysOtherThanTheEditingKeysAreNotTyped) {
     Scenario s;
     write_test(s, {question("Capital of France?")});
-    s.start_play("1");
-    s.add({keys::up, keys::down, keys::f10, keys::pgdn, 'X', keys::right, keys::left, keys::left, keys::up, take_snapshot,
-           keys::ins, take_snapshot, 'Y', take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.keys(start_play("1"));
+    s.keys({keys::up, keys::down, keys::f10, keys::pgdn, 'X', keys::right, keys::left, keys::left, keys::up})
+        .shot()
+        .keys({keys::ins})
+        .shot()
+        .keys({'Y'})
+        .shot()
+        .keys({keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
     // Up, Down, F10 and PgDn left the answer as it was: X stands on position 1.
-    EXPECT_EQ(s.text(0, 13, 10, 12), "X  ");
-    EXPECT_EQ(s.cursors[0].x, 10);
-    EXPECT_EQ(s.cursors[1].shape, platform::CursorShape::full);
-    EXPECT_EQ(s.text(2, 13, 10, 12), "YX ");
-    EXPECT_EQ(s.cursors[2].x, 11);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 13, .text = {"X  "}}));
+    EXPECT_EQ(s.shot_at(0).cursor.x, 10);
+    EXPECT_EQ(s.shot_at(1).cursor.shape, platform::CursorShape::full);
+    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 10, .top = 13, .text = {"YX "}}));
+    EXPECT_EQ(s.shot_at(2).cursor.x, 11);
     EXPECT_EQ(s.buzz_tones(), 30);
 }
 
@@ -143,18 +177,18 @@ TEST(TestPlayer, KeysOtherThanTheEditingKeysAreNotTyped) {
 TEST(TestPlayer, TheMouseNeverTypesIntoTheAnswer) {
     Scenario s;
     write_test(s, {question("Capital of France?")});
-    s.start_play("1");
-    s.add_text("Pa");
-    for (int column = 1; column <= 80; column += 3) s.add({platform::mouse_motion(column, 1 + column * 24 / 80)});
-    s.add_text("ri");
-    s.add({platform::mouse_wheel(true), platform::mouse_wheel(false), platform::mouse_press(12, 13),
-           platform::mouse_release(12, 13), platform::mouse_motion(40, 13)});
-    s.add_text("s");
-    s.add({take_snapshot, keys::enter, 'c', 'x', 'q'});
+    s.keys(start_play("1"));
+    s.text("Pa");
+    for (int column = 1; column <= 80; column += 3) s.keys({platform::mouse_motion(column, 1 + column * 24 / 80)});
+    s.text("ri");
+    s.keys({platform::mouse_wheel(true), platform::mouse_wheel(false), platform::mouse_press(12, 13),
+            platform::mouse_release(12, 13), platform::mouse_motion(40, 13)});
+    s.text("s");
+    s.shot().keys({keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
-    EXPECT_EQ(s.text(0, 13, 10, 69), "Paris" + std::string(55, ' '));
-    EXPECT_EQ(s.cursors[0].x, 15);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 10, .top = 13, .text = {"Paris" + std::string(55, ' ')}}));
+    EXPECT_EQ(s.shot_at(0).cursor.x, 15);
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.buzz_tones(), 0);
     EXPECT_EQ(s.pending(), 0u);
@@ -163,51 +197,55 @@ TEST(TestPlayer, TheMouseNeverTypesIntoTheAnswer) {
 TEST(TestPlayer, TheRightButtonEmptiesTheAnswerAsEscDoes) {
     Scenario s;
     write_test(s, {question("Capital of France?")});
-    s.start_play("1");
-    s.add_text("rome");
-    s.add({platform::right_button().input, take_snapshot});
-    s.add_text("Paris");
-    s.add({keys::enter, 'c', 'x', 'q'});
+    s.keys(start_play("1"));
+    s.text("rome");
+    s.keys({platform::right_button().input}).shot();
+    s.text("Paris");
+    s.keys({keys::enter, 'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
-    EXPECT_EQ(s.cursors[0].x, 10);
+    EXPECT_EQ(s.shot_at(0).cursor.x, 10);
     EXPECT_EQ(s.beeps(), 1) << "Paris typed afresh after the right button";
 }
 
 TEST(TestPlayer, QuitAfterAQuestionEndsThePlayWithoutTheFinalComment) {
     Scenario s;
     write_test(s, {question("One?"), question("Two?"), question("Three?")});
-    s.start_play("3");
-    s.add_text("paris");
-    s.add({keys::enter, 'q', take_snapshot, 'q'});
+    s.keys(start_play("3"));
+    s.text("paris");
+    s.keys({keys::enter, 'q'}).shot().keys({'q'});
     play_test(s.session, "GEO.tst");
 
     EXPECT_EQ(s.beeps(), 1);
-    EXPECT_EQ(s.text(0, 24, 29, 32), "Play");
-    EXPECT_NE(s.text(0, 9).find("The Test"), std::string::npos);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 29, .top = 24, .text = {"Play"}}));
+    EXPECT_TRUE(screen_has(s.shot_at(0), "The Test", row(9)));
     EXPECT_EQ(s.pending(), 0u);
 }
 
 TEST(TestPlayer, InformationIsShownAndTheBarComesBackOnIt) {
     Scenario s;
     write_test(s, {question("Capital of France?", "Paris", {"Paris lies on the Seine.", "", "It has 20 districts."})});
-    s.start_play("1");
-    s.add({keys::enter, take_snapshot, 'i', take_snapshot, 'x', take_snapshot, 'c', 'x', 'q'});
+    s.keys(start_play("1"));
+    s.keys({keys::enter}).shot().keys({'i'}).shot().keys({'x'}).shot().keys({'c', 'x', 'q'});
     play_test(s.session, "GEO.tst");
 
-    EXPECT_EQ(s.text(0, 24, 19, 26), "Continue");
-    EXPECT_EQ(s.text(0, 24, 37, 47), "Information");
-    EXPECT_EQ(s.text(0, 24, 57, 60), "Quit");
-    EXPECT_EQ(s.attr(0, 19, 24), highlighted_item);
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 19, .top = 24, .text = {"Continue"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 37, .top = 24, .text = {"Information"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 57, .top = 24, .text = {"Quit"}}));
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(0), {.left = 19, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
     // The information window: widest line 24 characters, from column 26, rows 15 to 17.
-    EXPECT_EQ(s.text(1, 15, 28, 51), "Paris lies on the Seine.");
-    EXPECT_EQ(s.text(1, 17, 28, 47), "It has 20 districts.");
-    EXPECT_EQ(s.attr(1, 28, 15), 0x4F);
-    EXPECT_EQ(s.ch(1, 26, 14), 201);
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 28, .top = 15, .text = {"Paris lies on the Seine."}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 28, .top = 17, .text = {"It has 20 districts."}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(1), {.left = 28, .top = 15, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 26, .top = 14, .text = {"╔"}}));
     // Back on the bar with Information highlighted; the question screen under the window.
-    EXPECT_EQ(s.attr(2, 37, 24), highlighted_item);
-    EXPECT_EQ(s.attr(2, 19, 24), 0x0F);
-    EXPECT_EQ(s.text(2, 15, 10, 14), "Paris");
+    EXPECT_TRUE(
+        screen_shows(s.shot_at(2), {.left = 37, .top = 24, .colours = {"h"}, .legend = {{'h', highlighted_item}}}));
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(2), {.left = 19, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 10, .top = 15, .text = {"Paris"}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -223,16 +261,20 @@ TEST_P(TestCountPrompt, DecidesHowManyQuestionsAreAsked) {
     const CountCase& c = GetParam();
     Scenario s;
     write_test(s, {question("One?"), question("Two?"), question("Three?")});
-    s.start_play(c.line);
-    for (int i = 0; i < c.questions; ++i) s.add({take_snapshot, keys::enter, 'c'});
-    if (c.questions > 0) s.add({'x'});
-    s.add({'q'});
+    s.keys(start_play(c.line));
+    for (int i = 0; i < c.questions; ++i) s.shot().keys({keys::enter, 'c'});
+    if (c.questions > 0) s.keys({'x'});
+    s.keys({'q'});
     play_test(s.session, "GEO.tst");
 
-    ASSERT_EQ(s.snapshots.size(), static_cast<std::size_t>(c.questions));
+    ASSERT_EQ(s.shots.size(), static_cast<std::size_t>(c.questions));
     for (int i = 0; i < c.questions; ++i)
-        EXPECT_EQ(text::trim_right(s.text(static_cast<std::size_t>(i), 3, 10, 40), ' '),
-                  "Question #" + std::to_string(i + 1) + " of " + std::to_string(c.questions) + ".");
+        EXPECT_TRUE(screen_shows(
+            s.shot_at(static_cast<std::size_t>(i)),
+            {.left = 10,
+             .top = 3,
+             .text = {text::pad_right("Question #" + std::to_string(i + 1) + " of " + std::to_string(c.questions) + ".",
+                                      31, ' ')}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -258,15 +300,15 @@ TEST_P(TestPlayerMenu, OffersReviewOnlyWhenAllowedAndSomeQuestionHasAnEntry) {
     const MenuCase& c = GetParam();
     Scenario s;
     write_test(s, {question("One?", "Paris", {"", "", c.review_line}, c.review_key)}, c.review_allowed);
-    s.add({take_snapshot, 'q'});
+    s.shot().keys({'q'});
     play_test(s.session, "GEO.tst");
 
     if (c.offers_review) {
-        EXPECT_EQ(s.text(0, 24, 19, 22), "Play");
-        EXPECT_EQ(s.text(0, 24, 37, 42), "Review");
+        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 19, .top = 24, .text = {"Play"}}));
+        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 37, .top = 24, .text = {"Review"}}));
     } else {
-        EXPECT_EQ(s.text(0, 24, 29, 32), "Play");
-        EXPECT_EQ(s.text(0, 24, 47, 50), "Quit");
+        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 29, .top = 24, .text = {"Play"}}));
+        EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 47, .top = 24, .text = {"Quit"}}));
     }
 }
 
@@ -282,22 +324,22 @@ TEST(TestPlayer, ReviewListsOnlyQuestionsWithKeyAndTextAndOpensTheirOwnInformati
     Scenario s;
     write_test(s, {question("One?", "", {"about one"}, "First entry"), question("Two?", "", {}, "No text"),
                    question("Three?", "", {"about three"}, ""), question("Four?", "", {"", "about four"}, "Second entry")});
-    s.add({'r', take_snapshot, keys::down, keys::enter, take_snapshot, 'x', take_snapshot, keys::esc,
-                 take_snapshot, 'q'});
+    s.keys({'r'}).shot().keys({keys::down, keys::enter}).shot().keys({'x'}).shot().keys({keys::esc}).shot().keys({'q'});
     play_test(s.session, "GEO.tst");
 
     // The list: width 42 from column 18 to 62, two entries.
-    EXPECT_EQ(s.ch(0, 18, 5), 201);
-    EXPECT_EQ(s.ch(0, 62, 5), 187);
-    EXPECT_NE(s.text(0, 5, 18, 62).find(" QUESTIONS "), std::string::npos);
-    EXPECT_EQ(s.text(0, 6, 20, 31), " First entry");
-    EXPECT_EQ(s.text(0, 7, 21, 32), "Second entry");
-    EXPECT_EQ(s.ch(0, 18, 8), 200) << "two rows only";
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 18, .top = 5, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 62, .top = 5, .text = {"╗"}}));
+    EXPECT_TRUE(screen_has(s.shot_at(0), " QUESTIONS ", {.left = 18, .top = 5, .right = 62, .bottom = 5}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 20, .top = 6, .text = {" First entry"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 21, .top = 7, .text = {"Second entry"}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(0), {.left = 18, .top = 8, .text = {"╚"}})) << "two rows only";
     // Entry 2 opens the information of question 4, its second line on row 16.
-    EXPECT_EQ(s.text(1, 16, 35, 44), "about four");
+    EXPECT_TRUE(screen_shows(s.shot_at(1), {.left = 35, .top = 16, .text = {"about four"}}));
     // The list comes back on entry 2; leaving it returns to the player menu.
-    EXPECT_EQ(s.attr(2, 21, 7), 0x4E);
-    EXPECT_EQ(s.text(3, 24, 37, 42), "Review");
+    EXPECT_TRUE(screen_shows(
+        s.shot_at(2), {.left = 21, .top = 7, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(s.shot_at(3), {.left = 37, .top = 24, .text = {"Review"}}));
     EXPECT_EQ(s.pending(), 0u);
 }
 

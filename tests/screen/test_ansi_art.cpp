@@ -6,11 +6,15 @@
 #include "screen/ansi_art.h"
 #include "support/case_name.h"
 #include "support/fuzz_corpus.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using screen::attribute;
 using screen::Colour;
+
+using testing_support::screen_shows;
 
 using screen::AnsiArtScreen;
 
@@ -215,10 +219,11 @@ TEST(AnsiArt, DrawsOverTheWholeConsoleAndPlacesTheCursor) {
         for (int x = 1; x <= 80; ++x) m.con.put(x, y, '#', screen::attribute({Colour::white, Colour::red}));
     const std::string text = "\x1b[2;3H\x1b[1;32mHi";
     screen::draw_ansi_art(m.con, std::vector<std::uint8_t>(text.begin(), text.end()));
-    EXPECT_EQ(testing_support::screen_text(m.con, 2, 1, 6), "  Hi  ");
-    EXPECT_EQ(testing_support::attr_at(m.con, 3, 2), screen::attribute({Colour::light_green, Colour::black}));
-    EXPECT_EQ(testing_support::char_at(m.con, 80, 25), ' ');
-    EXPECT_EQ(testing_support::attr_at(m.con, 80, 25), grey_on_black);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"  Hi  "}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 3, .top = 2, .colours = {"G"}, .legend = {{'G', {Colour::light_green, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 80, .top = 25, .text = {" "}, .colours = {"g"}, .legend = {{'g', grey_on_black}}}));
     EXPECT_EQ(m.con.cursor_x(), 5);
     EXPECT_EQ(m.con.cursor_y(), 2);
 }

@@ -5,15 +5,15 @@
 
 #include "screen/draw.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::screen_shows;
+
 using testing_support::PrintTo;
 using namespace screen;
-using testing_support::attr_at;
-using testing_support::char_at;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 
 constexpr Rect window{11, 6, 20, 9};  // 10 columns, 4 rows
@@ -38,15 +38,15 @@ TEST_P(FastWrite, WritesInsideTheWindowOnly) {
     fast_write(m.con, c.column, c.row, {Colour::yellow, Colour::red}, c.text);
     EXPECT_EQ(m.con.cursor_x(), 3);
     EXPECT_EQ(m.con.cursor_y(), 3);
-    int changed = 0;
-    for (int y = 1; y <= 25; ++y)
-        for (int x = 1; x <= 80; ++x) changed += char_at(m.con, x, y) != '.';
     if (c.screen_row == 0) {
-        EXPECT_EQ(changed, 0);
+        EXPECT_TRUE(screen_shows(m.con, {.text = std::vector<std::string>(25, std::string(80, '.'))}));
         return;
     }
-    EXPECT_EQ(screen_text(m.con, c.screen_row, 11, 22), c.row_after);
-    EXPECT_EQ(attr_at(m.con, 11 + c.column - 1, c.screen_row), 0x4E);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = c.screen_row, .text = {c.row_after}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11 + c.column - 1,
+                                     .top = c.screen_row,
+                                     .colours = {"y"},
+                                     .legend = {{'y', {Colour::yellow, Colour::red}}}}));
 }
 
 const WriteCase write_cases[] = {
@@ -71,9 +71,7 @@ TEST(FastWriteChars, IsCutAtTheEdgeAndZeroWritesNothing) {
     fast_write_chars(m.con, 6, 1, colours, '#', 20);
     fast_write_chars(m.con, 1, 2, colours, '#', 0);
     fast_write_chars(m.con, 1, 3, colours, '#', -4);
-    EXPECT_EQ(screen_text(m.con, 6, 11, 22), ".....#####..");
-    EXPECT_EQ(screen_text(m.con, 7, 11, 22), "............");
-    EXPECT_EQ(screen_text(m.con, 8, 11, 22), "............");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 6, .text = {".....#####..", "............", "............"}}));
 }
 
 TEST(FramedWindow, DrawsFrameTitleAndClearsTheInside) {
@@ -83,13 +81,14 @@ TEST(FramedWindow, DrawsFrameTitleAndClearsTheInside) {
                           .title = "Title",
                           .inside = {Colour::black, Colour::light_grey},
                           .frame = {Colour::black, Colour::cyan}});
-    EXPECT_EQ(screen_text(m.con, 5, 10, 20), "\xC9\xCD\xCDTitle\xCD\xCD\xBB");
-    EXPECT_EQ(screen_text(m.con, 6, 10, 20), "\xBA         \xBA");
-    EXPECT_EQ(screen_text(m.con, 8, 10, 20), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
-    EXPECT_EQ(screen_text(m.con, 9, 10, 20), "...........");
-    EXPECT_EQ(attr_at(m.con, 10, 5), 0x30);
-    EXPECT_EQ(attr_at(m.con, 13, 5), 0x30);
-    EXPECT_EQ(attr_at(m.con, 15, 7), 0x70);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔══Title══╗", "║         ║"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 8, .text = {"╚═════════╝", "..........."}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 10, .top = 5, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 13, .top = 5, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 15, .top = 7, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
     EXPECT_EQ(m.con.window(), (Rect{11, 6, 19, 7}));
     EXPECT_EQ(m.con.attribute(), 0x70);
 }

@@ -8,6 +8,7 @@
 #include "screen/editor_chrome.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -69,13 +70,11 @@ TEST_P(AskFileNameBeyondAscii, KeepsTheLettersAsTyped) {
     const TypedNameCase& c = GetParam();
     TestMachine m;
     m.keys.type_text(c.typed);
-    std::string echoed;
     m.keys.then([&](platform::ScriptedInput& keys) {
-        echoed = screen_text(m.con, 17, 45, 44 + static_cast<int>(std::string_view(c.echoed).size()));
+        EXPECT_TRUE(screen_shows(m.con, {.left = 45, .top = 17, .text = {glyphs(c.echoed)}}));
         keys.type(keys::enter);
     });
     EXPECT_EQ(ask_file_name(m.session, "MUSIC", "*.MUS", false), c.answer);
-    EXPECT_EQ(echoed, c.echoed);
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
@@ -186,18 +185,21 @@ TEST(AskFileName, AsksInAYellowOnBlueWindowAndPutsBackTheScreen) {
     TestMachine m;
     const CellGrid before = m.con.visible();
     EXPECT_THROW(ask_file_name(m.session, "MUSIC", "*.MUS", true), platform::ScriptExhausted);
-    EXPECT_EQ(char_at(m.con, 17, 15), 201);
-    EXPECT_EQ(char_at(m.con, 63, 19), 188);
-    EXPECT_EQ(screen_text(m.con, 16, 19, 44), "Enter name of MUSIC file: ");
-    EXPECT_EQ(attr_at(m.con, 19, 16), attribute({Colour::yellow, Colour::blue}));
-    EXPECT_EQ(screen_text(m.con, 18, 27, 52), "Press Enter for Directory.");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 17, .top = 15, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 63, .top = 19, .text = {"╝"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 19,
+                                     .top = 16,
+                                     .text = {"Enter name of MUSIC file: "},
+                                     .colours = {"y"},
+                                     .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 27, .top = 18, .text = {"Press Enter for Directory."}}));
     EXPECT_EQ(m.con.cursor_x(), 45);
     EXPECT_EQ(m.con.cursor_y(), 16);
 
     TestMachine plain;
     EXPECT_THROW(ask_file_name(plain.session, "VOICE", "*.VOI", false), platform::ScriptExhausted);
-    EXPECT_EQ(screen_text(plain.con, 17, 19, 44), "Enter name of VOICE file: ");
-    EXPECT_EQ(screen_text(plain.con, 18, 27, 52), std::string(26, ' '));
+    EXPECT_TRUE(screen_shows(plain.con, {.left = 19, .top = 17, .text = {"Enter name of VOICE file: "}}));
+    EXPECT_TRUE(screen_shows(plain.con, {.left = 27, .top = 18, .text = {std::string(26, ' ')}}));
 
     TestMachine answered;
     type_text(answered, "name");
@@ -210,8 +212,8 @@ TEST(AskFileName, ALongAnswerStaysInsideTheWindow) {
     TestMachine m;
     type_text(m, std::string(40, 'x'));
     EXPECT_THROW(ask_file_name(m.session, "MUSIC", "*.MUS", false), platform::ScriptExhausted);
-    EXPECT_EQ(char_at(m.con, 63, 17), 186);
-    EXPECT_EQ(char_at(m.con, 62, 17), ' ');
+    EXPECT_TRUE(screen_shows(m.con, {.left = 63, .top = 17, .text = {"║"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 62, .top = 17, .text = {" "}}));
 }
 
 // A refused answer is told in the window and asked again from an empty line.
@@ -271,9 +273,9 @@ TEST_P(TitleBar, CentresTheTitleInItsColours) {
     TestMachine m;
     set_colours(m.con, {Colour::yellow, Colour::black});
     draw_title_bar(m.con, c.title);
-    EXPECT_EQ(screen_text(m.con, 2, 2, 79), c.shown);
-    EXPECT_EQ(attr_at(m.con, 2, 2), c.attr);
-    EXPECT_EQ(attr_at(m.con, 79, 2), c.attr);
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = 2, .top = 2, .text = {c.shown}, .colours = {"a"}, .legend = {{'a', c.attr}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 79, .top = 2, .colours = {"a"}, .legend = {{'a', c.attr}}}));
     EXPECT_EQ(m.con.attribute(), attribute({Colour::yellow, Colour::black}));
     EXPECT_EQ(m.con.cursor_x(), 1);
     EXPECT_EQ(m.con.cursor_y(), 4);
@@ -303,11 +305,13 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleBar, ::testing::ValuesIn(titles), case_nam
 TEST(TitleBarFrame, IsADoubleFrameInWhiteOnBlackOverRowsOneToThree) {
     TestMachine m;
     draw_title_bar(m.con, {"T"});
-    EXPECT_EQ(char_at(m.con, 1, 1), 201);
-    EXPECT_EQ(char_at(m.con, 80, 3), 188);
-    EXPECT_EQ(char_at(m.con, 1, 2), 186);
-    EXPECT_EQ(attr_at(m.con, 40, 1), attribute({Colour::white, Colour::black}));
-    EXPECT_EQ(attr_at(m.con, 80, 2), attribute({Colour::white, Colour::black}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 3, .text = {"╝"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 2, .text = {"║"}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 40, .top = 1, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 80, .top = 2, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
 }
 
 // --- The form hint ---------------------------------------------------------------------
@@ -316,11 +320,16 @@ TEST(FormHint, StandsOnRow25FromColumn9InYellowOnRed) {
     TestMachine m;
     write_at(m.con, 1, 25, {Colour::light_grey, Colour::black}, std::string(80, '.'));
     show_form_hint(m.con);
-    EXPECT_EQ(screen_text(m.con, 25, 1, 80),
-              "........  \x18\x19, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue..");
-    EXPECT_EQ(attr_at(m.con, 9, 25), attribute({Colour::yellow, Colour::red}));
-    EXPECT_EQ(attr_at(m.con, 79, 25), attribute({Colour::yellow, Colour::red}));
-    EXPECT_EQ(attr_at(m.con, 80, 25), attribute({Colour::light_grey, Colour::black}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1,
+                .top = 25,
+                .text = {"........  ↑↓, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue.."}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 9, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 79, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 80, .top = 25, .colours = {"w"}, .legend = {{'w', {Colour::light_grey, Colour::black}}}}));
 }
 
 }  // namespace

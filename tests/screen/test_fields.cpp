@@ -7,9 +7,12 @@
 #include "screen/draw.h"
 #include "screen/fields.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
+
+using testing_support::screen_shows;
 
 using testing_support::PrintTo;
 using namespace screen;
@@ -170,7 +173,7 @@ TEST_F(Form, AKeyTheHookTakesLeavesTheFirstKeyToReplace) {
     });
     run(K{keys::up, keys::f1, 'g', f10});
     EXPECT_EQ(line, "G");
-    EXPECT_EQ(testing_support::screen_text(m.con, 8, 20, 29), "G         ");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 8, .text = {"G         "}}));
 }
 
 TEST_F(Form, RefusedCharacterBeeps) {
@@ -237,12 +240,13 @@ TEST_F(Form, MessageShowsWhileItsFieldIsEditedAndGoesAfter) {
     form.add_message(3, 2, 25, "F1-HELP. ");
     form.set_key_hook([&](const WidgetInput& input, int id) {
         if (!input.is(keys::f1)) return KeyHookAction{.input = input};
-        EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), id == 2 ? "------------" : "-F1-HELP. --");
+        EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {id == 2 ? "------------" : "-F1-HELP. --"}}));
         return KeyHookAction{};
     });
     run(K{keys::f1, keys::tab, keys::f1, keys::tab, keys::f1, f10});
-    EXPECT_EQ(testing_support::screen_text(m.con, 25, 1, 12), "------------");
-    EXPECT_EQ(testing_support::attr_at(m.con, 2, 25), attribute({Colour::light_grey, Colour::black}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {"------------"}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 2, .top = 25, .colours = {"w"}, .legend = {{'w', {Colour::light_grey, Colour::black}}}}));
 }
 
 TEST_F(Form, HookSeesEveryInputAndItsField) {
@@ -304,9 +308,9 @@ TEST_F(Form, HookRefreshRedrawsTheFields) {
             action.redraw = true;
         }
         if (input.is(keys::f2)) {
-            EXPECT_EQ(testing_support::screen_text(m.con, 6, 22, 24), "200");
-            EXPECT_EQ(testing_support::screen_text(m.con, 6, 47, 47), "N");
-            EXPECT_EQ(testing_support::screen_text(m.con, 8, 20, 29), "CDE       ");
+            EXPECT_TRUE(screen_shows(m.con, {.left = 22, .top = 6, .text = {"200"}}));
+            EXPECT_TRUE(screen_shows(m.con, {.left = 47, .top = 6, .text = {"N"}}));
+            EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 8, .text = {"CDE       "}}));
             ++checks;
         }
         return action;

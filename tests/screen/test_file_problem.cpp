@@ -11,11 +11,14 @@
 #include "screen/draw.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
 using screen::Colour;
+
+using testing_support::screen_has;
 
 using platform::RunError;
 using testing_support::find_text;
@@ -71,8 +74,13 @@ TEST(FileProblemWindow, ShowsTheTextAndTheHintUntilAKeyAndPutsTheScreenBack) {
         EXPECT_GT(column, 0) << screen_dump(m.con);
         EXPECT_EQ(find_text(m.con, "Press F10 to save again.").second, row + 2);
         EXPECT_EQ(find_text(m.con, "Press any key to continue.").second, row + 4);
-        EXPECT_EQ(testing_support::attr_at(m.con, column, row), 0x4E);  // yellow on red
-        EXPECT_EQ(testing_support::char_at(m.con, column - 3, row - 2), 201) << "a double frame";
+        EXPECT_TRUE(
+            testing_support::screen_shows(m.con, {.left = column,
+                                                  .top = row,
+                                                  .colours = {"y"},
+                                                  .legend = {{'y', {Colour::yellow, Colour::red}}}}));  // yellow on red
+        EXPECT_TRUE(testing_support::screen_shows(m.con, {.left = column - 3, .top = row - 2, .text = {"╔"}}))
+            << "a double frame";
         EXPECT_EQ(screen::open_window_count(m.con), 1);
     });
     m.keys.type(keys::enter);
@@ -87,7 +95,7 @@ TEST(FileProblemWindow, ANameOfAnyLengthStaysOnTheScreen) {
     TestMachine m;
     m.keys.then([&](platform::ScriptedInput&) {
         EXPECT_EQ(find_text(m.con, "Press any key to continue.").second, 21) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, std::string(57, 'N') + "...").first, 0) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, std::string(57, 'N') + "..."));
     });
     m.keys.type(keys::enter);
     screen::show_file_problem(m.con, RunError(ENOSPC, "write", std::string(1000, 'N')));
@@ -97,7 +105,7 @@ TEST(FileProblemWindow, ANameOfAnyLengthStaysOnTheScreen) {
 TEST(FileProblemWindow, RunFileActionTellsAFailedFileOperationAndLetsOthersThrough) {
     TestMachine m;
     bool shown = false;
-    m.keys.then([&](platform::ScriptedInput&) { shown = find_text(m.con, "sub.trc is a folder").first != 0; });
+    m.keys.then([&](platform::ScriptedInput&) { shown = screen_has(m.con, "sub.trc is a folder"); });
     m.keys.type(keys::enter);
     EXPECT_FALSE(screen::run_file_action(m.con, [] { throw RunError(EISDIR, "open", "sub.trc"); }));
     EXPECT_TRUE(shown);

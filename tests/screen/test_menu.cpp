@@ -8,9 +8,15 @@
 #include "screen/draw.h"
 #include "screen/menu.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
+
+using testing_support::ScreenRegion;
+
+using testing_support::glyphs;
+using testing_support::screen_shows;
 
 using testing_support::PrintTo;
 using namespace screen;
@@ -200,14 +206,10 @@ TEST(Menu, WithoutRemoveStaysOnScreenWithTheChosenTopicHighlighted) {
     menu.prefix = MenuPrefix::digits;
     m.keys.type('3');
     ASSERT_EQ(show_menu(m.con, menu, 1), 3);
-    for (int y = 1; y <= rows; ++y) {
-        const std::string row = testing_support::screen_text(m.con, y);
-        const auto at = row.find("3 Topic 3");
-        if (at == std::string::npos) continue;
-        EXPECT_EQ(testing_support::attr_at(m.con, static_cast<int>(at) + 1, y), attribute({Colour::white, Colour::red}));
-        return;
-    }
-    FAIL() << testing_support::screen_dump(m.con);
+    const auto [x, y] = testing_support::find_text(m.con, "3 Topic 3");
+    ASSERT_NE(y, 0) << testing_support::screen_dump(m.con);
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = x, .top = y, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::red}}}}));
 }
 
 struct StyleCase {
@@ -234,10 +236,12 @@ TEST_P(MenuStyles, FrameRuleAndShadow) {
     menu.frame = c.frame;
     m.keys.type(keys::enter);
     show_menu(m.con, menu, 1);
-    EXPECT_EQ(testing_support::char_at(m.con, 10, 5), c.corner);
-    EXPECT_EQ(testing_support::char_at(m.con, 10, 7), c.rule_end);
-    EXPECT_EQ(testing_support::screen_text(m.con, 8, 12, 20), " Topic 1 ");
-    EXPECT_EQ(testing_support::attr_at(m.con, 23, 6) == attribute({Colour::dark_grey, Colour::black}), c.shadow);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {glyphs(c.corner)}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 7, .text = {glyphs(c.rule_end)}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 8, .text = {" Topic 1 "}}));
+    const ScreenRegion shadow{
+        .left = 23, .top = 6, .colours = {"s"}, .legend = {{'s', {Colour::dark_grey, Colour::black}}}};
+    EXPECT_EQ(static_cast<bool>(screen_shows(m.con, shadow)), c.shadow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuStyles,

@@ -6,14 +6,15 @@
 #include "platform/keys.h"
 #include "screen/option_bar.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::screen_shows;
+
 using testing_support::PrintTo;
 using namespace screen;
-using testing_support::attr_at;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 
 const OptionBar three_items{{{10, "Add", "Add a question."}, {30, "Browse", "Look at the questions."},
@@ -63,14 +64,24 @@ TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {
     m.keys.type({keys::right});
     m.keys.type({keys::enter});
     run_option_bar(m.con, three_items, 1);
-    EXPECT_EQ(screen_text(m.con, 24, 10, 14), " Add ");
-    EXPECT_EQ(attr_at(m.con, 10, 24), 0x0F);
-    EXPECT_EQ(screen_text(m.con, 24, 30, 37), " Browse ");
-    EXPECT_EQ(attr_at(m.con, 30, 24), 0x4F);
-    EXPECT_EQ(attr_at(m.con, 37, 24), 0x4F);
-    EXPECT_EQ(attr_at(m.con, 38, 24), 0x0F);
-    EXPECT_EQ(screen_text(m.con, 25), " Look at the questions." + std::string(57, ' '));
-    EXPECT_EQ(attr_at(m.con, 80, 25), 0x0F);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10,
+                                     .top = 24,
+                                     .text = {" Add "},
+                                     .colours = {"W"},
+                                     .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 30,
+                                     .top = 24,
+                                     .text = {" Browse "},
+                                     .colours = {"W"},
+                                     .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 37, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 38, .top = 24, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = 1, .top = 25, .text = {" Look at the questions." + std::string(57, ' ')}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 80, .top = 25, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::black}}}}));
 }
 
 TEST(OptionBar, ABarWithoutItemsTakesNothing) {
@@ -82,7 +93,7 @@ TEST(OptionBar, TheHelpLineOfALongerItemIsNotLeftBehind) {
     TestMachine m;
     m.keys.type({keys::right, keys::right, keys::enter});
     run_option_bar(m.con, three_items, 1);
-    EXPECT_EQ(screen_text(m.con, 25, 1, 30), " Leave." + std::string(23, ' '));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {" Leave." + std::string(23, ' ')}}));
 }
 
 }  // namespace

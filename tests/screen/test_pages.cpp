@@ -4,13 +4,14 @@
 
 #include "screen/draw.h"
 #include "screen/pages.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::screen_shows;
+
 using namespace screen;
-using testing_support::attr_at;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 
 class Pages : public ::testing::Test {
@@ -42,8 +43,11 @@ TEST_F(Pages, SlideFromTheBottomEndsWithThePageShown) {
     const int handle = make_page(25);
     const std::uint64_t start = m.clock.now_ms();
     slide_screen_in(m.con, handle, 1);
-    for (int y = 1; y <= 25; ++y) EXPECT_EQ(screen_text(m.con, y, 1, 12), "page row " + std::to_string(y) + (y < 10 ? "  " : " "));
-    EXPECT_EQ(attr_at(m.con, 1, 25), 0x1E);
+    std::vector<std::string> rows;
+    for (int y = 1; y <= 25; ++y) rows.push_back("page row " + std::to_string(y) + (y < 10 ? "  " : " "));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = rows}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::blue}}}}));
     const std::uint64_t took = m.clock.now_ms() - start;
     EXPECT_GE(m.clock.waits().size(), 4u);
     EXPECT_GT(took, 0u);
@@ -55,22 +59,23 @@ TEST_F(Pages, AKeyAlreadyWaitingCutsTheSlideShortAndIsLeftForTheNextRead) {
     m.keys.type_ahead({'x'});
     slide_screen_in(m.con, handle, 1);
     EXPECT_EQ(m.clock.now_ms(), 0u);
-    EXPECT_EQ(screen_text(m.con, 1, 1, 10), "page row 1");
-    EXPECT_EQ(screen_text(m.con, 25, 1, 11), "page row 25");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"page row 1"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {"page row 25"}}));
     EXPECT_EQ(m.con.read_event(), platform::Typed('x').event);
 }
 
 TEST_F(Pages, AShortPageKeepsTheScreenBelowIt) {
     const int handle = make_page(10);
     slide_screen_in(m.con, handle, 1);
-    EXPECT_EQ(screen_text(m.con, 10, 1, 11), "page row 10");
-    for (int y = 11; y <= 25; ++y) EXPECT_EQ(screen_text(m.con, y), std::string(80, '.')) << y;
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 10, .text = {"page row 10"}}));
+    EXPECT_TRUE(
+        screen_shows(m.con, {.left = 1, .top = 11, .text = std::vector<std::string>(15, std::string(80, '.'))}));
 }
 
 TEST_F(Pages, OtherEffectsShowThePageAtOnce) {
     const int handle = make_page(25);
     slide_screen_in(m.con, handle, 0);
-    EXPECT_EQ(screen_text(m.con, 25, 1, 11), "page row 25");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {"page row 25"}}));
     EXPECT_TRUE(m.clock.waits().empty());
 }
 
@@ -82,7 +87,7 @@ TEST_F(Pages, BadHandlesDoNothing) {
         dispose_screen(m.con, handle);
         EXPECT_TRUE(m.con.drawing_on(&m.con.visible()));
     }
-    EXPECT_EQ(screen_text(m.con, 1, 1, 2), "x.");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {"x."}}));
 }
 
 TEST_F(Pages, DisposingTheActivePageReturnsToTheScreen) {
@@ -111,11 +116,10 @@ TEST_F(Pages, CreatingStopsAtTheLimit) {
 TEST_F(Pages, RowsAreKeptOnTheScreen) {
     const int handle = make_page(40);
     slide_screen_in(m.con, handle, 1);
-    EXPECT_EQ(screen_text(m.con, 25, 1, 11), "page row 25");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 25, .text = {"page row 25"}}));
     const int tiny = create_screen(m.con, -3);
     slide_screen_in(m.con, tiny, 1);
-    EXPECT_EQ(screen_text(m.con, 1), std::string(80, ' '));
-    EXPECT_EQ(screen_text(m.con, 2, 1, 11), "page row 2 ");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {std::string(80, ' '), "page row 2 "}}));
 }
 
 }  // namespace

@@ -7,14 +7,16 @@
 #include "screen/draw.h"
 #include "screen/read_line.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::screen_shows;
+
 using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
-using testing_support::screen_text;
 using K = platform::Script;
 
 constexpr int field_column = 10;
@@ -105,7 +107,7 @@ TEST(ReadLine, F10OnEntryReturnsAtOnce) {
     EXPECT_EQ(text, "ABC");
     EXPECT_EQ(key, keys::f10);
     EXPECT_EQ(m.keys.pending(), 2u);
-    EXPECT_EQ(screen_text(m.con, field_row, field_column, field_column + 2), "   ");
+    EXPECT_TRUE(screen_shows(m.con, {.left = field_column, .top = field_row, .text = {"   "}}));
 }
 
 TEST(ReadLine, WritesTheFieldInTheCurrentAttribute) {
@@ -115,9 +117,12 @@ TEST(ReadLine, WritesTheFieldInTheCurrentAttribute) {
     std::string text = "abc ";
     platform::Key key = platform::Key::none;
     read_line(m.con, text, field_column, field_row, key);
-    EXPECT_EQ(screen_text(m.con, field_row, field_column, field_column + 3), "axc ");
-    for (int x = field_column; x < field_column + 4; ++x) EXPECT_EQ(testing_support::attr_at(m.con, x, field_row), 0x1E);
-    EXPECT_EQ(testing_support::attr_at(m.con, field_column + 4, field_row), 7);
+    EXPECT_TRUE(screen_shows(m.con, {.left = field_column, .top = field_row, .text = {"axc "}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = field_column,
+                .top = field_row,
+                .colours = {"yyyyw"},
+                .legend = {{'y', {Colour::yellow, Colour::blue}}, {'w', {Colour::light_grey, Colour::black}}}}));
     EXPECT_EQ(m.con.attribute(), 0x1E);
 }
 
@@ -127,7 +132,7 @@ TEST(ReadLine, DelRewritesTheField) {
     std::string text = "ABC";
     platform::Key key = platform::Key::none;
     read_line(m.con, text, field_column, field_row, key);
-    EXPECT_EQ(screen_text(m.con, field_row, field_column, field_column + 2), "BC ");
+    EXPECT_TRUE(screen_shows(m.con, {.left = field_column, .top = field_row, .text = {"BC "}}));
 }
 
 TEST(ReadLine, FieldIsRelativeToTheTextWindow) {
@@ -137,7 +142,7 @@ TEST(ReadLine, FieldIsRelativeToTheTextWindow) {
     std::string text = "XYZ";
     platform::Key key = platform::Key::none;
     read_line(m.con, text, 2, 2, key);
-    EXPECT_EQ(screen_text(m.con, 4, 22, 24), "XYZ");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 22, .top = 4, .text = {"XYZ"}}));
 }
 
 // The state while the next key is awaited: the script runs dry there.

@@ -14,10 +14,7 @@ namespace {
 
 using testing_support::PrintTo;
 using namespace screen;
-using testing_support::attr_at;
-using testing_support::char_at;
 using testing_support::screen_shows;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 using K = platform::Script;
 
@@ -36,13 +33,14 @@ constexpr int left = 39 - width / 2;  // 29
 constexpr int right = left + width + 2;
 constexpr int first_row = 6;  // the inside's first row
 // The list's colours: c black on cyan, G black on grey, H yellow on red.
-const testing_support::Legend list_colours{{'c', 0x30}, {'G', 0x70}, {'H', 0x4E}};
+const testing_support::Legend list_colours{{'c', {Colour::black, Colour::cyan}},
+                                           {'G', {Colour::black, Colour::light_grey}},
+                                           {'H', {Colour::yellow, Colour::red}}};
 
 // The number of the entry shown on inside row `row`, or 0 when the row shows none.
 int entry_on_row(const Console& con, int row) {
-    const std::string shown = screen_text(con, first_row + row - 1, left + 3, left + 11);
     for (int n = 1; n <= SelectionList::capacity; ++n)
-        if (shown == entry_name(n)) return n;
+        if (screen_shows(con, {.left = left + 3, .top = first_row + row - 1, .text = {entry_name(n)}})) return n;
     return 0;
 }
 
@@ -70,7 +68,10 @@ TEST_P(SelectionMoves, EndsOnTheEntry) {
     // The screen shows the entries from top on, the current one marked.
     const int rows_shown = std::min(c.count, 11);
     for (int row = 1; row <= rows_shown; ++row) EXPECT_EQ(entry_on_row(m.con, row), c.end.top + row - 1) << row;
-    EXPECT_EQ(attr_at(m.con, left + 2, first_row + c.end.current - c.end.top), 78);
+    EXPECT_TRUE(screen_shows(m.con, {.left = left + 2,
+                                     .top = first_row + c.end.current - c.end.top,
+                                     .colours = {"y"},
+                                     .legend = {{'y', {Colour::yellow, Colour::red}}}}));
 }
 
 using namespace keys;
@@ -240,8 +241,8 @@ TEST(SelectionGuardsWidth, TheWidestListFillsTheScreen) {
     m.keys.type(keys::enter);
     ListPosition position;
     run_selection_list(m.con, m.session.selection, "", 500, 3, position);
-    EXPECT_EQ(char_at(m.con, 1, 5), 201);
-    EXPECT_EQ(char_at(m.con, 80, 5), 187);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 5, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 80, .top = 5, .text = {"╗"}}));
 }
 
 }  // namespace

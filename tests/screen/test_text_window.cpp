@@ -6,6 +6,7 @@
 #include "screen/draw.h"
 #include "screen/text_window.h"
 #include "screen/windows.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -30,21 +31,26 @@ std::uint64_t waited_ms(const TestMachine& m) {
 TEST(TextWindow, DrawsTheFrameAndEveryLineInItsPlaceAndColour) {
     TestMachine m;
     ASSERT_TRUE(open_text_window(m.con, window));
-    EXPECT_EQ(char_at(m.con, 10, 5), 201);
-    EXPECT_EQ(attr_at(m.con, 10, 5), attribute({Colour::white, Colour::red}));
-    EXPECT_EQ(screen_text(m.con, 6, 11, 16), " Left ");
-    EXPECT_EQ(attr_at(m.con, 12, 6), attribute({Colour::yellow, Colour::red}));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = 10, .top = 5, .text = {"╔"}, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 11, .top = 6, .text = {" Left "}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 12, .top = 6, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
     // Centred between the sides: 29 columns from 11, so "Mid" starts 13 columns in.
-    EXPECT_EQ(screen_text(m.con, 8, 23, 27), " Mid ");
-    EXPECT_EQ(screen_text(m.con, 10, 20, 29), "Own colour");
-    EXPECT_EQ(attr_at(m.con, 20, 10), attribute({Colour::light_cyan, Colour::red}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 23, .top = 8, .text = {" Mid "}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 20,
+                                     .top = 10,
+                                     .text = {"Own colour"},
+                                     .colours = {"C"},
+                                     .legend = {{'C', {Colour::light_cyan, Colour::red}}}}));
     EXPECT_EQ(open_window_count(m.con), 1);
 }
 
 TEST(TextWindow, DrawingWithoutAPopUpSavesNothing) {
     TestMachine m;
     draw_text_window(m.con, window);
-    EXPECT_EQ(screen_text(m.con, 6, 12, 15), "Left");
+    EXPECT_TRUE(screen_shows(m.con, {.left = 12, .top = 6, .text = {"Left"}}));
     EXPECT_EQ(open_window_count(m.con), 0);
 }
 
@@ -96,8 +102,9 @@ TEST(TextLines, CentredLinesUseTheColumnsGiven) {
     TestMachine m;
     constexpr TextLine centred[] = {{0, 3, "ABCD"}};
     write_text_lines(m.con, centred, 1, 80, {Colour::white, Colour::blue});
-    EXPECT_EQ(screen_text(m.con, 3, 39, 42), "ABCD");
-    EXPECT_EQ(attr_at(m.con, 39, 3), attribute({Colour::white, Colour::blue}));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = 39, .top = 3, .text = {"ABCD"}, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::blue}}}}));
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "screen/draw.h"
 #include "screen/typed_line.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::screen_shows;
+
 using namespace screen;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 using K = platform::Script;
 
@@ -76,8 +78,11 @@ TEST(TypedLine, EchoesInTheCurrentColoursUpToTheLastColumnShowingTheTail) {
     goto_xy(m.con, 10, 5);
     m.keys.type({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', enter});
     EXPECT_EQ(read_typed_line(m.con, 255, 20), "abcdefghijklm");
-    EXPECT_EQ(screen_text(m.con, 5, 10, 21), "defghijklm #");
-    EXPECT_EQ(testing_support::attr_at(m.con, 10, 5), attribute({Colour::white, Colour::black}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10,
+                                     .top = 5,
+                                     .text = {"defghijklm #"},
+                                     .colours = {"W"},
+                                     .legend = {{'W', {Colour::white, Colour::black}}}}));
     EXPECT_EQ(m.con.cursor_x(), 20);
 }
 

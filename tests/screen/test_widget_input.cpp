@@ -16,6 +16,7 @@
 #include "screen/selection_list.h"
 #include "screen/widget_input.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -142,8 +143,10 @@ TEST(PointerOnWidgets, PointerOverATopicPaintsItAsChosen) {
     });
     m.keys.then([&m](platform::ScriptedInput& in) {
         const Menu d;
-        EXPECT_EQ(testing_support::topic_colour(m.con, "Charlie"), attribute(d.chosen));
-        EXPECT_EQ(testing_support::topic_colour(m.con, "Alpha"), attribute(d.other));
+        EXPECT_TRUE(
+            testing_support::screen_shows(m.con, testing_support::first_shown(m.con, "Charlie", attribute(d.chosen))));
+        EXPECT_TRUE(
+            testing_support::screen_shows(m.con, testing_support::first_shown(m.con, "Alpha", attribute(d.other))));
         in.type(keys::esc);
     });
     EXPECT_EQ(show_menu(m.con, menu, 1), std::nullopt);

@@ -6,15 +6,16 @@
 #include "screen/draw.h"
 #include "screen/windows.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::glyphs;
+using testing_support::screen_shows;
+
 using testing_support::PrintTo;
 using namespace screen;
-using testing_support::attr_at;
-using testing_support::char_at;
-using testing_support::screen_text;
 using testing_support::TestMachine;
 
 // A screen where every cell differs from its neighbours, so that any misplaced restore shows.
@@ -37,14 +38,18 @@ protected:
 TEST_F(WindowStack, ShadowedWindowIsPutBackWhole) {
     m.con.cursor_to(7, 8);
     ASSERT_TRUE(open_window(m.con, {10, 5, 30, 10}, {Colour::white, Colour::blue}, BoxStyle::shadowed_double));
-    EXPECT_EQ(char_at(m.con, 10, 5), 201);
-    EXPECT_EQ(char_at(m.con, 30, 10), 188);
-    EXPECT_EQ(char_at(m.con, 20, 7), ' ');
-    EXPECT_EQ(attr_at(m.con, 20, 7), 0x1F);
+    EXPECT_TRUE(screen_shows(m.con, {.left = 10, .top = 5, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 10, .text = {"╝"}}));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = 20, .top = 7, .text = {" "}, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::blue}}}}));
     // The shadow keeps the characters under it in dark grey on black.
     for (const auto& [x, y] : {std::pair{31, 6}, {32, 11}, {12, 11}}) {
-        EXPECT_EQ(attr_at(m.con, x, y), 0x08) << x << "," << y;
-        EXPECT_EQ(char_at(m.con, x, y), before[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch);
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = x, .top = y, .colours = {"d"}, .legend = {{'d', {Colour::dark_grey, Colour::black}}}}))
+            << x << "," << y;
+        EXPECT_TRUE(screen_shows(
+            m.con, {.left = x, .top = y, .text = {glyphs(before[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch)}}));
     }
     EXPECT_EQ(open_window_count(m.con), 1);
     m.con.cursor_to(15, 6);
@@ -121,10 +126,12 @@ TEST_P(ShowMessage, DrawsTheNoteSizedToTheText) {
     // Nothing to read: the message is seen as drawn when it waits.
     EXPECT_THROW(show_message(m.con, c.x, c.y, {Colour::yellow, Colour::red}, c.box, c.text), platform::ScriptExhausted);
     const int right = c.left + static_cast<int>(c.text.size()) + 3;
-    EXPECT_EQ(char_at(m.con, c.left, c.top), frame_of_box(c.box)[0]);
-    EXPECT_EQ(char_at(m.con, right, c.top + 2), frame_of_box(c.box)[7]);
-    EXPECT_EQ(screen_text(m.con, c.top + 1, c.left + 1, right - 1), " " + c.text + " ");
-    EXPECT_EQ(attr_at(m.con, c.left + 2, c.top + 1), 0x4E);
+    EXPECT_TRUE(screen_shows(m.con, {.left = c.left, .top = c.top, .text = {glyphs(frame_of_box(c.box)[0])}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = right, .top = c.top + 2, .text = {glyphs(frame_of_box(c.box)[7])}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = c.left + 1, .top = c.top + 1, .text = {" " + c.text + " "}}));
+    EXPECT_TRUE(screen_shows(
+        m.con,
+        {.left = c.left + 2, .top = c.top + 1, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
     EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::off);
 }
 

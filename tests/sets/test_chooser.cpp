@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "support/case_name.h"
 #include "set_fixtures.h"
 #include "sets/chooser.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 
 namespace {
+
+using screen::attribute;
 
 using screen::Colour;
 
@@ -71,7 +73,7 @@ TEST_P(NoFiles, MessageUntilOneKeyCharacterOrButtonThenNothing) {
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
     EXPECT_EQ(m.keys.pending(), 0u);
     // The message window is gone and no frame was drawn: the screen is as it was.
-    for (int y = 1; y <= 25; ++y) EXPECT_EQ(screen_text(m.con, y), std::string(80, ' ')) << y;
+    EXPECT_TRUE(screen_shows(m.con, {.text = std::vector<std::string>(25, std::string(80, ' '))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NoFiles,
@@ -83,16 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, NoFiles,
 TEST_F(NoFiles, MessageIsShownAtColumnThirtyRowFiveInYellowOnRed) {
     // The message stays up while the program waits: look at it when the script runs dry.
     EXPECT_THROW(sets::choose_set(m.session, "*.mlt"), platform::ScriptExhausted);
-    bool found = false;
-    for (int y = 5; y <= 7; ++y) {
-        const std::string row = screen_text(m.con, y);
-        const auto at = row.find(" No Files were found.");
-        if (at == std::string::npos) continue;
-        found = true;
-        EXPECT_EQ(attr_at(m.con, static_cast<int>(at) + 2, y), screen::attribute({Colour::yellow, Colour::red}));
-    }
-    EXPECT_TRUE(found) << screen_dump(m.con);
-    EXPECT_EQ(char_at(m.con, 30, 5), 201);  // the double frame's corner
+    const auto [x, y] = testing_support::find_text(m.con, " No Files were found.");
+    EXPECT_TRUE(y >= 5 && y <= 7) << screen_dump(m.con);
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = x + 1, .top = y, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 5, .text = {"╔"}}));  // the double frame's corner
 }
 
 TEST_F(Chooser, HiddenFilesAndDirectoriesAloneCountAsNoFiles) {
@@ -100,7 +97,7 @@ TEST_F(Chooser, HiddenFilesAndDirectoriesAloneCountAsNoFiles) {
     std::filesystem::create_directory(m.dir.path() / "FOLDER.QIZ");
     m.keys.type(keys::esc);
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
-    EXPECT_FALSE(row_contains(m.con, 1, "Files"));
+    EXPECT_FALSE(screen_has(m.con, "Files", row(1)));
 }
 
 TEST_F(Chooser, MoreThanAHundredFilesListTheFirstHundred) {
@@ -164,31 +161,35 @@ TEST_F(Chooser, APipeAloneCountsAsNoFiles) {
     ASSERT_EQ(::mkfifo((m.dir.path() / "PIPE.qiz").c_str(), 0600), 0);
     m.keys.type(keys::esc);
     EXPECT_EQ(sets::choose_set(m.session, "*.qiz"), "");
-    EXPECT_FALSE(row_contains(m.con, 1, "Files"));
+    EXPECT_FALSE(screen_has(m.con, "Files", row(1)));
 }
 
 // --- the information box --------------------------------------------------------------
 
 TEST_F(SetsTest, SetInfoBoxShowsKindTitleAuthorAndCount) {
     sets::show_set_info(m.con, "The Quiz", "capitals of europe", "J. Smith", 1);
-    EXPECT_EQ(screen_text(m.con, 9, 20, 59), std::string(16, ' ') + "The Quiz" + std::string(16, ' '));
-    EXPECT_EQ(screen_text(m.con, 10, 20, 59), std::string(11, ' ') + "CAPITALS OF EUROPE" + std::string(11, ' '));
-    EXPECT_EQ(screen_text(m.con, 11, 20, 59), std::string(15, ' ') + "created by" + std::string(15, ' '));
-    EXPECT_EQ(screen_text(m.con, 12, 20, 59), std::string(16, ' ') + "J. Smith" + std::string(16, ' '));
-    EXPECT_EQ(screen_text(m.con, 13, 30, 52), "contains 1 question(s).");
-    EXPECT_EQ(char_at(m.con, 18, 8), 201);
-    EXPECT_EQ(char_at(m.con, 62, 14), 188);
-    EXPECT_EQ(attr_at(m.con, 19, 9), screen::attribute({Colour::black, Colour::light_grey}));
-    EXPECT_EQ(attr_at(m.con, 40, 13), screen::attribute({Colour::black, Colour::light_grey}));
-    EXPECT_EQ(m.con.attribute(), screen::attribute({Colour::black, Colour::light_grey}));
-    EXPECT_EQ(char_at(m.con, 17, 8), ' ');  // nothing outside the box
+    EXPECT_TRUE(screen_shows(m.con, {.left = 20,
+                                     .top = 9,
+                                     .text = {std::string(16, ' ') + "The Quiz" + std::string(16, ' '),
+                                              std::string(11, ' ') + "CAPITALS OF EUROPE" + std::string(11, ' '),
+                                              std::string(15, ' ') + "created by" + std::string(15, ' '),
+                                              std::string(16, ' ') + "J. Smith" + std::string(16, ' ')}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 13, .text = {"contains 1 question(s)."}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 18, .top = 8, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 62, .top = 14, .text = {"╝"}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 19, .top = 9, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 40, .top = 13, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::light_grey}}}}));
+    EXPECT_EQ(m.con.attribute(), attribute({Colour::black, Colour::light_grey}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 17, .top = 8, .text = {" "}}));  // nothing outside the box
 }
 
 TEST_F(SetsTest, SetInfoTitleIsCutToForty) {
     sets::show_set_info(m.con, "The Test", std::string(45, 'a') + "zz", "", 100);
-    EXPECT_EQ(screen_text(m.con, 10, 20, 59), std::string(40, 'A'));
-    EXPECT_EQ(screen_text(m.con, 13, 30, 54), "contains 100 question(s).");
-    EXPECT_EQ(char_at(m.con, 62, 10), 186);  // the frame is not overwritten
+    EXPECT_TRUE(screen_shows(m.con, {.left = 20, .top = 10, .text = {std::string(40, 'A')}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 30, .top = 13, .text = {"contains 100 question(s)."}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 62, .top = 10, .text = {"║"}}));  // the frame is not overwritten
 }
 
 }  // namespace

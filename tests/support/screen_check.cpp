@@ -10,17 +10,18 @@
 
 namespace testing_support {
 
+namespace {
+
 const platform::Cell& cell_at(const platform::CellGrid& cells, int x, int y) {
     return cells.at(static_cast<std::size_t>((y - 1) * screen::columns + (x - 1)));
 }
 
-std::string row_text(const platform::CellGrid& cells, int y, int x1, int x2) {
+// The bytes of row y, columns x1..x2.
+std::string row_text(const platform::CellGrid& cells, int y, int x1 = 1, int x2 = screen::columns) {
     std::string out;
     for (int x = x1; x <= x2; ++x) out.push_back(static_cast<char>(cell_at(cells, x, y).ch));
     return out;
 }
-
-namespace {
 
 // The length of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none.
 std::size_t utf8_length(unsigned char lead) {
@@ -50,13 +51,6 @@ std::optional<std::string> bytes_of_glyphs(std::string_view utf8) {
         out.push_back(static_cast<char>(*byte));
         i += length;
     }
-    return out;
-}
-
-// Bytes shown as their glyphs, in UTF-8.
-std::string glyphs_of(std::string_view bytes) {
-    std::string out;
-    for (const char c : bytes) platform::append_utf8(out, platform::cp437_to_unicode(static_cast<std::uint8_t>(c)));
     return out;
 }
 
@@ -96,17 +90,18 @@ void compare_text_row(const platform::CellGrid& cells, int left, int y, const st
     for (std::size_t i = 0; i < found.size(); ++i) {
         const bool same = found[i] == (*wanted)[i];
         marks.push_back(same ? ' ' : '^');
-        if (!same && glyphs_of(found.substr(i, 1)) == glyphs_of(wanted->substr(i, 1)))
+        if (!same && glyphs(found.substr(i, 1)) == glyphs(wanted->substr(i, 1)))
             alike << "  column " << left + static_cast<int>(i) << ": expected byte "
-                  << hex(static_cast<std::uint8_t>((*wanted)[i])) << ", found " << hex(static_cast<std::uint8_t>(found[i]))
-                  << "\n";
+                  << hex(static_cast<std::uint8_t>((*wanted)[i])) << ", found "
+                  << hex(static_cast<std::uint8_t>(found[i])) << "\n";
     }
-    report_rows(report, y, "text", row, glyphs_of(found), marks);
+    report_rows(report, y, "text", row, glyphs(found), marks);
     report << alike.str();
 }
 
 char letter_of(const Legend& legend, std::uint8_t attr) {
-    const auto named = std::find_if(legend.begin(), legend.end(), [&](const auto& entry) { return entry.second == attr; });
+    const auto named =
+        std::find_if(legend.begin(), legend.end(), [&](const auto& entry) { return entry.second.attribute == attr; });
     return named == legend.end() ? '?' : named->first;
 }
 
@@ -130,7 +125,7 @@ void compare_colour_row(const platform::CellGrid& cells, int left, int y, const 
         if (!same) {
             const auto wanted = legend.find(row[i]);
             if (wanted == legend.end()) notes << "  column " << x << ": '" << row[i] << "' is not in the legend\n";
-            same = wanted != legend.end() && wanted->second == attr;
+            same = wanted != legend.end() && wanted->second.attribute == attr;
         }
         marks.push_back(same ? ' ' : '^');
         differs = differs || !same;
@@ -156,7 +151,8 @@ void compare_colour_row(const platform::CellGrid& cells, int left, int y, const 
     failure << "the screen from column " << expected.left << ", row " << expected.top << " differs:\n" << report.str();
     if (!expected.legend.empty()) {
         failure << "legend:";
-        for (const auto& [letter, attr] : expected.legend) failure << " " << letter << " = " << hex(attr);
+        for (const auto& [letter, colours] : expected.legend)
+            failure << " " << letter << " = " << hex(colours.attribute);
         failure << "\n";
     }
     return failure;
@@ -165,5 +161,71 @@ void compare_colour_row(const platform::CellGrid& cells, int left, int y, const 
 ::testing::AssertionResult screen_shows(const screen::Console& con, const ScreenRegion& expected) {
     return screen_shows(con.visible(), expected);
 }
+
+::testing::AssertionResult screen_shows(const Shot& shot, const ScreenRegion& expected) {
+    return screen_shows(shot.cells, expected);
+}
+
+::testing::AssertionResult screen_has(const platform::CellGrid& cells, std::string_view text, Area area) {
+    const std::optional<std::string> wanted = bytes_of_glyphs(text);
+    if (!wanted) return ::testing::AssertionFailure() << "\"" << text << "\" is not UTF-8 of code page 437 glyphs";
+    area.left = std::max(area.left, 1);
+    area.top = std::max(area.top, 1);
+    area.right = std::min(area.right, screen::columns);
+    area.bottom = std::min(area.bottom, screen::rows);
+    std::ostringstream rows;
+    for (int y = area.top; y <= area.bottom && area.left <= area.right; ++y) {
+        const std::string found = row_text(cells, y, area.left, area.right);
+        if (found.find(*wanted) != std::string::npos)
+            return ::testing::AssertionSuccess()
+                   << "\"" << text << "\" is on row " << y << ": |" << glyphs(found) << "|";
+        rows << "  row " << y << " |" << glyphs(found) << "|\n";
+    }
+    return ::testing::AssertionFailure() << "\"" << text << "\" is not on the screen from column " << area.left
+                                         << ", row " << area.top << " to column " << area.right << ", row "
+                                         << area.bottom << ":\n"
+                                         << rows.str();
+}
+
+::testing::AssertionResult screen_has(const screen::Console& con, std::string_view text, Area area) {
+    return screen_has(con.visible(), text, area);
+}
+
+::testing::AssertionResult screen_has(const Shot& shot, std::string_view text, Area area) {
+    return screen_has(shot.cells, text, area);
+}
+
+std::pair<int, int> find_text(const screen::Console& con, std::string_view text) {
+    const std::optional<std::string> wanted = bytes_of_glyphs(text);
+    if (!wanted || wanted->empty()) return {0, 0};
+    for (int y = 1; y <= screen::rows; ++y) {
+        const std::size_t x = row_text(con.visible(), y).find(*wanted);
+        if (x != std::string::npos) return {static_cast<int>(x) + 1, y};
+    }
+    return {0, 0};
+}
+
+ScreenRegion first_shown(const screen::Console& con, std::string_view text, std::uint8_t first_cell) {
+    const auto [x, y] = find_text(con, text);
+    return {.left = x, .top = y, .text = {std::string(text)}, .colours = {"c"}, .legend = {{'c', first_cell}}};
+}
+
+std::string screen_dump(const platform::CellGrid& cells) {
+    std::string out;
+    for (int y = 1; y <= screen::rows; ++y) out += glyphs(row_text(cells, y)) + "\n";
+    return out;
+}
+
+std::string screen_dump(const screen::Console& con) { return screen_dump(con.visible()); }
+
+std::string screen_dump(const Shot& shot) { return screen_dump(shot.cells); }
+
+std::string glyphs(std::string_view bytes) {
+    std::string out;
+    for (const char c : bytes) platform::append_utf8(out, platform::cp437_to_unicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
+std::string glyphs(std::uint8_t byte) { return glyphs(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
 
 }  // namespace testing_support

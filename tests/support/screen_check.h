@@ -1,25 +1,43 @@
-// Screens as tests read them: cells of a screen copy by position, and a rectangle of the
-// screen compared with rows of text and a colour map, one letter per cell.
+// Screens as tests read them: a rectangle of the screen compared with rows of text and a
+// colour map, one letter per cell, and a text looked for in an area of the screen. Every
+// test reads the screen, the live one or a shot of it, through these.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
+#include "screen/colours.h"
 #include "screen/console.h"
 
 namespace testing_support {
 
-// Cell (x, y) of a screen copy, 1-based.
-const platform::Cell& cell_at(const platform::CellGrid& cells, int x, int y);
-// The characters of row y, columns x1..x2, as bytes.
-std::string row_text(const platform::CellGrid& cells, int y, int x1 = 1, int x2 = screen::columns);
+// The screen as a scripted session copied it: the cells, and where the cursor stood and
+// how it looked.
+struct Shot {
+    struct Cursor {
+        int x = 0;
+        int y = 0;
+        platform::CursorShape shape{};
+    };
+    platform::CellGrid cells;
+    Cursor cursor;
+};
 
-// The attribute each letter of a colour map stands for.
-using Legend = std::map<char, std::uint8_t>;
+// What a letter of a colour map stands for: a cell attribute, written as a pair of named
+// colours ({Colour::yellow, Colour::red}) or as the attribute itself.
+struct CellColours {
+    CellColours(screen::Colour fg, screen::Colour bg) : attribute(screen::attribute({fg, bg})) {}
+    CellColours(screen::Colours colours) : attribute(screen::attribute(colours)) {}
+    CellColours(std::uint8_t attr) : attribute(attr) {}
+    std::uint8_t attribute;
+};
+using Legend = std::map<char, CellColours>;
 // In a colour map, a cell whose attribute is not checked.
 constexpr char any_colour = '.';
 
@@ -39,5 +57,38 @@ struct ScreenRegion {
 // screen's rows shown the same way as the expected ones.
 ::testing::AssertionResult screen_shows(const platform::CellGrid& cells, const ScreenRegion& expected);
 ::testing::AssertionResult screen_shows(const screen::Console& con, const ScreenRegion& expected);
+::testing::AssertionResult screen_shows(const Shot& shot, const ScreenRegion& expected);
+
+// Cells of the screen, from (left, top) to (right, bottom), 1-based and inclusive.
+struct Area {
+    int left = 1;
+    int top = 1;
+    int right = screen::columns;
+    int bottom = screen::rows;
+};
+// The whole of row y.
+constexpr Area row(int y) { return {.top = y, .bottom = y}; }
+
+// Success when the text (UTF-8, as a text row of a region) stands on one row inside the
+// area; either way, says the row it stands on or the area's rows as they are.
+::testing::AssertionResult screen_has(const platform::CellGrid& cells, std::string_view text, Area area = {});
+::testing::AssertionResult screen_has(const screen::Console& con, std::string_view text, Area area = {});
+::testing::AssertionResult screen_has(const Shot& shot, std::string_view text, Area area = {});
+
+// Where the text (UTF-8, as a text row of a region) first stands, reading the rows from
+// the top: its column and row, or {0, 0} when the screen does not show it.
+std::pair<int, int> find_text(const screen::Console& con, std::string_view text);
+// The region where the text first stands: the text, its first cell in the colour. A
+// screen that does not show the text fails it.
+ScreenRegion first_shown(const screen::Console& con, std::string_view text, std::uint8_t first_cell);
+
+// The whole screen as 25 lines of glyphs, for a failure message.
+std::string screen_dump(const platform::CellGrid& cells);
+std::string screen_dump(const screen::Console& con);
+std::string screen_dump(const Shot& shot);
+
+// Bytes written as the glyphs they show, for a text row built from bytes: glyphs("\xDB").
+std::string glyphs(std::string_view bytes);
+std::string glyphs(std::uint8_t byte);
 
 }  // namespace testing_support

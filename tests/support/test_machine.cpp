@@ -6,8 +6,6 @@
 #include <iterator>
 #include <random>
 
-#include "support/screen_check.h"
-
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -40,36 +38,6 @@ TestMachine::TestMachine(std::uint32_t seed) : session{machine, seed} {
     // the test's own.
     machine.environment.login_name = "student";
     machine.environment.home = dir.path() / "home";
-}
-
-std::string screen_text(const screen::Console& con, int y, int x1, int x2) { return row_text(con.visible(), y, x1, x2); }
-
-std::string screen_dump(const screen::Console& con) {
-    std::string out;
-    for (int y = 1; y <= screen::rows; ++y) out += screen_text(con, y) + "\n";
-    return out;
-}
-
-std::uint8_t attr_at(const screen::Console& con, int x, int y) { return cell_at(con.visible(), x, y).attr; }
-
-std::uint8_t char_at(const screen::Console& con, int x, int y) { return cell_at(con.visible(), x, y).ch; }
-
-bool row_contains(const screen::Console& con, int y, const std::string& text) {
-    return screen_text(con, y).find(text) != std::string::npos;
-}
-
-std::pair<int, int> find_text(const screen::Console& con, const std::string& text) {
-    for (int y = 1; y <= screen::rows; ++y) {
-        const auto x = screen_text(con, y).find(text);
-        if (x != std::string::npos) return {static_cast<int>(x) + 1, y};
-    }
-    return {0, 0};
-}
-
-std::uint8_t topic_colour(const screen::Console& con, const std::string& topic) {
-    const auto [x, y] = find_text(con, topic);
-    EXPECT_NE(y, 0) << topic << " not on screen\n" << screen_dump(con);
-    return y ? attr_at(con, x, y) : 0;
 }
 
 }  // namespace testing_support

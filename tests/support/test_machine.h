@@ -1,5 +1,5 @@
 // A whole machine for tests: virtual clock, scripted keys, recording speaker and shell,
-// and a temporary working directory; plus helpers to read the screen.
+// and a temporary working directory.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -46,18 +46,5 @@ struct TestMachine {
     screen::Session session;
     screen::Console& con = session.console;
 };
-
-// The characters of row y (1-based) of the visible screen, columns x1..x2.
-std::string screen_text(const screen::Console& con, int y, int x1 = 1, int x2 = 80);
-// The whole visible screen as 25 lines, for failure messages.
-std::string screen_dump(const screen::Console& con);
-std::uint8_t attr_at(const screen::Console& con, int x, int y);
-std::uint8_t char_at(const screen::Console& con, int x, int y);
-// True when the text appears somewhere on row y.
-bool row_contains(const screen::Console& con, int y, const std::string& text);
-// Where the text first stands on the screen (column, row), or {0, 0}.
-std::pair<int, int> find_text(const screen::Console& con, const std::string& text);
-// The attribute of a menu topic's first character; a failure when it is not on the screen.
-std::uint8_t topic_colour(const screen::Console& con, const std::string& topic);
 
 }  // namespace testing_support

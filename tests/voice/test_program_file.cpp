@@ -2,11 +2,14 @@
 
 #include "support/case_name.h"
 #include "support/program_file_fixture.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 #include "voice/checksum.h"
 #include "voice/program_file.h"
 
 namespace {
+
+using screen::Colour;
 
 using testing_support::PrintTo;
 using testing_support::TestMachine;
@@ -97,14 +100,11 @@ TEST_F(FarewellSectionPlay, DamageWarningStandsInRedUntilAKey) {
     m.keys.type(13);
     voice::show_damaged_program_warning(m.con);
     EXPECT_EQ(m.keys.pending(), 0u);
-    bool found = false;
-    for (int y = 1; y <= 25; ++y) {
-        if (testing_support::row_contains(m.con, y, "The program file OVANEDIT has been damaged")) {
-            found = true;
-            EXPECT_EQ(testing_support::attr_at(m.con, 40, y) >> 4, 4);  // on red
-        }
-    }
-    EXPECT_TRUE(found) << testing_support::screen_dump(m.con);
+    const int y = testing_support::find_text(m.con, "The program file OVANEDIT has been damaged").second;
+    ASSERT_NE(y, 0) << testing_support::screen_dump(m.con);
+    // Yellow on red: the middle of the warning's row.
+    EXPECT_TRUE(testing_support::screen_shows(
+        m.con, {.left = 40, .top = y, .colours = {"r"}, .legend = {{'r', {Colour::yellow, Colour::red}}}}));
 }
 
 }  // namespace

@@ -16,13 +16,17 @@
 #include "screen/windows.h"
 #include "support/case_name.h"
 #include "support/file_size_limit.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
-#include "voice/library_files.h"
+#include "text/text.h"
 #include "voice/library_browser.h"
+#include "voice/library_files.h"
 #include "voice/library_lookup.h"
 #include "voice/voice_editor.h"
 
 namespace {
+
+using screen::attribute;
 
 using screen::Colour;
 
@@ -68,12 +72,11 @@ protected:
     // Checks the rows under the list at the moment the script reaches this point.
     void expect_phrase_rows(std::vector<std::string> names) {
         m.keys.then([this, names](platform::ScriptedInput&) {
-            EXPECT_EQ(screen_text(m.con, 17, 5, 18), "Your phrase : ") << screen_dump(m.con);
-            for (std::size_t i = 0; i < 5; ++i) {
-                const std::string shown = screen_text(m.con, 18 + static_cast<int>(i), 5, 20);
-                EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), i < names.size() ? names[i] : "")
-                    << "row " << 18 + i << "\n" << screen_dump(m.con);
-            }
+            EXPECT_TRUE(screen_shows(m.con, {.left = 5, .top = 17, .text = {"Your phrase : "}})) << screen_dump(m.con);
+            std::vector<std::string> rows;
+            for (std::size_t i = 0; i < 5; ++i)
+                rows.push_back(text::pad_right(i < names.size() ? names[i] : "", 16, ' '));
+            EXPECT_TRUE(screen_shows(m.con, {.left = 5, .top = 18, .text = rows}));
         });
     }
     TestMachine m;
@@ -84,10 +87,11 @@ protected:
 
 TEST_F(VoiceEditor, MenuStandsInAYellowOnBlueWindowUnderTheTitleBar) {
     run_until_dry();
-    EXPECT_TRUE(row_contains(m.con, 2, "* * *  Norwend  VOICE EDITOR  * * *"));
-    EXPECT_EQ(attr_at(m.con, 40, 2), screen::attribute({Colour::white, Colour::blue}));
-    EXPECT_EQ(char_at(m.con, 26, 9), 201);
-    EXPECT_EQ(char_at(m.con, 54, 17), 188);
+    EXPECT_TRUE(screen_has(m.con, "* * *  Norwend  VOICE EDITOR  * * *", row(2)));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 40, .top = 2, .colours = {"W"}, .legend = {{'W', {Colour::white, Colour::blue}}}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 26, .top = 9, .text = {"╔"}}));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 54, .top = 17, .text = {"╝"}}));
     const char* items[] = {"Create a Voice File", "Play a Voice File", "Delete a Voice File", "New Voice Files",
                            "Return"};
     // Inside the pick list's ring, which stands on the window's first inside row and column.
@@ -109,7 +113,7 @@ TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChos
     write_library(m.dir, {hello, well_done, goodbye});
     open_clip(2);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_EQ(find_text(m.con, "hello").first, 0) << "the list is closed under the actions";
+        EXPECT_FALSE(screen_has(m.con, "hello")) << "the list is closed under the actions";
     });
     pick(test_sound);
     leave_from_actions();
@@ -123,8 +127,10 @@ TEST_F(VoiceEditor, AnIndexOfThreeRecordsListsThreeNamesAndTestSoundPlaysTheChos
     EXPECT_EQ(find_text(listing.con, "hello").second, 6) << screen_dump(listing.con);
     EXPECT_EQ(find_text(listing.con, "well done").second, 7);
     EXPECT_EQ(find_text(listing.con, "goodbye").second, 8);
-    EXPECT_TRUE(row_contains(listing.con, 25, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit"));
-    EXPECT_EQ(attr_at(listing.con, 1, 25), screen::attribute({Colour::yellow, Colour::red}));
+    EXPECT_TRUE(
+        screen_has(listing.con, "ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit", row(25)));
+    EXPECT_TRUE(screen_shows(
+        listing.con, {.left = 1, .top = 25, .colours = {"y"}, .legend = {{'y', {Colour::yellow, Colour::red}}}}));
 }
 
 TEST_F(VoiceEditor, TwoClipsMakeAPhraseThatPlaysAndSavesAsTheirBytesJoined) {
@@ -174,9 +180,8 @@ TEST_P(SavingAPhrase, WritesTheBaseNameWithVoiHereAndDiscardsThePhrase) {
     open_clip(1);
     pick(add_to_phrase);
     pick(save_phrase);
-    m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_TRUE(row_contains(m.con, 17, "Enter name of VOICE file: ")) << screen_dump(m.con);
-    });
+    m.keys.then(
+        [this](platform::ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "Enter name of VOICE file: ", row(17))); });
     m.keys.type_text(c.typed).type(k::enter);
     // Back in the list, the phrase gone: testing it plays nothing.
     pick(1);
@@ -222,8 +227,8 @@ TEST_P(AnUnsavableName, IsToldAndThePhraseIsKept) {
     pick(save_phrase);
     m.keys.type_text(GetParam().typed).type(k::enter);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, GetParam().told).first, 0) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
+        EXPECT_TRUE(screen_has(m.con, GetParam().told));
+        EXPECT_TRUE(screen_has(m.con, "Your phrase is kept"));
     });
     m.keys.type(' ');
     pick(test_phrase);
@@ -262,7 +267,7 @@ TEST_F(VoiceEditor, DeletePhraseAndEscInTheListDiscardThePhrase) {
     open_clip(1);
     pick(add_to_phrase);
     pick(delete_phrase);
-    m.keys.then([this](platform::ScriptedInput&) { EXPECT_FALSE(row_contains(m.con, 17, "Your phrase")); });
+    m.keys.then([this](platform::ScriptedInput&) { EXPECT_FALSE(screen_has(m.con, "Your phrase", row(17))); });
     pick(2);
     pick(add_to_phrase);
     m.keys.type({k::esc, k::esc});  // the actions, then the list: back in the menu
@@ -311,9 +316,7 @@ TEST_F(VoiceEditor, AClipThatWouldTakeThePhrasePast60000BytesIsRefusedWithABeep)
     pick(2);
     pick(add_to_phrase);
     expect_phrase_rows({"long one"});
-    m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_TRUE(row_contains(m.con, 23, "60,000 bytes")) << screen_dump(m.con);
-    });
+    m.keys.then([this](platform::ScriptedInput&) { EXPECT_TRUE(screen_has(m.con, "60,000 bytes", row(23))); });
     pick(test_phrase);
     leave_from_actions();
     run();
@@ -355,8 +358,7 @@ TEST_F(VoiceEditor, AnIndexThatListsNoClipIsTold) {
         one.dir.write("xmplvoi.ndx", index);
         one.keys.type(k::enter);
         one.keys.then([&one](platform::ScriptedInput&) {
-            EXPECT_NE(find_text(one.con, "xmplvoi.ndx is an index that lists no clip of xmplvoi.lib").first, 0)
-                << screen_dump(one.con);
+            EXPECT_TRUE(screen_has(one.con, "xmplvoi.ndx is an index that lists no clip of xmplvoi.lib"));
         });
         one.keys.type({' ', k::esc});
         voice::run_voice_editor(one.session);
@@ -430,9 +432,10 @@ TEST_P(AMissingLibraryFile, IsToldOnAClearedScreenAndNamedInTheError) {
     } catch (const platform::RunError& e) {
         EXPECT_EQ(e.file(), c.missing);
     }
-    EXPECT_EQ(screen_text(m.con, 1, 1, static_cast<int>(c.message.size())), c.message) << screen_dump(m.con);
-    EXPECT_EQ(attr_at(m.con, 1, 1), screen::attribute({Colour::light_grey, Colour::black}));
-    EXPECT_TRUE(row_contains(m.con, 2, std::string(80, ' ')));
+    EXPECT_TRUE(screen_shows(m.con, {.left = 1, .top = 1, .text = {c.message}})) << screen_dump(m.con);
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = 1, .top = 1, .colours = {"w"}, .legend = {{'w', {Colour::light_grey, Colour::black}}}}));
+    EXPECT_TRUE(screen_has(m.con, std::string(80, ' '), row(2)));
     EXPECT_GE(m.clock.now_ms(), c.wait_ms - 200);
 }
 
@@ -483,9 +486,7 @@ TEST_P(AVoiceFileThatIsNoFile, IsNeitherPlayedNorErased) {
     m.keys.type_text("odd").type(k::enter);
     pick(3);
     m.keys.type_text("odd").type(k::enter);
-    m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_EQ(find_text(m.con, "Are you sure").first, 0) << screen_dump(m.con);
-    });
+    m.keys.then([this](platform::ScriptedInput&) { EXPECT_FALSE(screen_has(m.con, "Are you sure")); });
     m.keys.type(k::esc);
     run();
     EXPECT_TRUE(played().empty());
@@ -533,7 +534,7 @@ TEST_F(VoiceEditor, AVoiceFileThatAnotherWindowHasIsNotErased) {
     pick(3);
     m.keys.type_text("hello").type(k::enter);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "hello.VOI is being edited in another window").first, 0) << screen_dump(m.con);
+        EXPECT_TRUE(screen_has(m.con, "hello.VOI is being edited in another window"));
     });
     m.keys.type({k::enter, k::esc});
     run();
@@ -550,8 +551,8 @@ TEST_F(VoiceEditor, APhraseThatCouldNotBeSavedIsKeptToSaveAgain) {
     pick(save_phrase);
     m.keys.type_text("greet").type(k::enter);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_NE(find_text(m.con, "greet.voi could not be saved: it would be larger").first, 0) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, "Your phrase is kept").first, 0);
+        EXPECT_TRUE(screen_has(m.con, "greet.voi could not be saved: it would be larger"));
+        EXPECT_TRUE(screen_has(m.con, "Your phrase is kept"));
     });
     m.keys.type(k::enter);
     m.keys.then([&](platform::ScriptedInput&) { full_disk.reset(); });
@@ -565,13 +566,14 @@ TEST_F(VoiceEditor, APhraseThatCouldNotBeSavedIsKeptToSaveAgain) {
 TEST_F(VoiceEditor, NewVoiceFilesTellsHowToMakeThemAndWhereTheLibraryLives) {
     pick(4);
     m.keys.then([this](platform::ScriptedInput&) {
-        EXPECT_EQ(char_at(m.con, 3, 2), 201);
-        EXPECT_EQ(attr_at(m.con, 3, 2), screen::attribute({Colour::black, Colour::cyan}));
-        EXPECT_NE(find_text(m.con, "ovanvoice IN.wav OUT.voi").first, 0) << screen_dump(m.con);
-        EXPECT_NE(find_text(m.con, "10,000 bytes").first, 0);
-        EXPECT_NE(find_text(m.con, "4.8 seconds").first, 0);
-        EXPECT_NE(find_text(m.con, "xmplvoi.lib").first, 0);
-        EXPECT_NE(find_text(m.con, "share/ovanter").first, 0);
+        EXPECT_TRUE(screen_shows(
+            m.con,
+            {.left = 3, .top = 2, .text = {"╔"}, .colours = {"k"}, .legend = {{'k', {Colour::black, Colour::cyan}}}}));
+        EXPECT_TRUE(screen_has(m.con, "ovanvoice IN.wav OUT.voi"));
+        EXPECT_TRUE(screen_has(m.con, "10,000 bytes"));
+        EXPECT_TRUE(screen_has(m.con, "4.8 seconds"));
+        EXPECT_TRUE(screen_has(m.con, "xmplvoi.lib"));
+        EXPECT_TRUE(screen_has(m.con, "share/ovanter"));
     });
     m.keys.type({' ', k::esc});
     run();

@@ -5,6 +5,7 @@
 
 #include "screen/draw.h"
 #include "support/case_name.h"
+#include "support/screen_check.h"
 #include "support/test_machine.h"
 #include "voice/voice_playback.h"
 
