@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "music/music_player.h"
-#include "platform/audio/audio_synth.h"
 #include "platform/audio/alsa_device.h"
+#include "platform/audio/audio_synth.h"
 #include "platform/audio/card_speaker.h"
 #include "platform/audio/wav_file.h"
 #include "platform/audio/wav_speaker.h"
@@ -40,7 +40,8 @@ std::vector<float> render_tone(unsigned hz, std::size_t frames) {
 void BM_TonePitch(benchmark::State& state) {
     double worst = 0.0;
     for (auto _ : state) {
-        for (unsigned hz : {33u, 55u, 65u, 110u, 131u, 220u, 262u, 440u, 523u, 880u, 1047u, 1760u, 2093u, 3520u, 4186u, 7040u, 7902u}) {
+        for (unsigned hz : {33u, 55u, 65u, 110u, 131u, 220u, 262u, 440u, 523u, 880u, 1047u, 1760u, 2093u, 3520u, 4186u,
+                            7040u, 7902u}) {
             const auto s = render_tone(hz, 2 * platform::output_rate_hz);
             const double pitch = audio_analysis::measured_pitch(std::span<const float>(s).subspan(4800), rate);
             worst = std::max(worst, std::fabs(pitch / platform::tone_pitch_hz(platform::tone_divisor(hz)) - 1.0));
@@ -99,7 +100,12 @@ void BM_TuneBoundaries(benchmark::State& state) {
     state.counters["note_start_spread_frames"] = double(spread);
     state.counters["drift_frames_first_to_last"] = double(drift);
 }
-BENCHMARK(BM_TuneBoundaries)->Args({100, 0})->Args({40, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TuneBoundaries)
+    ->Args({100, 0})
+    ->Args({40, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Everything that is not a harmonic of a 7902 Hz tone, relative to its fundamental.
 void BM_AliasAt7902(benchmark::State& state) {
@@ -148,7 +154,8 @@ void BM_RenderSecond(benchmark::State& state) {
         SpeakerSynth synth;
         if (clip) synth.apply({SpeakerEvent::Kind::clip, 0, 0, bits.data(), bits.size()});
         else synth.apply({SpeakerEvent::Kind::tone, 0, platform::tone_divisor(7902)});
-        for (std::size_t at = 0; at < out.size(); at += 256) synth.render(out.data() + at, std::min<std::size_t>(256, out.size() - at));
+        for (std::size_t at = 0; at < out.size(); at += 256)
+            synth.render(out.data() + at, std::min<std::size_t>(256, out.size() - at));
         benchmark::DoNotOptimize(out.data());
     }
     // Share of one core needed to keep up in real time.
@@ -160,7 +167,8 @@ BENCHMARK(BM_RenderSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 double cpu_seconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
 // On ALSA's null device, held to the clock as a card would be: the CPU of the whole

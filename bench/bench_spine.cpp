@@ -32,8 +32,7 @@ void BM_MainMenuHighlightMoveBytes(benchmark::State& state) {
         m.keys.type({keys::right});
         try {
             app::run_main_menu(session);
-        } catch (const platform::ScriptExhausted&) {
-        }
+        } catch (const platform::ScriptExhausted&) {}
         // The first present draws the whole screen; the second shows the move.
         bytes = display.byte_counts.at(1);
     }
@@ -73,8 +72,7 @@ void BM_StartUpToFirstMainMenu(benchmark::State& state) {
         screen::Session session(machine);
         try {
             app::run_ovanter(session, {section, 1});
-        } catch (const ImpatientInput::MenuReached&) {
-        }
+        } catch (const ImpatientInput::MenuReached&) {}
     }
 }
 BENCHMARK(BM_StartUpToFirstMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -101,8 +99,7 @@ void BM_StartUpToFirstTitleScreen(benchmark::State& state) {
         screen::Session session(machine);
         try {
             app::run_ovanter(session, {section, 1});
-        } catch (const FirstFrameDisplay::Shown&) {
-        }
+        } catch (const FirstFrameDisplay::Shown&) {}
     }
 }
 BENCHMARK(BM_StartUpToFirstTitleScreen)->Unit(benchmark::kMicrosecond)->Iterations(50);

@@ -44,7 +44,8 @@ std::size_t mapped_libraries(pid_t pid) {
     std::set<std::string> libraries;
     for (std::string line; std::getline(maps, line);) {
         const auto path = line.find('/');
-        if (path != std::string::npos && line.find(".so", path) != std::string::npos) libraries.insert(line.substr(path));
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            libraries.insert(line.substr(path));
     }
     return libraries.size();
 }
@@ -85,8 +86,7 @@ FirstFrame first_frame(const Launch& launch) {
     }
     kill(pid, SIGTERM);
     // The program gives the terminal back on its way out: read it away until it has gone.
-    while (read(terminal, buffer, sizeof buffer) > 0) {
-    }
+    while (read(terminal, buffer, sizeof buffer) > 0) {}
     waitpid(pid, nullptr, 0);
     close(terminal);
     return result;

@@ -21,7 +21,8 @@ CellGrid menu_screen() {
     for (int row = 6; row < 18; ++row) {
         for (int column = 25; column < 55; ++column) {
             const bool edge = row == 6 || row == 17 || column == 25 || column == 54;
-            cells[static_cast<std::size_t>(row * 80 + column)] = {static_cast<std::uint8_t>(edge ? 205 : 'a' + row), 0x1e};
+            cells[static_cast<std::size_t>(row * 80 + column)] = {static_cast<std::uint8_t>(edge ? 205 : 'a' + row),
+                                                                  0x1e};
         }
     }
     return cells;
@@ -29,7 +30,8 @@ CellGrid menu_screen() {
 
 // Row `row` of the box, columns 27..51, in the highlight colour or not.
 void set_highlight(CellGrid& cells, int row, bool on) {
-    for (int column = 27; column < 52; ++column) cells[static_cast<std::size_t>(row * 80 + column)].attr = on ? 0x70 : 0x1e;
+    for (int column = 27; column < 52; ++column)
+        cells[static_cast<std::size_t>(row * 80 + column)].attr = on ? 0x70 : 0x1e;
 }
 
 void HighlightMove(benchmark::State& state) {

@@ -73,7 +73,9 @@ Figures measure_farewell() {
     // Pauses: the recording's quiet frames, and the padding after it, away from sound by a
     // frame on either side.
     const double loudest = *std::max_element(loudness.begin(), loudness.end());
-    const auto quiet = [&](std::size_t i) { return i >= loudness.size() || audio_analysis::dbfs(loudness[i] / loudest) < -pause_below_db; };
+    const auto quiet = [&](std::size_t i) {
+        return i >= loudness.size() || audio_analysis::dbfs(loudness[i] / loudest) < -pause_below_db;
+    };
     double power = 0.0;
     std::size_t frames = 0;
     for (std::size_t i = 1; i + 1 < whine.size(); ++i) {
@@ -91,7 +93,8 @@ Figures measure_farewell() {
     };
     const auto five_ms = static_cast<std::size_t>(platform::ms_to_frames(5));
     f.end_last_5ms_peak_dbfs = peak(std::span<const float>(out).subspan(clip_end - five_ms, five_ms));
-    f.after_end_peak_dbfs = peak(std::span<const float>(out).subspan(clip_end, static_cast<std::size_t>(platform::ms_to_frames(100))));
+    f.after_end_peak_dbfs =
+        peak(std::span<const float>(out).subspan(clip_end, static_cast<std::size_t>(platform::ms_to_frames(100))));
     return f;
 }
 
@@ -139,8 +142,8 @@ void BM_PhraseLibraryEndsAndJoins(benchmark::State& state) {
             const auto second = bytes_of(clips[i + 1]);
             pair.insert(pair.end(), second.begin(), second.end());
             const auto joined = played(pair);
-            const auto steps = audio_analysis::join_steps(joined, rate, lead_ms, end / 48, lead_ms + platform::clip_length_ms(pair.size()),
-                                                          join_margin_ms);
+            const auto steps = audio_analysis::join_steps(
+                joined, rate, lead_ms, end / 48, lead_ms + platform::clip_length_ms(pair.size()), join_margin_ms);
             ratios.push_back(steps.join / steps.speech);
             if (steps.join > steps.speech) ++joins_over_speech;
         }

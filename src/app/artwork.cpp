@@ -31,7 +31,7 @@ constexpr Letter letter_t{"########", "   ##   ", "   ##   ", "   ##   ", "   ##
 constexpr Letter letter_e{"########", "##      ", "##      ", "######  ", "##      ", "##      ", "########"};
 constexpr Letter letter_r{"####### ", "##    ##", "##    ##", "####### ", "##  ##  ", "##   ## ", "##    ##"};
 constexpr std::array<const Letter*, 7> product_name{&letter_o, &letter_v, &letter_a, &letter_n,
-                                                   &letter_t, &letter_e, &letter_r};
+                                                    &letter_t, &letter_e, &letter_r};
 
 bool solid(int column, int row) {
     const int pitch = letter_width + letter_gap;
@@ -48,10 +48,8 @@ void draw_block_letters(screen::Console& con, int left, int top, screen::Colours
     const int width = static_cast<int>(product_name.size()) * (letter_width + letter_gap) - letter_gap;
     for (int row = 0; row <= letter_height; ++row)
         for (int column = 0; column <= width; ++column) {
-            if (solid(column, row))
-                con.put(left + column, top + row, full_block, attr);
-            else if (solid(column - 1, row - 1))
-                con.put(left + column, top + row, light_shade, attr);
+            if (solid(column, row)) con.put(left + column, top + row, full_block, attr);
+            else if (solid(column - 1, row - 1)) con.put(left + column, top + row, light_shade, attr);
         }
 }
 
@@ -68,10 +66,24 @@ void draw_first_title(screen::Console& con) {
         {0, 19, "Press a key or a mouse button to go on", Colour::light_grey},
     };
     screen::fill_area(con, {1, 1, 80, 25}, {Colour::blue, Colour::black}, 177);
-    screen::draw_text_window(con, {.left = 12, .top = 4, .right = 68, .bottom = 21, .frame_fg = Colour::yellow, .bg = Colour::blue, .box = BoxStyle::shadowed_double,
-                                   .text_fg = Colour::white, .lines = lines});
-    screen::draw_text_window(con, {.left = 14, .top = 5, .right = 66, .bottom = 7, .frame_fg = Colour::white, .bg = Colour::red, .box = BoxStyle::double_line,
-                                   .text_fg = Colour::white, .lines = name_line});
+    screen::draw_text_window(con, {.left = 12,
+                                   .top = 4,
+                                   .right = 68,
+                                   .bottom = 21,
+                                   .frame_fg = Colour::yellow,
+                                   .bg = Colour::blue,
+                                   .box = BoxStyle::shadowed_double,
+                                   .text_fg = Colour::white,
+                                   .lines = lines});
+    screen::draw_text_window(con, {.left = 14,
+                                   .top = 5,
+                                   .right = 66,
+                                   .bottom = 7,
+                                   .frame_fg = Colour::white,
+                                   .bg = Colour::red,
+                                   .box = BoxStyle::double_line,
+                                   .text_fg = Colour::white,
+                                   .lines = name_line});
 }
 
 void draw_second_title_artwork(screen::Console& con) {

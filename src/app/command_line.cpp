@@ -17,9 +17,7 @@ namespace {
 constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
 
-CommandLine usage_error(std::string error) {
-    return {CommandLine::Action::usage_error, {}, std::move(error)};
-}
+CommandLine usage_error(std::string error) { return {CommandLine::Action::usage_error, {}, std::move(error)}; }
 
 // Prints text on stdout; 0 when it all got there, 1 otherwise (a full disk, a closed pipe).
 int print(const std::string& text) {
@@ -91,9 +89,7 @@ std::string help_text(const std::optional<std::filesystem::path>& instructions) 
 
 std::string version_text() { return "ovanedit (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE; }
 
-bool linear_requested_by(const char* value) {
-    return value != nullptr && text::on_off_word(value).value_or(false);
-}
+bool linear_requested_by(const char* value) { return value != nullptr && text::on_off_word(value).value_or(false); }
 
 TakenCommandLine take_command_line(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -104,14 +100,12 @@ TakenCommandLine take_command_line(int argc, char** argv) {
             const auto folders = platform::shipped_data_folders(std::filesystem::current_path(error));
             return {print(help_text(platform::find_shipped_file("INSTRUCT.OVN", folders)))};
         }
-        case CommandLine::Action::version:
-            return {print(version_text())};
+        case CommandLine::Action::version: return {print(version_text())};
         case CommandLine::Action::usage_error:
             platform::print_error_line("ovanedit: " + line.error);
             std::fputs(usage_text().c_str(), stderr);
             return {exit_usage};
-        case CommandLine::Action::run:
-            break;
+        case CommandLine::Action::run: break;
     }
     if (!line.folder.empty()) {
         std::error_code error;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "app/utilities_menu.h"
 #include "author/editor_workflow.h"
 #include "author/editors.h"
 #include "author/source_name.h"
-#include "app/utilities_menu.h"
 #include "play/choice_player.h"
 #include "play/quiz_player.h"
 #include "play/test_player.h"
@@ -28,9 +28,8 @@ namespace {
 enum class Topic { edit_quiz = 1, view_quiz, edit_test, view_test, edit_choice, view_choice, utilities, other, quit };
 
 constexpr std::array<const char*, 9> topic_texts{
-    "Create/Edit a Quiz",       "View a Quiz",           "Create/Edit a Test",
-    "View a Test",              "Create/Edit Mult-Choice ", "View Mult-Choice Test ",
-    "Utility Programs ",        "Other Programs",        "Quit"};
+    "Create/Edit a Quiz",     "View a Quiz",       "Create/Edit a Test", "View a Test", "Create/Edit Mult-Choice ",
+    "View Mult-Choice Test ", "Utility Programs ", "Other Programs",     "Quit"};
 
 // Runs the topic's action; false for "Quit".
 bool perform(screen::Session& session, Topic topic) {
@@ -129,8 +128,15 @@ void show_other_programs(screen::Console& con) {
         {0, 17, "Press any key to return to the menu.", Colour::light_cyan},
     };
     screen::draw_title_frame(con, screen::program_title);
-    screen::draw_text_window(con, {.left = 10, .top = 5, .right = 70, .bottom = 19, .frame_fg = Colour::white, .bg = Colour::blue, .box = BoxStyle::shadowed_double,
-                                   .text_fg = Colour::white, .lines = lines});
+    screen::draw_text_window(con, {.left = 10,
+                                   .top = 5,
+                                   .right = 70,
+                                   .bottom = 19,
+                                   .frame_fg = Colour::white,
+                                   .bg = Colour::blue,
+                                   .box = BoxStyle::shadowed_double,
+                                   .text_fg = Colour::white,
+                                   .lines = lines});
     screen::cursor_hidden(con);
     screen::read_key_or_button(con);
 }

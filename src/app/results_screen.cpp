@@ -55,9 +55,9 @@ void draw_list_help(screen::Console& con) {
     screen::draw_box(con, {1, 24, screen::columns, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
     screen::write_at(con, 2, 24, {Colour::black, Colour::cyan},
                      text::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", 78, ' '));
-    screen::write_at(con, 2, 25, {Colour::black, Colour::cyan},
-                     text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.",
-                                         78, ' '));
+    screen::write_at(
+        con, 2, 25, {Colour::black, Colour::cyan},
+        text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", 78, ' '));
 }
 
 // The table's rows in a list whose top edge carries the headings; the row picked (from
@@ -88,11 +88,20 @@ void show_note(screen::Console& con, std::string_view headline, std::string_view
                const std::filesystem::path& path = {}) {
     const std::string detail_line = fitted(detail, 70);
     const std::string path_line = fitted(path.string(), 70);
-    const screen::TextLine lines[] = {
-        {0, 10, headline}, {0, 12, detail_line}, {0, 13, path_line}, {0, 15, "Press any key to continue.", Colour::light_cyan}};
+    const screen::TextLine lines[] = {{0, 10, headline},
+                                      {0, 12, detail_line},
+                                      {0, 13, path_line},
+                                      {0, 15, "Press any key to continue.", Colour::light_cyan}};
     screen::show_text_window(con,
-                             {.left = 4, .top = 8, .right = 77, .bottom = 17, .frame_fg = Colour::white, .bg = Colour::blue,
-                              .box = BoxStyle::shadowed_double, .text_fg = Colour::white, .lines = lines},
+                             {.left = 4,
+                              .top = 8,
+                              .right = 77,
+                              .bottom = 17,
+                              .frame_fg = Colour::white,
+                              .bg = Colour::blue,
+                              .box = BoxStyle::shadowed_double,
+                              .text_fg = Colour::white,
+                              .lines = lines},
                              screen::until_key);
 }
 
@@ -103,12 +112,17 @@ constexpr std::string_view missed_help =
     "Press <ENTER> to see the questions, the most often missed first.  Arrow keys to move.";
 constexpr std::string_view quit_help = "Press <ENTER> to return to the list of sets.  Arrow keys to move.";
 const screen::OptionBar set_bar{{{18, "Plays", plays_help}, {36, "Missed", missed_help}, {56, "Quit", quit_help}}};
-namespace set_item { constexpr int plays = 1, missed = 2, quit = 3; }
+namespace set_item {
+constexpr int plays = 1, missed = 2, quit = 3;
+}
 
 class SetResults {
 public:
     SetResults(screen::Console& con, results::Store& store, const results::SetSummary& set)
-        : con_(con), store_(store), set_(set), plays_(store.plays({.set_file = set.set.file})),
+        : con_(con),
+          store_(store),
+          set_(set),
+          plays_(store.plays({.set_file = set.set.file})),
           questions_(store.questions({.set_file = set.set.file})) {}
 
     void run() {
@@ -159,7 +173,8 @@ private:
             screen::write_at(con_, left + 2, row, {Colour::black, Colour::cyan}, results::band_label(band));
             screen::clear_area(con_, {track, row, track + track_cells - 1, row}, {Colour::yellow, Colour::black});
             screen::write_at(con_, track, row, {Colour::yellow, Colour::black}, bar);
-            screen::write_at(con_, track + track_cells + 1, row, {Colour::black, Colour::cyan}, right_aligned(std::to_string(count), 5));
+            screen::write_at(con_, track + track_cells + 1, row, {Colour::black, Colour::cyan},
+                             right_aligned(std::to_string(count), 5));
         }
     }
 
@@ -170,12 +185,15 @@ private:
         int row = first_row;
         for (const results::QuestionSummary& question : questions_) {
             if (row == first_row + rows || question.missed() == 0) break;
-            screen::write_at(con_, left + 2, row, {Colour::black, Colour::cyan}, text::pad_right(shown(question.question), text_width, ' '));
+            screen::write_at(con_, left + 2, row, {Colour::black, Colour::cyan},
+                             text::pad_right(shown(question.question), text_width, ' '));
             screen::write_at(con_, left + 3 + text_width, row, {Colour::blue, Colour::cyan},
                              right_aligned(results::percent_text(question.percent_right()), 4));
             ++row;
         }
-        if (row == first_row) screen::write_centred(con_, left, right, first_row, {Colour::black, Colour::cyan}, "No question was missed.");
+        if (row == first_row)
+            screen::write_centred(con_, left, right, first_row, {Colour::black, Colour::cyan},
+                                  "No question was missed.");
     }
 
     // The plays, newest first; a play picked shows what each of its questions got.
@@ -207,7 +225,8 @@ void browse_sets(screen::Console& con, results::Store& store, const std::filesys
     const results::Table table = results::sets_table(sets);
     for (;;) {
         screen::draw_title_frame(con, " Results ", {.shaded = true});
-        screen::write_centred(con, 2, 79, 22, {Colour::white, Colour::blue}, " Kept in " + fitted(database.string(), 66) + " ");
+        screen::write_centred(con, 2, 79, 22, {Colour::white, Colour::blue},
+                              " Kept in " + fitted(database.string(), 66) + " ");
         const int picked = pick_row(con, table, 3, 17);
         if (picked == 0) return;
         SetResults(con, store, sets[static_cast<std::size_t>(picked - 1)]).run();

@@ -41,8 +41,16 @@ void show_instructions_note(screen::Console& con) {
         {22, 11, "For instructions on creating Quizzes"},
         {22, 12, "see the file INSTRUCT.OVN"},
     };
-    screen::show_text_window(con, {.left = 20, .top = 10, .right = 60, .bottom = 13, .frame_fg = Colour::yellow, .bg = Colour::red, .box = BoxStyle::double_line,
-                                   .text_fg = Colour::yellow, .lines = lines},
+    screen::show_text_window(con,
+                             {.left = 20,
+                              .top = 10,
+                              .right = 60,
+                              .bottom = 13,
+                              .frame_fg = Colour::yellow,
+                              .bg = Colour::red,
+                              .box = BoxStyle::double_line,
+                              .text_fg = Colour::yellow,
+                              .lines = lines},
                              instructions_ms);
 }
 

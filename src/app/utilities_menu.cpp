@@ -17,8 +17,8 @@ namespace {
 
 enum class Topic { instructions = 1, voice_editor, music_editor, executable_files, results, quit };
 
-constexpr std::array<const char*, 6> topic_texts{"Instructions", "Adding a Voice File", "Adding a Music File",
-                                                 "Executable Files", "Results",           "Quit"};
+constexpr std::array<const char*, 6> topic_texts{
+    "Instructions", "Adding a Voice File", "Adding a Music File", "Executable Files", "Results", "Quit"};
 
 // Help windows: black on cyan with a double frame, their lines in the same colours.
 constexpr screen::Colour help_fg = Colour::black;
@@ -53,8 +53,15 @@ constexpr screen::TextLine executable_files_lines[] = {
 
 void show_help(screen::Console& con, const screen::Rect& box, std::span<const screen::TextLine> lines) {
     screen::show_text_window(con,
-                             {.left = box.left, .top = box.top, .right = box.right, .bottom = box.bottom, .frame_fg = help_fg,
-                              .bg = help_bg, .box = help_box, .text_fg = help_fg, .lines = lines},
+                             {.left = box.left,
+                              .top = box.top,
+                              .right = box.right,
+                              .bottom = box.bottom,
+                              .frame_fg = help_fg,
+                              .bg = help_bg,
+                              .box = help_box,
+                              .text_fg = help_fg,
+                              .lines = lines},
                              screen::until_key);
 }
 

@@ -37,7 +37,7 @@ constexpr TextWindow correct_help = help_window({.left = 4, .top = 10, .right = 
 constexpr TextWindow wrong_help = help_window({.left = 2, .top = 10, .right = 78, .bottom = 15}, wrong_help_lines);
 
 constexpr EntryHelp choice_helps[] = {
-    {0, 3, &question_lines_help}, {4, 4, &correct_help},      {5, 8, &wrong_help},
+    {0, 3, &question_lines_help}, {4, 4, &correct_help},       {5, 8, &wrong_help},
     {9, 9, &review_key_help},     {10, 16, &review_text_help},
 };
 

@@ -32,13 +32,13 @@ using QuestionTexts = std::vector<std::string*> (*)(sets::QuestionRecord& record
 
 struct EditorKind {
     sets::SetKind kind;
-    std::string_view screen_title;   // the frame title of the question screens
-    std::string_view kind_text;      // the first line of the set information box
-    std::span<const FieldSpec> form; // the question form
-    QuestionTexts texts;             // what each entry of the form edits
-    std::span<const EntryHelp> help; // the F1 help window of each entry
+    std::string_view screen_title;    // the frame title of the question screens
+    std::string_view kind_text;       // the first line of the set information box
+    std::span<const FieldSpec> form;  // the question form
+    QuestionTexts texts;              // what each entry of the form edits
+    std::span<const EntryHelp> help;  // the F1 help window of each entry
     NumberMark number;
-    Place deleted_mark;              // where "DELETED" stands
+    Place deleted_mark;  // where "DELETED" stands
     // Shown while the source is compacted and the play file written; nullptr for none.
     const TextWindow* closing_note;
     // Whether the editor hides and shows the cursor as it goes (otherwise the cursor

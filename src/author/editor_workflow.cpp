@@ -80,15 +80,14 @@ void draw_question_screen(screen::Console& con, const EditorKind& editor) {
 void show_number(screen::Console& con, const NumberMark& mark, int blank_count, std::int32_t n) {
     const auto [column, row] = mark.place;
     const std::size_t longest = mark.prefix.size() + std::to_string(most_questions).size();
-    screen::write_at(con, column, row, number_colours, blanks(std::max(static_cast<std::size_t>(std::max(blank_count, 0)), longest)));
+    screen::write_at(con, column, row, number_colours,
+                     blanks(std::max(static_cast<std::size_t>(std::max(blank_count, 0)), longest)));
     screen::write_at(con, column, row, number_colours, std::string(mark.prefix) + std::to_string(n));
 }
 
 void show_deleted_mark(screen::Console& con, Place place, bool deleted) {
-    if (deleted)
-        screen::write_at(con, place.column, place.row, deleted_colours, deleted_text);
-    else
-        screen::write_at(con, place.column, place.row, blanked_colours, blanks(deleted_text.size()));
+    if (deleted) screen::write_at(con, place.column, place.row, deleted_colours, deleted_text);
+    else screen::write_at(con, place.column, place.row, blanked_colours, blanks(deleted_text.size()));
 }
 
 // A message in yellow on red at the place, for two seconds or until a key.
@@ -149,10 +148,8 @@ void run_editor_bar(screen::Console& con, const EditorKind& editor, sets::SetFil
         choice = screen::run_option_bar(con, editor_bar(), choice);
         set_cursor(con, editor, screen::CursorShape::normal);
         if (choice == add_item) {
-            if (count >= most_questions)
-                show_refusal(con, set_full_message);
-            else
-                add_question(con, editor, file, count);
+            if (count >= most_questions) show_refusal(con, set_full_message);
+            else add_question(con, editor, file, count);
         } else if (choice == edit_item) {
             set_cursor(con, editor, screen::CursorShape::off);
             if (count == 0) {
@@ -280,9 +277,7 @@ void browse_questions(screen::Console& con, const EditorKind& editor, sets::SetF
                 if (save_question(con, file, n, record, {}))
                     show_deleted_mark(con, editor.deleted_mark, sets::is_deleted(record));
                 break;
-            default:
-                show_deleted_mark(con, editor.deleted_mark, false);
-                return;
+            default: show_deleted_mark(con, editor.deleted_mark, false); return;
         }
     }
 }

@@ -36,7 +36,8 @@ std::string_view shown_part(std::string_view text, int width) {
 }
 
 void blank_field_area(screen::Console& con, const FieldSpec& field) {
-    screen::write_at(con, field.column - 1, field.row, field_colours, std::string(static_cast<std::size_t>(std::max(field.width + 2, 0)), ' '));
+    screen::write_at(con, field.column - 1, field.row, field_colours,
+                     std::string(static_cast<std::size_t>(std::max(field.width + 2, 0)), ' '));
 }
 
 // The fields of a form as the mouse finds them: the field on a cell is item index + 1.
@@ -63,7 +64,12 @@ std::string form_label(std::span<const FieldSpec> fields, std::size_t index) {
 class FieldEditor {
 public:
     FieldEditor(screen::Console& con, std::string& text, int width, int x, int y, std::string label)
-        : con_(con), text_(text), line_(screen::LineBuffer::growing(text, width)), width_(width), x_(x), y_(y),
+        : con_(con),
+          text_(text),
+          line_(screen::LineBuffer::growing(text, width)),
+          width_(width),
+          x_(x),
+          y_(y),
           label_(std::move(label)) {
         line_.set_inserting(true);
     }
@@ -185,7 +191,8 @@ EndKeys editor_end_keys() {
 
 void draw_form_labels(screen::Console& con, std::span<const FieldSpec> fields) {
     for (const FieldSpec& field : fields) {
-        screen::write_at(con, field.column - static_cast<int>(field.label.size()) - 1, field.row, label_colours, field.label);
+        screen::write_at(con, field.column - static_cast<int>(field.label.size()) - 1, field.row, label_colours,
+                         field.label);
         blank_field_area(con, field);
     }
 }
@@ -194,7 +201,8 @@ void show_form_values(screen::Console& con, std::span<const FieldSpec> fields, F
     for (std::size_t i = 0; i < fields.size(); ++i) {
         blank_field_area(con, fields[i]);
         if (i < values.size() && values[i] != nullptr)
-            screen::write_at(con, fields[i].column, fields[i].row, field_colours, shown_part(*values[i], fields[i].width));
+            screen::write_at(con, fields[i].column, fields[i].row, field_colours,
+                             shown_part(*values[i], fields[i].width));
     }
 }
 
@@ -205,8 +213,8 @@ void clear_form_values(screen::Console& con, std::span<const FieldSpec> fields) 
 void show_help_lines(screen::Console& con) {
     static constexpr std::string_view keys_line =
         "F10 - Exit & save changes     F1 - Help      ESC - Exit & abandon changes";
-    static const std::string moves_line = std::string("\x11\xC4\xD9, \x19 Next  \x18 Previous \x1A Cursor Right  ") +
-                                          "\x1B Cursor Left  DEL Delete Char";
+    static const std::string moves_line =
+        std::string("\x11\xC4\xD9, \x19 Next  \x18 Previous \x1A Cursor Right  ") + "\x1B Cursor Left  DEL Delete Char";
     screen::write_at(con, 1, 24, help_colours, text::centre_text(keys_line, 80, ' '));
     screen::write_at(con, 1, 25, help_colours, text::centre_text(moves_line, 80, ' '));
 }

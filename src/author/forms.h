@@ -27,7 +27,7 @@ struct FieldSpec {
 // labelled `label`, the others `continued` (blanks, so the lines read as one text).
 template <std::size_t Count>
 constexpr std::array<FieldSpec, Count> stacked_entries(int column, int row, int width, std::string_view label,
-                                                      std::string_view continued) {
+                                                       std::string_view continued) {
     std::array<FieldSpec, Count> entries{};
     for (std::size_t i = 0; i < Count; ++i)
         entries[i] = {column, row + static_cast<int>(i), width, i == 0 ? label : continued};

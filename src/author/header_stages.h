@@ -6,8 +6,8 @@
 #pragma once
 #include <cstdint>
 
-#include "screen/option_bar.h"
 #include "screen/console.h"
+#include "screen/option_bar.h"
 #include "sets/quiz_set_files.h"
 
 namespace author {

@@ -26,7 +26,8 @@ constexpr TextLine answer_help_lines[] = {
     {5, 12, "chosen, and the Question above is chosen at the Menu."},
     {5, 14, "         Press any key or Mouse Right Button to continue."},
 };
-constexpr TextWindow question_help = help_window({.left = 3, .top = 10, .right = 78, .bottom = 15}, question_help_lines);
+constexpr TextWindow question_help =
+    help_window({.left = 3, .top = 10, .right = 78, .bottom = 15}, question_help_lines);
 constexpr TextWindow answer_help = help_window({.left = 3, .top = 10, .right = 78, .bottom = 15}, answer_help_lines);
 constexpr EntryHelp quiz_helps[] = {{0, 0, &question_help}, {1, 1, &answer_help}};
 

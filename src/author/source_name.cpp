@@ -47,8 +47,7 @@ std::optional<std::string> typed_name(screen::Console& con, std::string_view pat
     screen::write_at(con, 21, 11, prompt_colours, "  Enter filename : ");
     if (platform::files_exist(con.machine().files, pattern))
         screen::write_at(con, 22, 13, prompt_colours, "<ENTER> for directory.  Esc to exit. ");
-    else
-        screen::write_at(con, 26, 13, prompt_colours, "Press Esc to exit");
+    else screen::write_at(con, 26, 13, prompt_colours, "Press Esc to exit");
     std::u32string field(name_width, U' ');
     std::optional<std::string> name;
     for (;;) {
@@ -58,8 +57,9 @@ std::optional<std::string> typed_name(screen::Console& con, std::string_view pat
         const std::string_view fault =
             name && !text::is_blank(*name) ? text::typed_name_fault(text::trim_blanks(*name)) : "";
         if (fault.empty()) break;
-        screen::show_name_fault(con, {.left = window_left + 1, .right = window_right - 1, .row = message_row,
-                                      .colours = prompt_colours}, fault);
+        screen::show_name_fault(
+            con, {.left = window_left + 1, .right = window_right - 1, .row = message_row, .colours = prompt_colours},
+            fault);
     }
     screen::close_window(con);
     return name;

@@ -47,7 +47,7 @@ constexpr TextWindow answer_help = help_window({.left = 3, .top = 10, .right = 7
 constexpr TextWindow matches_help = help_window({.left = 3, .top = 7, .right = 77, .bottom = 18}, matches_help_lines);
 
 constexpr EntryHelp test_helps[] = {
-    {0, 3, &question_lines_help}, {4, 4, &answer_help},       {5, 13, &matches_help},
+    {0, 3, &question_lines_help}, {4, 4, &answer_help},        {5, 13, &matches_help},
     {14, 14, &review_key_help},   {15, 21, &review_text_help},
 };
 

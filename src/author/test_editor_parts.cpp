@@ -36,9 +36,13 @@ constexpr TextLine creating_test_lines[] = {{23, 11, "Creating test. Please wait
 
 }  // namespace
 
-constexpr TextWindow question_lines_help = help_window({.left = 9, .top = 9, .right = 69, .bottom = 14}, question_lines_help_lines);
-constexpr TextWindow review_key_help = help_window({.left = 4, .top = 6, .right = 76, .bottom = 17}, review_key_help_lines);
-constexpr TextWindow review_text_help = help_window({.left = 4, .top = 4, .right = 76, .bottom = 19}, review_text_help_lines);
-constexpr TextWindow creating_test_note = help_window({.left = 20, .top = 10, .right = 60, .bottom = 12}, creating_test_lines);
+constexpr TextWindow question_lines_help =
+    help_window({.left = 9, .top = 9, .right = 69, .bottom = 14}, question_lines_help_lines);
+constexpr TextWindow review_key_help =
+    help_window({.left = 4, .top = 6, .right = 76, .bottom = 17}, review_key_help_lines);
+constexpr TextWindow review_text_help =
+    help_window({.left = 4, .top = 4, .right = 76, .bottom = 19}, review_text_help_lines);
+constexpr TextWindow creating_test_note =
+    help_window({.left = 20, .top = 10, .right = 60, .bottom = 12}, creating_test_lines);
 
 }  // namespace author

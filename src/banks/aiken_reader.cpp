@@ -95,7 +95,9 @@ private:
         bank_.questions.push_back(std::move(q));
     }
 
-    void left_out(int line, std::string why) { bank_.report.push_back({line, ReportLine::Kind::left_out, std::move(why)}); }
+    void left_out(int line, std::string why) {
+        bank_.report.push_back({line, ReportLine::Kind::left_out, std::move(why)});
+    }
 
     ParsedBank bank_;
     std::optional<Pending> pending_;

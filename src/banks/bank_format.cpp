@@ -19,7 +19,8 @@ struct NamedFormat {
     std::string_view name;
     BankFormat format;
 };
-constexpr std::array<NamedFormat, 3> format_names{{{"gift", BankFormat::gift}, {"aiken", BankFormat::aiken}, {"csv", BankFormat::csv}}};
+constexpr std::array<NamedFormat, 3> format_names{
+    {{"gift", BankFormat::gift}, {"aiken", BankFormat::aiken}, {"csv", BankFormat::csv}}};
 
 bool looks_like_csv(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\n");
@@ -63,7 +64,8 @@ std::string_view format_name(BankFormat format) {
 
 std::optional<BankFormat> format_of_bank(std::string_view file_name, std::string_view text) {
     const auto dot = file_name.rfind('.');
-    const std::string extension = dot == std::string_view::npos ? std::string() : text::upper_case(file_name.substr(dot + 1));
+    const std::string extension =
+        dot == std::string_view::npos ? std::string() : text::upper_case(file_name.substr(dot + 1));
     if (extension == "TSV") return BankFormat::csv;
     if (extension == "TXT" && looks_like_gift(text)) return BankFormat::gift;
     if (const auto named = format_named(extension)) return named;

@@ -82,15 +82,18 @@ Columns columns_of(const std::vector<std::string>& header) {
 std::optional<SetKind> kind_named(std::string_view name) {
     const std::string key = column_key(name);
     if (key == "quiz" || key == "pair" || key == "pairs" || key == "matching") return SetKind::quiz;
-    if (key == "test" || key == "typed" || key == "typedanswer" || key == "shortanswer" || key == "short") return SetKind::test;
-    if (key == "multiplechoice" || key == "choice" || key == "mc" || key == "multichoice") return SetKind::multiple_choice;
+    if (key == "test" || key == "typed" || key == "typedanswer" || key == "shortanswer" || key == "short")
+        return SetKind::test;
+    if (key == "multiplechoice" || key == "choice" || key == "mc" || key == "multichoice")
+        return SetKind::multiple_choice;
     return std::nullopt;
 }
 
 // Reads one row of the table into a question.
 class RowReader {
 public:
-    RowReader(const Columns& columns, const CsvRow& row) : columns_(columns), row_(row), used_(row.cells.size(), false) {}
+    RowReader(const Columns& columns, const CsvRow& row)
+        : columns_(columns), row_(row), used_(row.cells.size(), false) {}
 
     // Why the row is left out, when it is.
     std::optional<std::string> read(std::optional<SetKind> kind_of_bank, BankQuestion& q) {
@@ -98,11 +101,13 @@ public:
         std::optional<SetKind> kind = kind_of_bank;
         if (columns_.kind && !cell(columns_.kind).empty()) {
             kind = kind_named(cell(columns_.kind));
-            if (!kind) return "the kind \"" + std::string(cell(columns_.kind)) + "\" is not quiz, test or multiple choice";
+            if (!kind)
+                return "the kind \"" + std::string(cell(columns_.kind)) + "\" is not quiz, test or multiple choice";
         }
-        if (!kind) kind = filled(columns_.correct) || any_filled(columns_.wrong) ? SetKind::multiple_choice
-                          : any_filled(columns_.matches)                        ? SetKind::test
-                                                                                : SetKind::quiz;
+        if (!kind)
+            kind = filled(columns_.correct) || any_filled(columns_.wrong) ? SetKind::multiple_choice
+                   : any_filled(columns_.matches)                         ? SetKind::test
+                                                                          : SetKind::quiz;
         q.kind = *kind;
         if (q.kind == SetKind::quiz) {
             q.pairs.push_back({text(columns_.question), text(columns_.answer)});
@@ -139,7 +144,8 @@ private:
     }
     bool filled(std::optional<std::size_t> column) const { return !trim_blanks(cell(column)).empty(); }
     bool any_filled(const std::vector<NumberedColumn>& columns) const {
-        return std::any_of(columns.begin(), columns.end(), [this](const NumberedColumn& c) { return filled(c.column); });
+        return std::any_of(columns.begin(), columns.end(),
+                           [this](const NumberedColumn& c) { return filled(c.column); });
     }
 
     // Cells the question has no place for, and a row shorter or longer than the header.
@@ -181,7 +187,8 @@ ParsedBank read_csv(std::string_view text) {
     std::optional<SetKind> kind;
     if (!columns.kind) {
         if (columns.has_choice() && columns.has_test()) {
-            bank.error = BankError{header.line, "the header names columns of a test and of a multiple-choice test: add a kind column"};
+            bank.error = BankError{
+                header.line, "the header names columns of a test and of a multiple-choice test: add a kind column"};
             return bank;
         }
         kind = columns.has_choice() ? SetKind::multiple_choice : columns.has_test() ? SetKind::test : SetKind::quiz;

@@ -24,7 +24,7 @@ namespace {
 struct RowCollector {
     CsvTable table;
     CsvRow row;
-    int line = 0;            // the line being read
+    int line = 0;  // the line being read
     bool at_row_start = true;
 
     static void field(void* bytes, std::size_t length, void* self) {
@@ -32,7 +32,8 @@ struct RowCollector {
     }
     static void row_end(int, void* self) {
         auto& c = *static_cast<RowCollector*>(self);
-        const bool blank = std::all_of(c.row.cells.begin(), c.row.cells.end(), [](const std::string& s) { return s.empty(); });
+        const bool blank =
+            std::all_of(c.row.cells.begin(), c.row.cells.end(), [](const std::string& s) { return s.empty(); });
         if (!blank) c.table.rows.push_back(std::move(c.row));
         c.row = {};
         c.at_row_start = true;
@@ -84,7 +85,8 @@ CsvTable read_csv_rows(std::string_view text, char delimiter) {
             collector.row.line = collector.line;
             collector.at_row_start = false;
         }
-        if (csv_parse(parser.get(), line.data(), line.size(), RowCollector::field, RowCollector::row_end, &collector) != line.size()) {
+        if (csv_parse(parser.get(), line.data(), line.size(), RowCollector::field, RowCollector::row_end, &collector) !=
+            line.size()) {
             return {{}, BankError{collector.line, error_text(csv_error(parser.get()))}};
         }
         from = end;
@@ -97,8 +99,9 @@ CsvTable read_csv_rows(std::string_view text, char delimiter) {
 }
 
 std::string csv_field(std::string_view text, char delimiter) {
-    const bool plain = text.find_first_of(std::string{'"', '\n', '\r', delimiter}) == std::string_view::npos &&
-                       (text.empty() || (text.front() != ' ' && text.back() != ' ' && text.front() != '\t' && text.back() != '\t'));
+    const bool plain =
+        text.find_first_of(std::string{'"', '\n', '\r', delimiter}) == std::string_view::npos &&
+        (text.empty() || (text.front() != ' ' && text.back() != ' ' && text.front() != '\t' && text.back() != '\t'));
     if (plain) return std::string(text);
     std::string field(csv_write(nullptr, 0, text.data(), text.size()), '\0');
     csv_write(field.data(), field.size(), text.data(), text.size());

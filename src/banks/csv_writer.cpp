@@ -35,7 +35,8 @@ Row header(std::string_view answer, std::string_view numbered, std::size_t count
 }
 
 template <typename Record>
-Row question_row(const Record& r, std::string_view answer, const std::vector<std::string>& list, std::size_t count, bool review) {
+Row question_row(const Record& r, std::string_view answer, const std::vector<std::string>& list, std::size_t count,
+                 bool review) {
     Row row{utf8_text(r.question_lines), to_utf8(std::string(answer))};
     for (std::size_t i = 0; i < count; ++i) row.push_back(i < list.size() ? list[i] : std::string());
     if (review) {
@@ -56,7 +57,8 @@ std::vector<std::string> listed(const Record& r) {
 }
 
 template <typename Record>
-std::string rows_of(const std::vector<NumberedQuestion>& questions, std::string_view answer_column, std::string_view numbered) {
+std::string rows_of(const std::vector<NumberedQuestion>& questions, std::string_view answer_column,
+                    std::string_view numbered) {
     std::size_t count = 1;
     bool review = false;
     for (const NumberedQuestion& q : questions) {
@@ -91,7 +93,9 @@ ExportedText write_csv(const sets::SetContents& set) {
             }
             break;
         case sets::SetKind::test: exported.text = rows_of<sets::TestRecord>(questions, "answer", "match"); break;
-        case sets::SetKind::multiple_choice: exported.text = rows_of<sets::ChoiceRecord>(questions, "correct", "wrong"); break;
+        case sets::SetKind::multiple_choice:
+            exported.text = rows_of<sets::ChoiceRecord>(questions, "correct", "wrong");
+            break;
     }
     return exported;
 }

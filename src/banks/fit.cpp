@@ -82,7 +82,8 @@ private:
     }
 
     void note_cuts(std::size_t cuts, std::string_view article, std::string_view noun, std::size_t line_width) {
-        if (cuts > 0) changes_.push_back(amount(cuts, article, noun) + " cut at " + std::to_string(line_width) + " characters");
+        if (cuts > 0)
+            changes_.push_back(amount(cuts, article, noun) + " cut at " + std::to_string(line_width) + " characters");
     }
 
     // The non-blank texts of a list, as many as fit and a note of the rest.
@@ -91,14 +92,16 @@ private:
         for (const std::string& text : texts)
             if (!trim_blanks(text).empty()) kept.push_back(text);
         if (kept.size() > most) {
-            changes_.push_back(std::to_string(kept.size()) + " " + std::string(noun) + "s, the first " + std::to_string(most) + " kept");
+            changes_.push_back(std::to_string(kept.size()) + " " + std::string(noun) + "s, the first " +
+                               std::to_string(most) + " kept");
             kept.resize(most);
         }
         return kept;
     }
 
     std::array<std::string, width::question_lines> question_lines() {
-        return lines<width::question_lines>(q_.text, width::question_line, "the question cut after 4 lines of 60 characters");
+        return lines<width::question_lines>(q_.text, width::question_line,
+                                            "the question cut after 4 lines of 60 characters");
     }
 
     // One text in a field, a cut noted as "the <noun> cut at <width> characters".
@@ -112,8 +115,8 @@ private:
     // The texts of a list in its N slots, each fitted by fit_one(text, cuts); what does
     // not fit is noted.
     template <std::size_t N, typename FitOne>
-    std::array<std::string, N> slots(const std::vector<std::string>& texts, std::string_view article, std::string_view noun,
-                                     std::size_t field_width, FitOne fit_one) {
+    std::array<std::string, N> slots(const std::vector<std::string>& texts, std::string_view article,
+                                     std::string_view noun, std::size_t field_width, FitOne fit_one) {
         std::array<std::string, N> out;
         std::size_t cuts = 0;
         const std::vector<std::string> kept = first_of(texts, N, noun);
@@ -125,15 +128,17 @@ private:
     template <typename Record>
     void fit_review(Record& r) {
         r.review_key = field(q_.key, width::review_key, "review key");
-        r.review_text = lines<width::review_lines>(q_.review, width::review_line, "the review text cut after 7 lines of 65 characters");
+        r.review_text = lines<width::review_lines>(q_.review, width::review_line,
+                                                   "the review text cut after 7 lines of 65 characters");
     }
 
     std::optional<std::string> fit_choice(std::vector<sets::QuestionRecord>& records) {
         sets::ChoiceRecord r;
         r.question_lines = question_lines();
         r.correct = field(q_.correct, width::response, "right answer");
-        r.wrong = slots<width::wrong_responses>(q_.wrong, "a", "wrong answer", width::response,
-                                                [this](std::string_view text, std::size_t& cuts) { return line(text, width::response, cuts); });
+        r.wrong = slots<width::wrong_responses>(
+            q_.wrong, "a", "wrong answer", width::response,
+            [this](std::string_view text, std::size_t& cuts) { return line(text, width::response, cuts); });
         fit_review(r);
         if (all_blank(r.question_lines)) return "no question text";
         if (text::is_blank(r.correct)) return "no right answer";
@@ -155,8 +160,9 @@ private:
         sets::TestRecord r;
         r.question_lines = question_lines();
         r.answer = field(q_.answer, width::answer, "answer");
-        r.matches = slots<width::matches>(q_.matches, "an", "accepted answer", width::match,
-                                          [this](std::string_view text, std::size_t& cuts) { return match(text, cuts); });
+        r.matches =
+            slots<width::matches>(q_.matches, "an", "accepted answer", width::match,
+                                  [this](std::string_view text, std::size_t& cuts) { return match(text, cuts); });
         fit_review(r);
         if (all_blank(r.question_lines)) return "no question text";
         if (all_blank(r.matches)) return "no accepted answer";
@@ -184,7 +190,8 @@ private:
         note_cuts(answer_cuts, one ? "the" : "an", "answer", width::pair_text);
         if (pairs.empty()) {
             if (!one) return "no pair with both a question and an answer";
-            return text::is_blank(one_line(cp437(q_.pairs.front().question), width::pair_text).text) ? "no question" : "no answer";
+            return text::is_blank(one_line(cp437(q_.pairs.front().question), width::pair_text).text) ? "no question"
+                                                                                                     : "no answer";
         }
         if (incomplete > 0) changes_.push_back(amount(incomplete, "an", "incomplete pair") + " dropped");
         records.insert(records.end(), pairs.begin(), pairs.end());
@@ -205,7 +212,8 @@ FittedBank fit_bank(const ParsedBank& bank) {
         QuestionFitter fitter(q);
         if (const auto why = fitter.fit(fitted.of(q.kind))) {
             const std::string changes = joined(fitter.changes());
-            fitted.report.push_back({q.line, ReportLine::Kind::left_out, changes.empty() ? *why : *why + "; " + changes});
+            fitted.report.push_back(
+                {q.line, ReportLine::Kind::left_out, changes.empty() ? *why : *why + "; " + changes});
         } else if (!fitter.changes().empty()) {
             fitted.report.push_back({q.line, ReportLine::Kind::changed, joined(fitter.changes())});
         }

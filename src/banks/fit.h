@@ -17,7 +17,9 @@ struct FittedBank {
     std::vector<ReportLine> report;
 
     std::vector<sets::QuestionRecord>& of(sets::SetKind kind) { return records[static_cast<std::size_t>(kind)]; }
-    const std::vector<sets::QuestionRecord>& of(sets::SetKind kind) const { return records[static_cast<std::size_t>(kind)]; }
+    const std::vector<sets::QuestionRecord>& of(sets::SetKind kind) const {
+        return records[static_cast<std::size_t>(kind)];
+    }
 };
 
 FittedBank fit_bank(const ParsedBank& bank);
@@ -28,7 +30,7 @@ inline constexpr std::size_t question_line = 60;
 inline constexpr std::size_t question_lines = 4;
 inline constexpr std::size_t response = 60;  // a multiple-choice response
 inline constexpr std::size_t wrong_responses = 4;
-inline constexpr std::size_t answer = 40;    // a test's answer
+inline constexpr std::size_t answer = 40;  // a test's answer
 inline constexpr std::size_t match = 15;
 inline constexpr std::size_t matches = 9;
 inline constexpr std::size_t review_key = 40;

@@ -34,7 +34,8 @@ std::optional<double> number_in(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -114,7 +115,8 @@ std::optional<std::string> read_choice(const RawAnswers& raw, Markup markup, Rev
         review.add(text, answer);
     }
     if (right > 1) q.changes.push_back(std::to_string(right) + " right answers, the first kept");
-    if (partial > 0) q.changes.push_back(count_of(partial, "a partial-credit answer dropped", "partial-credit answers dropped"));
+    if (partial > 0)
+        q.changes.push_back(count_of(partial, "a partial-credit answer dropped", "partial-credit answers dropped"));
     return std::nullopt;
 }
 
@@ -152,7 +154,8 @@ void read_true_false(std::string_view block, Review& review, BankQuestion& q) {
 // The typed answers of a short-answer or numerical question: the text of each answer
 // (`text_of` may refuse one, giving why) goes to the matches or is dropped.
 template <typename TextOf>
-std::optional<std::string> read_typed(const RawAnswers& raw, Markup markup, Review& review, BankQuestion& q, TextOf text_of) {
+std::optional<std::string> read_typed(const RawAnswers& raw, Markup markup, Review& review, BankQuestion& q,
+                                      TextOf text_of) {
     q.kind = sets::SetKind::test;
     std::size_t first = 0;
     std::optional<std::string> shown;
@@ -178,8 +181,11 @@ std::optional<std::string> read_typed(const RawAnswers& raw, Markup markup, Revi
     }
     if (q.matches.empty()) return "no answer with full credit";
     q.answer = shown ? *shown : q.matches.front();
-    if (partial > 0) q.changes.push_back(count_of(partial, "a partial-credit answer dropped", "partial-credit answers dropped"));
-    if (worthless > 0) q.changes.push_back(count_of(worthless, "an answer worth no credit dropped", "answers worth no credit dropped"));
+    if (partial > 0)
+        q.changes.push_back(count_of(partial, "a partial-credit answer dropped", "partial-credit answers dropped"));
+    if (worthless > 0)
+        q.changes.push_back(
+            count_of(worthless, "an answer worth no credit dropped", "answers worth no credit dropped"));
     return std::nullopt;
 }
 
@@ -195,7 +201,8 @@ std::optional<std::string> numerical_text(std::string_view raw, std::string& tex
         if (!low || !high) return "a numerical answer that is not a number: " + written;
         // Ten significant digits: the middle of 0.1..0.2 is 0.15, not a binary rounding of it.
         char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, (*low + *high) / 2, std::chars_format::general, 10).ptr;
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, (*low + *high) / 2, std::chars_format::general, 10).ptr;
         text.assign(digits, end);
         changes.push_back("the range " + written + " not kept: " + text + " accepted");
         return std::nullopt;
@@ -206,7 +213,8 @@ std::optional<std::string> numerical_text(std::string_view raw, std::string& tex
     if (colon != std::string::npos) {
         const auto tolerance = number_in(std::string_view(written).substr(colon + 1));
         if (!tolerance) return "a numerical answer that is not a number: " + written;
-        if (*tolerance != 0) changes.push_back("the tolerance of " + std::string(trim_blanks(written.substr(colon + 1))) + " not kept");
+        if (*tolerance != 0)
+            changes.push_back("the tolerance of " + std::string(trim_blanks(written.substr(colon + 1))) + " not kept");
     }
     return std::nullopt;
 }
@@ -230,9 +238,9 @@ std::optional<std::string> read_matching(const RawAnswers& raw, Markup markup, b
     std::size_t without_answer = 0;
     for (const RawAnswer& answer : raw.answers) {
         const auto arrow = answer.text.find("->");
-        if (arrow == std::string_view::npos)
-            return "a matching answer without ->: " + plain_text(answer.text, markup);
-        BankPair pair{plain_text(answer.text.substr(0, arrow), markup), plain_text(answer.text.substr(arrow + 2), markup)};
+        if (arrow == std::string_view::npos) return "a matching answer without ->: " + plain_text(answer.text, markup);
+        BankPair pair{plain_text(answer.text.substr(0, arrow), markup),
+                      plain_text(answer.text.substr(arrow + 2), markup)};
         if (pair.question.empty()) {
             ++without_question;
         } else if (pair.answer.empty()) {
@@ -244,9 +252,11 @@ std::optional<std::string> read_matching(const RawAnswers& raw, Markup markup, b
     }
     if (q.pairs.empty()) return "no pair with both a question and an answer";
     if (without_question > 0)
-        q.changes.push_back(count_of(without_question, "an answer without a question dropped", "answers without a question dropped"));
+        q.changes.push_back(
+            count_of(without_question, "an answer without a question dropped", "answers without a question dropped"));
     if (without_answer > 0)
-        q.changes.push_back(count_of(without_answer, "a question without an answer dropped", "questions without an answer dropped"));
+        q.changes.push_back(
+            count_of(without_answer, "a question without an answer dropped", "questions without an answer dropped"));
     if (has_feedback) q.changes.push_back("feedback dropped: a quiz has no review text");
     return std::nullopt;
 }

@@ -116,18 +116,18 @@ private:
         if (open == std::string_view::npos) return "a description without answers in { }";
         const auto close = find_unescaped(rest, "}", open + 1);
         if (close == std::string_view::npos) return "an unclosed {";
-        if (find_unescaped(rest.substr(0, close), "{", open + 1) != std::string_view::npos) return "a { inside the answers";
+        if (find_unescaped(rest.substr(0, close), "{", open + 1) != std::string_view::npos)
+            return "a { inside the answers";
         const std::string_view after = rest.substr(close + 1);
         if (find_unescaped(after, "{") != std::string_view::npos) return "more than one { } in a question";
-        question_.text = trimmed(after).empty() ? plain_text(rest.substr(0, open), markup)
-                                                : with_gap(plain_text(rest.substr(0, open), markup), plain_text(after, markup));
+        question_.text = trimmed(after).empty()
+                             ? plain_text(rest.substr(0, open), markup)
+                             : with_gap(plain_text(rest.substr(0, open), markup), plain_text(after, markup));
         return gift::read_answers(rest.substr(open + 1, close - open - 1), markup, question_);
     }
 
     void left_out(std::string why) { note(ReportLine::Kind::left_out, std::move(why)); }
-    void note(ReportLine::Kind kind, std::string why) {
-        bank_.report.push_back({block_.line, kind, std::move(why)});
-    }
+    void note(ReportLine::Kind kind, std::string why) { bank_.report.push_back({block_.line, kind, std::move(why)}); }
 
     const Block& block_;
     ParsedBank& bank_;

@@ -53,7 +53,8 @@ void write_choice(std::string& out, const sets::ChoiceRecord& r) {
 void write_test(std::string& out, const sets::TestRecord& r) {
     open_question(out, r.review_key, r.question_lines);
     const std::vector<std::string> matches = utf8_non_blank(r.matches);
-    const auto first_match = std::find_if(r.matches.begin(), r.matches.end(), [](const std::string& m) { return !text::is_blank(m); });
+    const auto first_match =
+        std::find_if(r.matches.begin(), r.matches.end(), [](const std::string& m) { return !text::is_blank(m); });
     const bool answer_is_first_match = !text::is_blank(r.answer) && first_match != r.matches.end() &&
                                        sets::normalise_match(r.answer) == sets::normalise_match(*first_match);
     answer(out, answer_is_first_match ? "=" : "=%0%", to_utf8(r.answer));
@@ -79,8 +80,9 @@ void write_pairs(std::string& out, const std::vector<const sets::QuizRecord*>& p
 ExportedText write_gift(const sets::SetContents& set) {
     ExportedText exported;
     std::string& out = exported.text;
-    out = "// " + to_utf8(set.header.title) + (text::is_blank(set.header.author) ? "" : ", by " + to_utf8(set.header.author)) +
-          "\n// An Ovanter " + std::string(kind_noun(set.kind)) + " written as GIFT by ovanset\n\n";
+    out = "// " + to_utf8(set.header.title) +
+          (text::is_blank(set.header.author) ? "" : ", by " + to_utf8(set.header.author)) + "\n// An Ovanter " +
+          std::string(kind_noun(set.kind)) + " written as GIFT by ovanset\n\n";
     std::vector<const sets::QuizRecord*> pairs;
     for (const NumberedQuestion& q : played_questions(set)) {
         if (const auto* pair = std::get_if<sets::QuizRecord>(q.record)) pairs.push_back(pair);

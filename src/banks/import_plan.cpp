@@ -15,7 +15,8 @@ bool has_review(const sets::QuestionRecord& record) {
         [](const auto& r) {
             if constexpr (requires { r.review_key; }) {
                 return !text::is_blank(r.review_key) &&
-                       std::any_of(r.review_text.begin(), r.review_text.end(), [](const std::string& line) { return !text::is_blank(line); });
+                       std::any_of(r.review_text.begin(), r.review_text.end(),
+                                   [](const std::string& line) { return !text::is_blank(line); });
             } else {
                 return false;
             }
@@ -25,7 +26,8 @@ bool has_review(const sets::QuestionRecord& record) {
 
 }  // namespace
 
-std::vector<PlannedSet> plan_sets(std::string_view base, const std::array<std::vector<sets::QuestionRecord>, 3>& records,
+std::vector<PlannedSet> plan_sets(std::string_view base,
+                                  const std::array<std::vector<sets::QuestionRecord>, 3>& records,
                                   const sets::SetHeader& header) {
     std::vector<PlannedSet> sets;
     constexpr auto per_set = static_cast<std::size_t>(sets::max_set_questions);
@@ -33,7 +35,8 @@ std::vector<PlannedSet> plan_sets(std::string_view base, const std::array<std::v
         const std::vector<sets::QuestionRecord>& questions = records[static_cast<std::size_t>(kind)];
         for (std::size_t first = 0, number = 1; first < questions.size(); first += per_set, ++number) {
             PlannedSet set{std::string(base) + (number == 1 ? "" : std::to_string(number)), {kind, header, {}}};
-            const auto end = questions.begin() + static_cast<std::ptrdiff_t>(std::min(first + per_set, questions.size()));
+            const auto end =
+                questions.begin() + static_cast<std::ptrdiff_t>(std::min(first + per_set, questions.size()));
             set.contents.questions.assign(questions.begin() + static_cast<std::ptrdiff_t>(first), end);
             const auto& chosen = set.contents.questions;
             set.contents.header.review_allowed = std::any_of(chosen.begin(), chosen.end(), has_review) ? 1 : 0;

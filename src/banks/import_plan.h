@@ -19,7 +19,8 @@ struct PlannedSet {
 // The sets for the records of each kind: a quiz, a test and a multiple-choice test named
 // `base`, each with the given header (review allowed when a question has something to
 // review); a kind with more than 100 questions goes on in base2, base3, ...
-std::vector<PlannedSet> plan_sets(std::string_view base, const std::array<std::vector<sets::QuestionRecord>, 3>& records,
+std::vector<PlannedSet> plan_sets(std::string_view base,
+                                  const std::array<std::vector<sets::QuestionRecord>, 3>& records,
                                   const sets::SetHeader& header);
 
 // The counts an import tells at its end.

@@ -13,12 +13,14 @@ namespace {
 
 bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f'; }
 bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_word_char(char c) { return is_ascii_alpha(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80; }
+bool is_word_char(char c) {
+    return is_ascii_alpha(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+}
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Tags that end a line of text where they open or close.
-constexpr std::array<std::string_view, 16> block_tags{"p",  "div", "li", "ul", "ol", "h1", "h2", "h3",
+constexpr std::array<std::string_view, 16> block_tags{"p",  "div", "li", "ul", "ol",    "h1",         "h2",  "h3",
                                                       "h4", "h5",  "h6", "tr", "table", "blockquote", "pre", "hr"};
 
 struct NamedReference {
@@ -254,7 +256,8 @@ private:
         if (from >= text_.size() || text_[from] == ' ' || text_[from] == '\n') return std::nullopt;
         if (mark == '_' && at > 0 && is_word_char(text_[at - 1])) return std::nullopt;
         NextFinder& finder = closers_[(mark == '_' ? 2 : 0) + run - 1];
-        const std::size_t close = finder.next(from + 1, text_.size(), [&](std::size_t p) { return closes(p, mark, run); });
+        const std::size_t close =
+            finder.next(from + 1, text_.size(), [&](std::size_t p) { return closes(p, mark, run); });
         if (close == NextFinder::none || close >= line_end(from)) return std::nullopt;
         return Span{text_.substr(from, close - from), close + run};
     }

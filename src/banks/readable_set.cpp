@@ -10,9 +10,9 @@ namespace banks {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> band_labels{"less than 20%", "more than 20%", "more than 30%", "more than 40%",
-                                                       "more than 50%", "more than 60%", "more than 70%", "more than 80%",
-                                                       "more than 90%", "100%"};
+constexpr std::array<std::string_view, 10> band_labels{
+    "less than 20%", "more than 20%", "more than 30%", "more than 40%", "more than 50%",
+    "more than 60%", "more than 70%", "more than 80%", "more than 90%", "100%"};
 
 // Lines of a record, indented, blank lines at the end dropped.
 void add_lines(std::string& out, std::string_view indent, std::span<const std::string> lines) {
@@ -55,7 +55,8 @@ void add_question(std::string& out, const sets::QuestionRecord& record) {
         add_question_lines(out, test->question_lines);
         add_field(out, "Answer: ", test->answer);
         std::string matches;
-        for (const std::string& match : utf8_non_blank(test->matches)) matches += (matches.empty() ? "" : " | ") + match;
+        for (const std::string& match : utf8_non_blank(test->matches))
+            matches += (matches.empty() ? "" : " | ") + match;
         if (!matches.empty()) out += "   Matches: " + matches + "\n";
         add_review(out, test->review_key, test->review_text);
     } else if (const auto* choice = std::get_if<sets::ChoiceRecord>(&record)) {
@@ -70,8 +71,8 @@ void add_question(std::string& out, const sets::QuestionRecord& record) {
 
 std::string readable_set(std::string_view file_name, const sets::SetContents& set) {
     const std::size_t count = set.questions.size();
-    std::string out = std::string(file_name) + ": a " + std::string(kind_noun(set.kind)) + " of " + std::to_string(count) +
-                      (count == 1 ? " question\n" : " questions\n");
+    std::string out = std::string(file_name) + ": a " + std::string(kind_noun(set.kind)) + " of " +
+                      std::to_string(count) + (count == 1 ? " question\n" : " questions\n");
     out += "Title: " + to_utf8(set.header.title) + "\n";
     out += "Author: " + to_utf8(set.header.author) + "\n";
     if (!utf8_text(set.header.intro_lines).empty()) {

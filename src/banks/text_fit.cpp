@@ -32,7 +32,8 @@ void wrap_paragraph(std::string_view paragraph, std::size_t width, std::size_t l
             return;
         }
         const auto space = rest.rfind(' ', width);
-        const std::string_view before = space == std::string_view::npos ? std::string_view{} : trim_right_spaces(rest.substr(0, space));
+        const std::string_view before =
+            space == std::string_view::npos ? std::string_view{} : trim_right_spaces(rest.substr(0, space));
         if (before.empty()) {
             lines.emplace_back(rest.substr(0, width));
             rest.remove_prefix(width);

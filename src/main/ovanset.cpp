@@ -75,12 +75,14 @@ int main(int argc, char** argv) {
     if (first == "--help" || first == "-h" || first == "help") {
         return ovanset::print(help_text()) ? ovanset::exit_status::ok : ovanset::exit_status::failure;
     }
-    if (first == "--version") return ovanset::print(version_text()) ? ovanset::exit_status::ok : ovanset::exit_status::failure;
+    if (first == "--version")
+        return ovanset::print(version_text()) ? ovanset::exit_status::ok : ovanset::exit_status::failure;
     for (const Command& command : commands) {
         if (command.name != first) continue;
         const std::span<const std::string_view> rest = std::span(args).subspan(1);
         if (!rest.empty() && (rest.front() == "--help" || rest.front() == "-h")) {
-            return ovanset::print("usage: " + std::string(command.usage)) ? ovanset::exit_status::ok : ovanset::exit_status::failure;
+            return ovanset::print("usage: " + std::string(command.usage)) ? ovanset::exit_status::ok
+                                                                          : ovanset::exit_status::failure;
         }
         return command.run(rest);
     }

@@ -40,10 +40,12 @@ int convert(const voice::ClipCommandLine& line) {
                         "it is larger than " + std::to_string(largest_recording_bytes >> 20) + " MiB");
         const auto wav = platform::decode_wav(read);
         if (!wav.ok) return fail("cannot read", line.recording, wav.error);
-        if (const auto problem = voice::recording_problem(wav.audio)) return fail("cannot use", line.recording, *problem);
+        if (const auto problem = voice::recording_problem(wav.audio))
+            return fail("cannot use", line.recording, *problem);
         const auto clip = voice::encode_clip(wav.audio, line.bytes);
         voice::write_voice_file(line.clip, line.clip, clip);
-        if (const auto warning = voice::clip_length_warning(line.clip, clip.size())) platform::print_error_line(*warning);
+        if (const auto warning = voice::clip_length_warning(line.clip, clip.size()))
+            platform::print_error_line(*warning);
         return 0;
     } catch (const platform::RunError& e) {
         platform::print_error_line("ovanvoice: " + screen::file_problem_text(e));
@@ -57,16 +59,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const voice::ClipCommandLine line = voice::parse_clip_command_line(args);
     switch (line.action) {
-        case voice::ClipCommandLine::Action::help:
-            return print(voice::clip_help_text());
+        case voice::ClipCommandLine::Action::help: return print(voice::clip_help_text());
         case voice::ClipCommandLine::Action::version:
             return print("ovanvoice (Ovanter) " OVANTER_VERSION "\n" OVANTER_COPYRIGHT_AND_LICENCE);
         case voice::ClipCommandLine::Action::usage_error:
             platform::print_error_line("ovanvoice: " + line.error);
             std::fputs(voice::clip_usage_text().c_str(), stderr);
             return exit_usage;
-        case voice::ClipCommandLine::Action::convert:
-            break;
+        case voice::ClipCommandLine::Action::convert: break;
     }
     return convert(line);
 }

@@ -108,7 +108,8 @@ void run_editing_loop(MusicEditor& editor) {
     for (;;) {
         edit_music_form(editor.con(), editor.form);
         editor.music_string = build_music_string(editor.form);
-        const int picked = screen::show_pick_list(editor.con(), settings, actions, static_cast<int>(actions.size())).item;
+        const int picked =
+            screen::show_pick_list(editor.con(), settings, actions, static_cast<int>(actions.size())).item;
         switch (static_cast<EditingItem>(picked)) {
             case EditingItem::play: play_music(editor.con(), editor.music_string); break;
             case EditingItem::save:
@@ -152,7 +153,7 @@ void delete_music_file(MusicEditor& editor) {
 
 void run_music_editor(screen::Session& session) {
     static const std::array<std::string, 5> items{"Create a Music File", "Play a Music File", "Edit a Music File",
-                                                   "Delete a Music File", "Return"};
+                                                  "Delete a Music File", "Return"};
     MusicEditor editor{session};
     screen::Console& con = session.console;
     clear_to_title(con);

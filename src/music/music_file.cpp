@@ -14,7 +14,8 @@ namespace music {
 
 std::string read_music_file(const platform::Files& files, std::string_view name) {
     // Only the first line counts, and of it only the first 255 characters.
-    const std::vector<std::uint8_t> bytes = platform::read_whole_file(files.resolve(name), std::string(name), max_music_length);
+    const std::vector<std::uint8_t> bytes =
+        platform::read_whole_file(files.resolve(name), std::string(name), max_music_length);
     const std::string_view read(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return std::string(read.substr(0, read.find_first_of("\r\n")));
 }
@@ -30,7 +31,8 @@ void write_music_file(const platform::Files& files, std::string_view name, std::
 
 void erase_music_file(const platform::Files& files, std::string_view name) {
     std::error_code error;
-    if (!std::filesystem::remove(files.resolve(name), error) && !error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!std::filesystem::remove(files.resolve(name), error) && !error)
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
     if (error) throw platform::RunError(error.value(), "erase", std::string(name));
 }
 

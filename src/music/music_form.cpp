@@ -35,7 +35,8 @@ void draw_form_screen(screen::Console& con) {
     con.clear_window();
     screen::draw_title_bar(con, music_banner);
     screen::show_form_hint(con);
-    for (const Label& label : labels) screen::write_at(con, label.x, label.y, {Colour::white, Colour::black}, label.text);
+    for (const Label& label : labels)
+        screen::write_at(con, label.x, label.y, {Colour::white, Colour::black}, label.text);
 }
 
 // F1 opens the help of the field being edited; the form then goes on where it was.

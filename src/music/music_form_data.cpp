@@ -13,12 +13,16 @@ namespace {
 constexpr std::size_t tempo_capacity = 3;
 
 // The characters the form's number fields accept.
-bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || text::upper_case_letter(c) == 'E'; }
+bool is_number_character(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '.' || text::upper_case_letter(c) == 'E';
+}
 
 // Reads "T" tempo "S" style "O" octave from the front of text into form; the length of
 // those items, or nullopt when text does not begin with them.
 std::optional<std::size_t> read_leading_items(std::string_view text, MusicFormData& form) {
-    const auto letter_at = [&](std::size_t i, char letter) { return i < text.size() && text::upper_case_letter(text[i]) == letter; };
+    const auto letter_at = [&](std::size_t i, char letter) {
+        return i < text.size() && text::upper_case_letter(text[i]) == letter;
+    };
     if (!letter_at(0, 'T')) return std::nullopt;
     std::size_t i = 1;
     while (i <= tempo_capacity && i < text.size() && is_number_character(text[i])) ++i;
@@ -43,7 +47,8 @@ std::optional<std::size_t> read_leading_items(std::string_view text, MusicFormDa
 std::array<std::size_t, music_line_count> line_lengths(std::size_t notes) {
     std::array<std::size_t, music_line_count> lengths{};
     lengths.fill(loaded_line_length);
-    std::size_t extra = notes > music_line_count * loaded_line_length ? notes - music_line_count * loaded_line_length : 0;
+    std::size_t extra =
+        notes > music_line_count * loaded_line_length ? notes - music_line_count * loaded_line_length : 0;
     for (std::size_t k = music_line_count; k-- > 0 && extra > 0;) {
         const std::size_t more = std::min(extra, music_line_capacity - loaded_line_length);
         lengths[k] += more;

@@ -15,9 +15,9 @@ constexpr std::size_t loaded_line_length = 30;
 
 // The ten fields of the form; a default one holds the values of a new file.
 struct MusicFormData {
-    std::string tempo = "120";  // text 3
-    std::string style = "N";    // text 1
-    std::string octave = "4";   // text 1
+    std::string tempo = "120";                          // text 3
+    std::string style = "N";                            // text 1
+    std::string octave = "4";                           // text 1
     std::array<std::string, music_line_count> lines{};  // text 40 each
     friend bool operator==(const MusicFormData&, const MusicFormData&) = default;
 };

@@ -28,8 +28,15 @@ constexpr screen::BoxStyle double_box = BoxStyle::double_line;
 
 // A help window in black on cyan with a double frame, over the box.
 TextWindow help_window(const screen::Rect& box, std::span<const TextLine> lines) {
-    return {.left = box.left, .top = box.top, .right = box.right, .bottom = box.bottom, .frame_fg = help_fg,
-            .bg = help_bg, .box = double_box, .text_fg = help_fg, .lines = lines};
+    return {.left = box.left,
+            .top = box.top,
+            .right = box.right,
+            .bottom = box.bottom,
+            .frame_fg = help_fg,
+            .bg = help_bg,
+            .box = double_box,
+            .text_fg = help_fg,
+            .lines = lines};
 }
 
 void show_short_help(screen::Console& con, const screen::Rect& box, std::span<const TextLine> lines) {
@@ -114,9 +121,28 @@ constexpr TextLine notes_lines[] = {
     {3, 22, "Musical notes can be normal, flat or sharp. In sheet music sharp is # and"},
     {3, 23, "flat looks like a b. In this program sharp is +   flat is -."},
     {3, 24, " C sharp is C+       C flat is C-       C normal is C"},
-    {4, 6, "s"}, {4, 7, "t"}, {4, 8, "a"}, {4, 9, "n"}, {4, 10, "d"}, {4, 11, "a"}, {4, 12, "r"}, {4, 13, "d"},
-    {26, 3, "G"}, {26, 4, "F"}, {26, 5, "E"}, {26, 6, "D"}, {26, 7, "C"}, {26, 8, "B"}, {26, 9, "A"},
-    {26, 10, "G"}, {26, 11, "F"}, {26, 12, "E"}, {26, 13, "D"}, {26, 14, "C"}, {26, 15, "B"}, {26, 16, "A"},
+    {4, 6, "s"},
+    {4, 7, "t"},
+    {4, 8, "a"},
+    {4, 9, "n"},
+    {4, 10, "d"},
+    {4, 11, "a"},
+    {4, 12, "r"},
+    {4, 13, "d"},
+    {26, 3, "G"},
+    {26, 4, "F"},
+    {26, 5, "E"},
+    {26, 6, "D"},
+    {26, 7, "C"},
+    {26, 8, "B"},
+    {26, 9, "A"},
+    {26, 10, "G"},
+    {26, 11, "F"},
+    {26, 12, "E"},
+    {26, 13, "D"},
+    {26, 14, "C"},
+    {26, 15, "B"},
+    {26, 16, "A"},
     {26, 17, "G"},
     {31, 14, "Middle C"},
     {31, 15, "(extra lines if needed)"},
@@ -128,12 +154,18 @@ constexpr TextLine notes_lines[] = {
 // The five lines of the treble staff and middle C's ledger line, each broken where a note
 // name stands, and the bracket that marks the octaves the notes belong to.
 constexpr ArtRow notes_art[] = {
-    {7, 4, "-------------------"}, {27, 4, "------------------"},
-    {7, 6, "-------------------"}, {27, 6, "------------------"},
-    {7, 8, "-------------------"}, {27, 8, "------------------"},
-    {7, 10, "-------------------"}, {27, 10, "------------------"},
-    {7, 12, "-------------------"}, {27, 12, "------------------"},
-    {23, 14, "---"}, {27, 14, "---"},
+    {7, 4, "-------------------"},
+    {27, 4, "------------------"},
+    {7, 6, "-------------------"},
+    {27, 6, "------------------"},
+    {7, 8, "-------------------"},
+    {27, 8, "------------------"},
+    {7, 10, "-------------------"},
+    {27, 10, "------------------"},
+    {7, 12, "-------------------"},
+    {27, 12, "------------------"},
+    {23, 14, "---"},
+    {27, 14, "---"},
     {56, 3, "7"},
     {56, 4, "|"},
     {56, 5, ">--"},
@@ -181,11 +213,9 @@ constexpr TextLine pauses_lines[] = {
 // The five rests: a bar hanging from a line, a bar resting on a line, the zigzag of the
 // one-beat rest, and the one- and two-flag rests.
 constexpr ArtRow pauses_art[] = {
-    {8, 7, "----------"}, {8, 8, "   ###"},
-    {8, 10, "   ___"}, {8, 11, "----------"},
-    {8, 13, "    -7"}, {8, 14, "    rJ"}, {8, 15, "    L7"}, {8, 16, "     L"},
-    {8, 18, "   o-7"}, {8, 19, "     |"},
-    {8, 20, "   o-<"}, {8, 21, "   o-<"}, {8, 22, "     |"},
+    {8, 7, "----------"}, {8, 8, "   ###"},  {8, 10, "   ___"}, {8, 11, "----------"}, {8, 13, "    -7"},
+    {8, 14, "    rJ"},    {8, 15, "    L7"}, {8, 16, "     L"}, {8, 18, "   o-7"},     {8, 19, "     |"},
+    {8, 20, "   o-<"},    {8, 21, "   o-<"}, {8, 22, "     |"},
 };
 
 }  // namespace
@@ -220,7 +250,8 @@ void run_music_help_menu(screen::Console& con) {
     for (;;) {
         // A blank window only keeps what lies under the list.
         screen::open_window(con, {46, 17, 78, 23}, {Colour::black, Colour::black}, BoxStyle::blank);
-        const screen::PickResult picked = screen::show_pick_list(con, settings, titles, static_cast<int>(titles.size()));
+        const screen::PickResult picked =
+            screen::show_pick_list(con, settings, titles, static_cast<int>(titles.size()));
         screen::close_window(con);
         const auto topic = static_cast<std::size_t>(picked.item - 1);
         if (picked.item < 1 || topic >= help_topics.size()) return;  // Quit, Esc or the right button

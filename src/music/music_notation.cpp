@@ -35,14 +35,14 @@ constexpr std::array<double, 12> semitone_factors = [] {
 // A note letter's semitone within the octave.
 std::optional<int> note_semitone(char letter) {
     switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return std::nullopt;
+        case 'C': return 0;
+        case 'D': return 2;
+        case 'E': return 4;
+        case 'F': return 5;
+        case 'G': return 7;
+        case 'A': return 9;
+        case 'B': return 11;
+        default: return std::nullopt;
     }
 }
 
@@ -80,9 +80,7 @@ public:
 
 private:
     // The next character, or 0 past the end (which is no argument of any command).
-    char peek(std::size_t ahead = 0) const {
-        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
-    }
+    char peek(std::size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
     double sound_ms() const { return 60000.0 / tempo_ * style_; }
 
     MusicStep note(char letter, int semitone) {

@@ -39,8 +39,7 @@ void SteadyClock::sleep_until_ms(std::uint64_t deadline) {
     const std::uint64_t target = origin_ns_ + deadline * 1'000'000u;
     if (!watching_.load(std::memory_order_acquire) || std::this_thread::get_id() != watch_.thread) {
         const timespec until = to_timespec(target);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-        }
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {}
         return;
     }
     for (std::uint64_t now = monotonic_ns(); now < target; now = monotonic_ns()) {

@@ -23,10 +23,8 @@ Environment environment_of_this_process() {
     }
     const passwd* user = ::getpwuid(::getuid());
     if (user != nullptr && user->pw_name != nullptr) environment.login_name = user->pw_name;
-    if (const auto home = environment.get("HOME"); home && !home->empty())
-        environment.home = *home;
-    else if (user != nullptr && user->pw_dir != nullptr)
-        environment.home = user->pw_dir;
+    if (const auto home = environment.get("HOME"); home && !home->empty()) environment.home = *home;
+    else if (user != nullptr && user->pw_dir != nullptr) environment.home = user->pw_dir;
     return environment;
 }
 

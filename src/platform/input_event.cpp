@@ -42,9 +42,7 @@ const char* action_name(MouseAction action) {
 std::string describe(const InputEvent& event) {
     char text[64];
     switch (event.kind) {
-        case InputEvent::Kind::key:
-            std::snprintf(text, sizeof text, "key %d", static_cast<int>(event.key));
-            break;
+        case InputEvent::Kind::key: std::snprintf(text, sizeof text, "key %d", static_cast<int>(event.key)); break;
         case InputEvent::Kind::character:
             std::snprintf(text, sizeof text, "character U+%04X (cp437 %d)", static_cast<unsigned>(event.code_point),
                           event.cp437);

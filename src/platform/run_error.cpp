@@ -6,8 +6,11 @@
 namespace platform {
 
 RunError::RunError(int error_number, std::string operation, std::string file, std::string reason)
-    : std::runtime_error(operation + " " + file), error_number_(error_number),
-      operation_(std::move(operation)), file_(std::move(file)), reason_(std::move(reason)) {}
+    : std::runtime_error(operation + " " + file),
+      error_number_(error_number),
+      operation_(std::move(operation)),
+      file_(std::move(file)),
+      reason_(std::move(reason)) {}
 
 std::string RunError::report() const {
     return "Runtime error " + std::to_string(error_number_) + ": " + operation_ + " " + file_ + ": " +

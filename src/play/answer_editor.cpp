@@ -56,8 +56,12 @@ AnswerEditor::Effect AnswerEditor::press(const screen::WidgetInput& in) {
             line_.home();
             return Effect::emptied;
         case keys::ins: line_.toggle_insert(); return Effect::insert_mode;
-        case keys::left: case keys::right: case keys::home: case keys::end:
-        case keys::del: case keys::backspace: break;
+        case keys::left:
+        case keys::right:
+        case keys::home:
+        case keys::end:
+        case keys::del:
+        case keys::backspace: break;
         default: return Effect::none;
     }
     const Effect move = restart_after_esc() ? Effect::rewritten : Effect::moved;
@@ -86,7 +90,9 @@ std::string read_answer(screen::Console& con) {
         switch (editor.press(screen::read_input(con))) {
             case AnswerEditor::Effect::rewritten: show_field(con, editor); break;
             case AnswerEditor::Effect::refused: screen::beep(con); break;
-            case AnswerEditor::Effect::insert_mode: con.set_cursor_shape(screen::editing_cursor(editor.inserting())); break;
+            case AnswerEditor::Effect::insert_mode:
+                con.set_cursor_shape(screen::editing_cursor(editor.inserting()));
+                break;
             case AnswerEditor::Effect::ended: screen::cursor_hidden(con); return editor.answer();
             case AnswerEditor::Effect::none:
             case AnswerEditor::Effect::moved:

@@ -17,13 +17,13 @@ class AnswerEditor {
 public:
     // What a key did, and so what the screen needs.
     enum class Effect {
-        none,        // nothing changed
-        moved,       // the cursor moved
-        rewritten,   // the answer changed: the whole field is written again
-        insert_mode, // insert was toggled
-        emptied,     // Esc: the answer is empty and the cursor at its start; the field is not redrawn
-        refused,     // a character that code page 437 lacks: nothing changed, the beep sounds
-        ended,       // Enter
+        none,         // nothing changed
+        moved,        // the cursor moved
+        rewritten,    // the answer changed: the whole field is written again
+        insert_mode,  // insert was toggled
+        emptied,      // Esc: the answer is empty and the cursor at its start; the field is not redrawn
+        refused,      // a character that code page 437 lacks: nothing changed, the beep sounds
+        ended,        // Enter
     };
 
     AnswerEditor();

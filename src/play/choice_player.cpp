@@ -17,7 +17,10 @@ constexpr int response_column = 10;
 // A response row, from its label to the screen's last column, is the mouse's to click.
 constexpr LetterColumn labels_at(int count) {
     constexpr int label_column = 6;
-    return {.column = label_column, .first_row = 12, .count = count, .normal = {Colour::black, Colour::light_grey},
+    return {.column = label_column,
+            .first_row = 12,
+            .count = count,
+            .normal = {Colour::black, Colour::light_grey},
             .width = screen::columns - label_column + 1};
 }
 
@@ -28,7 +31,8 @@ Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord
     // The last question's answer: its row may come back as it was, with another meaning.
     con.clear_marks();
     screen::draw_box(con, {1, 24, 80, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
-    screen::write_at(con, 5, 24, {Colour::black, Colour::cyan}, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
+    screen::write_at(con, 5, 24, {Colour::black, Colour::cyan},
+                     "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
 
     const std::vector<std::string> responses = collect_responses(record);
     const int m = static_cast<int>(responses.size());
@@ -39,7 +43,8 @@ Answer answer_choice_question(screen::Session& session, const sets::ChoiceRecord
         const int response = placement[static_cast<std::size_t>(k - 1)];
         if (response == m) correct_position = k;
         draw_letter_label(con, letters, k, letters.normal);
-        screen::write_at(con, response_column, letters.first_row + k - 1, {Colour::yellow, Colour::blue}, responses[static_cast<std::size_t>(response - 1)]);
+        screen::write_at(con, response_column, letters.first_row + k - 1, {Colour::yellow, Colour::blue},
+                         responses[static_cast<std::size_t>(response - 1)]);
     }
     const int chosen = choose_letter(con, letters, 1);
     const int chosen_response = placement[static_cast<std::size_t>(chosen - 1)];

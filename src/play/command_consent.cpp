@@ -29,9 +29,14 @@ constexpr screen::TextLine consent_lines[] = {
     {0, 15, "Enter or Y runs it.   Any other key skips it."},
 };
 
-constexpr screen::TextWindow consent_window{.left = window_left, .top = window_top, .right = window_right,
-                                            .bottom = window_bottom, .frame_fg = Colour::yellow, .bg = Colour::blue,
-                                            .box = BoxStyle::double_line, .text_fg = Colour::white,
+constexpr screen::TextWindow consent_window{.left = window_left,
+                                            .top = window_top,
+                                            .right = window_right,
+                                            .bottom = window_bottom,
+                                            .frame_fg = Colour::yellow,
+                                            .bg = Colour::blue,
+                                            .box = BoxStyle::double_line,
+                                            .text_fg = Colour::white,
                                             .lines = consent_lines};
 
 bool is_control_byte(unsigned char byte) { return byte < 32 || byte == 127; }

@@ -19,9 +19,9 @@ namespace {
 bool may_run(screen::Console& con, std::string_view command_line) {
     if (typed_file_name(command_line) || text::is_blank(command_line)) return true;
     switch (con.machine().commands) {
-    case platform::CommandPolicy::run: return true;
-    case platform::CommandPolicy::never: return false;
-    case platform::CommandPolicy::ask: break;
+        case platform::CommandPolicy::run: return true;
+        case platform::CommandPolicy::never: return false;
+        case platform::CommandPolicy::ask: break;
     }
     return player_agrees_to_run(con, command_line);
 }
@@ -32,15 +32,15 @@ bool run_comment_command(screen::Session& session, std::string_view comment) {
     screen::Console& con = session.console;
     const CommentCommand command = parse_comment_command(comment);
     switch (command.kind) {
-    case CommentCommandKind::voice_file: voice::play_voice_file(con, command.file_name); return true;
-    case CommentCommandKind::music_file: play_music_file(con, command.file_name); return true;
-    case CommentCommandKind::program: {
-        const std::string command_line = program_command_line(command);
-        if (!may_run(con, command_line)) return false;
-        run_command(con, command_line);
-        return true;
-    }
-    case CommentCommandKind::none: break;
+        case CommentCommandKind::voice_file: voice::play_voice_file(con, command.file_name); return true;
+        case CommentCommandKind::music_file: play_music_file(con, command.file_name); return true;
+        case CommentCommandKind::program: {
+            const std::string command_line = program_command_line(command);
+            if (!may_run(con, command_line)) return false;
+            run_command(con, command_line);
+            return true;
+        }
+        case CommentCommandKind::none: break;
     }
     return false;
 }

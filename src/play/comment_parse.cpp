@@ -17,7 +17,9 @@ CommentCommand program_command(std::string_view rest) {
     const auto comma = rest.find(',');
     const std::string_view program = rest.substr(0, comma);
     const std::string_view parameters = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-    return {CommentCommandKind::program, {}, std::string(program.substr(0, program_part_length)),
+    return {CommentCommandKind::program,
+            {},
+            std::string(program.substr(0, program_part_length)),
             std::string(parameters.substr(0, program_part_length))};
 }
 
@@ -27,13 +29,13 @@ CommentCommand parse_comment_command(std::string_view comment) {
     if (comment.size() < 2 || comment.front() != '#') return {};
     const std::string_view rest = comment.substr(2);
     switch (comment[1]) {
-    case 'V':
-    case 'v': return file_command(CommentCommandKind::voice_file, rest, ".voi");
-    case 'P':
-    case 'p': return file_command(CommentCommandKind::music_file, rest, ".MUS");
-    case 'U':
-    case 'u': return program_command(rest);
-    default: return {};
+        case 'V':
+        case 'v': return file_command(CommentCommandKind::voice_file, rest, ".voi");
+        case 'P':
+        case 'p': return file_command(CommentCommandKind::music_file, rest, ".MUS");
+        case 'U':
+        case 'u': return program_command(rest);
+        default: return {};
     }
 }
 

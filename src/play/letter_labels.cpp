@@ -40,7 +40,8 @@ void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int c
 int choose_letter(screen::Console& con, const LetterColumn& letters, int cursor, const OpenPosition& open,
                   const PositionState& state) {
     using Kind = screen::WidgetInput::Kind;
-    const screen::MouseTerms mouse = screen::vertical_items([&letters](int x, int y) { return letter_at(letters, x, y); });
+    const screen::MouseTerms mouse =
+        screen::vertical_items([&letters](int x, int y) { return letter_at(letters, x, y); });
     const auto is_open = [&open](int position) { return !open || open(position); };
     const screen::FocusScope focus(con);
     for (;;) {

@@ -35,8 +35,7 @@ using PositionState = std::function<std::string(int position)>;
 // Writes a label in the given colours, and every label with the one at `cursor`
 // highlighted (yellow on red), telling the focus the cursor's state.
 void draw_letter_label(screen::Console& con, const LetterColumn& letters, int position, screen::Colours colours);
-void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor,
-                        const PositionState& state = {});
+void draw_letter_labels(screen::Console& con, const LetterColumn& letters, int cursor, const PositionState& state = {});
 
 // Whether a position may be chosen; a chooser without one takes every position.
 using OpenPosition = std::function<bool(int position)>;

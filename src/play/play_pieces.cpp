@@ -42,8 +42,8 @@ void show_lines_window(screen::Session& session, std::span<const std::string> li
                        int first_row, screen::Colours colours) {
     screen::Console& con = session.console;
     const int left = (80 - shape.width) / 2;
-    const bool opened =
-        screen::open_window(con, {left - 2, first_row - 1, left + shape.width + 2, first_row + shape.last}, colours, BoxStyle::double_line);
+    const bool opened = screen::open_window(
+        con, {left - 2, first_row - 1, left + shape.width + 2, first_row + shape.last}, colours, BoxStyle::double_line);
     for (int i = 0; i < shape.last; ++i) {
         const std::string& line = lines[static_cast<std::size_t>(i)];
         if (!text::is_blank(line)) screen::write_at(con, left, first_row + i, colours, line);
@@ -105,7 +105,8 @@ void show_information(screen::Session& session, std::span<const std::string> rev
 
 void show_continue_bar(screen::Console& con) {
     screen::draw_box(con, {1, 24, 80, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
-    screen::write_at(con, 2, 24, {Colour::black, Colour::cyan}, text::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
+    screen::write_at(con, 2, 24, {Colour::black, Colour::cyan},
+                     text::centre_text("Press any key or Mouse Right Button to continue", 78, ' '));
 }
 
 void wrong_answer_buzz(screen::Console& con) {

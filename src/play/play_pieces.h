@@ -23,8 +23,7 @@ std::vector<int> random_arrangement(screen::Session& session, int m);
 
 // The introduction in a window over the title frame, until a key (or 60 seconds);
 // nothing at all when every line is blank.
-void show_introduction(screen::Session& session, std::span<const std::string> intro_lines,
-                       std::string_view title_line);
+void show_introduction(screen::Session& session, std::span<const std::string> intro_lines, std::string_view title_line);
 // The screen of a test or multiple-choice question.
 void draw_question_screen(screen::Console& con, std::string_view title_line);
 // True when some line of a question's additional information is not blank.

@@ -52,9 +52,7 @@ std::int32_t playable_question_count(const sets::SetFile& file) {
     return std::min(sets::question_count(file), sets::max_set_questions);
 }
 
-std::string make_title_line(const sets::SetHeader& header) {
-    return " " + header.title + " by " + header.author + " ";
-}
+std::string make_title_line(const sets::SetHeader& header) { return " " + header.title + " by " + header.author + " "; }
 
 void draw_set_home(screen::Console& con, std::string_view kind_text, const sets::SetHeader& header,
                    std::int32_t count) {
@@ -122,7 +120,8 @@ void run_review(screen::Session& session, int width, int count, const std::funct
 }
 
 bool run_after_question_bar(screen::Session& session, std::span<const std::string> review_text) {
-    if (!has_information(review_text)) return screen::run_option_bar(session.console, after_page_bar(), 1) != after_page_item::quit;
+    if (!has_information(review_text))
+        return screen::run_option_bar(session.console, after_page_bar(), 1) != after_page_item::quit;
     int choice = 1;
     for (;;) {
         choice = screen::run_option_bar(session.console, after_question_with_information_bar(), choice);

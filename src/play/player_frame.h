@@ -18,13 +18,21 @@ namespace play {
 // The player menus and the bars shown after a page or a question, each with the numbers
 // of its items as run_option_bar returns them.
 const screen::OptionBar& player_menu_bar();
-namespace player_menu_item { constexpr int play = 1, review = 2, quit = 3; }
+namespace player_menu_item {
+constexpr int play = 1, review = 2, quit = 3;
+}
 const screen::OptionBar& player_menu_without_review_bar();
-namespace short_player_menu_item { constexpr int play = 1, quit = 2; }
+namespace short_player_menu_item {
+constexpr int play = 1, quit = 2;
+}
 const screen::OptionBar& after_page_bar();
-namespace after_page_item { constexpr int go_on = 1, quit = 2; }
+namespace after_page_item {
+constexpr int go_on = 1, quit = 2;
+}
 const screen::OptionBar& after_question_with_information_bar();
-namespace after_question_item { constexpr int go_on = 1, information = 2, quit = 3; }
+namespace after_question_item {
+constexpr int go_on = 1, information = 2, quit = 3;
+}
 
 // The questions a set plays: the first sets::max_set_questions of its file. No editor
 // writes more, but a play file from elsewhere may hold more; every player then announces
@@ -35,8 +43,7 @@ std::int32_t playable_question_count(const sets::SetFile& file);
 std::string make_title_line(const sets::SetHeader& header);
 
 // The program's title frame with the set information box: the screen of the player menu.
-void draw_set_home(screen::Console& con, std::string_view kind_text, const sets::SetHeader& header,
-                   std::int32_t count);
+void draw_set_home(screen::Console& con, std::string_view kind_text, const sets::SetHeader& header, std::int32_t count);
 
 // The set's home screen with "Press any key to continue.", for a set too small to play;
 // waits for a key (or 10 seconds).

@@ -31,15 +31,20 @@ void draw_question(screen::Console& con, std::string_view title_line, const std:
     screen::set_colours(con, {Colour::blue, Colour::light_grey});
     screen::goto_xy(con, 10, 3);
     con.write("Question #" + std::to_string(number) + " of " + std::to_string(play.size()) + ".");
-    for (std::size_t i = 0; i < lines.size(); ++i) screen::write_at(con, 10, 5 + static_cast<int>(i), {Colour::black, Colour::light_grey}, lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        screen::write_at(con, 10, 5 + static_cast<int>(i), {Colour::black, Colour::light_grey}, lines[i]);
 }
 
 template <typename Record>
 class QuestionPlayer {
 public:
     QuestionPlayer(screen::Session& session, sets::SetFile file, const QuestionKind<Record>& kind)
-        : session_(session), file_(std::move(file)), kind_(kind), count_(playable_question_count(file_)),
-          header_(sets::read_header(file_)), title_line_(make_title_line(header_)) {}
+        : session_(session),
+          file_(std::move(file)),
+          kind_(kind),
+          count_(playable_question_count(file_)),
+          header_(sets::read_header(file_)),
+          title_line_(make_title_line(header_)) {}
 
     void run() {
         if (count_ < 1) {
@@ -78,10 +83,8 @@ private:
         const Record record = question(position);
         draw_question(session_.console, title_line_, record.question_lines, number, play);
         const Answer answer = kind_.answer(session_, record);
-        if (answer.right)
-            screen::beep(session_.console);
-        else
-            wrong_answer_buzz(session_.console);
+        if (answer.right) screen::beep(session_.console);
+        else wrong_answer_buzz(session_.console);
         play.answered(record, position, answer);
         show_score_bar(session_.console, play.correct, play.size());
         play.go_on = run_after_question_bar(session_, record.review_text);

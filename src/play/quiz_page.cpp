@@ -36,8 +36,13 @@ class QuizPage {
 public:
     QuizPage(screen::Session& session, std::string_view title_line, std::vector<sets::QuizRecord> slots,
              std::vector<int> positions, Play& play)
-        : session_(session), con_(session.console), title_line_(title_line), slots_(std::move(slots)),
-          positions_(std::move(positions)), size_(static_cast<int>(slots_.size())), play_(play) {}
+        : session_(session),
+          con_(session.console),
+          title_line_(title_line),
+          slots_(std::move(slots)),
+          positions_(std::move(positions)),
+          size_(static_cast<int>(slots_.size())),
+          play_(play) {}
 
     void run() {
         draw_screen();
@@ -63,7 +68,8 @@ private:
         draw_score_panel(con_);
         screen::draw_box(con_, {10, 11, 70, 18}, {Colour::white, Colour::black}, BoxStyle::blank);
         screen::draw_box(con_, {1, 24, 80, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
-        screen::write_at(con_, 5, 24, {Colour::black, Colour::cyan}, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
+        screen::write_at(con_, 5, 24, {Colour::black, Colour::cyan},
+                         "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
     }
 
     // Answer row k shows the answer of slot answer_order_[k - 1], every order equally likely.
@@ -71,11 +77,17 @@ private:
 
     int answer_order(int k) const { return answer_order_[static_cast<std::size_t>(k - 1)]; }
     LetterColumn question_letters() const {
-        return {.column = label_column, .first_row = first_question_row, .count = size_, .normal = question_label,
+        return {.column = label_column,
+                .first_row = first_question_row,
+                .count = size_,
+                .normal = question_label,
                 .width = row_width};
     }
     LetterColumn answer_letters() const {
-        return {.column = label_column, .first_row = first_answer_row, .count = size_, .normal = answer_label,
+        return {.column = label_column,
+                .first_row = first_answer_row,
+                .count = size_,
+                .normal = answer_label,
                 .width = row_width};
     }
 
@@ -111,10 +123,8 @@ private:
         draw_letter_label(con_, answer_letters(), answer, answer_label);
 
         const bool right = answer_order(answer) == question_cursor_;
-        if (right)
-            screen::beep(con_);
-        else
-            wrong_answer_buzz(con_);
+        if (right) screen::beep(con_);
+        else wrong_answer_buzz(con_);
         play_.answered(slot(question_cursor_), positions_[static_cast<std::size_t>(question_cursor_ - 1)],
                        {right, slot(answer_order(answer)).answer});
     }
@@ -153,8 +163,8 @@ void play_quiz_page(screen::Session& session, const sets::SetFile& file, std::st
     const std::size_t size = std::min<std::size_t>(questions.size(), page_capacity);
     for (std::size_t i = 0; i < size; ++i)
         slots.push_back(sets::read_question_as<sets::QuizRecord>(file, questions[i]));
-    QuizPage(session, title_line, std::move(slots), {questions.begin(), questions.begin() + static_cast<std::ptrdiff_t>(size)},
-             play)
+    QuizPage(session, title_line, std::move(slots),
+             {questions.begin(), questions.begin() + static_cast<std::ptrdiff_t>(size)}, play)
         .run();
 }
 

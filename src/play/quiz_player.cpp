@@ -24,9 +24,12 @@ constexpr int review_width = 60;
 class QuizPlayer {
 public:
     QuizPlayer(screen::Session& session, sets::SetFile file)
-        : session_(session), con_(session.console), file_(std::move(file)),
+        : session_(session),
+          con_(session.console),
+          file_(std::move(file)),
           count_(playable_question_count(file_)),
-          header_(sets::read_header(file_)), title_line_(make_title_line(header_)) {}
+          header_(sets::read_header(file_)),
+          title_line_(make_title_line(header_)) {}
 
     void run() {
         if (count_ < fewest_questions) {
@@ -34,8 +37,7 @@ public:
             return;
         }
         fill_review_entries();
-        run_player_menu(session_, true, kind_text, header_, count_,
-                        {[this] { play(); }, [this] { review(); }});
+        run_player_menu(session_, true, kind_text, header_, count_, {[this] { play(); }, [this] { review(); }});
     }
 
 private:
@@ -60,16 +62,16 @@ private:
     }
 
     void review() {
-        run_review(session_, review_width, review_count(), [this](int chosen) {
-            show_answer(sets::read_question_as<sets::QuizRecord>(file_, chosen).answer);
-        });
+        run_review(session_, review_width, review_count(),
+                   [this](int chosen) { show_answer(sets::read_question_as<sets::QuizRecord>(file_, chosen).answer); });
     }
 
     void show_answer(const std::string& answer) {
         screen::cursor_hidden(con_);
         const int length = static_cast<int>(answer.size());
         const int x = (80 - length) / 2;
-        const bool opened = screen::open_window(con_, {x - 2, 19, x + length + 2, 21}, {Colour::white, Colour::red}, BoxStyle::double_line);
+        const bool opened = screen::open_window(con_, {x - 2, 19, x + length + 2, 21}, {Colour::white, Colour::red},
+                                                BoxStyle::double_line);
         screen::write_at(con_, x, 20, {Colour::white, Colour::red}, answer);
         show_continue_bar(con_);
         screen::wait_or_key(con_, answer_wait_ms);

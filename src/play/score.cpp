@@ -36,13 +36,15 @@ int score_bar_length(int correct, int n) {
 
 void draw_score_panel(screen::Console& con) {
     screen::draw_box(con, {4, 19, 77, 22}, {Colour::black, Colour::cyan}, BoxStyle::blank);
-    screen::draw_box(con, {track_left, track_row, track_left + track_cells - 1, track_row}, {Colour::black, Colour::black}, BoxStyle::blank);
+    screen::draw_box(con, {track_left, track_row, track_left + track_cells - 1, track_row},
+                     {Colour::black, Colour::black}, BoxStyle::blank);
     screen::write_at(con, 8, 20, {Colour::black, Colour::cyan}, "Score :");
     std::string bracket(1, static_cast<char>(192));
     bracket.append(track_cells, static_cast<char>(196));
     bracket.push_back(static_cast<char>(217));
     screen::write_at(con, 17, 21, {Colour::black, Colour::cyan}, bracket);
-    screen::write_at(con, 17, 22, {Colour::black, Colour::cyan}, "0         20        40        60        80        100");
+    screen::write_at(con, 17, 22, {Colour::black, Colour::cyan},
+                     "0         20        40        60        80        100");
 }
 
 void show_score_bar(screen::Console& con, int correct, int n) {

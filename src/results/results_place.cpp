@@ -63,10 +63,10 @@ Place place_to_record(const platform::Environment& environment, const std::files
     const std::filesystem::path beside_sets = set_folder / database_file_name;
     // A database there that this user cannot write is the folder's, not this user's:
     // the play goes where this user's own plays go instead of being lost.
-    const bool writable = platform::entry_kind(beside_sets) == platform::EntryKind::none
-                              ? platform::can_write_in(set_folder)
-                              : platform::entry_kind(beside_sets) != platform::EntryKind::regular ||
-                                    platform::can_write(beside_sets);
+    const bool writable =
+        platform::entry_kind(beside_sets) == platform::EntryKind::none
+            ? platform::can_write_in(set_folder)
+            : platform::entry_kind(beside_sets) != platform::EntryKind::regular || platform::can_write(beside_sets);
     if (writable) return {Place::Kind::set_folder, beside_sets};
     return in_state_folder(environment);
 }
@@ -88,8 +88,8 @@ void record_play(const Place& place, const PlayRecord& play) {
     if (place.kind == Place::Kind::off) return;
     if (place.database.empty()) throw ResultsError("there is no home folder to keep them in");
     if (place.kind == Place::Kind::state_folder && !platform::make_private_folders(place.database.parent_path()))
-        throw ResultsError("the folder " + place.database.parent_path().string() + " cannot be made: " +
-                           std::strerror(errno));
+        throw ResultsError("the folder " + place.database.parent_path().string() +
+                           " cannot be made: " + std::strerror(errno));
     // Writers take turns through SQLite's busy timeout; but while a new database is made
     // or its journal switched, SQLite answers "busy" at once rather than risk two
     // connections waiting on each other. Nothing of a play is kept until its commit, so

@@ -120,8 +120,7 @@ bool Statement::step() {
 }
 
 void Statement::run() {
-    while (step()) {
-    }
+    while (step()) {}
     sqlite3_reset(statement_);
 }
 
@@ -136,7 +135,8 @@ int Statement::whole(int column) const {
 std::string Statement::text(int column) const {
     const auto* first = sqlite3_column_text(statement_, column);
     if (first == nullptr) return {};
-    return std::string(reinterpret_cast<const char*>(first), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+    return std::string(reinterpret_cast<const char*>(first),
+                       static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
 Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }

@@ -24,7 +24,7 @@ private:
 };
 
 struct OpenOptions {
-    bool create = false;        // make the file when it is missing
+    bool create = false;  // make the file when it is missing
     bool read_only = false;
     bool follow_links = false;  // a database name that is a link is refused unless set
     int busy_timeout_ms = 5000;

@@ -14,7 +14,8 @@ namespace {
 void require_regular_or_missing(const std::filesystem::path& file, const OpenOptions& options) {
     const platform::EntryKind kind = platform::entry_kind(file, options.follow_links);
     const std::string name = file.filename().string();
-    if (kind == platform::EntryKind::link) throw ResultsError(name + " is a link, and results are not kept through links");
+    if (kind == platform::EntryKind::link)
+        throw ResultsError(name + " is a link, and results are not kept through links");
     if (kind == platform::EntryKind::other) throw ResultsError(name + " is not a regular file");
 }
 
@@ -88,7 +89,8 @@ SqliteStore SqliteStore::for_reading(const std::filesystem::path& file, const Op
 SqliteStore SqliteStore::open_to_read(const std::filesystem::path& file, const OpenOptions& options) {
     Database db(file, options);
     if (schema_version(db) != current_schema_version()) {
-        if (options.read_only) throw ResultsError(db.file_name() + " is of another version and cannot be upgraded here");
+        if (options.read_only)
+            throw ResultsError(db.file_name() + " is of another version and cannot be upgraded here");
         bring_up_to_date(db, schema_steps());
     }
     return SqliteStore(std::move(db));

@@ -21,7 +21,7 @@ struct Turn {
     std::string question_hash;  // a hash of all its texts: an edited question is a new one
     std::string question;       // its text, for the tables
     bool right = false;
-    std::string answered;       // the typed answer, the response chosen, the answer paired
+    std::string answered;  // the typed answer, the response chosen, the answer paired
     friend bool operator==(const Turn&, const Turn&) = default;
 };
 

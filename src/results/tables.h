@@ -13,7 +13,7 @@ namespace results {
 
 struct Column {
     std::string_view heading;
-    int width;  // in characters
+    int width;             // in characters
     bool numeric = false;  // right-aligned
 };
 

@@ -36,9 +36,8 @@ struct Pen {
     std::uint8_t attribute() const {
         const Colour fg = reverse ? background : foreground;
         const Colour bg = reverse ? foreground : background;
-        return screen::attribute({.fg = colour_number(static_cast<int>(fg) + (bright ? bright_step : 0)),
-                                  .bg = bg,
-                                  .blinking = blink});
+        return screen::attribute(
+            {.fg = colour_number(static_cast<int>(fg) + (bright ? bright_step : 0)), .bg = bg, .blinking = blink});
     }
 
     void apply(int code) {
@@ -103,31 +102,31 @@ private:
     void take(std::uint8_t byte) {
         if (state_ != State::text && (byte < 0x20 || byte >= 0x7F)) state_ = State::text;  // a broken sequence
         switch (state_) {
-        case State::text: text(byte); break;
-        case State::escape: escape(byte); break;
-        case State::escape_intermediate:
-            if (byte >= 0x30) state_ = State::text;
-            break;
-        case State::sequence:
-            if (byte >= 0x40) {
-                state_ = State::text;
-                if (!parameters_.unknown) sequence(byte);
-            } else {
-                parameters_.add(byte);
-            }
-            break;
+            case State::text: text(byte); break;
+            case State::escape: escape(byte); break;
+            case State::escape_intermediate:
+                if (byte >= 0x30) state_ = State::text;
+                break;
+            case State::sequence:
+                if (byte >= 0x40) {
+                    state_ = State::text;
+                    if (!parameters_.unknown) sequence(byte);
+                } else {
+                    parameters_.add(byte);
+                }
+                break;
         }
     }
 
     void text(std::uint8_t byte) {
         switch (byte) {
-        case esc: state_ = State::escape; break;
-        case '\r': move_to(0, y_); break;
-        case '\n': new_line(); break;
-        case '\t': move_to((x_ / tab_width + 1) * tab_width, y_); break;
-        case '\b': move_to(x_ - 1, y_); break;
-        case bell: break;
-        default: put(byte);
+            case esc: state_ = State::escape; break;
+            case '\r': move_to(0, y_); break;
+            case '\n': new_line(); break;
+            case '\t': move_to((x_ / tab_width + 1) * tab_width, y_); break;
+            case '\b': move_to(x_ - 1, y_); break;
+            case bell: break;
+            default: put(byte);
         }
     }
 
@@ -148,18 +147,18 @@ private:
     void sequence(std::uint8_t final_byte) {
         const Parameters& p = parameters_;
         switch (final_byte) {
-        case 'H':
-        case 'f': move_to(p.at_least_one(1) - 1, p.at_least_one(0) - 1); break;
-        case 'A': move_to(x_, y_ - p.at_least_one(0)); break;
-        case 'B': move_to(x_, y_ + p.at_least_one(0)); break;
-        case 'C': move_to(x_ + p.at_least_one(0), y_); break;
-        case 'D': move_to(x_ - p.at_least_one(0), y_); break;
-        case 'J': erase_in_screen(p[0]); break;
-        case 'K': erase_in_line(p[0]); break;
-        case 'm': set_colours(p); break;
-        case 's': save(); break;
-        case 'u': restore(); break;
-        default: break;
+            case 'H':
+            case 'f': move_to(p.at_least_one(1) - 1, p.at_least_one(0) - 1); break;
+            case 'A': move_to(x_, y_ - p.at_least_one(0)); break;
+            case 'B': move_to(x_, y_ + p.at_least_one(0)); break;
+            case 'C': move_to(x_ + p.at_least_one(0), y_); break;
+            case 'D': move_to(x_ - p.at_least_one(0), y_); break;
+            case 'J': erase_in_screen(p[0]); break;
+            case 'K': erase_in_line(p[0]); break;
+            case 'm': set_colours(p); break;
+            case 's': save(); break;
+            case 'u': restore(); break;
+            default: break;
         }
     }
 

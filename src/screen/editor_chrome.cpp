@@ -50,16 +50,15 @@ std::optional<std::string> read_acceptable_line(Console& con, int message_row) {
         if (typed) line = platform::to_utf8(*typed);
         const std::string_view fault = line ? text::typed_name_fault(*line) : std::string_view{};
         if (fault.empty()) return line;
-        show_name_fault(con, {.left = prompt_left + 1, .right = prompt_right - 1, .row = message_row,
-                              .colours = prompt_colours}, fault);
+        show_name_fault(
+            con, {.left = prompt_left + 1, .right = prompt_right - 1, .row = message_row, .colours = prompt_colours},
+            fault);
     }
 }
 
 // A listed file's name without the extension its mask matched, so that adding that
 // extension names the very file that was listed, whatever its length or dots.
-std::string picked_base_name(std::string_view name) {
-    return std::string(name.substr(0, name.find_last_of('.')));
-}
+std::string picked_base_name(std::string_view name) { return std::string(name.substr(0, name.find_last_of('.'))); }
 
 }  // namespace
 
@@ -87,7 +86,8 @@ std::string ask_file_name(Session& session, std::string_view kind, std::string_v
 
 void show_name_fault(Console& con, const MessageRow& place, std::string_view fault) {
     write_at(con, place.left, place.row, place.colours, std::string(place.right - place.left + 1, ' '));
-    if (!fault.empty()) write_centred(con, place.left, place.right, place.row, fault_colours, " " + std::string(fault) + " ");
+    if (!fault.empty())
+        write_centred(con, place.left, place.right, place.row, fault_colours, " " + std::string(fault) + " ");
 }
 
 void draw_title_bar(Console& con, const TitleBar& title) {
@@ -103,7 +103,8 @@ void draw_title_bar(Console& con, const TitleBar& title) {
 }
 
 void show_form_hint(Console& con) {
-    write_at(con, 9, 25, {Colour::yellow, Colour::red}, "  \x18\x19, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue.");
+    write_at(con, 9, 25, {Colour::yellow, Colour::red},
+             "  \x18\x19, <ENTER> or MOUSE to move.  F10 or MOUSE right button to continue.");
 }
 
 }  // namespace screen

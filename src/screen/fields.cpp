@@ -19,10 +19,8 @@ std::optional<char> accepted(char picture, std::uint8_t typed) {
         case '#':
             if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.' || ch == 'E' || ch == 'e') return ch;
             return std::nullopt;
-        case '!':
-            return text::upper_case_letter(ch);
-        default:
-            return ch;
+        case '!': return text::upper_case_letter(ch);
+        default: return ch;
     }
 }
 
@@ -66,7 +64,8 @@ void FieldForm::add_message(int id, int x, int y, std::string_view text) {
 void FieldForm::draw_field(int id, bool active) {
     Field* f = field(id);
     if (f == nullptr) return;
-    const std::string shown = active ? edit_.line.text() : text::pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
+    const std::string shown =
+        active ? edit_.line.text() : text::pad_right(f->text ? *f->text : std::string(), f->width(), ' ');
     write_at(con_, f->place.x, f->place.y, active ? colours_.active : colours_.field, shown);
     if (active) focus_field(con_, f->place.x, f->place.y, f->width(), label_of(id));
 }
@@ -94,8 +93,7 @@ void FieldForm::enter(int id) {
     draw_field(id, true);
     if (f.message) {
         under_message_.emplace(con_, Rect{f.message->x, f.message->y,
-                                          f.message->x + static_cast<int>(f.message->text.size()) - 1,
-                                          f.message->y});
+                                          f.message->x + static_cast<int>(f.message->text.size()) - 1, f.message->y});
         write_message();
     }
 }
@@ -152,7 +150,8 @@ bool FieldForm::edit_key(Key key) {
         case keys::home: line.home(); return true;
         case keys::end: line.end_of_words(); return true;
         case keys::ins: line.toggle_insert(); return true;
-        case keys::backspace: case keys::del:
+        case keys::backspace:
+        case keys::del:
             if (line.width() == 0) return true;
             if (key != keys::del) line.left();
             line.delete_at_cursor();
@@ -186,7 +185,8 @@ FieldForm::Step FieldForm::act_on_key(Key key) {
     switch (key) {
         case keys::f10: return Step::end_storing;
         case keys::esc: return Step::end_discarding;
-        case keys::enter: case keys::tab: return go_to(f.place.right);
+        case keys::enter:
+        case keys::tab: return go_to(f.place.right);
         case keys::up: return go_to(f.place.up);
         case keys::down: return go_to(f.place.down);
         case keys::left:

@@ -83,7 +83,8 @@ std::string file_problem_text(const platform::RunError& error) {
     const std::string& operation = error.operation();
     if (operation == "lock" && number == EWOULDBLOCK) return file + " is being edited in another window";
     if (number == EISDIR) return file + " is a folder, not a file";
-    if (operation == "open" && number == ELOOP) return file + " is a link to another file: edit that file in its own folder";
+    if (operation == "open" && number == ELOOP)
+        return file + " is a link to another file: edit that file in its own folder";
     if (operation == "open" && number == EINVAL) return file + " is not a plain file";
     return file + " " + std::string(what_failed(operation)) + ": " + why(number);
 }
@@ -113,9 +114,15 @@ void show_file_problem(Console& con, const platform::RunError& error, std::strin
         lines.emplace_back(last ? 0 : left + 3, top + 2 + static_cast<int>(i), texts[i],
                            last ? std::optional<Colour>(key_fg) : std::nullopt);
     }
-    const TextWindow window{.left = left, .top = top, .right = left + width - 1,
-                            .bottom = top + height - 1, .frame_fg = text_fg,
-                            .bg = window_bg, .box = double_box, .text_fg = text_fg, .lines = lines};
+    const TextWindow window{.left = left,
+                            .top = top,
+                            .right = left + width - 1,
+                            .bottom = top + height - 1,
+                            .frame_fg = text_fg,
+                            .bg = window_bg,
+                            .box = double_box,
+                            .text_fg = text_fg,
+                            .lines = lines};
     // A key typed before the message was there must not take it away unread.
     flush_keyboard(con);
     const bool opened = open_text_window(con, window);

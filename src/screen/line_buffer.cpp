@@ -20,7 +20,9 @@ BasicLineBuffer<Char> BasicLineBuffer<Char>::growing(Text text, int width) {
 }
 
 template <class Char>
-int BasicLineBuffer<Char>::last_position() const { return shape_ == Shape::fixed ? std::max(width_ - 1, 0) : length(); }
+int BasicLineBuffer<Char>::last_position() const {
+    return shape_ == Shape::fixed ? std::max(width_ - 1, 0) : length();
+}
 
 template <class Char>
 std::size_t BasicLineBuffer<Char>::insertion_index() const {
@@ -38,7 +40,9 @@ void BasicLineBuffer<Char>::right() {
 }
 
 template <class Char>
-void BasicLineBuffer<Char>::end_of_text() { position_ = std::min(length(), last_position()); }
+void BasicLineBuffer<Char>::end_of_text() {
+    position_ = std::min(length(), last_position());
+}
 
 template <class Char>
 void BasicLineBuffer<Char>::end_of_words() {
@@ -47,7 +51,9 @@ void BasicLineBuffer<Char>::end_of_words() {
 }
 
 template <class Char>
-void BasicLineBuffer<Char>::move_to(int position) { position_ = std::clamp(position, 0, last_position()); }
+void BasicLineBuffer<Char>::move_to(int position) {
+    position_ = std::clamp(position, 0, last_position());
+}
 
 template <class Char>
 void BasicLineBuffer<Char>::type(Char ch) {

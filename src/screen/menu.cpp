@@ -46,8 +46,9 @@ struct MenuLayout {
 
 int label_width_of(MenuPrefix prefix) {
     switch (prefix) {
-        case MenuPrefix::digits: case MenuPrefix::letters: return 2;  // "1 " or "A "
-        case MenuPrefix::function_keys: return 4;                      // "F10 "
+        case MenuPrefix::digits:
+        case MenuPrefix::letters: return 2;        // "1 " or "A "
+        case MenuPrefix::function_keys: return 4;  // "F10 "
         default: return 0;
     }
 }
@@ -108,9 +109,7 @@ bool has_box(const Menu& menu) {
 }
 
 // The box style of the frame, numbered as the menu's frames are; blank for none and rules.
-BoxStyle frame_box(const Menu& menu) {
-    return has_box(menu) ? static_cast<BoxStyle>(menu.frame) : BoxStyle::blank;
-}
+BoxStyle frame_box(const Menu& menu) { return has_box(menu) ? static_cast<BoxStyle>(menu.frame) : BoxStyle::blank; }
 
 // The rule under the headings, joined to the sides of the frame.
 void draw_separator(Console& con, const Menu& menu, const MenuLayout& l, int y) {
@@ -152,7 +151,8 @@ std::string prefix_label(MenuPrefix prefix, int topic) {
     switch (prefix) {
         case MenuPrefix::digits: return topic <= 10 ? std::string{static_cast<char>('0' + topic % 10), ' '} : "  ";
         case MenuPrefix::letters: return topic <= 26 ? std::string{static_cast<char>('A' + topic - 1), ' '} : "  ";
-        case MenuPrefix::function_keys: return topic <= 10 ? text::pad_right("F" + std::to_string(topic), 4, ' ') : "    ";
+        case MenuPrefix::function_keys:
+            return topic <= 10 ? text::pad_right("F" + std::to_string(topic), 4, ' ') : "    ";
         default: return {};
     }
 }
@@ -169,7 +169,8 @@ void draw_topic(Console& con, const Menu& menu, const MenuLayout& l, int topic, 
         const std::size_t hot = text::hot_letter_index(text);
         const Colour hot_fg = menu.chosen.bg != menu.other.bg ? menu.chosen.bg : menu.chosen.fg;
         if (hot != std::string_view::npos && static_cast<int>(hot) < l.text_width)
-            con.put(x + 1 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]), attribute({hot_fg, colours.bg}));
+            con.put(x + 1 + static_cast<int>(hot), y, static_cast<std::uint8_t>(text[hot]),
+                    attribute({hot_fg, colours.bg}));
     }
 }
 

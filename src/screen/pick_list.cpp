@@ -22,7 +22,7 @@ struct PickBox {
     int text_width = 1;
     int shown = 1;  // item rows
     int count = 0;
-    int top = 1;    // item on the first row
+    int top = 1;  // item on the first row
 
     int row_of(int item) const { return box.top + 1 + item - top; }
     int last_shown() const { return std::min(top + shown - 1, count); }
@@ -33,7 +33,8 @@ PickBox lay_out(const PickListSettings& s, std::span<const std::string> items, i
     p.count = count;
     const int widest = columns - 4;
     int longest = 1;
-    for (int i = 0; i < count; ++i) longest = std::max(longest, static_cast<int>(items[static_cast<std::size_t>(i)].size()));
+    for (int i = 0; i < count; ++i)
+        longest = std::max(longest, static_cast<int>(items[static_cast<std::size_t>(i)].size()));
     p.text_width = std::clamp(s.width > 0 ? s.width : longest, 1, widest);
     const int width = p.text_width + 4;
 
@@ -182,12 +183,10 @@ PickResult show_pick_list(Console& con, const PickListSettings& settings, std::s
             result = {view.current(), in.key};
             break;
         }
-        if (in.is(keys::pgup) || in.is(keys::pgdn))
-            view.page(in.is(keys::pgup) ? -1 : 1);
+        if (in.is(keys::pgup) || in.is(keys::pgdn)) view.page(in.is(keys::pgup) ? -1 : 1);
         else if (text::is_ascii_letter(in.character()))
             view.move(next_with_letter(items, count, view.current(), in.character()));
-        else if (in.kind == WidgetInput::Kind::key)
-            view.move(moved_item(view.current(), count, in.key));
+        else if (in.kind == WidgetInput::Kind::key) view.move(moved_item(view.current(), count, in.key));
     }
     under.restore(con);
     con.set_cursor_shape(shape);

@@ -13,8 +13,8 @@
 namespace screen {
 
 struct PickListSettings {
-    int x = 0;         // left edge of the box; 0 centres it across the screen
-    int y = 7;         // top row of the box
+    int x = 0;  // left edge of the box; 0 centres it across the screen
+    int y = 7;  // top row of the box
     // The frame round the items; blank leaves the ring round them as it is.
     BoxStyle box = BoxStyle::single;
     int max_rows = 0;  // item rows shown at most; 0: as many as fit on the screen
@@ -30,7 +30,7 @@ struct PickListSettings {
 };
 
 struct PickResult {
-    int item = 0;                        // 1-based; 0 when the list was left without a pick
+    int item = 0;                             // 1-based; 0 when the list was left without a pick
     platform::Key key = platform::Key::none;  // the key that ended the list (Enter for a click)
 };
 

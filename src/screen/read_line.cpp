@@ -83,9 +83,7 @@ bool edit(Console& con, BasicLineBuffer<Char>& line, Key key) {
             line.left();
             line.delete_at_cursor();
             return line.width() > 0;
-        case keys::del:
-            line.delete_at_cursor();
-            return line.width() > 0;
+        case keys::del: line.delete_at_cursor(); return line.width() > 0;
         case keys::ins:
             line.toggle_insert();
             con.set_cursor_shape(editing_cursor(line.inserting()));
@@ -109,8 +107,7 @@ void edit_line(Console& con, std::basic_string<Char>& text, int column, int row,
             key = in.key;
             break;
         }
-        const bool changed = in.kind == WidgetInput::Kind::character ? type(con, line, in)
-                                                                      : edit(con, line, in.key);
+        const bool changed = in.kind == WidgetInput::Kind::character ? type(con, line, in) : edit(con, line, in.key);
         if (changed) view.show(line);
     }
     text = line.text();

@@ -5,8 +5,7 @@
 namespace screen {
 
 SavedArea::SavedArea(const Console& con, Rect area) {
-    area_ = {std::max(area.left, 1), std::max(area.top, 1), std::min(area.right, columns),
-             std::min(area.bottom, rows)};
+    area_ = {std::max(area.left, 1), std::max(area.top, 1), std::min(area.right, columns), std::min(area.bottom, rows)};
     empty_ = area_.left > area_.right || area_.top > area_.bottom;
     if (empty_) return;
     cells_.reserve(static_cast<std::size_t>((area_.right - area_.left + 1) * (area_.bottom - area_.top + 1)));

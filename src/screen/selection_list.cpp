@@ -27,9 +27,11 @@ constexpr int max_width = 77;
 
 void draw_help_band(Console& con) {
     draw_box(con, {1, 24, columns, 25}, {Colour::black, Colour::cyan}, BoxStyle::blank);
-    write_at(con, 2, 24, {Colour::black, Colour::cyan}, text::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
-    write_at(con, 2, 25, {Colour::black, Colour::cyan}, text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.", columns - 2,
-                         ' '));
+    write_at(con, 2, 24, {Colour::black, Colour::cyan},
+             text::centre_text("Use Mouse, Arrow keys, End, Home, PgUp or PgDn keys to move.", columns - 2, ' '));
+    write_at(con, 2, 25, {Colour::black, Colour::cyan},
+             text::centre_text("<ENTER> or Mouse Left Button select.    ESC or Mouse Right Button to exit.",
+                               columns - 2, ' '));
 }
 
 // Moves the cursor and the first shown entry in a list of count entries on `rows` rows.
@@ -92,8 +94,7 @@ void draw_entries(Console& con, SelectionList& list, int width, int rows_shown, 
         if (entry.mark == 1) {
             fast_write(con, 2, row, marked_colours, " " + text::pad_right(entry.text, width - 2, ' '));
             focus_item(con, con.window().left + 1, con.window().top + row - 1, width - 1);
-        } else
-            fast_write(con, 3, row, inside_colours, entry.text);
+        } else fast_write(con, 3, row, inside_colours, entry.text);
     }
     list.entry(position.current).mark = 0;
 }

@@ -30,8 +30,7 @@ void draw_text_window(Console& con, const TextWindow& window) {
 }
 
 bool open_text_window(Console& con, const TextWindow& window) {
-    if (!open_window(con, area_of(window), {window.frame_fg, window.bg}, window.box))
-        return false;
+    if (!open_window(con, area_of(window), {window.frame_fg, window.bg}, window.box)) return false;
     write_window_lines(con, window);
     return true;
 }

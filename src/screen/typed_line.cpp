@@ -21,7 +21,8 @@ constexpr std::uint8_t last_typed = 126;
 // rest and puts the cursor after the shown text.
 template <class Char>
 void echo(Console& con, int x, int y, int room, std::basic_string_view<Char> line) {
-    const std::size_t shown_from = line.size() >= static_cast<std::size_t>(room) ? line.size() - static_cast<std::size_t>(room) + 1 : 0;
+    const std::size_t shown_from =
+        line.size() >= static_cast<std::size_t>(room) ? line.size() - static_cast<std::size_t>(room) + 1 : 0;
     const std::basic_string_view<Char> shown = line.substr(shown_from);
     for (int i = 0; i < room; ++i) {
         const auto at = static_cast<std::size_t>(i);

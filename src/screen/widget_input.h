@@ -52,8 +52,8 @@ struct WidgetInput {
     // which a text field then refuses with its beep.
     std::uint8_t ch = 0;
     char32_t code_point = 0;  // character: the character as typed
-    int item = 0;  // point and choose: the item
-    int column = 0;  // choose: the cell clicked
+    int item = 0;             // point and choose: the item
+    int column = 0;           // choose: the cell clicked
     int row = 0;
 
     bool is(Key k) const { return kind == Kind::key && key == k; }

@@ -57,12 +57,10 @@ std::string choose_set(screen::Session& session, std::string_view pattern) {
     return names[static_cast<std::size_t>(chosen - 1)];
 }
 
-std::string listed_name(std::string_view file_name) {
-    return platform::utf8_to_cp437(set_base_name(file_name));
-}
+std::string listed_name(std::string_view file_name) { return platform::utf8_to_cp437(set_base_name(file_name)); }
 
-void show_set_info(screen::Console& con, std::string_view kind_text, std::string_view title,
-                   std::string_view author, std::int32_t count) {
+void show_set_info(screen::Console& con, std::string_view kind_text, std::string_view title, std::string_view author,
+                   std::int32_t count) {
     screen::draw_box(con, {18, 8, 62, 14}, {Colour::black, Colour::light_grey}, BoxStyle::double_line);
     screen::set_colours(con, {Colour::black, Colour::light_grey});
     const auto write_line = [&con](int row, std::string_view text) {

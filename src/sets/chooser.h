@@ -23,7 +23,7 @@ std::string choose_set(screen::Session& session, std::string_view pattern);
 // each character shown as code page 437 has it, "?" where it has none.
 std::string listed_name(std::string_view file_name);
 
-void show_set_info(screen::Console& con, std::string_view kind_text, std::string_view title,
-                   std::string_view author, std::int32_t count);
+void show_set_info(screen::Console& con, std::string_view kind_text, std::string_view title, std::string_view author,
+                   std::int32_t count);
 
 }  // namespace sets

@@ -50,9 +50,9 @@ void visit_texts(Record& r, TextFn&& text) {
 
 std::size_t deleted_offset(SetKind kind) {
     switch (kind) {
-    case SetKind::quiz: return quiz_slots::deleted;
-    case SetKind::test: return test_slots::deleted;
-    case SetKind::multiple_choice: return choice_slots::deleted;
+        case SetKind::quiz: return quiz_slots::deleted;
+        case SetKind::test: return test_slots::deleted;
+        case SetKind::multiple_choice: return choice_slots::deleted;
     }
     return quiz_slots::deleted;
 }
@@ -88,9 +88,7 @@ bool record_has_content(const Record& record) {
 
 }  // namespace
 
-const KindInfo& kind_info(SetKind kind) {
-    return kind_table[static_cast<std::size_t>(kind)];
-}
+const KindInfo& kind_info(SetKind kind) { return kind_table[static_cast<std::size_t>(kind)]; }
 
 std::string read_text(std::span<const std::uint8_t> record, TextSlot slot) {
     if (slot.offset + slot.capacity >= record.size()) throw std::invalid_argument("text slot outside the record");
@@ -127,15 +125,13 @@ void serialise(const QuestionRecord& record, std::span<std::uint8_t> bytes) {
 
 QuizRecord deserialise_quiz(std::span<const std::uint8_t> bytes) { return deserialise_record<QuizRecord>(bytes); }
 TestRecord deserialise_test(std::span<const std::uint8_t> bytes) { return deserialise_record<TestRecord>(bytes); }
-ChoiceRecord deserialise_choice(std::span<const std::uint8_t> bytes) {
-    return deserialise_record<ChoiceRecord>(bytes);
-}
+ChoiceRecord deserialise_choice(std::span<const std::uint8_t> bytes) { return deserialise_record<ChoiceRecord>(bytes); }
 
 QuestionRecord deserialise(SetKind kind, std::span<const std::uint8_t> bytes) {
     switch (kind) {
-    case SetKind::quiz: return deserialise_quiz(bytes);
-    case SetKind::test: return deserialise_test(bytes);
-    case SetKind::multiple_choice: return deserialise_choice(bytes);
+        case SetKind::quiz: return deserialise_quiz(bytes);
+        case SetKind::test: return deserialise_test(bytes);
+        case SetKind::multiple_choice: return deserialise_choice(bytes);
     }
     throw std::invalid_argument("unknown set kind");
 }
@@ -169,21 +165,21 @@ std::string question_hash(const QuestionRecord& record) {
         hash ^= byte;
         hash *= 0x100000001b3u;
     };
-    std::visit([&](const auto& r) {
-        visit_texts(r, [&](TextSlot slot, const std::string& text) {
-            const std::size_t length = std::min(text.size(), slot.capacity);
-            add(static_cast<std::uint8_t>(length));
-            for (std::size_t i = 0; i < length; ++i) add(static_cast<std::uint8_t>(text[i]));
-        });
-    }, record);
+    std::visit(
+        [&](const auto& r) {
+            visit_texts(r, [&](TextSlot slot, const std::string& text) {
+                const std::size_t length = std::min(text.size(), slot.capacity);
+                add(static_cast<std::uint8_t>(length));
+                for (std::size_t i = 0; i < length; ++i) add(static_cast<std::uint8_t>(text[i]));
+            });
+        },
+        record);
     static constexpr char digits[] = "0123456789abcdef";
     std::string hex(16, '0');
     for (int i = 15; i >= 0; --i, hash >>= 4) hex[static_cast<std::size_t>(i)] = digits[hash & 0xf];
     return hex;
 }
 
-std::string normalise_match(std::string_view match) {
-    return text::upper_case(text::remove_blanks(match));
-}
+std::string normalise_match(std::string_view match) { return text::upper_case(text::remove_blanks(match)); }
 
 }  // namespace sets

@@ -18,9 +18,9 @@ enum class SetKind { quiz, test, multiple_choice };
 
 struct KindInfo {
     std::size_t record_size;
-    std::int32_t header_records;        // records before question 1
-    std::string_view source_extension;  // ".QRC", ".trc", ".mrc"
-    std::string_view play_extension;    // ".qiz", ".tst", ".mlt": what the play files are found by
+    std::int32_t header_records;            // records before question 1
+    std::string_view source_extension;      // ".QRC", ".trc", ".mrc"
+    std::string_view play_extension;        // ".qiz", ".tst", ".mlt": what the play files are found by
     std::string_view play_write_extension;  // ".qiz", ".tst", ".MLT": what a play file is written as
 };
 
@@ -42,8 +42,8 @@ void write_text(std::span<std::uint8_t> record, TextSlot slot, std::string_view 
 struct QuizRecord {
     static constexpr SetKind kind = SetKind::quiz;
     static constexpr std::size_t size = 103;
-    std::string question;  // capacity 50
-    std::string answer;    // capacity 50
+    std::string question;      // capacity 50
+    std::string answer;        // capacity 50
     std::uint8_t deleted = 0;  // any non-zero value counts as deleted
     bool operator==(const QuizRecord&) const = default;
 };

@@ -43,7 +43,6 @@ std::string with_thousands(std::int64_t count) {
     return digits;
 }
 
-
 }  // namespace
 
 SetFile::SetFile(platform::RecordFile file, SetKind kind, std::filesystem::path path)
@@ -63,9 +62,7 @@ SetFile SetFile::in_memory(std::span<const std::uint8_t> bytes, SetKind kind, st
 
 void SetFile::close() { file_.close(); }
 
-std::int64_t SetFile::record_count() const {
-    return static_cast<std::int64_t>(file_.size() / record_size(kind_));
-}
+std::int64_t SetFile::record_count() const { return static_cast<std::int64_t>(file_.size() / record_size(kind_)); }
 
 void SetFile::require_header() const {
     const auto size = static_cast<std::int64_t>(file_.size());
@@ -75,8 +72,9 @@ void SetFile::require_header() const {
     // The error number of a read past the end, with a reason that does not read like a
     // disk fault.
     throw platform::RunError(EIO, "read", file_.name(),
-                             "too short to be a " + noun + " (" + with_thousands(size) + (size == 1 ? " byte" : " bytes") +
-                                 "; a " + noun + " has at least " + with_thousands(header) + ")");
+                             "too short to be a " + noun + " (" + with_thousands(size) +
+                                 (size == 1 ? " byte" : " bytes") + "; a " + noun + " has at least " +
+                                 with_thousands(header) + ")");
 }
 
 void SetFile::read_record(std::int64_t index, std::span<std::uint8_t> bytes) const {
@@ -121,6 +119,8 @@ void SetFile::write_records(std::int64_t first, std::span<const std::uint8_t> by
     }
 }
 
-platform::FileLock SetFile::lock(std::string name) const { return platform::FileLock::take(file_.descriptor(), std::move(name)); }
+platform::FileLock SetFile::lock(std::string name) const {
+    return platform::FileLock::take(file_.descriptor(), std::move(name));
+}
 
 }  // namespace sets

@@ -7,16 +7,11 @@
 namespace sets {
 
 const std::array<std::string_view, 10> default_comments{
-    "What happened? Better do some studying!",
-    "Not too good. Back to the books I think!",
-    "It's a start I suppose. Keep at it!",
-    "A bit to go yet.  Keep trying!",
-    "Sneaked over the half way mark!! ",
-    "Over the half but still needs some work.",
-    "Pretty good. Keep working at it!",
-    "Terrific. You seem to know this stuff!",
-    "Excellent. You're almost there!!",
-    "Fantastic! Go to the top of the class!!",
+    "What happened? Better do some studying!", "Not too good. Back to the books I think!",
+    "It's a start I suppose. Keep at it!",     "A bit to go yet.  Keep trying!",
+    "Sneaked over the half way mark!! ",       "Over the half but still needs some work.",
+    "Pretty good. Keep working at it!",        "Terrific. You seem to know this stuff!",
+    "Excellent. You're almost there!!",        "Fantastic! Go to the top of the class!!",
 };
 
 SetHeader default_header() {

@@ -34,8 +34,8 @@ SetContents read_set(const platform::Files& files, std::string_view name, SetKin
         bytes.resize(static_cast<std::size_t>(n) * size);
         file.read_records(std::int64_t{header_records(kind)} + first, n, bytes);
         for (std::int32_t i = 0; i < n; ++i) {
-            set.questions.push_back(
-                deserialise(kind, std::span<const std::uint8_t>(bytes).subspan(static_cast<std::size_t>(i) * size, size)));
+            set.questions.push_back(deserialise(
+                kind, std::span<const std::uint8_t>(bytes).subspan(static_cast<std::size_t>(i) * size, size)));
         }
     }
     return set;

@@ -6,7 +6,9 @@
 
 namespace text {
 
-void fill_text(std::string& text, char ch, int length) { text.assign(static_cast<std::size_t>(std::max(length, 0)), ch); }
+void fill_text(std::string& text, char ch, int length) {
+    text.assign(static_cast<std::size_t>(std::max(length, 0)), ch);
+}
 
 bool is_blank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });

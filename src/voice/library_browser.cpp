@@ -122,7 +122,8 @@ public:
         screen::clear_area(con_, {phrase_left, phrase_bottom, phrase_right, phrase_bottom}, phrase_colours);
         if (phrase_->add(clip.name, clip_bytes) == PhraseAddition::too_long) {
             screen::beep(con_);
-            screen::write_at(con_, phrase_left, phrase_bottom, phrase_colours, "Too long: a phrase holds at most 60,000 bytes.");
+            screen::write_at(con_, phrase_left, phrase_bottom, phrase_colours,
+                             "Too long: a phrase holds at most 60,000 bytes.");
             return;
         }
         const auto& names = phrase_->names();
@@ -146,7 +147,8 @@ private:
 // False when the phrase could not be written, or the line names no file (".", "*",
 // "dir/"): that is told in a message, and the phrase is kept, to be saved again.
 bool save_phrase(screen::Console& con, const PhraseOnScreen& phrase) {
-    const bool opened = screen::open_window(con, {17, 15, 63, 19}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
+    const bool opened =
+        screen::open_window(con, {17, 15, 63, 19}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
     screen::set_colours(con, {Colour::yellow, Colour::blue});
     screen::goto_xy(con, 19, 17);
     con.write("Enter name of VOICE file: ");
@@ -175,7 +177,8 @@ void run_clip_actions(screen::Console& con, const Library& library, const Librar
                                             .end_keys = {keys::enter, keys::f10}};
     const std::vector<std::uint8_t> sound = library.read(clip);
     for (;;) {
-        const bool opened = screen::open_window(con, {54, 14, 79, 23}, {Colour::white, Colour::cyan}, BoxStyle::double_line);
+        const bool opened =
+            screen::open_window(con, {54, 14, 79, 23}, {Colour::white, Colour::cyan}, BoxStyle::double_line);
         const screen::PickResult picked =
             screen::show_pick_list(con, settings, clip_action_items, static_cast<int>(clip_action_items.size()));
         if (opened) screen::close_window(con);
@@ -217,8 +220,9 @@ void run_library_browser(screen::Session& session) {
                                             .end_keys = {keys::enter, keys::f10}};
     for (;;) {
         const bool opened = screen::open_window(con, {1, 4, 80, 16}, {Colour::yellow, Colour::blue}, BoxStyle::blank);
-        screen::write_at(con, 1, 25, {Colour::yellow, Colour::red}, text::centre_text("ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit",
-                                             80, ' '));
+        screen::write_at(
+            con, 1, 25, {Colour::yellow, Colour::red},
+            text::centre_text("ENTER or Mouse Left Button to choose.    F10 or Mouse Right Button to exit", 80, ' '));
         const screen::PickResult picked = screen::show_pick_list(con, settings, names, static_cast<int>(names.size()));
         if (leaves_list(picked)) {
             if (opened) screen::close_window(con);

@@ -31,8 +31,15 @@ void play_exit_clip(screen::Console& con, std::span<const std::uint8_t> section)
 
 void show_damaged_program_warning(screen::Console& con) {
     // The warning stays on the screen until the program ends.
-    screen::open_text_window(con, {.left = 17, .top = 8, .right = 63, .bottom = 16, .frame_fg = Colour::white, .bg = Colour::red, .box = BoxStyle::shadowed_double,
-                                   .text_fg = Colour::yellow, .lines = warning_lines});
+    screen::open_text_window(con, {.left = 17,
+                                   .top = 8,
+                                   .right = 63,
+                                   .bottom = 16,
+                                   .frame_fg = Colour::white,
+                                   .bg = Colour::red,
+                                   .box = BoxStyle::shadowed_double,
+                                   .text_fg = Colour::yellow,
+                                   .lines = warning_lines});
     screen::read_key_or_button(con);
 }
 

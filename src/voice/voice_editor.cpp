@@ -54,8 +54,15 @@ constexpr screen::TextLine new_files_lines[] = {
     {5, 23, "Press any key to continue."},
 };
 
-constexpr screen::TextWindow new_files_window{.left = 3, .top = 2, .right = 77, .bottom = 25, .frame_fg = Colour::black,
-                                              .bg = Colour::cyan, .box = BoxStyle::double_line, .text_fg = Colour::black, .lines = new_files_lines};
+constexpr screen::TextWindow new_files_window{.left = 3,
+                                              .top = 2,
+                                              .right = 77,
+                                              .bottom = 25,
+                                              .frame_fg = Colour::black,
+                                              .bg = Colour::cyan,
+                                              .box = BoxStyle::double_line,
+                                              .text_fg = Colour::black,
+                                              .lines = new_files_lines};
 
 void clear_with_title(screen::Console& con) {
     con.set_window(screen::whole_screen);
@@ -88,8 +95,10 @@ void delete_voice_file(screen::Session& session) {
     screen::Console& con = session.console;
     // Another window saving or erasing the same file meanwhile is refused.
     const platform::FileLock lock = platform::FileLock::take_file(con.machine().files.resolve(file_name), file_name);
-    const bool opened = screen::open_window(con, {10, 10, 70, 12}, {Colour::yellow, Colour::red}, BoxStyle::double_line);
-    screen::write_at(con, 12, 11, {Colour::yellow, Colour::red}, "Are you sure you want to erase " + file_name + " (y/n) ?");
+    const bool opened =
+        screen::open_window(con, {10, 10, 70, 12}, {Colour::yellow, Colour::red}, BoxStyle::double_line);
+    screen::write_at(con, 12, 11, {Colour::yellow, Colour::red},
+                     "Are you sure you want to erase " + file_name + " (y/n) ?");
     const std::uint8_t answer = screen::read_input(con).character();
     if (answer == 'y' || answer == 'Y') {
         std::error_code error;
@@ -112,7 +121,8 @@ void run_voice_editor(screen::Session& session) {
                                             .hot = Colour::cyan};
     for (;;) {
         clear_with_title(con);
-        const bool opened = screen::open_window(con, {26, 9, 54, 17}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
+        const bool opened =
+            screen::open_window(con, {26, 9, 54, 17}, {Colour::yellow, Colour::blue}, BoxStyle::double_line);
         const screen::PickResult picked =
             screen::show_pick_list(con, settings, menu_items, static_cast<int>(menu_items.size()));
         if (opened) screen::close_window(con);

@@ -27,8 +27,15 @@ constexpr screen::TextLine caution_lines[] = {
     {14, 17, "            Press any key to continue."},
 };
 
-constexpr screen::TextWindow caution_window{.left = 10, .top = 7, .right = 70, .bottom = 18, .frame_fg = Colour::white, .bg = Colour::red,
-                                            .box = BoxStyle::double_line, .text_fg = Colour::yellow, .lines = caution_lines};
+constexpr screen::TextWindow caution_window{.left = 10,
+                                            .top = 7,
+                                            .right = 70,
+                                            .bottom = 18,
+                                            .frame_fg = Colour::white,
+                                            .bg = Colour::red,
+                                            .box = BoxStyle::double_line,
+                                            .text_fg = Colour::yellow,
+                                            .lines = caution_lines};
 
 // A name from a score comment that could reach beyond the working directory, or match
 // more than one file, names no voice file.

@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"a_folder", {"quizzes"}, Action::run, "quizzes"},
                       LineCase{"a_folder_after_double_dash", {"--", "-odd"}, Action::run, "-odd"},
                       LineCase{"lone_dash_is_a_folder", {"-"}, Action::run, "-"},
-                      LineCase{"help", {"--help"}, Action::help, ""},
-                      LineCase{"short_help", {"-h"}, Action::help, ""},
+                      LineCase{"help", {"--help"}, Action::help, ""}, LineCase{"short_help", {"-h"}, Action::help, ""},
                       LineCase{"help_after_a_folder", {"quizzes", "--help"}, Action::help, ""},
                       LineCase{"version", {"--version"}, Action::version, ""},
                       LineCase{"unknown_long_option", {"--colour"}, Action::usage_error, ""},
@@ -62,16 +61,16 @@ TEST_P(LinearValues, AskForTheLinearDisplayOrNot) {
     EXPECT_EQ(app::linear_requested_by(GetParam().value), GetParam().linear);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LinearValues,
-                         ::testing::Values(LinearCase{"Unset", nullptr, false}, LinearCase{"Empty", "", false},
-                                           LinearCase{"One", "1", true}, LinearCase{"On", "on", true},
-                                           LinearCase{"Yes", "yes", true}, LinearCase{"True", "true", true},
-                                           LinearCase{"Zero", "0", false}, LinearCase{"Off", "off", false},
-                                           LinearCase{"OnInCapitals", "ON", true}, LinearCase{"TrueMixedCase", "True", true},
-                                           LinearCase{"WithBlanks", "  yes ", true}, LinearCase{"WithTab", "1\t", true},
-                                           LinearCase{"BlanksOnly", "   ", false}, LinearCase{"Offish", "onward", false},
-                                           LinearCase{"TwoWords", "yes please", false}),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinearValues,
+    ::testing::Values(LinearCase{"Unset", nullptr, false}, LinearCase{"Empty", "", false}, LinearCase{"One", "1", true},
+                      LinearCase{"On", "on", true}, LinearCase{"Yes", "yes", true}, LinearCase{"True", "true", true},
+                      LinearCase{"Zero", "0", false}, LinearCase{"Off", "off", false},
+                      LinearCase{"OnInCapitals", "ON", true}, LinearCase{"TrueMixedCase", "True", true},
+                      LinearCase{"WithBlanks", "  yes ", true}, LinearCase{"WithTab", "1\t", true},
+                      LinearCase{"BlanksOnly", "   ", false}, LinearCase{"Offish", "onward", false},
+                      LinearCase{"TwoWords", "yes please", false}),
+    testing_support::case_name);
 
 TEST(CommandLineTexts, HelpNamesTheInstructionsWhereTheyWereFound) {
     const std::string found = app::help_text(std::filesystem::path("/usr/share/ovanter/INSTRUCT.OVN"));
@@ -103,7 +102,8 @@ TEST_P(CommandLineErrors, PrintEveryControlByteVisibly) {
     testing_support::TempDir dir;
     dir.write("plain", std::string("not a folder"));
     std::vector<std::string> args{"ovanedit"};
-    for (const std::string& arg : GetParam().args) args.push_back(arg == "FILE" ? (dir.path() / "plain").string() : arg);
+    for (const std::string& arg : GetParam().args)
+        args.push_back(arg == "FILE" ? (dir.path() / "plain").string() : arg);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     const std::filesystem::path working = std::filesystem::current_path();
@@ -116,17 +116,22 @@ TEST_P(CommandLineErrors, PrintEveryControlByteVisibly) {
     EXPECT_EQ(status, GetParam().status);
     std::string expected = GetParam().printed;
     const std::string file_mark = "FILE";
-    if (const auto at = expected.find(file_mark); at != std::string::npos) expected.replace(at, file_mark.size(), (dir.path() / "plain").string());
+    if (const auto at = expected.find(file_mark); at != std::string::npos)
+        expected.replace(at, file_mark.size(), (dir.path() / "plain").string());
     EXPECT_EQ(printed.substr(0, printed.find('\n')), expected);
     EXPECT_EQ(printed.find('\x1b'), std::string::npos) << printed;
     EXPECT_EQ(printed.find('\x07'), std::string::npos) << printed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors, ::testing::Values(
-    StderrCase{"FolderThatIsNotThere", {"nodir\x1b]52;c;UFdORUQ=\x07"}, 1,
-               "ovanedit: cannot work in nodir\\x1b]52;c;UFdORUQ=\\x07: No such file or directory"},
-    StderrCase{"UnknownOption", {"--\x1b[31mred"}, 2, "ovanedit: unknown option --\\x1b[31mred"},
-    StderrCase{"AFileThatIsNotAFolder", {"FILE"}, 1, "ovanedit: cannot work in FILE: Not a directory"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineErrors,
+    ::testing::Values(StderrCase{"FolderThatIsNotThere",
+                                 {"nodir\x1b]52;c;UFdORUQ=\x07"},
+                                 1,
+                                 "ovanedit: cannot work in nodir\\x1b]52;c;UFdORUQ=\\x07: No such file or directory"},
+                      StderrCase{"UnknownOption", {"--\x1b[31mred"}, 2, "ovanedit: unknown option --\\x1b[31mred"},
+                      StderrCase{
+                          "AFileThatIsNotAFolder", {"FILE"}, 1, "ovanedit: cannot work in FILE: Not a directory"}),
     testing_support::case_name);
 
 TEST(CommandLineTexts, VersionGivesTheLicence) {

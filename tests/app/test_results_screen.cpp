@@ -103,12 +103,13 @@ TEST_F(ResultsScreen, ASetShowsItsScoreChartAndTheQuestionsMostOftenMissed) {
                                 "20-29% ████████████████████     1", " 0-19%                          0"},
                        .colours = {"ccccccckkkkkkkkkkkkkkkkkkkkcccccc"},
                        .legend = {{'c', {Colour::black, Colour::cyan}}, {'k', {Colour::yellow, Colour::black}}}}));
-    EXPECT_TRUE(shows(1, 4, 3, {"┌ Question                                          Asked  Missed  Right ┐",
-                                 "│ Country 1                                             4       3    25% │",
-                                 "│ Country 2                                             4       2    50% │",
-                                 "│ Country 3                                             4       1    75% │",
-                                 "│ Country 4                                             4       0   100% │",
-                                 "└────────────────────────────────────────────────────────────────────────┘"}));
+    EXPECT_TRUE(shows(1, 4, 3,
+                      {"┌ Question                                          Asked  Missed  Right ┐",
+                       "│ Country 1                                             4       3    25% │",
+                       "│ Country 2                                             4       2    50% │",
+                       "│ Country 3                                             4       1    75% │",
+                       "│ Country 4                                             4       0   100% │",
+                       "└────────────────────────────────────────────────────────────────────────┘"}));
     EXPECT_EQ(s.pending(), 0u);
 }
 
@@ -118,16 +119,18 @@ TEST_F(ResultsScreen, PlaysComeNewestFirstAndAPlayShowsItsAnswers) {
     s.keys({k::enter, 'P'}).shot().keys({k::down, k::enter}).shot().keys({k::esc, k::esc, 'Q'}).shot().keys({k::esc});
     app::show_results(s.session);
 
-    EXPECT_TRUE(shows(0, 6, 3, {"┌ Player                   Date             Questions  Right  Score ┐",
-                                 "│ Anna                     2024-09-04 02:00         4      1    25% │",
-                                 "│ Ben                      2024-09-03 02:00         4      2    50% │",
-                                 "│ Anna                     2024-09-02 10:15         4      3    75% │",
-                                 "│ Cleo                     2024-09-01 02:00         4      4   100% │"}));
-    EXPECT_TRUE(shows(1, 3, 5, {"┌ Question                             Answered                           ┐",
-                                 "│ Country 1                            Capital 1                    wrong │",
-                                 "│ Country 2                            Capital 2                    wrong │",
-                                 "│ Country 3                            Capital 3                    right │",
-                                 "│ Country 4                            Capital 4                    right │"}));
+    EXPECT_TRUE(shows(0, 6, 3,
+                      {"┌ Player                   Date             Questions  Right  Score ┐",
+                       "│ Anna                     2024-09-04 02:00         4      1    25% │",
+                       "│ Ben                      2024-09-03 02:00         4      2    50% │",
+                       "│ Anna                     2024-09-02 10:15         4      3    75% │",
+                       "│ Cleo                     2024-09-01 02:00         4      4   100% │"}));
+    EXPECT_TRUE(shows(1, 3, 5,
+                      {"┌ Question                             Answered                           ┐",
+                       "│ Country 1                            Capital 1                    wrong │",
+                       "│ Country 2                            Capital 2                    wrong │",
+                       "│ Country 3                            Capital 3                    right │",
+                       "│ Country 4                            Capital 4                    right │"}));
     // Quit goes back to the list of sets.
     EXPECT_TRUE(screen_has(s.shot_at(2), "CAPITALS.qiz", row(4)));
     EXPECT_EQ(s.pending(), 0u);

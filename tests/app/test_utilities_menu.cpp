@@ -37,8 +37,8 @@ TEST_F(UtilitiesMenu, StandsOverTheMainScreenOnItsFirstTopic) {
     EXPECT_EQ(y, 11);
     EXPECT_EQ(find_text(m.con, "Utilities").second, 12);
     EXPECT_TRUE(screen_shows(m.con, {.left = 39, .top = 10, .text = {"═"}}));  // the double frame's top edge on row 10
-    const char* topics[] = {"Instructions",     "Adding a Voice File", "Adding a Music File",
-                            "Executable Files", "Results",             "Quit"};
+    const char* topics[] = {"Instructions", "Adding a Voice File", "Adding a Music File", "Executable Files", "Results",
+                            "Quit"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(find_text(m.con, topics[i]).second, 14 + i) << topics[i];
     EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Instructions", chosen)));
     EXPECT_TRUE(screen_shows(m.con, first_shown(m.con, "Quit", other)));
@@ -91,15 +91,22 @@ TEST_P(HelpScreen, StandsInABlackOnCyanWindowUntilAKey) {
     EXPECT_EQ(screen::open_window_count(m.con), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Topics, HelpScreen,
-    ::testing::Values(
-        HelpCase{"Instructions", 0, {2, 5, 78, 19}, 4,
-                 "Voice and Music files are created using the Editors on this Menu.", 18, "placed on that line."},
-        HelpCase{"ExecutableFiles", 3, {3, 5, 77, 21}, 5,
-                 "Executable files can be any .EXE, .COM, .BAT or DOS Command.", 20,
-                 "Comments can be placed on that line."}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Topics, HelpScreen,
+                         ::testing::Values(HelpCase{"Instructions",
+                                                    0,
+                                                    {2, 5, 78, 19},
+                                                    4,
+                                                    "Voice and Music files are created using the Editors on this Menu.",
+                                                    18,
+                                                    "placed on that line."},
+                                           HelpCase{"ExecutableFiles",
+                                                    3,
+                                                    {3, 5, 77, 21},
+                                                    5,
+                                                    "Executable files can be any .EXE, .COM, .BAT or DOS Command.",
+                                                    20,
+                                                    "Comments can be placed on that line."}),
+                         testing_support::case_name);
 
 TEST_F(UtilitiesMenu, AHelpScreenIgnoresThePointerAndReopensTheMenuOnItsTopic) {
     m.keys.type({k::down, k::down, k::down, k::enter, platform::mouse_motion(40, 10), platform::mouse_wheel(true)});

@@ -61,13 +61,17 @@ TEST_P(ViewSet, PlaysTheFileThatWasListed) {
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ViewSet, ::testing::Values(
-    ViewCase{"DotsInTheName", {"my.quiz.v2.qiz"}, 0},
-    ViewCase{"LongerThanTheList", {std::string(70, 'L') + ".qiz"}, 0},
-    ViewCase{"SameTextBeforeTheFirstDot", {"A.qiz", "A.B.qiz"}, 1},
-    ViewCase{"ExactCaseLower", {"dup.qiz", "DUP.qiz"}, 0},
-    ViewCase{"ExactCaseUpper", {"dup.qiz", "DUP.qiz"}, 1},
-    ViewCase{"Utf8Name", {"Gr\xc3\xb6\xc3\x9f" "e.qiz"}, 0}), case_name);
+INSTANTIATE_TEST_SUITE_P(Names, ViewSet,
+                         ::testing::Values(ViewCase{"DotsInTheName", {"my.quiz.v2.qiz"}, 0},
+                                           ViewCase{"LongerThanTheList", {std::string(70, 'L') + ".qiz"}, 0},
+                                           ViewCase{"SameTextBeforeTheFirstDot", {"A.qiz", "A.B.qiz"}, 1},
+                                           ViewCase{"ExactCaseLower", {"dup.qiz", "DUP.qiz"}, 0},
+                                           ViewCase{"ExactCaseUpper", {"dup.qiz", "DUP.qiz"}, 1},
+                                           ViewCase{"Utf8Name",
+                                                    {"Gr\xc3\xb6\xc3\x9f"
+                                                     "e.qiz"},
+                                                    0}),
+                         case_name);
 
 // One damaged set among good ones: choosing it tells what is wrong and brings the main
 // menu back, and a good set plays in the same session.

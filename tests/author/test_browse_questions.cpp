@@ -169,8 +169,9 @@ TEST_F(Browse, DeleteTogglesTheFlagInTheFileAndTheMarkOnTheScreen) {
     EXPECT_TRUE(screen_shows(s.shot_at(2), {.left = 9, .top = 7, .text = {"       "}}))
         << "deleting a deleted question undeletes it";
     EXPECT_TRUE(screen_shows(s.shot_at(3), {.left = 9, .top = 7, .text = {"DELETED"}}));
-    EXPECT_EQ(source(), quiz_source({}, {quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "Capital 2"),
-                                         quiz_record("Country 3", "Capital 3")}));
+    EXPECT_EQ(source(),
+              quiz_source({}, {quiz_record("Country 1", "Capital 1", 1), quiz_record("Country 2", "Capital 2"),
+                               quiz_record("Country 3", "Capital 3")}));
     // Exit blanks the mark's place.
     EXPECT_EQ(s.con.visible()[6 * 80 + 8].attr, blanked_colours);
 }

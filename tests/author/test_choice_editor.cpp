@@ -59,8 +59,8 @@ TEST(ChoiceEditor, QuestionsWithoutACorrectOrAnyWrongResponseStayInTheSourceButA
 
     HeaderTexts header;
     header.review_allowed = 1;
-    const Bytes complete = choice_record(
-        {.lines = {"Capital of Chile?"}, .correct = "Santiago", .wrong = {"Lima", "Quito"}});
+    const Bytes complete =
+        choice_record({.lines = {"Capital of Chile?"}, .correct = "Santiago", .wrong = {"Lima", "Quito"}});
     const Bytes no_wrong = choice_record({.lines = {"Capital of Bolivia?"}, .correct = "Sucre"});
     const Bytes no_correct = choice_record({.lines = {"Capital of Ecuador?"}, .wrong = {"Bogota"}});
     const Bytes blank_wrong = choice_record({.lines = {"Capital of Brazil?"}, .correct = "Brasilia"});

@@ -118,7 +118,8 @@ std::string case_name_of(const UneditableRun& run) { return std::string(run.edit
 class AnUneditableSet : public ::testing::TestWithParam<UneditableRun> {};
 
 std::string replaced(std::string text, const std::string& what, const std::string& by) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size())) text.replace(at, what.size(), by);
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+        text.replace(at, what.size(), by);
     return text;
 }
 

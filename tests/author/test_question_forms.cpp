@@ -150,7 +150,7 @@ struct NumberCase {
     const char* name;
     EditorOf editor;
     int count;
-    int column, row;  // where the number's mark starts
+    int column, row;       // where the number's mark starts
     std::string last;      // the mark of the last question
     std::string previous;  // of the one before, over the same cells
 };

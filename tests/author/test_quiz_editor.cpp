@@ -186,9 +186,9 @@ TEST(QuizEditor, EditWithoutQuestionsSaysSoAndReturnsToTheEditorBar) {
 
 TEST(QuizEditor, DeletedAndEmptyQuestionsLeaveAtQuitAndOnlyCompleteOnesArePlayed) {
     Scenario s;
-    s.write_file("CAPITALS.QRC", quiz_source({}, {quiz_record("Country 1", "Capital 1"),
-                                                 quiz_record("Country 2", "Capital 2", 1), quiz_record("", ""),
-                                                 quiz_record("Country 4", "")}));
+    s.write_file("CAPITALS.QRC",
+                 quiz_source({}, {quiz_record("Country 1", "Capital 1"), quiz_record("Country 2", "Capital 2", 1),
+                                  quiz_record("", ""), quiz_record("Country 4", "")}));
     s.keys(header_stages()).keys({'q'});
     edit(s);
     EXPECT_EQ(s.file("CAPITALS.QRC"),

@@ -29,9 +29,9 @@ using testing_support::Shot;
 using namespace editor_scenario;
 using Names = std::vector<std::string>;
 
-constexpr std::uint8_t field_colours = 0xF0;   // black on white
-constexpr std::uint8_t label_colours = 0x1E;   // yellow on blue
-constexpr std::uint8_t note_colours = 0x4E;    // yellow on red
+constexpr std::uint8_t field_colours = 0xF0;  // black on white
+constexpr std::uint8_t label_colours = 0x1E;  // yellow on blue
+constexpr std::uint8_t note_colours = 0x4E;   // yellow on red
 
 void edit(Scenario& s, const std::string& name = "WORLD.trc") { author::edit_test(s.session, name); }
 
@@ -103,8 +103,8 @@ TEST(TestEditor, AddShowsTheTestFormWithTheNextNumber) {
     struct Area {
         int first, last, row;
     };
-    for (const Area& area : {Area{13, 74, 3}, Area{13, 74, 6}, Area{13, 54, 8}, Area{13, 29, 10},
-                             Area{37, 53, 11}, Area{58, 74, 12}, Area{9, 50, 14}, Area{9, 75, 22}}) {
+    for (const Area& area : {Area{13, 74, 3}, Area{13, 74, 6}, Area{13, 54, 8}, Area{13, 29, 10}, Area{37, 53, 11},
+                             Area{58, 74, 12}, Area{9, 50, 14}, Area{9, 75, 22}}) {
         EXPECT_TRUE(screen_shows(
             form, {.left = area.first, .top = area.row, .colours = {"f"}, .legend = {{'f', field_colours}}}))
             << area.row;
@@ -167,8 +167,8 @@ TEST_P(QuitInAHeaderStage, StillCompactsTheSourceAndWritesThePlayFile) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, QuitInAHeaderStage,
                          ::testing::Values(HeaderQuitCase{"OnTheCommentsScreen", {'q'}, 0},
-                                           HeaderQuitCase{"OnTheIntroductionScreenAfterTheReviewAnswer",
-                                                          {'c', 'y', 'q'}, 1}),
+                                           HeaderQuitCase{
+                                               "OnTheIntroductionScreenAfterTheReviewAnswer", {'c', 'y', 'q'}, 1}),
                          testing_support::case_name);
 
 TEST(TestEditor, ANewTestLeftOnTheFirstScreenHasItsTwoHeaderRecordsAndNoPlayFile) {

@@ -14,7 +14,11 @@ using banks::ReportLine;
 using testing_support::PrintTo;
 
 BankQuestion choice(int line, std::string text, std::string correct, std::vector<std::string> wrong) {
-    return {.kind = sets::SetKind::multiple_choice, .line = line, .text = std::move(text), .correct = std::move(correct), .wrong = std::move(wrong)};
+    return {.kind = sets::SetKind::multiple_choice,
+            .line = line,
+            .text = std::move(text),
+            .correct = std::move(correct),
+            .wrong = std::move(wrong)};
 }
 
 TEST(AikenBank, ReadsQuestionsWithTheAnswerNamedByItsLetter) {

@@ -59,9 +59,10 @@ TEST(CsvBank, TenMegabytesReadWhole) {
         ",Capitals,\"A capital is the city where a country's government sits. Most capitals are also the largest city\n"
         "of their country, but not all: Canberra, Ottawa and Brasilia were built or chosen as capitals because\n"
         "they lay between rival cities, and Bern is smaller than Zurich.\"\n";
-    const std::string rows = "quiz,France,Paris,,,,,\n"
-                             "test,\"Capital of Italy,\nin one word?\",Rome,Rome,," + review +
-                             "mc,Capital of Spain?,,,Madrid,Lisbon" + review;
+    const std::string rows =
+        "quiz,France,Paris,,,,,\n"
+        "test,\"Capital of Italy,\nin one word?\",Rome,Rome,," +
+        review + "mc,Capital of Spain?,,,Madrid,Lisbon" + review;
     std::size_t count = 0;
     while (text.size() < 10'000'000) text += rows, count += 3;
     const banks::ParsedBank bank = banks::read_bank(text, BankFormat::csv);

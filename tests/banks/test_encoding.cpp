@@ -35,7 +35,11 @@ const DecodeCase decode_cases[] = {
     {"OldMacLineEnds", "a\rb\r", "a\nb\n"},
     {"Latin1", "caf\xE9 \xBD", "caf\xC3\xA9 \xC2\xBD", true},
     {"Windows1252Quotes", "\x93quoted\x94 \x80", "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC", true},
-    {"Utf16LittleEndian", std::string("\xFF\xFE" "a\0\xE9\0\r\0\n\0", 10), "a\xC3\xA9\n"},
+    {"Utf16LittleEndian",
+     std::string("\xFF\xFE"
+                 "a\0\xE9\0\r\0\n\0",
+                 10),
+     "a\xC3\xA9\n"},
     {"Utf16BigEndian", std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00", 8), "a\xF0\x9F\x98\x80"},
     {"Utf16LoneSurrogateAndOddByte", std::string("\xFF\xFE\x00\xD8x", 5), "\xEF\xBF\xBD\xEF\xBF\xBD"},
     {"Empty", "", ""},
@@ -60,15 +64,32 @@ TEST_P(Cp437Texts, ConvertWithTheMissingCharactersNamed) {
 const Cp437Case cp437_cases[] = {
     {"Ascii", "Paris, France!", "Paris, France!", ""},
     {"AccentsAndSymbols", "caf\xC3\xA9 \xC2\xB0 \xCF\x80 \xC2\xB2", "caf\x82 \xF8 \xE3 \xFD", ""},
-    {"TypographicQuotesDashesEllipsis", "\xE2\x80\x9Chi\xE2\x80\x9D \xE2\x80\x98x\xE2\x80\x99 a\xE2\x80\x94" "b\xE2\x80\xA6", "\"hi\" 'x' a-b...", ""},
-    {"UnusualSpacesBecomeSpaces", "a\xC2\xA0" "b\xE2\x80\x89" "c\td", "a b c d", ""},
-    {"InvisibleCharactersDropped", "a\xE2\x80\x8B" "b\xC2\xAD" "c", "abc", ""},
+    {"TypographicQuotesDashesEllipsis",
+     "\xE2\x80\x9Chi\xE2\x80\x9D \xE2\x80\x98x\xE2\x80\x99 a\xE2\x80\x94"
+     "b\xE2\x80\xA6",
+     "\"hi\" 'x' a-b...", ""},
+    {"UnusualSpacesBecomeSpaces",
+     "a\xC2\xA0"
+     "b\xE2\x80\x89"
+     "c\td",
+     "a b c d", ""},
+    {"InvisibleCharactersDropped",
+     "a\xE2\x80\x8B"
+     "b\xC2\xAD"
+     "c",
+     "abc", ""},
     {"BulletAsTheBulletOperator", "\xE2\x80\xA2 item", "\xF9 item", ""},
     {"LineBreaksKept", "a\nb", "a\nb", ""},
-    {"MissingCharactersEachNamedOnce", "25 \xE2\x82\xAC, \xE2\x9C\x93 and \xE2\x82\xAC", "25 ?, ? and ?", "\xE2\x82\xAC \xE2\x9C\x93"},
+    {"MissingCharactersEachNamedOnce", "25 \xE2\x82\xAC, \xE2\x9C\x93 and \xE2\x82\xAC", "25 ?, ? and ?",
+     "\xE2\x82\xAC \xE2\x9C\x93"},
     {"ControlCharactersNamedByNumber", "a\x1B[31m", "a?[31m", "U+001B"},
-    {"BytesThatAreNotUtf8", "a\xFF" "b", "a?b", "\xEF\xBF\xBD"},
-    {"ManyMissingListedUpToEight", "\xE4\xB8\x80\xE4\xB8\x81\xE4\xB8\x82\xE4\xB8\x83\xE4\xB8\x84\xE4\xB8\x85\xE4\xB8\x86\xE4\xB8\x87\xE4\xB8\x88\xE4\xB8\x89",
+    {"BytesThatAreNotUtf8",
+     "a\xFF"
+     "b",
+     "a?b", "\xEF\xBF\xBD"},
+    {"ManyMissingListedUpToEight",
+     "\xE4\xB8\x80\xE4\xB8\x81\xE4\xB8\x82\xE4\xB8\x83\xE4\xB8\x84\xE4\xB8\x85\xE4\xB8\x86\xE4\xB8\x87\xE4\xB8\x88\xE4"
+     "\xB8\x89",
      "??????????",
      "\xE4\xB8\x80 \xE4\xB8\x81 \xE4\xB8\x82 \xE4\xB8\x83 \xE4\xB8\x84 \xE4\xB8\x85 \xE4\xB8\x86 \xE4\xB8\x87 ..."},
 };

@@ -22,7 +22,10 @@ banks::FittedBank fit(BankQuestion q) {
 }
 
 BankQuestion choice(std::string text, std::string correct, std::vector<std::string> wrong) {
-    return {.kind = SetKind::multiple_choice, .text = std::move(text), .correct = std::move(correct), .wrong = std::move(wrong)};
+    return {.kind = SetKind::multiple_choice,
+            .text = std::move(text),
+            .correct = std::move(correct),
+            .wrong = std::move(wrong)};
 }
 
 BankQuestion typed(std::string text, std::string answer, std::vector<std::string> matches) {
@@ -41,7 +44,8 @@ class FittedChanges : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(FittedChanges, AreReportedOnTheQuestionsLine) {
     const banks::FittedBank fitted = fit(GetParam().question);
-    EXPECT_EQ(fitted.of(GetParam().question.kind).size(), GetParam().question.kind == SetKind::quiz ? GetParam().question.pairs.size() : 1u);
+    EXPECT_EQ(fitted.of(GetParam().question.kind).size(),
+              GetParam().question.kind == SetKind::quiz ? GetParam().question.pairs.size() : 1u);
     if (GetParam().why.empty()) {
         EXPECT_TRUE(fitted.report.empty());
     } else {
@@ -58,20 +62,39 @@ const ChangeCase changes[] = {
     {"WrongAnswersCut", choice("Q?", "a", {sixty + "!", sixty + "?", "c"}), "2 wrong answers cut at 60 characters"},
     {"SixWrongAnswers", choice("Q?", "a", {"1", "2", "3", "4", "5", "6"}), "6 wrong answers, the first 4 kept"},
     {"BlankWrongAnswersDoNotCount", choice("Q?", "a", {"1", " ", "2", "", "3", "4"}), ""},
-    {"ReviewKeyCut", [] { auto q = choice("Q?", "a", {"b"}); q.key = std::string(41, 'k'); return q; }(),
+    {"ReviewKeyCut",
+     [] {
+         auto q = choice("Q?", "a", {"b"});
+         q.key = std::string(41, 'k');
+         return q;
+     }(),
      "the review key cut at 40 characters"},
-    {"ReviewTextCut", [] { auto q = choice("Q?", "a", {"b"}); q.review = "1\n2\n3\n4\n5\n6\n7\n8"; return q; }(),
+    {"ReviewTextCut",
+     [] {
+         auto q = choice("Q?", "a", {"b"});
+         q.review = "1\n2\n3\n4\n5\n6\n7\n8";
+         return q;
+     }(),
      "the review text cut after 7 lines of 65 characters"},
     {"MissingCharacters", choice("Price in \xE2\x82\xAC?", "5 \xE2\x82\xAC", {"\xE2\x9C\x93"}),
      "characters that code page 437 lacks, shown as \"?\": \xE2\x82\xAC \xE2\x9C\x93"},
     {"AnswerCutAtForty", typed("Q?", std::string(41, 'a'), {"a"}), "the answer cut at 40 characters"},
-    {"TenMatches", typed("Q?", "a", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}), "10 accepted answers, the first 9 kept"},
+    {"TenMatches", typed("Q?", "a", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}),
+     "10 accepted answers, the first 9 kept"},
     {"LongMatchLosesItsSpacesFirst", typed("Q?", "a", {"the Pacific Ocean"}), ""},
     {"MatchCut", typed("Q?", "a", {"Hubble Space Telescope"}), "an accepted answer cut at 15 characters"},
-    {"PairCut", BankQuestion{.kind = SetKind::quiz, .pairs = {{std::string(51, 'q'), "a"}}}, "the question cut at 50 characters"},
-    {"PairsCut", BankQuestion{.kind = SetKind::quiz, .pairs = {{"q", std::string(51, 'a')}, {"r", std::string(52, 'b')}}},
+    {"PairCut", BankQuestion{.kind = SetKind::quiz, .pairs = {{std::string(51, 'q'), "a"}}},
+     "the question cut at 50 characters"},
+    {"PairsCut",
+     BankQuestion{.kind = SetKind::quiz, .pairs = {{"q", std::string(51, 'a')}, {"r", std::string(52, 'b')}}},
      "2 answers cut at 50 characters"},
-    {"ReaderChangesComeFirst", [] { auto q = choice("Q?", "a", {"b"}); q.changes = {"a partial-credit answer dropped"}; q.key = std::string(41, 'k'); return q; }(),
+    {"ReaderChangesComeFirst",
+     [] {
+         auto q = choice("Q?", "a", {"b"});
+         q.changes = {"a partial-credit answer dropped"};
+         q.key = std::string(41, 'k');
+         return q;
+     }(),
      "a partial-credit answer dropped; the review key cut at 40 characters"},
 };
 INSTANTIATE_TEST_SUITE_P(Fit, FittedChanges, ::testing::ValuesIn(changes), testing_support::case_name);
@@ -99,7 +122,8 @@ const LeftOutCase left_out[] = {
     {"PairWithoutAnswer", BankQuestion{.kind = SetKind::quiz, .pairs = {{"France", ""}}}, "no answer"},
     {"PairWithoutQuestion", BankQuestion{.kind = SetKind::quiz, .pairs = {{"", "Paris"}}}, "no question"},
     {"ReasonsCarryTheChanges",
-     BankQuestion{.kind = SetKind::quiz, .pairs = {{"France", ""}}, .changes = {"the row has 1 of the header's 2 columns"}},
+     BankQuestion{
+         .kind = SetKind::quiz, .pairs = {{"France", ""}}, .changes = {"the row has 1 of the header's 2 columns"}},
      "no answer; the row has 1 of the header's 2 columns"},
 };
 INSTANTIATE_TEST_SUITE_P(Fit, FittedLeftOut, ::testing::ValuesIn(left_out), testing_support::case_name);
@@ -112,8 +136,8 @@ TEST(Fit, RecordsHoldTheFittedTexts) {
     const banks::FittedBank fitted = fit(q);
     ASSERT_EQ(fitted.of(SetKind::multiple_choice).size(), 1u);
     const auto& r = std::get<sets::ChoiceRecord>(fitted.of(SetKind::multiple_choice).front());
-    EXPECT_EQ(r.question_lines, (std::array<std::string, 4>{"Which gas do green plants take in from the air to make their",
-                                                            "food?", "", ""}));
+    EXPECT_EQ(r.question_lines, (std::array<std::string, 4>{
+                                    "Which gas do green plants take in from the air to make their", "food?", "", ""}));
     EXPECT_EQ(r.correct, "Carbon dioxide");
     EXPECT_EQ(r.wrong, (std::array<std::string, 4>{"Oxygen", "Nitrogen", "", ""}));
     EXPECT_EQ(r.review_key, "Photosynthesis");
@@ -132,7 +156,7 @@ TEST(Fit, MatchingPairsBecomeAQuestionEach) {
     const banks::FittedBank fitted =
         fit(BankQuestion{.kind = SetKind::quiz, .text = "Match.", .pairs = {{"Canada", "Ottawa"}, {"Italy", "Rome"}}});
     EXPECT_EQ(fitted.of(SetKind::quiz), (std::vector<sets::QuestionRecord>{sets::QuizRecord{"Canada", "Ottawa"},
-                                                                          sets::QuizRecord{"Italy", "Rome"}}));
+                                                                           sets::QuizRecord{"Italy", "Rome"}}));
 }
 
 TEST(Fit, ReportLinesFollowTheBanksOrder) {

@@ -23,11 +23,19 @@ struct Case {
 };
 
 BankQuestion choice(std::string text, std::string correct, std::vector<std::string> wrong) {
-    return {.kind = SetKind::multiple_choice, .line = 1, .text = std::move(text), .correct = std::move(correct), .wrong = std::move(wrong)};
+    return {.kind = SetKind::multiple_choice,
+            .line = 1,
+            .text = std::move(text),
+            .correct = std::move(correct),
+            .wrong = std::move(wrong)};
 }
 
 BankQuestion typed(std::string text, std::string answer, std::vector<std::string> matches) {
-    return {.kind = SetKind::test, .line = 1, .text = std::move(text), .answer = std::move(answer), .matches = std::move(matches)};
+    return {.kind = SetKind::test,
+            .line = 1,
+            .text = std::move(text),
+            .answer = std::move(answer),
+            .matches = std::move(matches)};
 }
 
 BankQuestion pairs(std::string text, std::vector<BankPair> pairs) {
@@ -56,7 +64,8 @@ const Case gift_questions[] = {
      choice("Which colour is the sky?", "blue", {"green", "red"})},
     {"MissingWord", "Grant is {~buried =entombed ~living} in Grant's tomb.",
      choice("Grant is _____ in Grant's tomb.", "entombed", {"buried", "living"})},
-    {"MissingWordBeforeAFullStop", "Pluto is a {=dwarf planet ~moon}.", choice("Pluto is a _____.", "dwarf planet", {"moon"})},
+    {"MissingWordBeforeAFullStop", "Pluto is a {=dwarf planet ~moon}.",
+     choice("Pluto is a _____.", "dwarf planet", {"moon"})},
     {"MissingWordFirst", "{=Paris ~Lyon} is the capital of France.",
      choice("_____ is the capital of France.", "Paris", {"Lyon"})},
     {"TrueShort", "The Sun is a star. {T}", choice("The Sun is a star.", "True", {"False"})},
@@ -64,47 +73,59 @@ const Case gift_questions[] = {
     {"FalseShort", "The Moon is a planet. {F}", choice("The Moon is a planet.", "False", {"True"})},
     {"FalseLong", "The Moon is a planet. {FALSE}", choice("The Moon is a planet.", "False", {"True"})},
     {"TrueFalseFeedbackForWrongThenRight", "Pluto is a planet. {F#No longer.#Right.}",
-     with(choice("Pluto is a planet.", "False", {"True"}), [](BankQuestion& q) { q.review = "False: Right.\nTrue: No longer."; })},
+     with(choice("Pluto is a planet.", "False", {"True"}),
+          [](BankQuestion& q) { q.review = "False: Right.\nTrue: No longer."; })},
     {"ShortAnswer", "Who's buried in Grant's tomb? {=no one =nobody}",
      typed("Who's buried in Grant's tomb?", "no one", {"no one", "nobody"})},
     {"ShortAnswerShownOnlyWhenWorthNothingFirst", "Largest ocean? {=%0%The Pacific Ocean =Pacific =Pacifc}",
      typed("Largest ocean?", "The Pacific Ocean", {"Pacific", "Pacifc"})},
     {"ShortAnswerPartialCreditDropped", "First on the Moon? {=Armstrong =%50%Aldrin =%0%Collins}",
      with(typed("First on the Moon?", "Armstrong", {"Armstrong"}),
-          [](BankQuestion& q) { q.changes = {"a partial-credit answer dropped", "an answer worth no credit dropped"}; })},
-    {"Numerical", "When was Ulysses S. Grant born? {#1822}", typed("When was Ulysses S. Grant born?", "1822", {"1822"})},
+          [](BankQuestion& q) {
+              q.changes = {"a partial-credit answer dropped", "an answer worth no credit dropped"};
+          })},
+    {"Numerical", "When was Ulysses S. Grant born? {#1822}",
+     typed("When was Ulysses S. Grant born?", "1822", {"1822"})},
     {"NumericalTolerance", "Pi to three places? {#3.142:0.0005}",
-     with(typed("Pi to three places?", "3.142", {"3.142"}), [](BankQuestion& q) { q.changes = {"the tolerance of 0.0005 not kept"}; })},
+     with(typed("Pi to three places?", "3.142", {"3.142"}),
+          [](BankQuestion& q) { q.changes = {"the tolerance of 0.0005 not kept"}; })},
     {"NumericalZeroToleranceIsExact", "Moons of Mars? {#2:0}", typed("Moons of Mars?", "2", {"2"})},
     {"NumericalRange", "Grant's birth? {#1820..1824}",
-     with(typed("Grant's birth?", "1822", {"1822"}), [](BankQuestion& q) { q.changes = {"the range 1820..1824 not kept: 1822 accepted"}; })},
+     with(typed("Grant's birth?", "1822", {"1822"}),
+          [](BankQuestion& q) { q.changes = {"the range 1820..1824 not kept: 1822 accepted"}; })},
     {"NumericalRangeOfDecimals", "pH of lemon juice? {#2.1..2.4}",
-     with(typed("pH of lemon juice?", "2.25", {"2.25"}), [](BankQuestion& q) { q.changes = {"the range 2.1..2.4 not kept: 2.25 accepted"}; })},
+     with(typed("pH of lemon juice?", "2.25", {"2.25"}),
+          [](BankQuestion& q) { q.changes = {"the range 2.1..2.4 not kept: 2.25 accepted"}; })},
     {"NumericalSeveralAnswers", "Grant's birth? {#=1822:0#Right =%50%1821:1#Close}",
-     with(typed("Grant's birth?", "1822", {"1822"}), [](BankQuestion& q) {
-         q.review = "1822: Right";
-         q.changes = {"a partial-credit answer dropped"};
-     })},
+     with(typed("Grant's birth?", "1822", {"1822"}),
+          [](BankQuestion& q) {
+              q.review = "1822: Right";
+              q.changes = {"a partial-credit answer dropped"};
+          })},
     {"Matching", "Match the capitals. {=Canada -> Ottawa =Italy -> Rome =Japan -> Tokyo}",
      pairs("Match the capitals.", {{"Canada", "Ottawa"}, {"Italy", "Rome"}, {"Japan", "Tokyo"}})},
     {"MatchingExtraAnswerDropped", "Match. {=Canada -> Ottawa =Italy -> Rome = -> Paris}",
      with(pairs("Match.", {{"Canada", "Ottawa"}, {"Italy", "Rome"}}),
           [](BankQuestion& q) { q.changes = {"an answer without a question dropped"}; })},
     {"MatchingFeedbackDropped", "Match. {=a -> b =c -> d ####Well done}",
-     with(pairs("Match.", {{"a", "b"}, {"c", "d"}}), [](BankQuestion& q) { q.changes = {"feedback dropped: a quiz has no review text"}; })},
+     with(pairs("Match.", {{"a", "b"}, {"c", "d"}}),
+          [](BankQuestion& q) { q.changes = {"feedback dropped: a quiz has no review text"}; })},
     {"ArrowInAChoiceIsText", "Which change is freezing? {=Water -> ice ~Ice -> water}",
      choice("Which change is freezing?", "Water -> ice", {"Ice -> water"})},
     {"NameIsTheReviewKey", "::Grant's tomb::Who is buried there? {=Grant ~Lee}",
      with(choice("Who is buried there?", "Grant", {"Lee"}), [](BankQuestion& q) { q.key = "Grant's tomb"; })},
-    {"FeedbackAndGeneralFeedbackAreTheReview", "Capital? {=Paris#Yes!~Lyon#No, that is a city.~Nice####Paris since 987.}",
+    {"FeedbackAndGeneralFeedbackAreTheReview",
+     "Capital? {=Paris#Yes!~Lyon#No, that is a city.~Nice####Paris since 987.}",
      with(choice("Capital?", "Paris", {"Lyon", "Nice"}),
           [](BankQuestion& q) { q.review = "Paris since 987.\nParis: Yes!\nLyon: No, that is a city."; })},
     {"GeneralFeedbackKeepsItsLineBreaks", "Capital? {=Paris ~Lyon ####First line\\nSecond line}",
      with(choice("Capital?", "Paris", {"Lyon"}), [](BankQuestion& q) { q.review = "First line\nSecond line"; })},
-    {"Html", "[html]<p>Is <b>2 &lt; 3</b>?</p><p>Say&nbsp;so.</p> {=yes ~no}", choice("Is 2 < 3?\nSay\u00a0so.", "yes", {"no"})},
+    {"Html", "[html]<p>Is <b>2 &lt; 3</b>?</p><p>Say&nbsp;so.</p> {=yes ~no}",
+     choice("Is 2 < 3?\nSay\u00a0so.", "yes", {"no"})},
     {"HtmlLineBreak", "[html]First<br>second<br/>third {=a ~b}", choice("First\nsecond\nthird", "a", {"b"})},
     {"Moodle", "[moodle]The <i>Moon</i> orbits? {=Earth ~Mars}", choice("The Moon orbits?", "Earth", {"Mars"})},
-    {"Markdown", "[markdown]Which **planet** has *rings*? {=Saturn ~Mars}", choice("Which planet has rings?", "Saturn", {"Mars"})},
+    {"Markdown", "[markdown]Which **planet** has *rings*? {=Saturn ~Mars}",
+     choice("Which planet has rings?", "Saturn", {"Mars"})},
     {"MarkdownKeepsTheGap", "[markdown]The _first_ man on the Moon was {=Armstrong ~Aldrin}.",
      choice("The first man on the Moon was _____.", "Armstrong", {"Aldrin"})},
     {"PlainKeepsTags", "[plain]Is <b> a tag? {=yes ~no}", choice("Is <b> a tag?", "yes", {"no"})},
@@ -125,7 +146,8 @@ const Case gift_questions[] = {
     {"PartialCreditInAChoiceDropped", "Which? {=a ~%50%b ~c ~%-100%d}",
      with(choice("Which?", "a", {"c", "d"}), [](BankQuestion& q) { q.changes = {"a partial-credit answer dropped"}; })},
     {"TextBeforeTheFirstAnswer", "Which? {oops =a ~b}",
-     with(choice("Which?", "a", {"b"}), [](BankQuestion& q) { q.changes = {"text before the first answer ignored: oops"}; })},
+     with(choice("Which?", "a", {"b"}),
+          [](BankQuestion& q) { q.changes = {"text before the first answer ignored: oops"}; })},
 };
 INSTANTIATE_TEST_SUITE_P(Gift, GiftQuestions, ::testing::ValuesIn(gift_questions), testing_support::case_name);
 
@@ -167,13 +189,15 @@ INSTANTIATE_TEST_SUITE_P(Gift, GiftLeftOut, ::testing::ValuesIn(gift_left_out), 
 
 TEST(GiftBank, CategoriesAreReportedAndIgnored) {
     const banks::ParsedBank bank = banks::read_gift("$CATEGORY: $course$/top/Planets\nWhich? {=a ~b}\n");
-    EXPECT_EQ(bank.report, (std::vector<ReportLine>{{1, ReportLine::Kind::note, "category \"$course$/top/Planets\" ignored"}}));
+    EXPECT_EQ(bank.report,
+              (std::vector<ReportLine>{{1, ReportLine::Kind::note, "category \"$course$/top/Planets\" ignored"}}));
     ASSERT_EQ(bank.questions.size(), 1u);
     EXPECT_EQ(bank.questions.front().line, 2);
 }
 
 TEST(GiftBank, QuestionsKnowTheLineTheyStartOn) {
-    const banks::ParsedBank bank = banks::read_gift("// header\n\nFirst? {=a ~b}\n\n\n// note\nSecond\nquestion? {\n=a\n~b\n}\n");
+    const banks::ParsedBank bank =
+        banks::read_gift("// header\n\nFirst? {=a ~b}\n\n\n// note\nSecond\nquestion? {\n=a\n~b\n}\n");
     ASSERT_EQ(bank.questions.size(), 2u);
     EXPECT_EQ(bank.questions[0].line, 3);
     EXPECT_EQ(bank.questions[1].line, 7);
@@ -214,7 +238,8 @@ TEST(GiftBank, MegabytesOfUnclosedMarksAndTagsReadInGoodTime) {
     std::string html = "[html]";
     for (int i = 0; i < 500'000; ++i) markdown += "*a ";
     for (int i = 0; i < 500'000; ++i) html += "<a";
-    const banks::ParsedBank bank = banks::read_gift(markdown + "{=x ~y}\n\n" + html + "{=x ~y}\n\n" + std::string(2'000'000, '{'));
+    const banks::ParsedBank bank =
+        banks::read_gift(markdown + "{=x ~y}\n\n" + html + "{=x ~y}\n\n" + std::string(2'000'000, '{'));
     EXPECT_EQ(bank.questions.size(), 2u);
     EXPECT_EQ(bank.report.size(), 1u);
 }

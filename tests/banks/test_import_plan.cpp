@@ -83,15 +83,18 @@ TEST(ImportReport, SummaryCountsEveryKind) {
     counts.questions = {8, 14, 20};
     counts.left_out = 3;
     counts.changed = 5;
-    EXPECT_EQ(banks::summary_text(counts), "42 questions: 20 multiple choice, 14 typed answer, 8 matching pairs; 3 left out, 5 changed");
+    EXPECT_EQ(banks::summary_text(counts),
+              "42 questions: 20 multiple choice, 14 typed answer, 8 matching pairs; 3 left out, 5 changed");
     counts.questions = {1, 0, 0};
-    EXPECT_EQ(banks::summary_text(counts), "1 question: 0 multiple choice, 0 typed answer, 1 matching pair; 3 left out, 5 changed");
+    EXPECT_EQ(banks::summary_text(counts),
+              "1 question: 0 multiple choice, 0 typed answer, 1 matching pair; 3 left out, 5 changed");
 }
 
 TEST(ImportReport, CountsTakeWhatWasLeftOutAndChanged) {
     banks::FittedBank fitted;
     fitted.of(SetKind::test).push_back(sets::TestRecord{});
-    fitted.report = {{1, ReportLine::Kind::left_out, "x"}, {2, ReportLine::Kind::changed, "y"}, {3, ReportLine::Kind::note, "z"}};
+    fitted.report = {
+        {1, ReportLine::Kind::left_out, "x"}, {2, ReportLine::Kind::changed, "y"}, {3, ReportLine::Kind::note, "z"}};
     banks::ImportCounts counts;
     counts.add(fitted);
     EXPECT_EQ(counts.questions[1], 1u);

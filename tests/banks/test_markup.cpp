@@ -26,7 +26,9 @@ const MarkupCase html_cases[] = {
     {"ListItemsAreLines", "<ul><li>a</li><li>b</li></ul>", "a\nb"},
     {"WhiteSpaceCollapses", "a \n\t b", "a b"},
     {"NamedReferences", "&lt;&gt;&amp;&quot;&apos;", "<>&\"'"},
-    {"NumericReferences", "&#233;&#xE9;&#X41;", "\xC3\xA9\xC3\xA9" "A"},
+    {"NumericReferences", "&#233;&#xE9;&#X41;",
+     "\xC3\xA9\xC3\xA9"
+     "A"},
     {"UnknownReferenceKept", "&bogus; &", "&bogus; &"},
     {"ReferenceOutOfRange", "&#1114112;&#0;", "\xEF\xBF\xBD\xEF\xBF\xBD"},
     {"LessThanThatStartsNoTag", "2 < 3 and 4<5", "2 < 3 and 4<5"},

@@ -31,35 +31,39 @@ banks::FittedBank teacher_bank() {
 TEST(TeacherBank, ImportsWithTheCountsTold) {
     banks::ImportCounts counts;
     counts.add(teacher_bank());
-    EXPECT_EQ(banks::summary_text(counts), "73 questions: 31 multiple choice, 19 typed answer, 23 matching pairs; 5 left out, 13 changed");
+    EXPECT_EQ(banks::summary_text(counts),
+              "73 questions: 31 multiple choice, 19 typed answer, 23 matching pairs; 5 left out, 13 changed");
 }
 
 TEST(TeacherBank, ReportsEachQuestionLeftOutOrChangedOnItsLine) {
     std::vector<std::string> report;
-    for (const banks::ReportLine& line : teacher_bank().report) report.push_back(banks::report_text("solar_system.gift", line));
-    EXPECT_EQ(report, (std::vector<std::string>{
-                          "solar_system.gift:5: category \"$course$/top/Year 8 Science/Solar System\" ignored",
-                          "solar_system.gift:36: changed: 5 wrong answers, the first 4 kept",
-                          "solar_system.gift:45: changed: a partial-credit answer dropped",
-                          "solar_system.gift:78: category \"$course$/top/Year 8 Science/Sun and Moon\" ignored",
-                          "solar_system.gift:90: changed: the right answer cut at 60 characters",
-                          "solar_system.gift:105: changed: the question cut after 4 lines of 60 characters",
-                          "solar_system.gift:121: category \"$course$/top/Year 8 Science/Beyond the Solar System\" ignored",
-                          "solar_system.gift:134: changed: characters that code page 437 lacks, shown as \"?\": \xE2\x82\xAC \xE2\x9C\x93",
-                          "solar_system.gift:167: changed: a partial-credit answer dropped",
-                          "solar_system.gift:179: changed: an accepted answer cut at 15 characters",
-                          "solar_system.gift:183: changed: 11 accepted answers, the first 9 kept",
-                          "solar_system.gift:209: changed: the tolerance of 0.25 not kept",
-                          "solar_system.gift:211: changed: the range 299..301 not kept: 300 accepted",
-                          "solar_system.gift:215: changed: a partial-credit answer dropped",
-                          "solar_system.gift:217: changed: the tolerance of 1 not kept",
-                          "solar_system.gift:245: changed: an answer without a question dropped",
-                          "solar_system.gift:262: left out: an essay question",
-                          "solar_system.gift:264: left out: an essay question",
-                          "solar_system.gift:268: left out: a multiple-answer question",
-                          "solar_system.gift:276: left out: a multiple-answer question",
-                          "solar_system.gift:283: left out: a description without answers in { }",
-                      }));
+    for (const banks::ReportLine& line : teacher_bank().report)
+        report.push_back(banks::report_text("solar_system.gift", line));
+    EXPECT_EQ(report,
+              (std::vector<std::string>{
+                  "solar_system.gift:5: category \"$course$/top/Year 8 Science/Solar System\" ignored",
+                  "solar_system.gift:36: changed: 5 wrong answers, the first 4 kept",
+                  "solar_system.gift:45: changed: a partial-credit answer dropped",
+                  "solar_system.gift:78: category \"$course$/top/Year 8 Science/Sun and Moon\" ignored",
+                  "solar_system.gift:90: changed: the right answer cut at 60 characters",
+                  "solar_system.gift:105: changed: the question cut after 4 lines of 60 characters",
+                  "solar_system.gift:121: category \"$course$/top/Year 8 Science/Beyond the Solar System\" ignored",
+                  "solar_system.gift:134: changed: characters that code page 437 lacks, shown as \"?\": \xE2\x82\xAC "
+                  "\xE2\x9C\x93",
+                  "solar_system.gift:167: changed: a partial-credit answer dropped",
+                  "solar_system.gift:179: changed: an accepted answer cut at 15 characters",
+                  "solar_system.gift:183: changed: 11 accepted answers, the first 9 kept",
+                  "solar_system.gift:209: changed: the tolerance of 0.25 not kept",
+                  "solar_system.gift:211: changed: the range 299..301 not kept: 300 accepted",
+                  "solar_system.gift:215: changed: a partial-credit answer dropped",
+                  "solar_system.gift:217: changed: the tolerance of 1 not kept",
+                  "solar_system.gift:245: changed: an answer without a question dropped",
+                  "solar_system.gift:262: left out: an essay question",
+                  "solar_system.gift:264: left out: an essay question",
+                  "solar_system.gift:268: left out: a multiple-answer question",
+                  "solar_system.gift:276: left out: a multiple-answer question",
+                  "solar_system.gift:283: left out: a description without answers in { }",
+              }));
 }
 
 TEST(TeacherBank, KeepsWhatEachKindOfQuestionSays) {
@@ -87,7 +91,8 @@ class TeacherSets : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(TeacherSets, ComeBackTheSameThroughTheFormat) {
     const banks::FittedBank fitted = teacher_bank();
     const auto sets = banks::plan_sets("solar_system", fitted.records, sets::default_header());
-    const auto set = std::find_if(sets.begin(), sets.end(), [](const banks::PlannedSet& s) { return s.contents.kind == GetParam().kind; });
+    const auto set = std::find_if(sets.begin(), sets.end(),
+                                  [](const banks::PlannedSet& s) { return s.contents.kind == GetParam().kind; });
     ASSERT_NE(set, sets.end());
     std::vector<sets::QuestionRecord> expected = round_trip::played(set->contents.questions);
     if (GetParam().format == BankFormat::aiken) {

@@ -24,7 +24,8 @@ using platform::CellGrid;
 void put_text(CellGrid& cells, int column, int row, std::string_view text, std::uint8_t attr) {
     for (const char c : text) {
         if (column >= platform::screen_columns) break;
-        cells[static_cast<std::size_t>(row * platform::screen_columns + column++)] = {static_cast<std::uint8_t>(c), attr};
+        cells[static_cast<std::size_t>(row * platform::screen_columns + column++)] = {static_cast<std::uint8_t>(c),
+                                                                                      attr};
     }
 }
 
@@ -49,9 +50,9 @@ std::string joined(const std::deque<std::string>& forms) {
 CellGrid probe_screen(const std::deque<std::string>& codes, int buttons, const std::string& shell_note) {
     CellGrid cells{};
     const std::string frame = "\xc9\xcd\xcd PROBE \xcd\xcd\xbb";
-    put_text(cells, 0, 0, frame, 0x1e);                              // yellow on blue
-    put_text(cells, 0, 1, "\xb0\xb0\xb1\xb1\xb2\xb2", 0x4f);         // shades, white on red
-    put_text(cells, 8, 1, "caf\x82 \x01\x02 \x10\x11", 0x9c);        // blinking light red on blue
+    put_text(cells, 0, 0, frame, 0x1e);                        // yellow on blue
+    put_text(cells, 0, 1, "\xb0\xb0\xb1\xb1\xb2\xb2", 0x4f);   // shades, white on red
+    put_text(cells, 8, 1, "caf\x82 \x01\x02 \x10\x11", 0x9c);  // blinking light red on blue
     put_text(cells, 0, 2, "keys: " + joined(codes), 0x07);
     put_text(cells, 0, 3, "buttons: " + std::to_string(buttons) + " pid: " + std::to_string(getpid()), 0x07);
     put_text(cells, 0, 4, shell_note, 0x07);

@@ -38,7 +38,8 @@ void print_tones(std::span<const float> samples, Stretch stretch, std::size_t pe
         const double run_period = (starts[i] - starts[run]) / double(i - run);
         const double period = starts[i + 1] - starts[i];
         bool changed = !same_pitch(period, run_period);
-        for (std::size_t k = 1; changed && k < periods_to_change; ++k) changed = same_pitch(starts[i + k + 1] - starts[i + k], period);
+        for (std::size_t k = 1; changed && k < periods_to_change; ++k)
+            changed = same_pitch(starts[i + k + 1] - starts[i + k], period);
         if (changed) {
             splits.push_back(i);
             run = i;
@@ -52,7 +53,8 @@ void print_tones(std::span<const float> samples, Stretch stretch, std::size_t pe
         const std::size_t to_sample = last ? sound.size() : static_cast<std::size_t>(starts[split]);
         const std::size_t crossings = (last ? starts.size() : split + 1) - from_start;
         double pitch = 0.0;
-        if (crossings >= 2) pitch = rate * double(crossings - 1) / (starts[from_start + crossings - 1] - starts[from_start]);
+        if (crossings >= 2)
+            pitch = rate * double(crossings - 1) / (starts[from_start + crossings - 1] - starts[from_start]);
         const std::size_t start_ms = (stretch.start + from_sample) / per_ms;
         const std::size_t end_ms = (stretch.start + to_sample + per_ms - 1) / per_ms;
         std::printf("%zu %zu %.0f\n", start_ms, end_ms - start_ms, pitch);

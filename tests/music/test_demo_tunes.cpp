@@ -25,9 +25,8 @@ class DemoTune : public ::testing::TestWithParam<TuneCase> {};
 // Notes and pauses of a tune that starts with the three leading items, as the editor writes it.
 std::size_t notes_written(const std::string& line) {
     const std::string notes = line.substr(line.find('O') + 2);
-    return static_cast<std::size_t>(std::count_if(notes.begin(), notes.end(), [](char c) {
-        return (c >= 'A' && c <= 'G') || c == 'P';
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(notes.begin(), notes.end(), [](char c) { return (c >= 'A' && c <= 'G') || c == 'P'; }));
 }
 
 TEST_P(DemoTune, PlaysEveryNoteInRange) {
@@ -49,8 +48,8 @@ TEST_P(DemoTune, PlaysEveryNoteInRange) {
     EXPECT_EQ(events.front().hz, c.first_hz);
     for (const auto& event : events) {
         if (event.kind != platform::RecordingSpeaker::Kind::tone) continue;
-        EXPECT_GE(event.hz, 130u);  // C3
-        EXPECT_LE(event.hz, 1047u); // C6
+        EXPECT_GE(event.hz, 130u);   // C3
+        EXPECT_LE(event.hz, 1047u);  // C6
     }
     EXPECT_EQ(events.back().kind, platform::RecordingSpeaker::Kind::off);
 }

@@ -53,7 +53,8 @@ std::string file_text(const TestMachine& m, const std::string& name) {
 
 std::vector<std::string> music_files(const TestMachine& m) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m.dir.path())) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(m.dir.path()))
+        names.push_back(entry.path().filename());
     return names;
 }
 
@@ -95,7 +96,8 @@ const SavedCase saved_cases[] = {
      "T120SNO4CDEF\r\n"},
     // The first line typed and left, the second typed: the right button keeps the first
     // and drops the line it ends in, as Esc does.
-    {"TheRightButtonLeavesTheFormAsEscDoes", {'c', 'd', 'e', keys::enter, 'f', 'g', platform::right_button().input},
+    {"TheRightButtonLeavesTheFormAsEscDoes",
+     {'c', 'd', 'e', keys::enter, 'f', 'g', platform::right_button().input},
      "T120SNO4CDE\r\n"},
 };
 
@@ -169,10 +171,18 @@ const std::string two_hundred_twenty(220, 'E');
 
 const LoadCase load_cases[] = {
     {"DefaultsAndOneLine", "T120SNO4CDEFGAB", "120", "N", "4", {"CDEFGAB"}},
-    {"FortyFiveNotesAsThirtyAndFifteen", "T120SNO4" + forty_five, "120", "N", "4",
+    {"FortyFiveNotesAsThirtyAndFifteen",
+     "T120SNO4" + forty_five,
+     "120",
+     "N",
+     "4",
      {forty_five.substr(0, 30), forty_five.substr(30)}},
     {"TwoDigitTempoKeepsTheFirstNote", "T90SSO5CDE", "90", "S", "5", {"CDE"}},
-    {"MoreThanSevenLinesOfThirtyLosesNothing", "T120SNO4" + two_hundred_twenty, "120", "N", "4",
+    {"MoreThanSevenLinesOfThirtyLosesNothing",
+     "T120SNO4" + two_hundred_twenty,
+     "120",
+     "N",
+     "4",
      {std::string(30, 'E'), std::string(30, 'E'), std::string(30, 'E'), std::string(30, 'E'), std::string(30, 'E'),
       std::string(30, 'E'), std::string(40, 'E')}},
 };

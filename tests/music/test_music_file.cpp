@@ -47,8 +47,9 @@ TEST_P(ReadMusicFile, GivesTheFirstLine) {
     EXPECT_EQ(music::read_music_file(platform::Files(dir.path()), "T.MUS"), GetParam().line);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ReadMusicFile,
-                         testing::Values(ReadCase{"crlf", "CDE\r\nFGA\r\n", "CDE"}, ReadCase{"lf_only", "CDE\nFGA", "CDE"},
-                                         ReadCase{"no_line_end", "CDE", "CDE"}, ReadCase{"empty", "", ""},
+                         testing::Values(ReadCase{"crlf", "CDE\r\nFGA\r\n", "CDE"},
+                                         ReadCase{"lf_only", "CDE\nFGA", "CDE"}, ReadCase{"no_line_end", "CDE", "CDE"},
+                                         ReadCase{"empty", "", ""},
                                          ReadCase{"overlong", std::string(400, 'D') + "\r\n", std::string(255, 'D')},
                                          ReadCase{"binary", std::string("C\0D\xff", 4), std::string("C\0D\xff", 4)}),
                          testing_support::case_name);

@@ -23,8 +23,8 @@ std::vector<Heard> heard(const platform::RecordingSpeaker& speaker) {
 TEST(PlayMusic, SoundsEachNoteThenItsSilence) {
     testing_support::TestMachine m;
     music::play_music(m.con, "CDE");
-    const std::vector<Heard> expected{{0, Kind::tone, 262},   {437, Kind::off, 0},  {499, Kind::tone, 294},
-                                      {936, Kind::off, 0},    {998, Kind::tone, 330}, {1435, Kind::off, 0}};
+    const std::vector<Heard> expected{{0, Kind::tone, 262}, {437, Kind::off, 0},    {499, Kind::tone, 294},
+                                      {936, Kind::off, 0},  {998, Kind::tone, 330}, {1435, Kind::off, 0}};
     EXPECT_EQ(heard(m.speaker), expected);
     EXPECT_EQ(m.clock.now_ms(), 1497u);
 }

@@ -27,7 +27,7 @@ results::PlayRecord play(const char* set, const char* player, std::int64_t start
 int main() {
     try {
         results::SqliteStore store = results::SqliteStore::for_recording("ovanter-results.sqlite");
-        store.record(play("CAPITALS.qiz", "Anna", 1'725'264'000'000, true));              // 2024-09-02 10:00 local
+        store.record(play("CAPITALS.qiz", "Anna", 1'725'264'000'000, true));                // 2024-09-02 10:00 local
         store.record(play("CAPITALS.qiz", "=HYPERLINK(\"x\")", 1'725'350'400'000, false));  // 2024-09-03 10:00
         results::PlayRecord geo = play("GEO.tst", "Ben", 1'725'436'800'000, true);
         geo.set = {"GEO.tst", "test", "Geography"};

@@ -145,10 +145,12 @@ inline double band_rms(std::span<const float> s, double rate, double low_hz, dou
 }
 
 // band_rms of each whole frame of frame_seconds.
-inline std::vector<double> band_envelope(std::span<const float> s, double rate, double frame_seconds, double low_hz, double high_hz) {
+inline std::vector<double> band_envelope(std::span<const float> s, double rate, double frame_seconds, double low_hz,
+                                         double high_hz) {
     const auto frame = static_cast<std::size_t>(rate * frame_seconds);
     std::vector<double> out;
-    for (std::size_t at = 0; frame > 0 && at + frame <= s.size(); at += frame) out.push_back(band_rms(s.subspan(at, frame), rate, low_hz, high_hz));
+    for (std::size_t at = 0; frame > 0 && at + frame <= s.size(); at += frame)
+        out.push_back(band_rms(s.subspan(at, frame), rate, low_hz, high_hz));
     return out;
 }
 
@@ -183,7 +185,8 @@ inline std::vector<float> sounded(std::span<const std::uint8_t> clip) {
 inline std::vector<double> level_steps(std::span<const float> s, double rate) {
     const auto per_ms = static_cast<std::size_t>(rate / 1000.0);
     std::vector<double> level;
-    for (std::size_t at = 0; per_ms > 0 && at + per_ms <= s.size(); at += per_ms) level.push_back(rms(s.subspan(at, per_ms)));
+    for (std::size_t at = 0; per_ms > 0 && at + per_ms <= s.size(); at += per_ms)
+        level.push_back(rms(s.subspan(at, per_ms)));
     std::vector<double> steps;
     for (std::size_t ms = 0; ms + 2 < level.size(); ++ms) steps.push_back(std::fabs(level[ms + 2] - level[ms]));
     return steps;

@@ -25,9 +25,9 @@
 
 namespace {
 
-using testing_support::PrintTo;
 using audio_analysis::measured_pitch;
 using audio_analysis::sound_bounds;
+using testing_support::PrintTo;
 constexpr double rate = platform::output_rate_hz;
 
 class Capture : public testing::Test {
@@ -63,7 +63,7 @@ TEST_F(Capture, TonesSoundAtTheirPitchAndForTheirTimes) {
         const auto note = std::span<const float>(s).subspan(start, 48 * 499);
         const auto bounds = sound_bounds(note, 0.01f);
         ASSERT_TRUE(bounds.found);
-        EXPECT_LE(bounds.first, 48u);                           // sounds from its start
+        EXPECT_LE(bounds.first, 48u);                            // sounds from its start
         EXPECT_NEAR(double(bounds.last), 48.0 * 437 + 96, 240);  // ends with a 2 ms fade
         const double pitch = measured_pitch(note.subspan(480, 48 * 400), rate);
         EXPECT_NEAR(pitch, platform::tone_pitch_hz(platform::tone_divisor(tune[i])), 0.05) << tune[i];
@@ -174,14 +174,15 @@ TEST(SpeakerChoice, FollowsTheSettingAndFallsBackToSilence) {
     const auto wav = platform::make_speaker(clock, "wav:" + (dir.path() / "out.wav").string(), notice);
     EXPECT_NE(dynamic_cast<platform::WavSpeaker*>(wav.get()), nullptr);
     EXPECT_EQ(notice, "");
-    const auto unwritable = platform::make_speaker(clock, "wav:" + (dir.path() / "missing" / "out.wav").string(), notice);
+    const auto unwritable =
+        platform::make_speaker(clock, "wav:" + (dir.path() / "missing" / "out.wav").string(), notice);
     EXPECT_NE(dynamic_cast<platform::SilentSpeaker*>(unwritable.get()), nullptr);
 }
 
 std::vector<std::uint8_t> wav_bytes(std::uint16_t format, std::uint16_t channels, std::uint16_t bits,
                                     const std::vector<std::uint8_t>& data) {
-    std::vector<std::uint8_t> b{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0,
-                                'f', 'm', 't', ' ', 16, 0, 0, 0};
+    std::vector<std::uint8_t> b{'R', 'I', 'F', 'F', 0,   0,   0,   0, 'W', 'A', 'V', 'E', 'L', 'I', 'S', 'T',
+                                3,   0,   0,   0,   'a', 'b', 'c', 0, 'f', 'm', 't', ' ', 16,  0,   0,   0};
     auto put = [&](std::uint32_t v, int n) {
         for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
@@ -221,14 +222,15 @@ TEST_P(DecodeWavRefuses, WithAReason) {
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecodeWavRefuses,
-    testing::Values(BadWav{"empty", {}}, BadWav{"not_riff", std::vector<std::uint8_t>(64, 'x')},
-                    BadWav{"float", wav_bytes(3, 1, 32, {0, 0, 0, 0})}, BadWav{"bits24", wav_bytes(1, 1, 24, {0, 0, 0})},
-                    BadWav{"no_channels", wav_bytes(1, 0, 16, {0, 0})},
-                    BadWav{"header_only", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
-                    BadWav{"truncated_format", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0}}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeWavRefuses,
+                         testing::Values(BadWav{"empty", {}}, BadWav{"not_riff", std::vector<std::uint8_t>(64, 'x')},
+                                         BadWav{"float", wav_bytes(3, 1, 32, {0, 0, 0, 0})},
+                                         BadWav{"bits24", wav_bytes(1, 1, 24, {0, 0, 0})},
+                                         BadWav{"no_channels", wav_bytes(1, 0, 16, {0, 0})},
+                                         BadWav{"header_only", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
+                                         BadWav{"truncated_format", {'R', 'I', 'F', 'F', 0,   0,  0, 0, 'W', 'A', 'V',
+                                                                     'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,   1,   0}}),
+                         testing_support::case_name);
 
 // The extended header (format tag 0xFFFE) that many recorders write: 16-bit PCM reads,
 // any other sub-format is refused.
@@ -236,8 +238,9 @@ std::vector<std::uint8_t> extensible_wav(std::uint16_t sub_format, const std::ve
     auto b = wav_bytes(0xFFFE, 1, 16, data);
     constexpr std::size_t format_size_at = 28, format_end = 48;
     b[format_size_at] = 40;
-    const std::vector<std::uint8_t> extension{22, 0, 16, 0, 4, 0, 0, 0, static_cast<std::uint8_t>(sub_format), 0, 0, 0,
-                                              0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    const std::vector<std::uint8_t> extension{
+        22,   0, 16, 0,    4, 0,    0,    0,   static_cast<std::uint8_t>(sub_format), 0, 0, 0, 0, 0, 0x10, 0,
+        0x80, 0, 0,  0xAA, 0, 0x38, 0x9B, 0x71};
     b.insert(b.begin() + format_end, extension.begin(), extension.end());
     return b;
 }
@@ -273,7 +276,8 @@ TEST(DecodeWav, ReadsTheWholeFramesOfEveryTruncation) {
         ASSERT_TRUE(result.ok) << "cut at " << n << ": " << result.error;
         EXPECT_EQ(result.audio.rate_hz, 8000u);
         const std::size_t frames = (n - data_at) / 4;
-        EXPECT_EQ(result.audio.samples, std::vector<float>(mixed.begin(), mixed.begin() + static_cast<std::ptrdiff_t>(frames)))
+        EXPECT_EQ(result.audio.samples,
+                  std::vector<float>(mixed.begin(), mixed.begin() + static_cast<std::ptrdiff_t>(frames)))
             << "cut at " << n;
     }
 }
@@ -326,7 +330,8 @@ class SpeakerChoiceTells : public testing::TestWithParam<UnwritableCapture> {};
 TEST_P(SpeakerChoiceTells, WhyACaptureCannotBeWritten) {
     testing_support::TempDir dir;
     std::filesystem::create_directory(dir.path() / "folder");
-    const std::string path = GetParam().path.starts_with("/") ? GetParam().path : (dir.path() / GetParam().path).string();
+    const std::string path =
+        GetParam().path.starts_with("/") ? GetParam().path : (dir.path() / GetParam().path).string();
     std::unique_ptr<platform::Speaker> speaker;
     std::string notice;
     const auto printed = stderr_of([&] {
@@ -346,12 +351,14 @@ TEST(SpeakerChoice, TellsASettingItDoesNotKnow) {
         const auto printed = stderr_of([&] { speaker = platform::make_speaker(clock, setting, notice); });
         EXPECT_NE(dynamic_cast<platform::BackgroundSpeaker*>(speaker.get()), nullptr) << setting;
         EXPECT_EQ(printed, "") << setting;
-        EXPECT_EQ(notice, "OVANTER_AUDIO=" + std::string(setting) + " is not auto, none or wav:FILE; the sound card is used");
+        EXPECT_EQ(notice,
+                  "OVANTER_AUDIO=" + std::string(setting) + " is not auto, none or wav:FILE; the sound card is used");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SpeakerChoiceTells,
-                         testing::Values(UnwritableCapture{"missing_folder", "missing/out.wav", "No such file or directory"},
+                         testing::Values(UnwritableCapture{"missing_folder", "missing/out.wav",
+                                                           "No such file or directory"},
                                          UnwritableCapture{"full_device", "/dev/full", "No space left on device"},
                                          UnwritableCapture{"directory", "folder", "Is a directory"}),
                          testing_support::case_name);
@@ -372,7 +379,8 @@ TEST_F(Capture, TheFileIsCompleteWhileTheProgramRuns) {
 }
 
 std::uint32_t u32_at(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
 }
 
 // Half an hour without a sound is written at once, as a hole in the file: no time and
@@ -389,7 +397,7 @@ TEST_F(Capture, IdleTimeCostsNoDisk) {
     EXPECT_EQ(u32_at(header, 40), 2 * frames);
     EXPECT_EQ(u32_at(header, 4), 2 * frames + 36);
     EXPECT_EQ(std::filesystem::file_size(path()), 44 + 2 * frames);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(path().c_str(), &st), 0);
     EXPECT_LT(st.st_blocks * 512, 1'000'000);
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-using testing_support::PrintTo;
 using platform::SpeakerEvent;
 using platform::SpeakerSynth;
+using testing_support::PrintTo;
 
 std::vector<float> render(SpeakerSynth& synth, std::size_t frames) {
     std::vector<float> out(frames);
@@ -41,7 +41,9 @@ struct DivisorCase {
 };
 std::string case_name_of(const DivisorCase& c) { return "Hz" + std::to_string(c.hz); }
 class ToneDivisor : public testing::TestWithParam<DivisorCase> {};
-TEST_P(ToneDivisor, IsTheTimerDivisorAndNeverZero) { EXPECT_EQ(platform::tone_divisor(GetParam().hz), GetParam().divisor); }
+TEST_P(ToneDivisor, IsTheTimerDivisorAndNeverZero) {
+    EXPECT_EQ(platform::tone_divisor(GetParam().hz), GetParam().divisor);
+}
 INSTANTIATE_TEST_SUITE_P(Hz, ToneDivisor,
                          testing::Values(DivisorCase{262, 4554}, DivisorCase{7902, 150}, DivisorCase{19, 62799},
                                          DivisorCase{18, 65536}, DivisorCase{0, 65536}, DivisorCase{1, 65536},
@@ -99,7 +101,8 @@ TEST(SpeakerSynth, EventsTakeEffectAtTheirFrames) {
         std::size_t next = 0;
         const SpeakerEvent* front() const { return next < events.size() ? &events[next] : nullptr; }
         void pop() { ++next; }
-    } pending{{{SpeakerEvent::Kind::tone, 4800, platform::tone_divisor(1000)}, {SpeakerEvent::Kind::off, 4800 + 20'976}}};
+    } pending{
+        {{SpeakerEvent::Kind::tone, 4800, platform::tone_divisor(1000)}, {SpeakerEvent::Kind::off, 4800 + 20'976}}};
     SpeakerSynth synth;
     std::vector<float> out(48'000);
     // In uneven buffers, as a sound card asks for them.

@@ -22,8 +22,7 @@ protected:
     // Empties the pipe, as an attend must, and counts the call.
     void attend() {
         char byte = 0;
-        while (read(fds[0], &byte, 1) > 0) {
-        }
+        while (read(fds[0], &byte, 1) > 0) {}
         ++attended;
     }
 

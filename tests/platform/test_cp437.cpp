@@ -7,9 +7,9 @@
 
 namespace {
 
-using testing_support::PrintTo;
 using platform::cp437_to_unicode;
 using platform::unicode_to_cp437;
+using testing_support::PrintTo;
 
 TEST(Cp437, EveryByteRoundTrips) {
     for (int byte = 1; byte < 256; ++byte) {
@@ -42,13 +42,16 @@ TEST_P(KnownGlyphs, ShowAsThePcDid) {
     EXPECT_EQ(platform::cp437_ascii_fallback(GetParam().byte), GetParam().ascii);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KnownGlyphs, ::testing::Values(
-    Glyph{0, U' ', ' '}, Glyph{1, U'☺', 'o'}, Glyph{3, U'♥', '*'}, Glyph{16, U'►', '>'},
-    Glyph{31, U'▼', 'v'}, Glyph{65, U'A', 'A'}, Glyph{127, U'⌂', '^'}, Glyph{130, U'é', 'e'},
-    Glyph{176, U'░', '.'}, Glyph{177, U'▒', ':'}, Glyph{178, U'▓', '#'}, Glyph{179, U'│', '|'},
-    Glyph{186, U'║', '|'}, Glyph{187, U'╗', '+'}, Glyph{196, U'─', '-'}, Glyph{201, U'╔', '+'},
-    Glyph{205, U'═', '='}, Glyph{218, U'┌', '+'}, Glyph{219, U'█', '#'}, Glyph{223, U'▀', '#'},
-    Glyph{225, U'ß', 'B'}, Glyph{227, U'π', 'p'}, Glyph{254, U'■', '#'}, Glyph{255, U'\u00a0', ' '}), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Table, KnownGlyphs,
+                         ::testing::Values(Glyph{0, U' ', ' '}, Glyph{1, U'☺', 'o'}, Glyph{3, U'♥', '*'},
+                                           Glyph{16, U'►', '>'}, Glyph{31, U'▼', 'v'}, Glyph{65, U'A', 'A'},
+                                           Glyph{127, U'⌂', '^'}, Glyph{130, U'é', 'e'}, Glyph{176, U'░', '.'},
+                                           Glyph{177, U'▒', ':'}, Glyph{178, U'▓', '#'}, Glyph{179, U'│', '|'},
+                                           Glyph{186, U'║', '|'}, Glyph{187, U'╗', '+'}, Glyph{196, U'─', '-'},
+                                           Glyph{201, U'╔', '+'}, Glyph{205, U'═', '='}, Glyph{218, U'┌', '+'},
+                                           Glyph{219, U'█', '#'}, Glyph{223, U'▀', '#'}, Glyph{225, U'ß', 'B'},
+                                           Glyph{227, U'π', 'p'}, Glyph{254, U'■', '#'}, Glyph{255, U'\u00a0', ' '}),
+                         testing_support::case_name);
 
 TEST(Cp437, GlyphBytesAreUtf8OrAscii) {
     EXPECT_EQ(platform::glyph_bytes(201, platform::GlyphSet::utf8), "\xe2\x95\x94");
@@ -75,18 +78,26 @@ TEST_P(Utf8Names, ShowEachCharacterTheCodePageHasAndOthersAsQuestionMarks) {
     EXPECT_EQ(platform::utf8_to_cp437(GetParam().utf8), GetParam().cp437);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Utf8Names, ::testing::Values(
-    NameCase{"Ascii", "CAPITALS v2", "CAPITALS v2"},
-    NameCase{"GermanLetters", "Gr\xc3\xb6\xc3\x9f" "e", "Gr\x94\xe1" "e"},
-    NameCase{"AccentsAndSymbols", "caf\xc3\xa9 \xe2\x99\xa5 \xe2\x95\x94", "caf\x82 \x03 \xc9"},
-    NameCase{"NotInTheCodePage", "\xe6\x97\xa5\xe6\x9c\xac \xe2\x82\xac \xf0\x9f\x8e\xb5", "?? ? ?"},
-    NameCase{"ControlCharacters", "a\x1b[31m\x7f\xc2\x9b", "a?[31m??"},
-    NameCase{"NotUtf8", "ab\xff\xe9", "ab??"},
-    NameCase{"CutCharacter", "x\xc3", "x?"}), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Table, Utf8Names,
+    ::testing::Values(NameCase{"Ascii", "CAPITALS v2", "CAPITALS v2"},
+                      NameCase{"GermanLetters",
+                               "Gr\xc3\xb6\xc3\x9f"
+                               "e",
+                               "Gr\x94\xe1"
+                               "e"},
+                      NameCase{"AccentsAndSymbols", "caf\xc3\xa9 \xe2\x99\xa5 \xe2\x95\x94", "caf\x82 \x03 \xc9"},
+                      NameCase{"NotInTheCodePage", "\xe6\x97\xa5\xe6\x9c\xac \xe2\x82\xac \xf0\x9f\x8e\xb5", "?? ? ?"},
+                      NameCase{"ControlCharacters", "a\x1b[31m\x7f\xc2\x9b", "a?[31m??"},
+                      NameCase{"NotUtf8", "ab\xff\xe9", "ab??"}, NameCase{"CutCharacter", "x\xc3", "x?"}),
+    testing_support::case_name);
 
 TEST(Cp437, CodePageTextBecomesUtf8AndComesBackWhole) {
     EXPECT_EQ(platform::cp437_to_utf8("CAF\x82"), "CAF\xc3\xa9");
-    EXPECT_EQ(platform::cp437_to_utf8("Gr\x94\xe1" "e v2"), "Gr\xc3\xb6\xc3\x9f" "e v2");
+    EXPECT_EQ(platform::cp437_to_utf8("Gr\x94\xe1"
+                                      "e v2"),
+              "Gr\xc3\xb6\xc3\x9f"
+              "e v2");
     for (int byte = 1; byte < 256; ++byte) {
         const std::string one(1, static_cast<char>(byte));
         EXPECT_EQ(platform::utf8_to_cp437(platform::cp437_to_utf8(one)), one) << byte;

@@ -45,7 +45,6 @@ const ExistCase exist_cases[] = {
     {"NoPathsOut", "../CAPITALS.QIZ", false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Names, FileTests, ::testing::ValuesIn(exist_cases),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Names, FileTests, ::testing::ValuesIn(exist_cases), testing_support::case_name);
 
 }  // namespace

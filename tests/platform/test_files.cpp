@@ -26,20 +26,21 @@ TEST_P(DosPatterns, MatchWithoutRegardToCase) {
     EXPECT_EQ(platform::matches_dos_pattern(c.pattern, c.file), c.matches) << c.pattern << " " << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DosPatterns, ::testing::Values(
-    PatternCase{"LowerPatternCapitalName", "*.qiz", "CAPITALS.QIZ", true},
-    PatternCase{"CapitalPatternLowerName", "*.QIZ", "capitals.qiz", true},
-    PatternCase{"OtherExtension", "*.qiz", "capitals.qrc", false},
-    PatternCase{"StarDotStarTakesANameWithoutPoint", "*.*", "README", true},
-    PatternCase{"StarDotStarTakesAHiddenName", "*.*", ".hidden", true},
-    PatternCase{"QuestionMarkIsOneCharacter", "?.MUS", "A.mus", true},
-    PatternCase{"QuestionMarkIsNotTwo", "?.MUS", "AB.mus", false},
-    PatternCase{"QuestionMarkInside", "SET?.TST", "set7.tst", true},
-    PatternCase{"StarTakesEverything", "*", "anything.at.all", true},
-    PatternCase{"StarsTryEveryPlace", "A*B*C", "AxxBxxBxxC", true},
-    PatternCase{"StarsStillNeedTheEnd", "A*B*C", "AxxBxxBxxD", false},
-    PatternCase{"ExactNameInOtherCase", "xmplvoi.lib", "XMPLVOI.LIB", true},
-    PatternCase{"EmptyPatternMatchesNothing", "", "a", false}), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Table, DosPatterns,
+                         ::testing::Values(PatternCase{"LowerPatternCapitalName", "*.qiz", "CAPITALS.QIZ", true},
+                                           PatternCase{"CapitalPatternLowerName", "*.QIZ", "capitals.qiz", true},
+                                           PatternCase{"OtherExtension", "*.qiz", "capitals.qrc", false},
+                                           PatternCase{"StarDotStarTakesANameWithoutPoint", "*.*", "README", true},
+                                           PatternCase{"StarDotStarTakesAHiddenName", "*.*", ".hidden", true},
+                                           PatternCase{"QuestionMarkIsOneCharacter", "?.MUS", "A.mus", true},
+                                           PatternCase{"QuestionMarkIsNotTwo", "?.MUS", "AB.mus", false},
+                                           PatternCase{"QuestionMarkInside", "SET?.TST", "set7.tst", true},
+                                           PatternCase{"StarTakesEverything", "*", "anything.at.all", true},
+                                           PatternCase{"StarsTryEveryPlace", "A*B*C", "AxxBxxBxxC", true},
+                                           PatternCase{"StarsStillNeedTheEnd", "A*B*C", "AxxBxxBxxD", false},
+                                           PatternCase{"ExactNameInOtherCase", "xmplvoi.lib", "XMPLVOI.LIB", true},
+                                           PatternCase{"EmptyPatternMatchesNothing", "", "a", false}),
+                         testing_support::case_name);
 
 class FilesInDir : public ::testing::Test {
 protected:

@@ -13,11 +13,11 @@
 
 namespace {
 
-using testing_support::PrintTo;
 using platform::InputEvent;
 using platform::KeyDecoder;
 using platform::MouseAction;
 using platform::MouseButton;
+using testing_support::PrintTo;
 using Events = std::vector<InputEvent>;
 
 // Feeds the bytes in one go, lets the Esc wait run out, and returns every event.
@@ -94,7 +94,9 @@ const Case key_forms[] = {
     {"enter_cr_and_lf", "\r\n", {k(enter), k(enter)}},
     {"tab", "\t", {k(tab)}},
     {"backspace_del_and_ctrl_h", "\x7f\x08", {k(backspace), k(backspace)}},
-    {"ctrl_letters", "\x01\x03\x19\x1a", {k(ctrl_a), k(platform::control_key(3)), k(ctrl_y), k(platform::control_key(26))}},
+    {"ctrl_letters",
+     "\x01\x03\x19\x1a",
+     {k(ctrl_a), k(platform::control_key(3)), k(ctrl_y), k(platform::control_key(26))}},
     {"ctrl_space_ignored", std::string(1, '\0'), {}},
     {"lone_esc", "\x1b", {k(esc)}},
     {"esc_esc", "\x1b\x1b", {k(esc), k(esc)}},
@@ -118,15 +120,36 @@ const Case key_forms[] = {
     // Characters: the code point as typed, and its code page 437 byte where it has one.
     {"utf8_e_acute", "\xc3\xa9", {c(U'\u00e9')}},
     {"utf8_box_and_shade", "\xe2\x95\x94\xe2\x96\x91", {c(U'\u2554'), c(U'\u2591')}},
-    {"utf8_euro_has_no_byte", "\xe2\x82\xac" "a", {c(U'\u20ac'), c('a')}},
+    {"utf8_euro_has_no_byte",
+     "\xe2\x82\xac"
+     "a",
+     {c(U'\u20ac'), c('a')}},
     {"utf8_beyond_the_plane", "\xf0\x9f\x98\x80", {c(U'\U0001f600')}},
     {"utf8_control_symbols_have_no_byte", "\xe2\x98\xba\xe2\x8c\x82", {c(U'\u263a'), c(U'\u2302')}},
-    {"utf8_c1_controls_dropped", "\xc2\x85\xc2\x9b" "e", {c('e')}},
+    {"utf8_c1_controls_dropped",
+     "\xc2\x85\xc2\x9b"
+     "e",
+     {c('e')}},
     {"utf8_alias_beta", "\xce\xb2", {c(U'\u03b2')}},
-    {"invalid_utf8_dropped", "\xc3" "a\x80\xff\xc0\xaf" "b", {c('a'), c('b')}},
-    {"overlong_utf8_dropped", "\xe0\x80\xaf" "c", {c('c')}},
-    {"overlong_upper_half_dropped", "\xe0\x83\xa9" "c" "\xf0\x80\x83\xa9" "d", {c('c'), c('d')}},
-    {"surrogate_dropped", "\xed\xa0\x80" "d", {c('d')}},
+    {"invalid_utf8_dropped",
+     "\xc3"
+     "a\x80\xff\xc0\xaf"
+     "b",
+     {c('a'), c('b')}},
+    {"overlong_utf8_dropped",
+     "\xe0\x80\xaf"
+     "c",
+     {c('c')}},
+    {"overlong_upper_half_dropped",
+     "\xe0\x83\xa9"
+     "c"
+     "\xf0\x80\x83\xa9"
+     "d",
+     {c('c'), c('d')}},
+    {"surrogate_dropped",
+     "\xed\xa0\x80"
+     "d",
+     {c('d')}},
     {"cursor_report_dropped", "x\x1b[12;40Ry", {c('x'), c('y')}},
     {"private_reply_dropped", "\x1b[?1;2c\x1b[>0;95;0c", {}},
     {"focus_events_dropped", "\x1b[I\x1b[O", {}},
@@ -145,12 +168,15 @@ const Case key_forms[] = {
     {"sgr_wheel_sideways_and_release_dropped", "\x1b[<66;3;3M\x1b[<67;3;3M\x1b[<64;3;3m", {}},
     {"sgr_motion_is_the_cell_it_ends_on", "\x1b[<35;10;10M\x1b[<35;12;9M", {motion(12, 9)}},
     {"sgr_motion_between_keys_kept", "\x1b[<35;2;2Ma\x1b[<35;3;2M", {motion(2, 2), c('a'), motion(3, 2)}},
-    {"sgr_drag_holds_the_button", "\x1b[<0;5;5M\x1b[<32;5;7M\x1b[<0;5;7m",
+    {"sgr_drag_holds_the_button",
+     "\x1b[<0;5;5M\x1b[<32;5;7M\x1b[<0;5;7m",
      {press(5, 5), motion(5, 7, MouseButton::left), release(5, 7)}},
     {"sgr_modified_press", "\x1b[<16;1;1M", {press(1, 1)}},
-    {"sgr_corners", "\x1b[<0;1;1M\x1b[<0;80;1M\x1b[<0;1;25M\x1b[<0;80;25M",
+    {"sgr_corners",
+     "\x1b[<0;1;1M\x1b[<0;80;1M\x1b[<0;1;25M\x1b[<0;80;25M",
      {press(1, 1), press(80, 1), press(1, 25), press(80, 25)}},
-    {"sgr_beyond_the_screen_is_its_edge", "\x1b[<0;81;26M\x1b[<0;300;200M\x1b[<0;0;0M",
+    {"sgr_beyond_the_screen_is_its_edge",
+     "\x1b[<0;81;26M\x1b[<0;300;200M\x1b[<0;0;0M",
      {press(80, 25), press(80, 25), press(1, 1)}},
     {"sgr_extra_buttons_dropped", "\x1b[<128;1;1M\x1b[<129;1;1M", {}},
     {"sgr_malformed_dropped", "\x1b[<0;1M\x1b[<0;1;2;3M\x1b[<0:1;1M", {}},
@@ -158,11 +184,27 @@ const Case key_forms[] = {
     {"centred_far_corner", "\x1b[<2;100;32M", {press(80, 25, right)}, 20, 7},
     {"centred_motion_and_wheel", "\x1b[<35;60;20M\x1b[<65;60;20M", {motion(40, 13), wheel(false, 40, 13)}, 20, 7},
     {"centred_outside_is_the_nearest_edge", "\x1b[<0;3;40M", {press(1, 25)}, 20, 7},
-    {"x10_press", "\x1b[M" "\x20\x2a\x25", {press(10, 5)}},
-    {"x10_release_names_no_button", "\x1b[M" "\x20\x2a\x25" "\x1b[M" "\x23\x2a\x25",
+    {"x10_press",
+     "\x1b[M"
+     "\x20\x2a\x25",
+     {press(10, 5)}},
+    {"x10_release_names_no_button",
+     "\x1b[M"
+     "\x20\x2a\x25"
+     "\x1b[M"
+     "\x23\x2a\x25",
      {press(10, 5), release(10, 5, MouseButton::none)}},
-    {"x10_motion", "\x1b[M" "\x43\x2a\x25" "\x1b[M" "\x43\x29\x25", {motion(9, 5)}},
-    {"x10_raw_bytes_not_keys", "\x1b[M" "\x22\x7f\x1b" "a", {press(80, 1, right), c('a')}},
+    {"x10_motion",
+     "\x1b[M"
+     "\x43\x2a\x25"
+     "\x1b[M"
+     "\x43\x29\x25",
+     {motion(9, 5)}},
+    {"x10_raw_bytes_not_keys",
+     "\x1b[M"
+     "\x22\x7f\x1b"
+     "a",
+     {press(80, 1, right), c('a')}},
     {"esc_interrupts_csi", "\x1b[1\x1b[A", {k(up)}},
     {"control_byte_aborts_csi", "\x1b[1\r", {k(enter)}},
 };
@@ -243,7 +285,9 @@ TEST(KeyDecoder, MouseButtonsHeldUntilReleased) {
     EXPECT_EQ(decoder.buttons(), platform::left_button_bit | platform::right_button_bit);
     decoder.feed("\x1b[<0;1;1m");
     EXPECT_EQ(decoder.buttons(), platform::right_button_bit);
-    decoder.feed("\x1b[M" "\x23\x21\x21");  // X10 release: every button
+    decoder.feed(
+        "\x1b[M"
+        "\x23\x21\x21");  // X10 release: every button
     EXPECT_EQ(decoder.buttons(), 0);
 }
 
@@ -315,7 +359,9 @@ TEST(KeyDecoder, EveryEscapePrefixedByteIsHandled) {
     // Esc followed by any byte, a BEL (which also ends a string) and a letter: the
     // letter always comes through.
     for (int b = 0; b < 256; ++b) {
-        const std::string bytes = std::string("\x1b") + static_cast<char>(b) + "\x07" "k";
+        const std::string bytes = std::string("\x1b") + static_cast<char>(b) +
+                                  "\x07"
+                                  "k";
         const Events events = decode(bytes);
         ASSERT_FALSE(events.empty()) << b;
         EXPECT_EQ(events.back(), c('k')) << b;

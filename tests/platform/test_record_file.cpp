@@ -88,10 +88,14 @@ TEST_P(UnopenableRecordFile, IsReportedAsAFailedOpenOfItsName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnopenableRecordFile, ::testing::Values(
-    OpenFailure{"missing", [](const testing_support::TempDir&) {}, ENOENT},
-    OpenFailure{"directory", [](const testing_support::TempDir& d) { std::filesystem::create_directory(d.path() / "X.DAT"); }, EISDIR}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, UnopenableRecordFile,
+                         ::testing::Values(OpenFailure{"missing", [](const testing_support::TempDir&) {}, ENOENT},
+                                           OpenFailure{"directory",
+                                                       [](const testing_support::TempDir& d) {
+                                                           std::filesystem::create_directory(d.path() / "X.DAT");
+                                                       },
+                                                       EISDIR}),
+                         testing_support::case_name);
 
 // A file changed in place is the file of that name: through a link it is refused, and the
 // file the link points at is never touched. Reading follows the link.
@@ -112,7 +116,8 @@ TEST_F(RecordFiles, ANewFileIsNeverMadeWhereSomethingIs) {
     dir.write("TAKEN.DAT", Bytes{9});
     std::filesystem::create_symlink(elsewhere.path() / "not-yet", path("DANGLING.DAT"));
     for (const char* name : {"TAKEN.DAT", "DANGLING.DAT"})
-        testing_support::expect_run_error([&] { (void)RecordFile::create_new(path(name), name); }, EEXIST, "create", name);
+        testing_support::expect_run_error([&] { (void)RecordFile::create_new(path(name), name); }, EEXIST, "create",
+                                          name);
     EXPECT_EQ(dir.read("TAKEN.DAT"), Bytes{9});
     EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "not-yet"));
 }

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,13 +75,17 @@ TEST_P(APlantedTemporaryName, IsPassedOverAndNeverWrittenThrough) {
     EXPECT_EQ(names().size(), 2u) << "nothing but the target and the planted file";
 }
 
-INSTANTIATE_TEST_SUITE_P(Plants, APlantedTemporaryName, ::testing::Values(
-    PlantCase{"LinkToAnotherFile", [](const fs::path& p, const fs::path& victim) { fs::create_symlink(victim, p); }},
-    PlantCase{"DanglingLink", [](const fs::path& p, const fs::path& victim) {
-        fs::create_symlink(victim.parent_path() / "not-yet", p);
-    }},
-    PlantCase{"RegularFile", [](const fs::path& p, const fs::path& victim) { fs::copy_file(victim, p); }},
-    PlantCase{"Folder", [](const fs::path& p, const fs::path&) { fs::create_directory(p); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Plants, APlantedTemporaryName,
+    ::testing::Values(PlantCase{"LinkToAnotherFile",
+                                [](const fs::path& p, const fs::path& victim) { fs::create_symlink(victim, p); }},
+                      PlantCase{"DanglingLink",
+                                [](const fs::path& p, const fs::path& victim) {
+                                    fs::create_symlink(victim.parent_path() / "not-yet", p);
+                                }},
+                      PlantCase{"RegularFile",
+                                [](const fs::path& p, const fs::path& victim) { fs::copy_file(victim, p); }},
+                      PlantCase{"Folder", [](const fs::path& p, const fs::path&) { fs::create_directory(p); }}),
     testing_support::case_name);
 
 // docs/file-formats.md, "Temporary files"
@@ -150,13 +154,18 @@ TEST_P(CommitIfAbsent, PlacesTheFileOnlyWhereNothingIs) {
     EXPECT_EQ(names(), std::vector<std::string>{"NEW.QRC"}) << "the temporary file is gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommitIfAbsent, ::testing::Values(
-    AbsentCase{"NothingThere", nullptr, true},
-    AbsentCase{"AFileMadeMeanwhile", [](const fs::path& target, const fs::path&) { std::ofstream(target) << "theirs"; }, false},
-    AbsentCase{"ALinkMadeMeanwhile", [](const fs::path& target, const fs::path& v) { fs::create_symlink(v, target); }, false},
-    AbsentCase{"ADanglingLinkMadeMeanwhile", [](const fs::path& target, const fs::path& v) {
-        fs::create_symlink(v.parent_path() / "not-yet", target);
-    }, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommitIfAbsent,
+    ::testing::Values(
+        AbsentCase{"NothingThere", nullptr, true},
+        AbsentCase{"AFileMadeMeanwhile",
+                   [](const fs::path& target, const fs::path&) { std::ofstream(target) << "theirs"; }, false},
+        AbsentCase{"ALinkMadeMeanwhile",
+                   [](const fs::path& target, const fs::path& v) { fs::create_symlink(v, target); }, false},
+        AbsentCase{
+            "ADanglingLinkMadeMeanwhile",
+            [](const fs::path& target, const fs::path& v) { fs::create_symlink(v.parent_path() / "not-yet", target); },
+            false}),
     testing_support::case_name);
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(SignalGuard, OnlyOneAtATime) {
 // the guard lives, instead of killing the program; the dispositions come back after.
 TEST(SignalGuard, PipeAndFileSizeSignalsAreIgnoredWhileItLives) {
     const auto disposition = [](int signal_number) {
-        struct sigaction current{};
+        struct sigaction current {};
         sigaction(signal_number, nullptr, &current);
         return current.sa_handler;
     };
@@ -197,12 +197,13 @@ TEST_P(TooSmallTerminal, OnlyQAndEscLeave) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TooSmallTerminal,
-    ::testing::Values(TooSmallCase{"q", "q", true}, TooSmallCase{"capital_q", "Q", true},
-                      TooSmallCase{"esc", "\x1b", true}, TooSmallCase{"q_after_other_keys", "x\rq", true},
-                      TooSmallCase{"a_letter", "x", false}, TooSmallCase{"enter_and_arrows", "\r\x1b[A\x1b[B", false},
-                      TooSmallCase{"a_click", "\x1b[<0;5;5M\x1b[<0;5;5m", false}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Table, TooSmallTerminal,
+                         ::testing::Values(TooSmallCase{"q", "q", true}, TooSmallCase{"capital_q", "Q", true},
+                                           TooSmallCase{"esc", "\x1b", true},
+                                           TooSmallCase{"q_after_other_keys", "x\rq", true},
+                                           TooSmallCase{"a_letter", "x", false},
+                                           TooSmallCase{"enter_and_arrows", "\r\x1b[A\x1b[B", false},
+                                           TooSmallCase{"a_click", "\x1b[<0;5;5M\x1b[<0;5;5m", false}),
+                         testing_support::case_name);
 
 }  // namespace

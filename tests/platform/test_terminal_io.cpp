@@ -40,10 +40,14 @@ TEST_P(EnlargeRequest, IsCentredAndSaysHowToLeave) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, EnlargeRequest,
     testing::Values(
-        EnlargeCase{"usual_80x24", {80, 24},
-                    "\x1b[12;15HPlease enlarge the terminal to 80 x 25 (now 80 x 24)\x1b[13;26Hor leave with q, Esc or Ctrl-C"},
-        EnlargeCase{"small", {60, 20},
-                    "\x1b[10;5HPlease enlarge the terminal to 80 x 25 (now 60 x 20)\x1b[11;16Hor leave with q, Esc or Ctrl-C"},
+        EnlargeCase{
+            "usual_80x24",
+            {80, 24},
+            "\x1b[12;15HPlease enlarge the terminal to 80 x 25 (now 80 x 24)\x1b[13;26Hor leave with q, Esc or Ctrl-C"},
+        EnlargeCase{
+            "small",
+            {60, 20},
+            "\x1b[10;5HPlease enlarge the terminal to 80 x 25 (now 60 x 20)\x1b[11;16Hor leave with q, Esc or Ctrl-C"},
         EnlargeCase{"narrow", {10, 3}, "\x1b[2;1H80 x 25 pl\x1b[3;2Hq: leave"},
         EnlargeCase{"one_row", {40, 1}, "\x1b[1;14H80 x 25 please"}),
     testing_support::case_name);
@@ -241,13 +245,17 @@ const std::string system_path = [] {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandEnvironment,
     ::testing::Values(
-        EnvironmentCase{"after_the_system_path", {"HOME=/h", "PATH=/usr/bin:/bin", "X=1"}, "/sets",
+        EnvironmentCase{"after_the_system_path",
+                        {"HOME=/h", "PATH=/usr/bin:/bin", "X=1"},
+                        "/sets",
                         {"HOME=/h", "PATH=/usr/bin:/bin:/sets", "X=1"}},
-        EnvironmentCase{"no_path_gets_the_system_default", {"HOME=/h"}, "/sets",
-                        {"HOME=/h", "PATH=" + system_path + ":/sets"}},
+        EnvironmentCase{
+            "no_path_gets_the_system_default", {"HOME=/h"}, "/sets", {"HOME=/h", "PATH=" + system_path + ":/sets"}},
         EnvironmentCase{"empty_path_gets_the_system_default", {"PATH="}, "/sets", {"PATH=" + system_path + ":/sets"}},
         EnvironmentCase{"only_the_first_path_entry", {"PATH=/a", "PATH=/b"}, "/sets", {"PATH=/a:/sets", "PATH=/b"}},
-        EnvironmentCase{"a_similar_name_is_not_the_path", {"PATHS=/a", "MYPATH=/b"}, "/sets",
+        EnvironmentCase{"a_similar_name_is_not_the_path",
+                        {"PATHS=/a", "MYPATH=/b"},
+                        "/sets",
                         {"PATHS=/a", "MYPATH=/b", "PATH=" + system_path + ":/sets"}},
         EnvironmentCase{"a_directory_with_a_colon_is_left_out", {"PATH=/bin"}, "/my:sets", {"PATH=/bin"}},
         EnvironmentCase{"no_directory", {"PATH=/bin"}, "", {"PATH=/bin"}}),

@@ -93,10 +93,8 @@ TEST_P(EndingSignal, GivesTheShellsModesBack) {
         setrlimit(RLIMIT_CORE, &no_core);  // SIGQUIT would leave a core file
         const termios raw = platform::raw_mode(tty.cooked);
         platform::SignalGuard guard(tty.slave, tty.cooked, raw, "<enter>", "<leave>");
-        if (c.holding == Holding::screen)
-            guard.take_screen();
-        else
-            guard.take_for_prompt(prompt_modes(tty.cooked));
+        if (c.holding == Holding::screen) guard.take_screen();
+        else guard.take_for_prompt(prompt_modes(tty.cooked));
         raise(c.signal_number);
         _exit(0);  // not reached
     }
@@ -106,10 +104,8 @@ TEST_P(EndingSignal, GivesTheShellsModesBack) {
     EXPECT_EQ(WTERMSIG(status), c.signal_number);
     EXPECT_EQ(tty.modes().c_lflag & line_modes, line_modes);
     const std::string written = tty.written();
-    if (c.holding == Holding::screen)
-        EXPECT_NE(written.find("<enter><leave>"), std::string::npos) << written;
-    else
-        EXPECT_EQ(written, "") << "a prompt on the shell's screen has no screen to leave";
+    if (c.holding == Holding::screen) EXPECT_NE(written.find("<enter><leave>"), std::string::npos) << written;
+    else EXPECT_EQ(written, "") << "a prompt on the shell's screen has no screen to leave";
 }
 
 std::vector<SignalCase> signal_cases() {

@@ -123,24 +123,25 @@ class ColourModes : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourModes, MapDosColours) { EXPECT_EQ(platform::sgr_for(GetParam().attr, GetParam().mode), GetParam().sgr); }
 
-INSTANTIATE_TEST_SUITE_P(Table, ColourModes, ::testing::Values(
-    ColourCase{ColourMode::bright16, 0x07, "\x1b[0;37;40m"},
-    ColourCase{ColourMode::bright16, 0x1e, "\x1b[0;93;44m"},   // yellow on blue
-    ColourCase{ColourMode::bright16, 0x4f, "\x1b[0;97;41m"},   // white on red
-    ColourCase{ColourMode::bright16, 0x36, "\x1b[0;33;46m"},   // brown on cyan
-    ColourCase{ColourMode::bright16, 0x58, "\x1b[0;90;45m"},   // dark grey on magenta
-    ColourCase{ColourMode::bright16, 0x21, "\x1b[0;34;42m"},   // blue on green
-    ColourCase{ColourMode::bright16, 0x9c, "\x1b[0;91;44;5m"}, // blinking light red on blue
-    ColourCase{ColourMode::bold8, 0x1e, "\x1b[0;1;33;44m"},
-    ColourCase{ColourMode::bold8, 0x07, "\x1b[0;37;40m"},
-    ColourCase{ColourMode::bold8, 0xf0, "\x1b[0;30;47;5m"},
-    ColourCase{ColourMode::mono, 0x07, "\x1b[0m"},
-    ColourCase{ColourMode::mono, 0x0f, "\x1b[0;1m"},
-    ColourCase{ColourMode::mono, 0x1e, "\x1b[0;1m"},           // dark background: bold only
-    ColourCase{ColourMode::mono, 0x70, "\x1b[0;7m"},           // grey background: reverse
-    ColourCase{ColourMode::mono, 0x3f, "\x1b[0;1;7m"},
-    ColourCase{ColourMode::mono, 0xb1, "\x1b[0;7;5m"},
-    ColourCase{ColourMode::mono, 0xa1, "\x1b[0;5m"}), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColourModes,
+    ::testing::Values(ColourCase{ColourMode::bright16, 0x07, "\x1b[0;37;40m"},
+                      ColourCase{ColourMode::bright16, 0x1e, "\x1b[0;93;44m"},    // yellow on blue
+                      ColourCase{ColourMode::bright16, 0x4f, "\x1b[0;97;41m"},    // white on red
+                      ColourCase{ColourMode::bright16, 0x36, "\x1b[0;33;46m"},    // brown on cyan
+                      ColourCase{ColourMode::bright16, 0x58, "\x1b[0;90;45m"},    // dark grey on magenta
+                      ColourCase{ColourMode::bright16, 0x21, "\x1b[0;34;42m"},    // blue on green
+                      ColourCase{ColourMode::bright16, 0x9c, "\x1b[0;91;44;5m"},  // blinking light red on blue
+                      ColourCase{ColourMode::bold8, 0x1e, "\x1b[0;1;33;44m"},
+                      ColourCase{ColourMode::bold8, 0x07, "\x1b[0;37;40m"},
+                      ColourCase{ColourMode::bold8, 0xf0, "\x1b[0;30;47;5m"},
+                      ColourCase{ColourMode::mono, 0x07, "\x1b[0m"}, ColourCase{ColourMode::mono, 0x0f, "\x1b[0;1m"},
+                      ColourCase{ColourMode::mono, 0x1e, "\x1b[0;1m"},  // dark background: bold only
+                      ColourCase{ColourMode::mono, 0x70, "\x1b[0;7m"},  // grey background: reverse
+                      ColourCase{ColourMode::mono, 0x3f, "\x1b[0;1;7m"},
+                      ColourCase{ColourMode::mono, 0xb1, "\x1b[0;7;5m"},
+                      ColourCase{ColourMode::mono, 0xa1, "\x1b[0;5m"}),
+    testing_support::case_name);
 
 TEST(TerminalWriter, MonoSkipsChangesThatLookTheSame) {
     Shown shown({ColourMode::mono});
@@ -173,23 +174,25 @@ TEST_P(ChooseColourMode, FromEnvironmentAndDescription) {
     EXPECT_EQ(platform::choose_colour_mode(c.no_color, c.term, c.colours), c.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ChooseColourMode, ::testing::Values(
-    ModeChoice{nullptr, "xterm-256color", 256, ColourMode::bright16},
-    ModeChoice{nullptr, "screen", 8, ColourMode::bright16},
-    ModeChoice{nullptr, "tmux-256color", 256, ColourMode::bright16},
-    ModeChoice{nullptr, "rxvt-unicode", 88, ColourMode::bright16},
-    ModeChoice{nullptr, "xterm", std::nullopt, ColourMode::bright16},
-    ModeChoice{nullptr, "linux", 8, ColourMode::bold8},
-    ModeChoice{nullptr, "vt220", 0, ColourMode::mono},
-    ModeChoice{nullptr, "dumb", std::nullopt, ColourMode::mono},
-    ModeChoice{"1", "xterm-256color", 256, ColourMode::mono},
-    ModeChoice{"", "xterm-256color", 256, ColourMode::bright16}), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Table, ChooseColourMode,
+                         ::testing::Values(ModeChoice{nullptr, "xterm-256color", 256, ColourMode::bright16},
+                                           ModeChoice{nullptr, "screen", 8, ColourMode::bright16},
+                                           ModeChoice{nullptr, "tmux-256color", 256, ColourMode::bright16},
+                                           ModeChoice{nullptr, "rxvt-unicode", 88, ColourMode::bright16},
+                                           ModeChoice{nullptr, "xterm", std::nullopt, ColourMode::bright16},
+                                           ModeChoice{nullptr, "linux", 8, ColourMode::bold8},
+                                           ModeChoice{nullptr, "vt220", 0, ColourMode::mono},
+                                           ModeChoice{nullptr, "dumb", std::nullopt, ColourMode::mono},
+                                           ModeChoice{"1", "xterm-256color", 256, ColourMode::mono},
+                                           ModeChoice{"", "xterm-256color", 256, ColourMode::bright16}),
+                         testing_support::case_name);
 
 TEST(TerminalWriter, NoCellValueReachesTheTerminalAsAControlByte) {
     for (const auto glyphs : {platform::GlyphSet::utf8, platform::GlyphSet::ascii}) {
         TerminalWriter writer({ColourMode::bright16, glyphs});
         CellGrid cells{};
-        for (int i = 0; i < 256; ++i) cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)};
+        for (int i = 0; i < 256; ++i)
+            cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)};
         const std::string out = writer.render(cells, hidden);
         // Take out the escape sequences the writer itself makes; no control byte remains.
         const std::string text = std::regex_replace(out, std::regex("\x1b\\[[0-9;?]*[A-Za-z]"), "");
@@ -246,18 +249,17 @@ TEST_P(CursorSteps, SendOnlyWhatChanged) {
     EXPECT_EQ(shown.writer.render(cells, {c.to_column, 4, CursorShape::normal}), c.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CursorSteps,
-    ::testing::Values(StepCase{"TypedCharacterGoesAlone", 20, 21, "x", 20, "x"},
-                      StepCase{"TypedCharacterAtTheFieldsEndGoesAlone", 69, 70, "x", 69, "x"},
-                      StepCase{"CharacterWithoutAMoveStepsBack", 20, 20, "x", 20, "x\b"},
-                      StepCase{"OneLeftIsABackspace", 20, 19, "", 0, "\b"},
-                      StepCase{"OneRightIsCuf", 20, 21, "", 0, "\x1b[C"},
-                      StepCase{"FurtherRightCountsTheColumns", 20, 27, "", 0, "\x1b[7C"},
-                      StepCase{"FurtherLeftCountsTheColumns", 20, 11, "", 0, "\x1b[9D"},
-                      StepCase{"BackspaceOverTheLastCharacter", 21, 20, " ", 20, "\b \b"},
-                      StepCase{"AChangeElsewhereOnTheRow", 20, 21, "x", 40, "\x1b[20Cx\x1b[20D"}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, CursorSteps,
+                         ::testing::Values(StepCase{"TypedCharacterGoesAlone", 20, 21, "x", 20, "x"},
+                                           StepCase{"TypedCharacterAtTheFieldsEndGoesAlone", 69, 70, "x", 69, "x"},
+                                           StepCase{"CharacterWithoutAMoveStepsBack", 20, 20, "x", 20, "x\b"},
+                                           StepCase{"OneLeftIsABackspace", 20, 19, "", 0, "\b"},
+                                           StepCase{"OneRightIsCuf", 20, 21, "", 0, "\x1b[C"},
+                                           StepCase{"FurtherRightCountsTheColumns", 20, 27, "", 0, "\x1b[7C"},
+                                           StepCase{"FurtherLeftCountsTheColumns", 20, 11, "", 0, "\x1b[9D"},
+                                           StepCase{"BackspaceOverTheLastCharacter", 21, 20, " ", 20, "\b \b"},
+                                           StepCase{"AChangeElsewhereOnTheRow", 20, 21, "x", 40, "\x1b[20Cx\x1b[20D"}),
+                         testing_support::case_name);
 
 TEST(TerminalWriter, AnotherColourIsSetBeforeTheTypedCharacter) {
     Shown shown;

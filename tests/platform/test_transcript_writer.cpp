@@ -30,7 +30,8 @@ struct Screen {
 
     Screen& text(int column, int row, std::string_view text, std::uint8_t attr = plain) {
         for (std::size_t i = 0; i < text.size(); ++i)
-            cells[static_cast<std::size_t>((row - 1) * 80 + column - 1) + i] = {static_cast<std::uint8_t>(text[i]), attr};
+            cells[static_cast<std::size_t>((row - 1) * 80 + column - 1) + i] = {static_cast<std::uint8_t>(text[i]),
+                                                                                attr};
         return *this;
     }
     Screen& fill(int left, int top, int right, int bottom, std::uint8_t ch) {
@@ -120,12 +121,20 @@ const Draw blank = [](Screen&) {};
 
 const Case cases[] = {
     {"NothingChangedSaysNothing", menu_with(1), menu_with(1), {}},
-    {"FramesAndShadesAreDropped", blank,
-     [](Screen& s) { s.fill(1, 1, 80, 25, shade).window(10, 5, 70, 9).text(12, 7, "Press any key to continue.").text(5, 25, "F1 Help"); },
+    {"FramesAndShadesAreDropped",
+     blank,
+     [](Screen& s) {
+         s.fill(1, 1, 80, 25, shade)
+             .window(10, 5, 70, 9)
+             .text(12, 7, "Press any key to continue.")
+             .text(5, 25, "F1 Help");
+     },
      {"Press any key to continue.", "F1 Help"}},
     {"ShadesAloneSayNothing", blank, [](Screen& s) { s.fill(1, 1, 80, 25, shade).fill(1, 1, 80, 3, 219); }, {}},
-    {"SameTextInOtherColoursSaysNothing", [](Screen& s) { s.text(10, 24, "Play", plain); },
-     [](Screen& s) { s.text(10, 24, "Play", highlighted); }, {}},
+    {"SameTextInOtherColoursSaysNothing",
+     [](Screen& s) { s.text(10, 24, "Play", plain); },
+     [](Screen& s) { s.text(10, 24, "Play", highlighted); },
+     {}},
     {"MenuAppearsWithItsFocus", blank, menu_with(1), {"Play", "Quit", "> Play"}},
     {"HighlightMovingSaysTheFocusAlone", menu_with(1), menu_with(2), {"> Quit"}},
     {"FieldTypedSaysTheCharacterAlone", title_field("Capitals o"), title_field("Capitals of"), {"f"}},
@@ -136,22 +145,40 @@ const Case cases[] = {
     {"FieldBlankTypedWithinSaysTheBlank", title_field("Capitalsof"), title_field("Capitals of"), {" "}},
     {"FieldGlyphTypedSaysItsGlyph", title_field("Caf"), title_field("Caf\x82"), {"é"}},
     {"FieldChangedByMoreSaysItWhole", title_field("Capitals"), title_field("Cities"), {"Screen Title: Cities"}},
-    {"FieldTwoTypedAtOnceSaysItWhole", title_field("Capitals"), title_field("Capitals o"), {"Screen Title: Capitals o"}},
-    {"FieldComingIntoFocusSaysItWhole", title_field("Capitals"),
-     [](Screen& s) { title_field("Capitals")(s); s.field(26, 6, 40, "  created by : "); }, {"created by: Ovanter Demo"}},
-    {"FieldTypedBesideAnotherChange", title_field("Capitals o"),
-     [](Screen& s) { title_field("Capitals of")(s); s.text(2, 24, "F10 - Exit & save changes"); },
+    {"FieldTwoTypedAtOnceSaysItWhole",
+     title_field("Capitals"),
+     title_field("Capitals o"),
+     {"Screen Title: Capitals o"}},
+    {"FieldComingIntoFocusSaysItWhole",
+     title_field("Capitals"),
+     [](Screen& s) {
+         title_field("Capitals")(s);
+         s.field(26, 6, 40, "  created by : ");
+     },
+     {"created by: Ovanter Demo"}},
+    {"FieldTypedBesideAnotherChange",
+     title_field("Capitals o"),
+     [](Screen& s) {
+         title_field("Capitals of")(s);
+         s.text(2, 24, "F10 - Exit & save changes");
+     },
      {"F10 - Exit & save changes", "Screen Title: Capitals of"}},
-    {"FormAppearsWithItsField", blank, title_field("Capitals"),
+    {"FormAppearsWithItsField",
+     blank,
+     title_field("Capitals"),
      {"Screen Title : Capitals", "created by : Ovanter Demo", "Screen Title: Capitals"}},
     {"WindowOpeningIsSaid", form_under_note(false), form_under_note(true), {"No Files were found."}},
     {"WindowClosingSaysWhatItCovered", form_under_note(true), form_under_note(false), {"Answer: Paris"}},
-    {"RowsThatEmptyAreNotSaid", [](Screen& s) { s.text(1, 1, "Free software"); },
-     [](Screen& s) { s.text(1, 2, "OVANTER"); }, {"OVANTER"}},
-    {"ColumnsStayApart", blank,
+    {"RowsThatEmptyAreNotSaid",
+     [](Screen& s) { s.text(1, 1, "Free software"); },
+     [](Screen& s) { s.text(1, 2, "OVANTER"); },
+     {"OVANTER"}},
+    {"ColumnsStayApart",
+     blank,
      [](Screen& s) { s.text(12, 12, " Create/Edit a Quiz ").text(40, 12, " View a Quiz         "); },
      {"Create/Edit a Quiz  View a Quiz"}},
-    {"MouseLeftOutOfHelpLines", blank,
+    {"MouseLeftOutOfHelpLines",
+     blank,
      [](Screen& s) {
          s.text(5, 24, "Use Arrow keys or Mouse to move.  <ENTER> or Mouse Left Button to select.");
          s.text(10, 25, "Press any key or Mouse Right Button to continue");
@@ -161,38 +188,49 @@ const Case cases[] = {
          s.text(20, 17, "Press a key or a mouse button to go on");
      },
      {"Use Arrow keys, End, Home, PgUp or PgDn keys to move.", "<ENTER> select.  ESC to exit.",
-      "↑↓ or <ENTER> to move.  F10 to continue.", "Press a key to go on",
-      "Use Arrow keys to move.  <ENTER> to select.", "Press any key to continue"}},
-    {"EnterSymbolSaidAsTheKey", blank,
-     [](Screen& s) { s.text(6, 25, "\x11\xC4\xD9, \x19 Next  \x18 Previous"); }, {"<ENTER>, ↓ Next  ↑ Previous"}},
+      "↑↓ or <ENTER> to move.  F10 to continue.", "Press a key to go on", "Use Arrow keys to move.  <ENTER> to select.",
+      "Press any key to continue"}},
+    {"EnterSymbolSaidAsTheKey",
+     blank,
+     [](Screen& s) { s.text(6, 25, "\x11\xC4\xD9, \x19 Next  \x18 Previous"); },
+     {"<ENTER>, ↓ Next  ↑ Previous"}},
     {"ScoreBarSaidAsANumber", score_panel(0, false), score_panel(24, true), {"Score: 7 of 10"}},
-    {"ScoreBarWithoutCaptionSaysItsLabel", blank, score_panel(24, false),
-     {"Score :", "0  20  40  60  80  100"}},
-    {"QuizLabelNamedWithItsText", blank,
+    {"ScoreBarWithoutCaptionSaysItsLabel", blank, score_panel(24, false), {"Score :", "0  20  40  60  80  100"}},
+    {"QuizLabelNamedWithItsText",
+     blank,
      [](Screen& s) {
          s.fill(10, 3, 70, 4, ' ').text(10, 3, " A.").text(14, 3, "France").text(10, 4, " B.", highlighted);
          s.text(14, 4, "Spain").item(10, 4, 61);
      },
      {"A. France", "B. Spain", "> B. Spain"}},
-    {"MarkSaysItsStateAfterItsText", blank, quiz_questions(2, true),
+    {"MarkSaysItsStateAfterItsText",
+     blank,
+     quiz_questions(2, true),
      {"A. France (answered)", "B. Spain", "> B. Spain"}},
-    {"MarkComingSaysItsRowAgain", quiz_questions(2, false), quiz_questions(2, true),
+    {"MarkComingSaysItsRowAgain",
+     quiz_questions(2, false),
+     quiz_questions(2, true),
      {"A. France (answered)", "> B. Spain"}},
     {"FocusSaysTheStateOfItsItem", quiz_questions(2, true), quiz_questions(1, true), {"> A. France (answered)"}},
-    {"MarkPaddedSaysItsStateAfterTheText", blank,
+    {"MarkPaddedSaysItsStateAfterTheText",
+     blank,
      [](Screen& s) { s.text(6, 12, " B.").text(10, 12, "Lyon").mark(6, 12, 64, "your answer").text(75, 12, "x"); },
      {"B. Lyon (your answer)  x"}},
-    {"MarkWithoutStateSaysNothingMore", blank, [](Screen& s) { s.text(6, 12, "Lyon").mark(6, 12, 4, ""); },
-     {"Lyon"}},
-    {"MarkOffTheScreenIsLeftOut", blank,
+    {"MarkWithoutStateSaysNothingMore", blank, [](Screen& s) { s.text(6, 12, "Lyon").mark(6, 12, 4, ""); }, {"Lyon"}},
+    {"MarkOffTheScreenIsLeftOut",
+     blank,
      [](Screen& s) { s.text(1, 1, "Lyon").mark(78, 1, 9, "right").mark(1, 30, 4, "right").mark(-3, 1, 4, "right"); },
      {"Lyon"}},
-    {"FieldSaysItsState", blank, [](Screen& s) { s.text(3, 3, "Paris").field(3, 3, 10, "Answer :", "right"); },
+    {"FieldSaysItsState",
+     blank,
+     [](Screen& s) { s.text(3, 3, "Paris").field(3, 3, 10, "Answer :", "right"); },
      {"Paris", "Answer: Paris (right)"}},
     {"ControlBytesShownAsTheirSymbols", blank, [](Screen& s) { s.text(3, 3, "bell\x07 esc\x1B"); }, {"bell• esc←"}},
-    {"AsciiWhereTheLocaleHasNoUtf8", blank,
+    {"AsciiWhereTheLocaleHasNoUtf8",
+     blank,
      [](Screen& s) { s.window(1, 1, 40, 5).text(3, 3, "Caf\x82 \x18 \x1B").field(3, 4, 10, "Nom :"); },
-     {"Cafe ^ <", "Nom:"}, GlyphSet::ascii},
+     {"Cafe ^ <", "Nom:"},
+     GlyphSet::ascii},
 };
 
 class Transcript : public ::testing::TestWithParam<Case> {};
@@ -223,7 +261,8 @@ TEST(TranscriptWriter, SaysEachScreenAgainstTheOneSaidLast) {
 
 TEST(TranscriptWriter, NoByteOfAnyCellIsAControlCharacter) {
     Screen every;
-    for (int byte = 0; byte < 256; ++byte) every.text(byte % 80 + 1, byte / 80 + 1, std::string(1, static_cast<char>(byte)));
+    for (int byte = 0; byte < 256; ++byte)
+        every.text(byte % 80 + 1, byte / 80 + 1, std::string(1, static_cast<char>(byte)));
     every.field(1, 1, 80, std::string("\x1B[31m\x07", 6));
     for (const GlyphSet glyphs : {GlyphSet::utf8, GlyphSet::ascii}) {
         const std::string out = TranscriptWriter(glyphs).render(every.cells, every.cues);

@@ -63,22 +63,36 @@ TEST_P(VisibleTextCases, ShowsControlsAndStrayBytes) {
     EXPECT_EQ(visible_text(c.text), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, VisibleTextCases, ::testing::Values(
-    TextCase{"PlainName", "CAPITALS.qiz", "CAPITALS.qiz"},
-    TextCase{"Utf8LettersKept", "Gr\xc3\xb6\xc3\x9f" "e.qiz \xe6\x97\xa5\xf0\x9f\x8e\xb5", "Gr\xc3\xb6\xc3\x9f" "e.qiz \xe6\x97\xa5\xf0\x9f\x8e\xb5"},
-    TextCase{"WindowTitle", "\x1b]0;PWNED\x07.qiz", "\\x1b]0;PWNED\\x07.qiz"},
-    TextCase{"Clipboard", "\x1b]52;c;cm0gLXJmIH4=\x1b\\", "\\x1b]52;c;cm0gLXJmIH4=\\x1b\\\\"},
-    TextCase{"Colour", "\x1b[31mred", "\\x1b[31mred"},
-    TextCase{"NewlineAndTab", "a\nb\tc\r", "a\\x0ab\\x09c\\x0d"},
-    TextCase{"Delete", "a\x7f", "a\\x7f"},
-    TextCase{"C1AsUtf8", "\xc2\x9b" "31m\xc2\x9d", "\\xc2\\x9b31m\\xc2\\x9d"},
-    TextCase{"C1AsRawByte", "\x9b" "31m", "\\x9b31m"},
-    TextCase{"Overlong", "\xc0\xaf\xe0\x80\xaf", "\\xc0\\xaf\\xe0\\x80\\xaf"},
-    TextCase{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
-    TextCase{"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
-    TextCase{"CutAtTheEnd", "ab\xe2\x94", "ab\\xe2\\x94"},
-    TextCase{"CutBeforeAnother", "\xe2\x94" "A\xc3\xa9", "\\xe2\\x94A\xc3\xa9"},
-    TextCase{"BackslashCannotFakeAnEscape", "\\x1b", "\\\\x1b"},
-    TextCase{"Empty", "", ""}), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Table, VisibleTextCases,
+    ::testing::Values(TextCase{"PlainName", "CAPITALS.qiz", "CAPITALS.qiz"},
+                      TextCase{"Utf8LettersKept",
+                               "Gr\xc3\xb6\xc3\x9f"
+                               "e.qiz \xe6\x97\xa5\xf0\x9f\x8e\xb5",
+                               "Gr\xc3\xb6\xc3\x9f"
+                               "e.qiz \xe6\x97\xa5\xf0\x9f\x8e\xb5"},
+                      TextCase{"WindowTitle", "\x1b]0;PWNED\x07.qiz", "\\x1b]0;PWNED\\x07.qiz"},
+                      TextCase{"Clipboard", "\x1b]52;c;cm0gLXJmIH4=\x1b\\", "\\x1b]52;c;cm0gLXJmIH4=\\x1b\\\\"},
+                      TextCase{"Colour", "\x1b[31mred", "\\x1b[31mred"},
+                      TextCase{"NewlineAndTab", "a\nb\tc\r", "a\\x0ab\\x09c\\x0d"},
+                      TextCase{"Delete", "a\x7f", "a\\x7f"},
+                      TextCase{"C1AsUtf8",
+                               "\xc2\x9b"
+                               "31m\xc2\x9d",
+                               "\\xc2\\x9b31m\\xc2\\x9d"},
+                      TextCase{"C1AsRawByte",
+                               "\x9b"
+                               "31m",
+                               "\\x9b31m"},
+                      TextCase{"Overlong", "\xc0\xaf\xe0\x80\xaf", "\\xc0\\xaf\\xe0\\x80\\xaf"},
+                      TextCase{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+                      TextCase{"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+                      TextCase{"CutAtTheEnd", "ab\xe2\x94", "ab\\xe2\\x94"},
+                      TextCase{"CutBeforeAnother",
+                               "\xe2\x94"
+                               "A\xc3\xa9",
+                               "\\xe2\\x94A\xc3\xa9"},
+                      TextCase{"BackslashCannotFakeAnEscape", "\\x1b", "\\\\x1b"}, TextCase{"Empty", "", ""}),
+    testing_support::case_name);
 
 }  // namespace

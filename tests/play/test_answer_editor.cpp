@@ -67,8 +67,7 @@ const EditCase edit_cases[] = {
      "X" + sixty.substr(0, 59), 2},
     {"InsertTwiceToggledIsOvertypeAgain", typed("abc") + K{home, ins, ins} + typed("X"), field("Xbc"), 2},
     {"DelOnACharacterClosesUp", typed("abc") + K{home, del}, field("bc"), 1},
-    {"DelOnASpaceChangesOnlyPositionSixty", typed(sixty) + K{home, right, right, del},
-     sixty.substr(0, 59) + " ", 3},
+    {"DelOnASpaceChangesOnlyPositionSixty", typed(sixty) + K{home, right, right, del}, sixty.substr(0, 59) + " ", 3},
     {"BackspaceAtPositionOneDeletesThatCharacter", typed("abc") + K{home, backspace}, field("bc"), 1},
     {"BackspaceAtPositionOneKeepsASpace", typed(" bc") + K{home, backspace}, field(" bc"), 1},
     {"BackspaceDeletesLeftOfTheCursor", typed("abc") + K{backspace}, field("ab"), 3},
@@ -80,8 +79,10 @@ const EditCase edit_cases[] = {
     {"EndOnAFullAnswerIsPositionSixty", typed(sixty) + K{home, end}, sixty, 60},
     {"OtherKeysAreNotTyped", typed("ab") + K{up, down, pgup, pgdn, f1, f10}, field("ab"), 3},
     {"TheMouseNeverTypes",
-     typed("ro") + K{mouse_motion(12, 13), mouse_motion(70, 2), mouse_wheel(true), mouse_wheel(false),
-                     mouse_press(12, 13), mouse_release(12, 13)} + typed("me"),
+     typed("ro") +
+         K{mouse_motion(12, 13), mouse_motion(70, 2), mouse_wheel(true), mouse_wheel(false), mouse_press(12, 13),
+           mouse_release(12, 13)} +
+         typed("me"),
      field("rome"), 5},
     {"UpperHalfCharactersAreTyped", typed("caf") + K{0x82}, field("caf\x82"), 5},
     {"CharacterWithoutAByteIsRefused", typed("a") + K{platform::InputEvent::of_character(U'\u20ac')} + typed("b"),
@@ -124,19 +125,17 @@ TEST_P(AnswerEffects, TellWhatTheScreenNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, AnswerEffects,
-    ::testing::Values(EffectCase{"Left", left, AnswerEditor::Effect::moved},
-                      EffectCase{"Home", home, AnswerEditor::Effect::moved},
-                      EffectCase{"End", end, AnswerEditor::Effect::moved},
-                      EffectCase{"Del", del, AnswerEditor::Effect::rewritten},
-                      EffectCase{"Backspace", backspace, AnswerEditor::Effect::rewritten},
-                      EffectCase{"Character", 'x', AnswerEditor::Effect::rewritten},
-                      EffectCase{"Click", mouse_press(12, 13), AnswerEditor::Effect::none},
-                      EffectCase{"CharacterWithoutAByte", platform::InputEvent::of_character(U'\u0142'),
-                                 AnswerEditor::Effect::refused},
-                      EffectCase{"RightButton", platform::right_button().input, AnswerEditor::Effect::emptied},
-                      EffectCase{"Ins", ins, AnswerEditor::Effect::insert_mode},
-                      EffectCase{"Esc", esc, AnswerEditor::Effect::emptied},
-                      EffectCase{"Tab", tab, AnswerEditor::Effect::none}),
+    ::testing::Values(
+        EffectCase{"Left", left, AnswerEditor::Effect::moved}, EffectCase{"Home", home, AnswerEditor::Effect::moved},
+        EffectCase{"End", end, AnswerEditor::Effect::moved}, EffectCase{"Del", del, AnswerEditor::Effect::rewritten},
+        EffectCase{"Backspace", backspace, AnswerEditor::Effect::rewritten},
+        EffectCase{"Character", 'x', AnswerEditor::Effect::rewritten},
+        EffectCase{"Click", mouse_press(12, 13), AnswerEditor::Effect::none},
+        EffectCase{"CharacterWithoutAByte", platform::InputEvent::of_character(U'\u0142'),
+                   AnswerEditor::Effect::refused},
+        EffectCase{"RightButton", platform::right_button().input, AnswerEditor::Effect::emptied},
+        EffectCase{"Ins", ins, AnswerEditor::Effect::insert_mode},
+        EffectCase{"Esc", esc, AnswerEditor::Effect::emptied}, EffectCase{"Tab", tab, AnswerEditor::Effect::none}),
     testing_support::case_name);
 
 }  // namespace

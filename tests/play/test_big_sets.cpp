@@ -91,12 +91,19 @@ TEST_P(BigSet, IsAnnouncedAndPlayedAsItsFirstHundredQuestions) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, BigSet,
-    testing::Values(BigSetCase{"test", sets::SetKind::test, "BIG.tst", test_question, {'y', 'e', 's', keys::enter},
-                               play::play_test},
-                    BigSetCase{"multiple_choice", sets::SetKind::multiple_choice, "BIG.MLT", choice_question,
-                               {keys::enter}, play::play_multiple_choice}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Kinds, BigSet,
+                         testing::Values(BigSetCase{"test",
+                                                    sets::SetKind::test,
+                                                    "BIG.tst",
+                                                    test_question,
+                                                    {'y', 'e', 's', keys::enter},
+                                                    play::play_test},
+                                         BigSetCase{"multiple_choice",
+                                                    sets::SetKind::multiple_choice,
+                                                    "BIG.MLT",
+                                                    choice_question,
+                                                    {keys::enter},
+                                                    play::play_multiple_choice}),
+                         testing_support::case_name);
 
 }  // namespace

@@ -151,18 +151,21 @@ TEST_P(ChoiceHighlight, MovesWithWrapAround) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ChoiceHighlight,
-    ::testing::Values(MoveCase{"UpOnAGoesToTheLastOfTwo", 1, {keys::up}, 2},
-                      MoveCase{"UpOnAGoesToTheLastOfFive", 4, {keys::up}, 5},
-                      MoveCase{"DownOnTheLastGoesToA", 2, {keys::down, keys::down, keys::down}, 1},
-                      MoveCase{"WheelMovesLikeTheArrows", 3,
-                               {platform::mouse_wheel(false), platform::mouse_wheel(false), platform::mouse_wheel(true)}, 2},
-                      MoveCase{"WheelWrapsLikeTheArrows", 3, {platform::mouse_wheel(true)}, 4},
-                      MoveCase{"PointerOverAResponseHighlightsIt", 3, {platform::mouse_motion(70, 14)}, 3},
-                      MoveCase{"PointerOffTheResponsesDoesNothing", 3,
-                               {platform::mouse_motion(5, 13), platform::mouse_motion(40, 16), platform::mouse_motion(40, 11)},
-                               1},
-                      MoveCase{"OtherKeysDoNothing", 3,
-                               {keys::left, keys::right, 'b', keys::esc, platform::right_button().input}, 1}),
+    ::testing::Values(
+        MoveCase{"UpOnAGoesToTheLastOfTwo", 1, {keys::up}, 2}, MoveCase{"UpOnAGoesToTheLastOfFive", 4, {keys::up}, 5},
+        MoveCase{"DownOnTheLastGoesToA", 2, {keys::down, keys::down, keys::down}, 1},
+        MoveCase{"WheelMovesLikeTheArrows",
+                 3,
+                 {platform::mouse_wheel(false), platform::mouse_wheel(false), platform::mouse_wheel(true)},
+                 2},
+        MoveCase{"WheelWrapsLikeTheArrows", 3, {platform::mouse_wheel(true)}, 4},
+        MoveCase{"PointerOverAResponseHighlightsIt", 3, {platform::mouse_motion(70, 14)}, 3},
+        MoveCase{"PointerOffTheResponsesDoesNothing",
+                 3,
+                 {platform::mouse_motion(5, 13), platform::mouse_motion(40, 16), platform::mouse_motion(40, 11)},
+                 1},
+        MoveCase{
+            "OtherKeysDoNothing", 3, {keys::left, keys::right, 'b', keys::esc, platform::right_button().input}, 1}),
     testing_support::case_name);
 
 struct PickCase {
@@ -189,7 +192,8 @@ TEST_P(ChoicePick, ScoresOnlyTheRightLetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChoicePick,
-                         ::testing::Values(PickCase{"RightWithKeys", true, false}, PickCase{"RightWithTheMouse", true, true},
+                         ::testing::Values(PickCase{"RightWithKeys", true, false},
+                                           PickCase{"RightWithTheMouse", true, true},
                                            PickCase{"WrongWithKeys", false, false},
                                            PickCase{"WrongWithTheMouse", false, true}),
                          testing_support::case_name);

@@ -69,10 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "#U" + std::string(45, 'p') + "," + std::string(41, 'q') + "!",
                     {std::string(40, 'p') + " " + std::string(40, 'q')}},
         ProgramCase{"blank_after_the_letter_kept", "#U ls", {" ls "}},
-        ProgramCase{"nothing_named_runs_nothing", "#U", {}},
-        ProgramCase{"blanks_only_run_nothing", "#U   ,  ", {}},
-        ProgramCase{"hash_alone", "#", {}},
-        ProgramCase{"other_letter", "#Xecho,hello", {}},
+        ProgramCase{"nothing_named_runs_nothing", "#U", {}}, ProgramCase{"blanks_only_run_nothing", "#U   ,  ", {}},
+        ProgramCase{"hash_alone", "#", {}}, ProgramCase{"other_letter", "#Xecho,hello", {}},
         ProgramCase{"type_is_not_handed_on", "#UTYPE,missing.ans", {}}),
     testing_support::case_name);
 
@@ -121,7 +119,8 @@ protected:
     }
     std::string asked_text(int y, int x1, int x2) const {
         std::string text;
-        for (int x = x1; x <= x2; ++x) text += static_cast<char>(asked[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch);
+        for (int x = x1; x <= x2; ++x)
+            text += static_cast<char>(asked[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch);
         return text;
     }
     std::uint8_t asked_attr(int x, int y) const { return asked[static_cast<std::size_t>((y - 1) * 80 + x - 1)].attr; }
@@ -227,12 +226,12 @@ constexpr auto never = platform::CommandPolicy::never;
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandPolicySetting,
     testing::Values(PolicyCase{"unset", nullptr, ask}, PolicyCase{"empty", "", ask}, PolicyCase{"on", "on", run},
-                    PolicyCase{"one", "1", run}, PolicyCase{"yes", "yes", run}, PolicyCase{"true_in_capitals", "TRUE", run},
-                    PolicyCase{"off", "off", never}, PolicyCase{"zero", "0", never}, PolicyCase{"no", "No", never},
-                    PolicyCase{"false", "false", never}, PolicyCase{"off_in_capitals", "OFF", never},
-                    PolicyCase{"off_with_blanks", "  off ", never}, PolicyCase{"on_with_blanks", " on  ", run},
-                    PolicyCase{"offish", "offish", ask}, PolicyCase{"two_words", "no way", ask},
-                    PolicyCase{"blanks_only", "   ", ask}),
+                    PolicyCase{"one", "1", run}, PolicyCase{"yes", "yes", run},
+                    PolicyCase{"true_in_capitals", "TRUE", run}, PolicyCase{"off", "off", never},
+                    PolicyCase{"zero", "0", never}, PolicyCase{"no", "No", never}, PolicyCase{"false", "false", never},
+                    PolicyCase{"off_in_capitals", "OFF", never}, PolicyCase{"off_with_blanks", "  off ", never},
+                    PolicyCase{"on_with_blanks", " on  ", run}, PolicyCase{"offish", "offish", ask},
+                    PolicyCase{"two_words", "no way", ask}, PolicyCase{"blanks_only", "   ", ask}),
     testing_support::case_name);
 
 // --- Voice and music files ---------------------------------------------------------------

@@ -20,8 +20,11 @@ using testing_support::PrintTo;
 using testing_support::TestMachine;
 
 // Four rows from row 12, labels at column 6, each row the mouse's up to column 40.
-constexpr LetterColumn letters{
-    .column = 6, .first_row = 12, .count = 4, .normal = {screen::Colour::black, screen::Colour::light_grey}, .width = 35};
+constexpr LetterColumn letters{.column = 6,
+                               .first_row = 12,
+                               .count = 4,
+                               .normal = {screen::Colour::black, screen::Colour::light_grey},
+                               .width = 35};
 
 struct LetterCase {
     const char* name;
@@ -79,14 +82,19 @@ TEST_P(LetterOpen, OnlyOpenRowsAreChosen) {
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LetterOpen,
-    ::testing::Values(OpenCase{"EnterOnAnOpenRow", [](auto& in) { in.type(keys::enter); }, 1},
-                      OpenCase{"EnterOnATakenRowMovesDown", [](auto& in) { in.type({keys::down, keys::enter, keys::enter, keys::enter}); },
-                               4},
-                      OpenCase{"ClickOnATakenRowOnlyHighlightsIt",
-                               [](auto& in) { in.click_at(7, 13).type({keys::up, keys::up, keys::enter}); }, 4}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, LetterOpen,
+                         ::testing::Values(OpenCase{"EnterOnAnOpenRow", [](auto& in) { in.type(keys::enter); }, 1},
+                                           OpenCase{"EnterOnATakenRowMovesDown",
+                                                    [](auto& in) {
+                                                        in.type({keys::down, keys::enter, keys::enter, keys::enter});
+                                                    },
+                                                    4},
+                                           OpenCase{"ClickOnATakenRowOnlyHighlightsIt",
+                                                    [](auto& in) {
+                                                        in.click_at(7, 13).type({keys::up, keys::up, keys::enter});
+                                                    },
+                                                    4}),
+                         testing_support::case_name);
 
 TEST(LetterPointer, PointerOverARowPaintsItsLabel) {
     TestMachine m;

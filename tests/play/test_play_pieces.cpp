@@ -6,8 +6,8 @@
 #include <map>
 #include <numeric>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "play/play_pieces.h"

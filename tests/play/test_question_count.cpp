@@ -51,12 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"0", 0}, ParseCase{"007", 7}, ParseCase{"$10", 16}, ParseCase{"$ff", 255},
                       ParseCase{"-$10", -16}, ParseCase{"32767", 32767}, ParseCase{"32768", -32768},
                       ParseCase{"40000", -25536}, ParseCase{"65538", 2}, ParseCase{"2147483647", -1},
-                      ParseCase{"-2147483648", 0}, ParseCase{"$7FFFFFFF", -1},
-                      ParseCase{"5 ", std::nullopt}, ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt},
-                      ParseCase{"+", std::nullopt}, ParseCase{"-", std::nullopt}, ParseCase{"$", std::nullopt},
-                      ParseCase{"$G", std::nullopt}, ParseCase{"1a", std::nullopt}, ParseCase{"1.5", std::nullopt},
-                      ParseCase{"+-1", std::nullopt}, ParseCase{"2147483648", std::nullopt},
-                      ParseCase{"$80000000", std::nullopt}, ParseCase{"99999999999999999999", std::nullopt}),
+                      ParseCase{"-2147483648", 0}, ParseCase{"$7FFFFFFF", -1}, ParseCase{"5 ", std::nullopt},
+                      ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt}, ParseCase{"+", std::nullopt},
+                      ParseCase{"-", std::nullopt}, ParseCase{"$", std::nullopt}, ParseCase{"$G", std::nullopt},
+                      ParseCase{"1a", std::nullopt}, ParseCase{"1.5", std::nullopt}, ParseCase{"+-1", std::nullopt},
+                      ParseCase{"2147483648", std::nullopt}, ParseCase{"$80000000", std::nullopt},
+                      ParseCase{"99999999999999999999", std::nullopt}),
     testing_support::case_name);
 
 struct SizeCase {
@@ -80,8 +80,7 @@ TEST_P(PlaySize, IsMovedIntoTheBounds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaySize,
                          ::testing::Values(SizeCase{0, 2, 20, 2}, SizeCase{1, 2, 20, 2}, SizeCase{-25536, 2, 20, 2},
-                                           SizeCase{10, 2, 20, 10}, SizeCase{50, 2, 20, 20},
-                                           SizeCase{0, 1, 20, 1}),
+                                           SizeCase{10, 2, 20, 10}, SizeCase{50, 2, 20, 20}, SizeCase{0, 1, 20, 1}),
                          testing_support::case_name);
 
 struct PagesCase {
@@ -98,13 +97,12 @@ TEST_P(PageDivision, SplitsIntoPagesOfFourToEight) {
     EXPECT_EQ(page_sizes(c.n), c.sizes) << c.n << " questions";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PageDivision,
-    ::testing::Values(PagesCase{2, {2}}, PagesCase{8, {8}}, PagesCase{9, {5, 4}}, PagesCase{12, {6, 6}},
-                      PagesCase{14, {7, 7}}, PagesCase{15, {8, 7}}, PagesCase{16, {8, 8}},
-                      PagesCase{20, {8, 6, 6}}, PagesCase{23, {8, 8, 7}},
-                      PagesCase{100, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 6, 6}}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, PageDivision,
+                         ::testing::Values(PagesCase{2, {2}}, PagesCase{8, {8}}, PagesCase{9, {5, 4}},
+                                           PagesCase{12, {6, 6}}, PagesCase{14, {7, 7}}, PagesCase{15, {8, 7}},
+                                           PagesCase{16, {8, 8}}, PagesCase{20, {8, 6, 6}}, PagesCase{23, {8, 8, 7}},
+                                           PagesCase{100, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 6, 6}}),
+                         testing_support::case_name);
 
 TEST(PageDivision, EveryPlayOfMoreThanEightHasPagesOfFourToEightCoveringIt) {
     for (int n = 9; n <= 100; ++n) {

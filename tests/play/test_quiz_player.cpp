@@ -90,13 +90,12 @@ TEST_P(QuizPlayerCommand, RunsInsteadOfBeingShownOnlyWhenThePlayerAgrees) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, QuizPlayerCommand,
-    testing::Values(CommandAnswerCase{"yes", 'y', {"CSHOW.EXE MYPIC.PCX"}},
-                    CommandAnswerCase{"enter", keys::enter, {"CSHOW.EXE MYPIC.PCX"}},
-                    CommandAnswerCase{"no", 'n', {}}, CommandAnswerCase{"esc", keys::esc, {}},
-                    CommandAnswerCase{"right_button", platform::right_button().input, {}}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Answers, QuizPlayerCommand,
+                         testing::Values(CommandAnswerCase{"yes", 'y', {"CSHOW.EXE MYPIC.PCX"}},
+                                         CommandAnswerCase{"enter", keys::enter, {"CSHOW.EXE MYPIC.PCX"}},
+                                         CommandAnswerCase{"no", 'n', {}}, CommandAnswerCase{"esc", keys::esc, {}},
+                                         CommandAnswerCase{"right_button", platform::right_button().input, {}}),
+                         testing_support::case_name);
 
 TEST(QuizPlayer, TwentyQuestionsArePlayedInPagesOfEightSixAndSix) {
     Scenario s;
@@ -278,19 +277,17 @@ TEST_P(CountPrompt, DecidesHowManyQuestionsArePlayed) {
 
 using testing_support::case_name;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CountPrompt,
-    ::testing::Values(CountCase{"EmptyEndsThePlay", {""}, {}},
-                      CountCase{"ZeroPlaysTwo", {"0"}, {2}},
-                      CountCase{"OnePlaysTwo", {"1"}, {2}},
-                      CountCase{"FortyThousandWrapsNegativeAndPlaysTwo", {"40000"}, {2}},
-                      CountCase{"HexadecimalTen", {"$10"}, {8, 8}},
-                      CountCase{"LeadingSpaceIsSkipped", {" 5"}, {5}},
-                      CountCase{"TrailingSpaceAsksAgain", {"5 ", "3"}, {3}},
-                      CountCase{"LettersAskAgainThenEmptyEnds", {"ten", ""}, {}},
-                      CountCase{"MoreThanTheSetPlaysThemAll", {"100"}, {8, 6, 6}},
-                      CountCase{"NineGivesFiveAndFour", {"9"}, {5, 4}}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, CountPrompt,
+                         ::testing::Values(CountCase{"EmptyEndsThePlay", {""}, {}},
+                                           CountCase{"ZeroPlaysTwo", {"0"}, {2}}, CountCase{"OnePlaysTwo", {"1"}, {2}},
+                                           CountCase{"FortyThousandWrapsNegativeAndPlaysTwo", {"40000"}, {2}},
+                                           CountCase{"HexadecimalTen", {"$10"}, {8, 8}},
+                                           CountCase{"LeadingSpaceIsSkipped", {" 5"}, {5}},
+                                           CountCase{"TrailingSpaceAsksAgain", {"5 ", "3"}, {3}},
+                                           CountCase{"LettersAskAgainThenEmptyEnds", {"ten", ""}, {}},
+                                           CountCase{"MoreThanTheSetPlaysThemAll", {"100"}, {8, 6, 6}},
+                                           CountCase{"NineGivesFiveAndFour", {"9"}, {5, 4}}),
+                         case_name);
 
 TEST(QuizPlayer, CountPromptStandsOnABlackBand) {
     Scenario s;
@@ -373,8 +370,8 @@ TEST(QuizPlayer, AFiftyCharacterAnswerOpensItsWindowFromColumn13To67) {
     Scenario s;
     s.write_quiz("LONG", 2);
     {
-        sets::SetFile file = sets::SetFile::open(s.tm.files, "LONG.qiz", sets::SetKind::quiz,
-                                                 sets::SetFile::Access::read_write);
+        sets::SetFile file =
+            sets::SetFile::open(s.tm.files, "LONG.qiz", sets::SetKind::quiz, sets::SetFile::Access::read_write);
         sets::QuizRecord record;
         record.question = "Longest";
         record.answer = std::string(50, 'x');

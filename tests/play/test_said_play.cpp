@@ -33,7 +33,14 @@ TEST(SaidPlay, TheLetterInFocusIsNamedWithItsResponse) {
     screen::write_at(m.con, 10, 12, {}, "Oxygen");
     screen::write_at(m.con, 10, 13, {}, "Carbon dioxide");
     m.keys.type({k::down, k::enter});
-    EXPECT_EQ(play::choose_letter(m.con, {.column = 6, .first_row = 12, .count = 2, .normal = {screen::Colour::black, screen::Colour::light_grey}, .width = 35}, 1), 2);
+    EXPECT_EQ(play::choose_letter(m.con,
+                                  {.column = 6,
+                                   .first_row = 12,
+                                   .count = 2,
+                                   .normal = {screen::Colour::black, screen::Colour::light_grey},
+                                   .width = 35},
+                                  1),
+              2);
     EXPECT_EQ(m.display.said, "A. Oxygen\nB. Carbon dioxide\n> A. Oxygen\n> B. Carbon dioxide\n");
     EXPECT_EQ(m.con.focus().kind, platform::Focus::Kind::none);
 }
@@ -119,7 +126,8 @@ TEST(SaidPlay, TheChosenResponseIsSaidAsThePlayersAnswer) {
 TEST(SaidPlay, TheAnswerToTheLastQuestionIsNotSaidOfTheNext) {
     testing_support::ScriptedSession s;
     SaidTranscript transcript(s.tm.display);
-    write_set(s.tm.files, "TF.MLT", sets::SetKind::multiple_choice, {}, {alike("Is water wet?"), alike("Is ice cold?")});
+    write_set(s.tm.files, "TF.MLT", sets::SetKind::multiple_choice, {},
+              {alike("Is water wet?"), alike("Is ice cold?")});
     std::size_t answers_before_second = 0;
     s.set_answer([&](testing_support::ScriptedSession& at) {
         answers_before_second = transcript.said.find("Question #2 of 2.");

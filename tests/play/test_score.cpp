@@ -26,7 +26,9 @@ struct ScoreCase {
     int bar;
 };
 
-std::string case_name_of(const ScoreCase& c) { return "Right" + std::to_string(c.correct) + "Of" + std::to_string(c.n); }
+std::string case_name_of(const ScoreCase& c) {
+    return "Right" + std::to_string(c.correct) + "Of" + std::to_string(c.n);
+}
 
 class Score : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -38,19 +40,19 @@ TEST_P(Score, PercentBandAndBarLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Score,
-                         ::testing::Values(ScoreCase{10, 0, 0, 0, 0},         // nothing right: empty bar
-                                           ScoreCase{100, 1, 1, 0, 1},        // one right always shows
-                                           ScoreCase{3, 1, 33, 2, 16},        //
-                                           ScoreCase{3, 2, 67, 5, 33},        //
-                                           ScoreCase{8, 1, 13, 0, 6},         // 12.5 rounds up
-                                           ScoreCase{16, 3, 19, 0, 9},        // 18.75: less than 20 %
-                                           ScoreCase{8, 5, 63, 5, 31},        // 62.5 rounds up
-                                           ScoreCase{5, 1, 20, 1, 10},        // exactly 20 %
-                                           ScoreCase{10, 3, 30, 2, 15},       // exactly 30 %
-                                           ScoreCase{100, 90, 90, 8, 45},     //
-                                           ScoreCase{100, 92, 92, 8, 45},     // 46 - 1
-                                           ScoreCase{100, 99, 99, 8, 48},     //
-                                           ScoreCase{20, 20, 100, 9, 49}),    // full track
+                         ::testing::Values(ScoreCase{10, 0, 0, 0, 0},       // nothing right: empty bar
+                                           ScoreCase{100, 1, 1, 0, 1},      // one right always shows
+                                           ScoreCase{3, 1, 33, 2, 16},      //
+                                           ScoreCase{3, 2, 67, 5, 33},      //
+                                           ScoreCase{8, 1, 13, 0, 6},       // 12.5 rounds up
+                                           ScoreCase{16, 3, 19, 0, 9},      // 18.75: less than 20 %
+                                           ScoreCase{8, 5, 63, 5, 31},      // 62.5 rounds up
+                                           ScoreCase{5, 1, 20, 1, 10},      // exactly 20 %
+                                           ScoreCase{10, 3, 30, 2, 15},     // exactly 30 %
+                                           ScoreCase{100, 90, 90, 8, 45},   //
+                                           ScoreCase{100, 92, 92, 8, 45},   // 46 - 1
+                                           ScoreCase{100, 99, 99, 8, 48},   //
+                                           ScoreCase{20, 20, 100, 9, 49}),  // full track
                          testing_support::case_name);
 
 TEST(Score, PercentOfNoQuestionsIsZero) { EXPECT_EQ(score_percent(0, 0), 0); }

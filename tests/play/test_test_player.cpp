@@ -279,10 +279,8 @@ TEST_P(TestCountPrompt, DecidesHowManyQuestionsAreAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TestCountPrompt,
-                         ::testing::Values(CountCase{"EmptyEndsThePlay", "", 0},
-                                           CountCase{"ZeroAsksOne", "0", 1},
-                                           CountCase{"NegativeAsksOne", "-4", 1},
-                                           CountCase{"TwoAsksTwo", "2", 2},
+                         ::testing::Values(CountCase{"EmptyEndsThePlay", "", 0}, CountCase{"ZeroAsksOne", "0", 1},
+                                           CountCase{"NegativeAsksOne", "-4", 1}, CountCase{"TwoAsksTwo", "2", 2},
                                            CountCase{"MoreThanTheSetAsksThemAll", "50", 3}),
                          testing_support::case_name);
 
@@ -312,18 +310,18 @@ TEST_P(TestPlayerMenu, OffersReviewOnlyWhenAllowedAndSomeQuestionHasAnEntry) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TestPlayerMenu,
-    ::testing::Values(MenuCase{"AllowedWithAnEntry", 1, "Paris", "More about Paris", true},
-                      MenuCase{"NotAllowed", 0, "Paris", "More about Paris", false},
-                      MenuCase{"AllowedButNoReviewText", 1, "Paris", "   ", false},
-                      MenuCase{"AllowedButABlankKey", 1, "  ", "More about Paris", false}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, TestPlayerMenu,
+                         ::testing::Values(MenuCase{"AllowedWithAnEntry", 1, "Paris", "More about Paris", true},
+                                           MenuCase{"NotAllowed", 0, "Paris", "More about Paris", false},
+                                           MenuCase{"AllowedButNoReviewText", 1, "Paris", "   ", false},
+                                           MenuCase{"AllowedButABlankKey", 1, "  ", "More about Paris", false}),
+                         testing_support::case_name);
 
 TEST(TestPlayer, ReviewListsOnlyQuestionsWithKeyAndTextAndOpensTheirOwnInformation) {
     Scenario s;
-    write_test(s, {question("One?", "", {"about one"}, "First entry"), question("Two?", "", {}, "No text"),
-                   question("Three?", "", {"about three"}, ""), question("Four?", "", {"", "about four"}, "Second entry")});
+    write_test(
+        s, {question("One?", "", {"about one"}, "First entry"), question("Two?", "", {}, "No text"),
+            question("Three?", "", {"about three"}, ""), question("Four?", "", {"", "about four"}, "Second entry")});
     s.keys({'r'}).shot().keys({keys::down, keys::enter}).shot().keys({'x'}).shot().keys({keys::esc}).shot().keys({'q'});
     play_test(s.session, "GEO.tst");
 

@@ -45,7 +45,8 @@ TEST_P(PlaceBySetting, IsTheSameToRecordAndToRead) {
     const PlaceCase& c = GetParam();
     const platform::Environment environment =
         c.setting.empty() ? environment_of({}) : environment_of({{"OVANTER_RESULTS", c.setting}});
-    for (const Place& place : {results::place_to_record(environment, folder), results::place_to_read(environment, folder)}) {
+    for (const Place& place :
+         {results::place_to_record(environment, folder), results::place_to_read(environment, folder)}) {
         EXPECT_EQ(place.kind, c.kind);
         EXPECT_EQ(place.database, c.database.empty() ? fs::path() : folder / c.database);
     }

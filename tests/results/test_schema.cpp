@@ -40,8 +40,9 @@ TEST(Schema, AnOlderDatabaseIsUpgradedWithItsPlaysKept) {
     // A later version adds a step: the database is brought to it in one go, its plays kept.
     std::vector<results::SchemaStep> later(results::schema_steps().begin(), results::schema_steps().end());
     const int next = results::current_schema_version() + 1;
-    later.push_back({next, "ALTER TABLE plays ADD COLUMN note TEXT NOT NULL DEFAULT 'none';"
-                           "CREATE TABLE remarks (play_id INTEGER, remark TEXT);"});
+    later.push_back({next,
+                     "ALTER TABLE plays ADD COLUMN note TEXT NOT NULL DEFAULT 'none';"
+                     "CREATE TABLE remarks (play_id INTEGER, remark TEXT);"});
     {
         results::Database db(temp.path, {});
         results::bring_up_to_date(db, later);
@@ -80,10 +81,8 @@ TEST(Schema, ADatabaseOfANewerProgramIsRefusedAndLeftAlone) {
 
     for (const bool recording : {true, false}) {
         try {
-            if (recording)
-                SqliteStore::for_recording(temp.path).record(play_of("A.qiz", "Ben", {true}, 2));
-            else
-                SqliteStore::for_reading(temp.path);
+            if (recording) SqliteStore::for_recording(temp.path).record(play_of("A.qiz", "Ben", {true}, 2));
+            else SqliteStore::for_reading(temp.path);
             ADD_FAILURE() << "a newer database was opened";
         } catch (const results::ResultsError& e) {
             EXPECT_STREQ(e.what(), "ovanter-results.sqlite was made by a newer version of Ovanter");
@@ -106,10 +105,8 @@ TEST_P(StrangeDatabaseFile, IsRefusedWithAMessageAndLeftAsItWas) {
     const auto before = std::filesystem::symlink_status(temp.path).type();
     for (const bool recording : {true, false}) {
         try {
-            if (recording)
-                SqliteStore::for_recording(temp.path).record(play_of("A.qiz", "Anna", {true}, 1));
-            else
-                SqliteStore::for_reading(temp.path).plays({});
+            if (recording) SqliteStore::for_recording(temp.path).record(play_of("A.qiz", "Anna", {true}, 1));
+            else SqliteStore::for_reading(temp.path).plays({});
             ADD_FAILURE() << "opened";
         } catch (const results::ResultsError& e) {
             EXPECT_EQ(std::string(e.what()), GetParam().message);
@@ -124,8 +121,7 @@ void write_bytes(const std::filesystem::path& file, const std::string& bytes) {
 }
 
 const StrangeFile strange_files[] = {
-    {"Garbage",
-     [](const auto& db, const auto&) { write_bytes(db, std::string(4096, 'x')); },
+    {"Garbage", [](const auto& db, const auto&) { write_bytes(db, std::string(4096, 'x')); },
      "ovanter-results.sqlite is not a results database"},
     {"DamagedPages",
      [](const auto& db, const auto&) {
@@ -147,8 +143,7 @@ const StrangeFile strange_files[] = {
      "ovanter-results.sqlite is not a regular file"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, StrangeDatabaseFile, testing::ValuesIn(strange_files),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Files, StrangeDatabaseFile, testing::ValuesIn(strange_files), testing_support::case_name);
 
 // A link planted where SQLite keeps its write-ahead log is not followed: the play is
 // refused, and the file the link points at keeps its bytes.

@@ -75,9 +75,9 @@ TEST(SqliteStore, TextsOfAnyBytesAreBoundNotSpliced) {
 TEST(SqliteStore, SetsListEachSetOnceWithItsPlaysAndMeanScore) {
     TempDatabase temp;
     SqliteStore store = SqliteStore::for_recording(temp.path);
-    store.record(play_of("b.tst", "Anna", {true, true, true}, 10));            // 100
-    store.record(play_of("A.qiz", "Anna", {true, false}, 20));                 // 50
-    store.record(play_of("A.qiz", "Ben", {true, true, false}, 30));            // 67
+    store.record(play_of("b.tst", "Anna", {true, true, true}, 10));               // 100
+    store.record(play_of("A.qiz", "Anna", {true, false}, 20));                    // 50
+    store.record(play_of("A.qiz", "Ben", {true, true, false}, 30));               // 67
     results::PlayRecord retitled = play_of("A.qiz", "Cleo", {false, false}, 40);  // 0
     retitled.set.title = "New title";
     store.record(retitled);
@@ -151,8 +151,7 @@ TEST(SqliteStore, QuestionsOfOnePlayerOrOnePlayAreCountedFromTheirAnswers) {
         return text;
     };
     // Questions missed as often: the one answered right less often first.
-    EXPECT_EQ(summary(store.questions({.set_file = "A.qiz"})),
-              "Question 1:1/3 Question 3:1/2 Question 2:2/3 ");
+    EXPECT_EQ(summary(store.questions({.set_file = "A.qiz"})), "Question 1:1/3 Question 3:1/2 Question 2:2/3 ");
     EXPECT_EQ(summary(store.questions({.set_file = "A.qiz", .player = "Anna"})),
               "Question 1:0/2 Question 2:1/2 Question 3:1/1 ");
     const std::int64_t bens = store.plays({.player = "Ben"}).at(0).id;

@@ -66,8 +66,9 @@ TEST_P(KilledWriter, LeavesThePlayWholeOrNotAtAll) {
 
     SqliteStore store = SqliteStore::for_recording(temp.path);
     EXPECT_EQ(count_of(store, "SELECT count(*) FROM plays"), GetParam().plays_after);
-    EXPECT_EQ(count_of(store, "SELECT count(*) FROM plays p WHERE asked <> "
-                              "(SELECT count(*) FROM answers a WHERE a.play_id = p.id)"),
+    EXPECT_EQ(count_of(store,
+                       "SELECT count(*) FROM plays p WHERE asked <> "
+                       "(SELECT count(*) FROM answers a WHERE a.play_id = p.id)"),
               0);
     EXPECT_EQ(count_of(store, "SELECT count(*) FROM answers WHERE play_id NOT IN (SELECT id FROM plays)"), 0);
     EXPECT_EQ(count_of(store, "SELECT asked FROM question_tallies WHERE question_hash = 'h1'"), tallied);
@@ -109,8 +110,9 @@ TEST(Writers, FiftyAtOnceAllGetTheirPlaysInWhole) {
             for (int p = 0; p < plays_each; ++p) {
                 try {
                     // As a player does: open, record one play, close.
-                    results::record_play({results::Place::Kind::named, temp.path},
-                                         play_of("A.qiz", "player " + std::to_string(w), {true, p % 2 == 0, false, true}, p));
+                    results::record_play(
+                        {results::Place::Kind::named, temp.path},
+                        play_of("A.qiz", "player " + std::to_string(w), {true, p % 2 == 0, false, true}, p));
                 } catch (const results::ResultsError& e) {
                     std::fprintf(stderr, "writer %d, play %d: %s\n", w, p, e.what());
                     ::_exit(1);
@@ -134,8 +136,9 @@ TEST(Writers, FiftyAtOnceAllGetTheirPlaysInWhole) {
     EXPECT_EQ(count_of(store, "SELECT count(*) FROM plays"), writers * plays_each);
     EXPECT_EQ(count_of(store, "SELECT count(DISTINCT player) FROM plays"), writers);
     EXPECT_EQ(count_of(store, "SELECT count(*) FROM answers"), writers * plays_each * 4);
-    EXPECT_EQ(count_of(store, "SELECT count(*) FROM plays p WHERE asked <> "
-                              "(SELECT count(*) FROM answers a WHERE a.play_id = p.id)"),
+    EXPECT_EQ(count_of(store,
+                       "SELECT count(*) FROM plays p WHERE asked <> "
+                       "(SELECT count(*) FROM answers a WHERE a.play_id = p.id)"),
               0);
 }
 

@@ -53,42 +53,39 @@ TEST_P(AnsiArtPlacement, PutsTheCharacterThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnsiArtPlacement,
-    testing::Values(PlaceCase{"first_cell", "X", 1, 1},
-                    PlaceCase{"cursor_position", "\x1b[5;10HX", 10, 5},
-                    PlaceCase{"cursor_position_f", "\x1b[12;40fX", 40, 12},
-                    PlaceCase{"home_without_parameters", "abc\x1b[HX", 1, 1},
-                    PlaceCase{"row_only", "abc\x1b[3HX", 1, 3},
-                    PlaceCase{"zero_counts_as_one", "\x1b[0;0HX", 1, 1},
-                    PlaceCase{"position_clamped_to_the_screen", "\x1b[99;99HX", 80, 25},
-                    PlaceCase{"huge_parameter_clamped", "\x1b[99999999999999999999;5HX", 5, 25},
-                    PlaceCase{"up", "\x1b[10;10H\x1b[3AX", 10, 7},
-                    PlaceCase{"up_stops_at_the_top", "\x1b[2;10H\x1b[9AX", 10, 1},
-                    PlaceCase{"down_by_default_one", "\x1b[BX", 1, 2},
-                    PlaceCase{"down_stops_at_the_bottom", "\x1b[40BX", 1, 25},
-                    PlaceCase{"right", "\x1b[10CX", 11, 1},
-                    PlaceCase{"right_stops_at_column_80", "\x1b[200CX", 80, 1},
-                    PlaceCase{"left", "\x1b[5;20H\x1b[4DX", 16, 5},
-                    PlaceCase{"left_stops_at_column_1", "\x1b[5;5H\x1b[9DX", 1, 5},
-                    PlaceCase{"save_and_restore", "\x1b[5;5H\x1b[s\x1b[20;1Habc\x1b[uX", 5, 5},
-                    PlaceCase{"dec_save_and_restore", "\x1b[7;3H\x1b" "7\x1b[1;1Habc\x1b" "8X", 3, 7},
-                    PlaceCase{"restore_without_save_homes", "\x1b[9;9H\x1b[uX", 1, 1},
-                    PlaceCase{"carriage_return", "abc\rX", 1, 1},
-                    PlaceCase{"line_feed_starts_a_new_line", "abc\nX", 1, 2},
-                    PlaceCase{"crlf", "abc\r\nX", 1, 2},
-                    PlaceCase{"tab", "a\tX", 9, 1},
-                    PlaceCase{"tab_from_a_tab_stop", "abcdefgh\tX", 17, 1},
-                    PlaceCase{"tab_stops_at_column_80", "\x1b[1;78H\tX", 80, 1},
-                    PlaceCase{"backspace", "ab\bX", 2, 1},
-                    PlaceCase{"backspace_at_column_1", "\bX", 1, 1},
-                    PlaceCase{"bell_ignored", "a\aX", 2, 1},
-                    PlaceCase{"wrap_after_column_80", std::string(80, 'a') + "X", 1, 2},
-                    PlaceCase{"crlf_after_a_full_row_adds_no_blank_row", std::string(80, 'a') + "\r\nX", 1, 2},
-                    PlaceCase{"private_sequence_dropped", "\x1b[?7hX", 1, 1},
-                    PlaceCase{"unknown_final_dropped", "\x1b[2;3zX", 1, 1},
-                    PlaceCase{"charset_designation_dropped", "\x1b(BX", 1, 1},
-                    PlaceCase{"other_escape_dropped", "\x1b" "cX", 1, 1},
-                    PlaceCase{"control_byte_breaks_a_sequence", "\x1b[3\r\nX", 1, 2},
-                    PlaceCase{"escape_restarts_a_sequence", "\x1b[3\x1b[4;4HX", 4, 4}),
+    testing::Values(
+        PlaceCase{"first_cell", "X", 1, 1}, PlaceCase{"cursor_position", "\x1b[5;10HX", 10, 5},
+        PlaceCase{"cursor_position_f", "\x1b[12;40fX", 40, 12},
+        PlaceCase{"home_without_parameters", "abc\x1b[HX", 1, 1}, PlaceCase{"row_only", "abc\x1b[3HX", 1, 3},
+        PlaceCase{"zero_counts_as_one", "\x1b[0;0HX", 1, 1},
+        PlaceCase{"position_clamped_to_the_screen", "\x1b[99;99HX", 80, 25},
+        PlaceCase{"huge_parameter_clamped", "\x1b[99999999999999999999;5HX", 5, 25},
+        PlaceCase{"up", "\x1b[10;10H\x1b[3AX", 10, 7}, PlaceCase{"up_stops_at_the_top", "\x1b[2;10H\x1b[9AX", 10, 1},
+        PlaceCase{"down_by_default_one", "\x1b[BX", 1, 2}, PlaceCase{"down_stops_at_the_bottom", "\x1b[40BX", 1, 25},
+        PlaceCase{"right", "\x1b[10CX", 11, 1}, PlaceCase{"right_stops_at_column_80", "\x1b[200CX", 80, 1},
+        PlaceCase{"left", "\x1b[5;20H\x1b[4DX", 16, 5}, PlaceCase{"left_stops_at_column_1", "\x1b[5;5H\x1b[9DX", 1, 5},
+        PlaceCase{"save_and_restore", "\x1b[5;5H\x1b[s\x1b[20;1Habc\x1b[uX", 5, 5},
+        PlaceCase{"dec_save_and_restore",
+                  "\x1b[7;3H\x1b"
+                  "7\x1b[1;1Habc\x1b"
+                  "8X",
+                  3, 7},
+        PlaceCase{"restore_without_save_homes", "\x1b[9;9H\x1b[uX", 1, 1}, PlaceCase{"carriage_return", "abc\rX", 1, 1},
+        PlaceCase{"line_feed_starts_a_new_line", "abc\nX", 1, 2}, PlaceCase{"crlf", "abc\r\nX", 1, 2},
+        PlaceCase{"tab", "a\tX", 9, 1}, PlaceCase{"tab_from_a_tab_stop", "abcdefgh\tX", 17, 1},
+        PlaceCase{"tab_stops_at_column_80", "\x1b[1;78H\tX", 80, 1}, PlaceCase{"backspace", "ab\bX", 2, 1},
+        PlaceCase{"backspace_at_column_1", "\bX", 1, 1}, PlaceCase{"bell_ignored", "a\aX", 2, 1},
+        PlaceCase{"wrap_after_column_80", std::string(80, 'a') + "X", 1, 2},
+        PlaceCase{"crlf_after_a_full_row_adds_no_blank_row", std::string(80, 'a') + "\r\nX", 1, 2},
+        PlaceCase{"private_sequence_dropped", "\x1b[?7hX", 1, 1},
+        PlaceCase{"unknown_final_dropped", "\x1b[2;3zX", 1, 1},
+        PlaceCase{"charset_designation_dropped", "\x1b(BX", 1, 1},
+        PlaceCase{"other_escape_dropped",
+                  "\x1b"
+                  "cX",
+                  1, 1},
+        PlaceCase{"control_byte_breaks_a_sequence", "\x1b[3\r\nX", 1, 2},
+        PlaceCase{"escape_restarts_a_sequence", "\x1b[3\x1b[4;4HX", 4, 4}),
     testing_support::case_name);
 
 struct ColourCase {
@@ -103,23 +100,27 @@ TEST_P(AnsiArtColours, GiveTheAttribute) { EXPECT_EQ(cell(render(GetParam().sgr 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnsiArtColours,
-    testing::Values(ColourCase{"default", "", grey_on_black},
-                    ColourCase{"red", "\x1b[31m", screen::attribute({Colour::red, Colour::black})},
-                    ColourCase{"yellow_is_brown", "\x1b[33m", screen::attribute({Colour::brown, Colour::black})},
-                    ColourCase{"bold_is_bright", "\x1b[1;33m", screen::attribute({Colour::yellow, Colour::black})},
-                    ColourCase{"background_blue", "\x1b[44m", screen::attribute({Colour::light_grey, Colour::blue})},
-                    ColourCase{"all_in_one", "\x1b[0;1;36;41m", screen::attribute({Colour::light_cyan, Colour::red})},
-                    ColourCase{"separate_sequences_add_up", "\x1b[32m\x1b[43m", screen::attribute({Colour::green, Colour::brown})},
-                    ColourCase{"blink_bit", "\x1b[5;35m", static_cast<std::uint8_t>(0x80 | screen::attribute({Colour::magenta, Colour::black}))},
-                    ColourCase{"reverse", "\x1b[7m", screen::attribute({Colour::black, Colour::light_grey})},
-                    ColourCase{"reverse_of_colours", "\x1b[34;47;7m", screen::attribute({Colour::light_grey, Colour::blue})},
-                    ColourCase{"reset", "\x1b[1;5;31;42m\x1b[0m", grey_on_black},
-                    ColourCase{"empty_reset", "\x1b[1;31m\x1b[m", grey_on_black},
-                    ColourCase{"undo_bright_blink_reverse", "\x1b[1;5;7;31m\x1b[22;25;27m", screen::attribute({Colour::red, Colour::black})},
-                    ColourCase{"default_colours", "\x1b[31;42m\x1b[39;49m", grey_on_black},
-                    ColourCase{"unknown_codes_ignored", "\x1b[32;4;38;100m", screen::attribute({Colour::green, Colour::black})},
-                    ColourCase{"extended_colours_passed_over", "\x1b[32;38;5;1;48;2;5;5;5m", screen::attribute({Colour::green, Colour::black})},
-                    ColourCase{"many_parameters", "\x1b[0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;31m", grey_on_black}),
+    testing::Values(
+        ColourCase{"default", "", grey_on_black},
+        ColourCase{"red", "\x1b[31m", screen::attribute({Colour::red, Colour::black})},
+        ColourCase{"yellow_is_brown", "\x1b[33m", screen::attribute({Colour::brown, Colour::black})},
+        ColourCase{"bold_is_bright", "\x1b[1;33m", screen::attribute({Colour::yellow, Colour::black})},
+        ColourCase{"background_blue", "\x1b[44m", screen::attribute({Colour::light_grey, Colour::blue})},
+        ColourCase{"all_in_one", "\x1b[0;1;36;41m", screen::attribute({Colour::light_cyan, Colour::red})},
+        ColourCase{"separate_sequences_add_up", "\x1b[32m\x1b[43m", screen::attribute({Colour::green, Colour::brown})},
+        ColourCase{"blink_bit", "\x1b[5;35m",
+                   static_cast<std::uint8_t>(0x80 | screen::attribute({Colour::magenta, Colour::black}))},
+        ColourCase{"reverse", "\x1b[7m", screen::attribute({Colour::black, Colour::light_grey})},
+        ColourCase{"reverse_of_colours", "\x1b[34;47;7m", screen::attribute({Colour::light_grey, Colour::blue})},
+        ColourCase{"reset", "\x1b[1;5;31;42m\x1b[0m", grey_on_black},
+        ColourCase{"empty_reset", "\x1b[1;31m\x1b[m", grey_on_black},
+        ColourCase{"undo_bright_blink_reverse", "\x1b[1;5;7;31m\x1b[22;25;27m",
+                   screen::attribute({Colour::red, Colour::black})},
+        ColourCase{"default_colours", "\x1b[31;42m\x1b[39;49m", grey_on_black},
+        ColourCase{"unknown_codes_ignored", "\x1b[32;4;38;100m", screen::attribute({Colour::green, Colour::black})},
+        ColourCase{"extended_colours_passed_over", "\x1b[32;38;5;1;48;2;5;5;5m",
+                   screen::attribute({Colour::green, Colour::black})},
+        ColourCase{"many_parameters", "\x1b[0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;31m", grey_on_black}),
     testing_support::case_name);
 
 // Erasing, after every cell has been written and the pen turned to red on a white
@@ -140,7 +141,8 @@ TEST_P(AnsiArtErase, BlanksTheRangeInTheCurrentColours) {
     const int last = (c.last_y - 1) * 80 + c.last_x - 1;
     for (int k = 0; k < 2000; ++k) {
         const bool erased = k >= first && k <= last;
-        const screen::Cell expected = erased ? screen::Cell{' ', screen::attribute({Colour::red, Colour::light_grey})} : screen::Cell{'x', grey_on_black};
+        const screen::Cell expected = erased ? screen::Cell{' ', screen::attribute({Colour::red, Colour::light_grey})}
+                                             : screen::Cell{'x', grey_on_black};
         ASSERT_EQ(art.cells[static_cast<std::size_t>(k)], expected) << "cell " << k % 80 + 1 << "," << k / 80 + 1;
     }
     EXPECT_EQ(art.cursor_x, c.cursor_x);

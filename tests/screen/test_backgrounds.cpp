@@ -71,8 +71,7 @@ const TitleCase title_cases[] = {
     {"ShadedTo24", 24, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Flags, TitleFrame, ::testing::ValuesIn(title_cases),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Flags, TitleFrame, ::testing::ValuesIn(title_cases), testing_support::case_name);
 
 TEST(TitleFrameTitle, IsCutTo79) {
     TestMachine m;

@@ -23,8 +23,8 @@ struct WriteCase {
     int column;
     int row;
     std::string text;
-    int screen_row;          // 0: nothing written anywhere
-    std::string row_after;   // screen columns 11..22 of screen_row
+    int screen_row;         // 0: nothing written anywhere
+    std::string row_after;  // screen columns 11..22 of screen_row
 };
 
 class FastWrite : public ::testing::TestWithParam<WriteCase> {};
@@ -60,8 +60,7 @@ const WriteCase write_cases[] = {
     {"ColumnZero", 0, 1, "ABC", 0, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Positions, FastWrite, ::testing::ValuesIn(write_cases),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Positions, FastWrite, ::testing::ValuesIn(write_cases), testing_support::case_name);
 
 TEST(FastWriteChars, IsCutAtTheEdgeAndZeroWritesNothing) {
     TestMachine m;

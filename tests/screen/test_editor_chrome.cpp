@@ -98,7 +98,8 @@ class AskFileNamePicked : public ::testing::TestWithParam<PickCase> {};
 TEST_P(AskFileNamePicked, AnEmptyAnswerOpensTheDirectory) {
     const PickCase& c = GetParam();
     TestMachine m;
-    for (const char* file : {"TUNE.MUS", "mylongtune.mus", "my.tune.mus", "talk.voi"}) m.dir.write(file, std::string("x"));
+    for (const char* file : {"TUNE.MUS", "mylongtune.mus", "my.tune.mus", "talk.voi"})
+        m.dir.write(file, std::string("x"));
     m.session.current_file_name = "EARLIER";
     m.keys.type(keys::enter);
     m.keys.type(c.picker_keys);
@@ -285,19 +286,32 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 const std::string text_of_90_letters(90, 'L');
 
 const TitleCase titles[] = {
-    {"TitleInItsOwnColours", {"ABC", {Colour::white, Colour::blue}}, blanks(38) + "ABC" + blanks(37),
+    {"TitleInItsOwnColours",
+     {"ABC", {Colour::white, Colour::blue}},
+     blanks(38) + "ABC" + blanks(37),
      attribute({Colour::white, Colour::blue})},
     {"PlainTitleIsWhiteOnRed", {"PLAIN"}, blanks(37) + "PLAIN" + blanks(36), attribute({Colour::white, Colour::red})},
     {"EvenRoomLeftSplitsEqually", {"AB"}, blanks(38) + "AB" + blanks(38), attribute({Colour::white, Colour::red})},
-    {"NoTextIsABlankBar", {"", {Colour::yellow, Colour::green}}, blanks(78), attribute({Colour::yellow, Colour::green})},
-    {"CommasAreTitle", {"A,B", {Colour::black, Colour::light_grey}}, blanks(38) + "A,B" + blanks(37),
+    {"NoTextIsABlankBar",
+     {"", {Colour::yellow, Colour::green}},
+     blanks(78),
+     attribute({Colour::yellow, Colour::green})},
+    {"CommasAreTitle",
+     {"A,B", {Colour::black, Colour::light_grey}},
+     blanks(38) + "A,B" + blanks(37),
      attribute({Colour::black, Colour::light_grey})},
-    {"BrightBackgroundShowsWithoutItsBrightness", {"T", {Colour::black, Colour::light_cyan}},
-     blanks(39) + "T" + blanks(38), attribute({Colour::black, Colour::cyan})},
-    {"ALongTitleIsCut", {text_of_90_letters, {Colour::blue, Colour::cyan}}, std::string(78, 'L'),
+    {"BrightBackgroundShowsWithoutItsBrightness",
+     {"T", {Colour::black, Colour::light_cyan}},
+     blanks(39) + "T" + blanks(38),
+     attribute({Colour::black, Colour::cyan})},
+    {"ALongTitleIsCut",
+     {text_of_90_letters, {Colour::blue, Colour::cyan}},
+     std::string(78, 'L'),
      attribute({Colour::blue, Colour::cyan})},
-    {"TheMusicEditorsBanner", {"* * *  Norwend  RARARUVUDE  * * *", {Colour::white, Colour::blue}},
-     blanks(23) + "* * *  Norwend  RARARUVUDE  * * *" + blanks(22), attribute({Colour::white, Colour::blue})},
+    {"TheMusicEditorsBanner",
+     {"* * *  Norwend  RARARUVUDE  * * *", {Colour::white, Colour::blue}},
+     blanks(23) + "* * *  Norwend  RARARUVUDE  * * *" + blanks(22),
+     attribute({Colour::white, Colour::blue})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleBar, ::testing::ValuesIn(titles), case_name);

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"UpWrapsToTheLast", K{keys::up, 'a', f10}, "100", "N", "ADE", f10},
                       FormCase{"Down", K{keys::down, keys::down, 'b', f10}, "100", "N", "BDE", f10},
                       FormCase{"RightPastTheEndGoesRight", K{keys::tab, keys::right, 'z', f10}, "100", "N", "ZDE", f10},
-                      FormCase{"LeftBeforeTheStartGoesLeft", K{keys::tab, keys::left, '5', f10}, "500", "N", "CDE", f10},
+                      FormCase{"LeftBeforeTheStartGoesLeft", K{keys::tab, keys::left, '5', f10}, "500", "N", "CDE",
+                               f10},
                       FormCase{"LeavingStoresTheField", K{'2', keys::enter, keys::up, f10}, "200", "N", "CDE", f10}),
     case_name);
 
@@ -116,54 +117,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Editing, FormKeys,
-    ::testing::Values(FormCase{"DigitFieldTakesSignPointAndE", K{'-', '.', 'E', f10}, "-.E", "N", "CDE", f10},
-                      FormCase{"DigitFieldTakesSmallE", K{'9', 'e', f10}, "9e0", "N", "CDE", f10},
-                      FormCase{"DigitFieldRefusesLetters", K{'a', '+', ' ', '7', f10}, "700", "N", "CDE", f10},
-                      FormCase{"UpperCaseField", K{keys::up, 'a', 'b', f10}, "100", "N", "ABE", f10},
-                      FormCase{"UpperCaseFieldTakesAnyCharacter", K{keys::up, '%', 225, f10}, "100", "N", "%\xE1" "E", f10},
-                      FormCase{"CharacterWithoutAByteIsRefused",
-                               K{keys::up, platform::InputEvent::of_character(U'\u20ac'), 'b', f10}, "100", "N", "BDE",
-                               f10},
-                      FormCase{"TypingStopsAtTheLastPosition", K{'1', '2', '3', '4', f10}, "124", "N", "CDE", f10},
-                      FormCase{"InsertPushesTheRestRight", K{keys::up, keys::ins, 'x', f10}, "100", "N", "XCDE", f10},
-                      FormCase{"InsertCutsAtTheWidth", K{keys::ins, '9', f10}, "910", "N", "CDE", f10},
-                      FormCase{"DelPullsTheRestLeft", K{keys::up, keys::del, f10}, "100", "N", "DE", f10},
-                      FormCase{"BackspaceAtTheStartIsDel", K{keys::up, keys::backspace, f10}, "100", "N", "DE", f10},
-                      FormCase{"BackspaceDeletesLeft", K{keys::up, keys::right, keys::right, keys::backspace, f10},
-                               "100", "N", "CE", f10},
-                      FormCase{"DelOnABlankJoinsTheWordsAndKeepsTheLastCharacter",
-                               K{keys::up, keys::end, ' ', 'F', 'G', 'H', 'I', 'J', 'K', keys::home, keys::right,
-                                 keys::right, keys::right, keys::del, f10},
-                               "100", "N", "CDEFGHIJK", f10},
-                      FormCase{"BackspaceOverABlankJoinsTheWordsAndKeepsTheLastCharacter",
-                               K{keys::up, keys::end, ' ', 'F', 'G', 'H', 'I', 'J', 'K', keys::home, keys::right,
-                                 keys::right, keys::right, keys::right, keys::backspace, f10},
-                               "100", "N", "CDEFGHIJK", f10},
-                      FormCase{"EndGoesPastTheText", K{keys::up, keys::end, 'f', f10}, "100", "N", "CDEF", f10},
-                      FormCase{"HomeAfterEnd", K{keys::up, keys::end, keys::home, 'x', f10}, "100", "N", "XDE", f10},
-                      FormCase{"TrailingBlanksAreNotStored", K{keys::up, keys::del, keys::del, keys::del, f10}, "100",
-                               "N", "", f10},
-                      FormCase{"FunctionKeysAreNotTyped", K{keys::up, keys::f1, keys::pgdn, f10}, "100", "N", "CDE", f10}),
+    ::testing::Values(
+        FormCase{"DigitFieldTakesSignPointAndE", K{'-', '.', 'E', f10}, "-.E", "N", "CDE", f10},
+        FormCase{"DigitFieldTakesSmallE", K{'9', 'e', f10}, "9e0", "N", "CDE", f10},
+        FormCase{"DigitFieldRefusesLetters", K{'a', '+', ' ', '7', f10}, "700", "N", "CDE", f10},
+        FormCase{"UpperCaseField", K{keys::up, 'a', 'b', f10}, "100", "N", "ABE", f10},
+        FormCase{"UpperCaseFieldTakesAnyCharacter", K{keys::up, '%', 225, f10}, "100", "N",
+                 "%\xE1"
+                 "E",
+                 f10},
+        FormCase{"CharacterWithoutAByteIsRefused", K{keys::up, platform::InputEvent::of_character(U'\u20ac'), 'b', f10},
+                 "100", "N", "BDE", f10},
+        FormCase{"TypingStopsAtTheLastPosition", K{'1', '2', '3', '4', f10}, "124", "N", "CDE", f10},
+        FormCase{"InsertPushesTheRestRight", K{keys::up, keys::ins, 'x', f10}, "100", "N", "XCDE", f10},
+        FormCase{"InsertCutsAtTheWidth", K{keys::ins, '9', f10}, "910", "N", "CDE", f10},
+        FormCase{"DelPullsTheRestLeft", K{keys::up, keys::del, f10}, "100", "N", "DE", f10},
+        FormCase{"BackspaceAtTheStartIsDel", K{keys::up, keys::backspace, f10}, "100", "N", "DE", f10},
+        FormCase{"BackspaceDeletesLeft", K{keys::up, keys::right, keys::right, keys::backspace, f10}, "100", "N", "CE",
+                 f10},
+        FormCase{"DelOnABlankJoinsTheWordsAndKeepsTheLastCharacter",
+                 K{keys::up, keys::end, ' ', 'F', 'G', 'H', 'I', 'J', 'K', keys::home, keys::right, keys::right,
+                   keys::right, keys::del, f10},
+                 "100", "N", "CDEFGHIJK", f10},
+        FormCase{"BackspaceOverABlankJoinsTheWordsAndKeepsTheLastCharacter",
+                 K{keys::up, keys::end, ' ', 'F', 'G', 'H', 'I', 'J', 'K', keys::home, keys::right, keys::right,
+                   keys::right, keys::right, keys::backspace, f10},
+                 "100", "N", "CDEFGHIJK", f10},
+        FormCase{"EndGoesPastTheText", K{keys::up, keys::end, 'f', f10}, "100", "N", "CDEF", f10},
+        FormCase{"HomeAfterEnd", K{keys::up, keys::end, keys::home, 'x', f10}, "100", "N", "XDE", f10},
+        FormCase{"TrailingBlanksAreNotStored", K{keys::up, keys::del, keys::del, keys::del, f10}, "100", "N", "", f10},
+        FormCase{"FunctionKeysAreNotTyped", K{keys::up, keys::f1, keys::pgdn, f10}, "100", "N", "CDE", f10}),
     case_name);
 
 constexpr bool replacing = true;
 
 INSTANTIATE_TEST_SUITE_P(
     FirstKeyReplacing, FormKeys,
-    ::testing::Values(FormCase{"TypedOverTheTempo", K{'9', '0', f10}, "90", "N", "CDE", f10, replacing},
-                      FormCase{"EveryFieldEntered", K{'9', keys::enter, 's', keys::enter, 'g', f10}, "9", "S", "G", f10,
-                               replacing},
-                      FormCase{"EnteredAgain", K{'9', keys::up, keys::down, '8', f10}, "8", "N", "CDE", f10, replacing},
-                      FormCase{"EndFirstTypesAfterTheText", K{keys::up, keys::end, 'f', f10}, "100", "N", "CDEF", f10,
-                               replacing},
-                      FormCase{"HomeFirstTypesOverTheStart", K{keys::up, keys::home, 'x', f10}, "100", "N", "XDE", f10,
-                               replacing},
-                      FormCase{"ARefusedFirstKeyKeepsTheText", K{'a', '7', f10}, "700", "N", "CDE", f10, replacing},
-                      FormCase{"EscGivesTheFieldBack", K{'9', '0', keys::esc}, "100", "N", "CDE", keys::esc, replacing},
-                      FormCase{"AClickFirstEditsWhereItWas", K{mouse_press(23, 6), '5', f10}, "150", "N", "CDE", f10,
-                               replacing},
-                      FormCase{"MotionFirstLeavesTheFirstKeyToReplace", K{mouse_motion(23, 6), '9', f10}, "9", "N",
-                               "CDE", f10, replacing}),
+    ::testing::Values(
+        FormCase{"TypedOverTheTempo", K{'9', '0', f10}, "90", "N", "CDE", f10, replacing},
+        FormCase{"EveryFieldEntered", K{'9', keys::enter, 's', keys::enter, 'g', f10}, "9", "S", "G", f10, replacing},
+        FormCase{"EnteredAgain", K{'9', keys::up, keys::down, '8', f10}, "8", "N", "CDE", f10, replacing},
+        FormCase{"EndFirstTypesAfterTheText", K{keys::up, keys::end, 'f', f10}, "100", "N", "CDEF", f10, replacing},
+        FormCase{"HomeFirstTypesOverTheStart", K{keys::up, keys::home, 'x', f10}, "100", "N", "XDE", f10, replacing},
+        FormCase{"ARefusedFirstKeyKeepsTheText", K{'a', '7', f10}, "700", "N", "CDE", f10, replacing},
+        FormCase{"EscGivesTheFieldBack", K{'9', '0', keys::esc}, "100", "N", "CDE", keys::esc, replacing},
+        FormCase{"AClickFirstEditsWhereItWas", K{mouse_press(23, 6), '5', f10}, "150", "N", "CDE", f10, replacing},
+        FormCase{"MotionFirstLeavesTheFirstKeyToReplace", K{mouse_motion(23, 6), '9', f10}, "9", "N", "CDE", f10,
+                 replacing}),
     case_name);
 
 TEST_F(Form, AKeyTheHookTakesLeavesTheFirstKeyToReplace) {
@@ -257,10 +257,11 @@ TEST_F(Form, HookSeesEveryInputAndItsField) {
     });
     run(K{'1', keys::tab, 'x', f10});
     using Kind = WidgetInput::Kind;
-    const std::vector<std::pair<WidgetInput, int>> expected{{{.kind = Kind::character, .ch = '1', .code_point = U'1'}, 1},
-                                                            {{.kind = Kind::key, .key = keys::tab}, 1},
-                                                            {{.kind = Kind::character, .ch = 'x', .code_point = U'x'}, 2},
-                                                            {{.kind = Kind::key, .key = f10}, 2}};
+    const std::vector<std::pair<WidgetInput, int>> expected{
+        {{.kind = Kind::character, .ch = '1', .code_point = U'1'}, 1},
+        {{.kind = Kind::key, .key = keys::tab}, 1},
+        {{.kind = Kind::character, .ch = 'x', .code_point = U'x'}, 2},
+        {{.kind = Kind::key, .key = f10}, 2}};
     EXPECT_EQ(seen, expected);
 }
 
@@ -293,7 +294,8 @@ TEST_P(FormHook, ChangesKeysAndFields) {
 std::string hook_name(const ::testing::TestParamInfo<HookCase>& param_info) { return param_info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormHook,
-                         ::testing::Values(HookCase{"JumpStoresTheFieldLeft", K{'3', keys::f2, 'q', f10}, "300", "QDE", f10},
+                         ::testing::Values(HookCase{"JumpStoresTheFieldLeft", K{'3', keys::f2, 'q', f10}, "300", "QDE",
+                                                    f10},
                                            HookCase{"IdZeroEndsStoring", K{'4', keys::f3}, "400", "CDE", keys::f3},
                                            HookCase{"SwallowedKey", K{keys::f2, 'z', f10}, "100", "CDE", f10},
                                            HookCase{"ChangedKey", K{keys::f2, 'y', f10}, "100", "WDE", f10}),

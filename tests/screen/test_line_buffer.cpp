@@ -11,7 +11,19 @@ namespace {
 using screen::LineBuffer;
 
 enum class Op {
-    left, right, home, end_of_text, end_of_words, insert_mode, type, del, del_unless_blank, backspace, cut, clear, move_to
+    left,
+    right,
+    home,
+    end_of_text,
+    end_of_words,
+    insert_mode,
+    type,
+    del,
+    del_unless_blank,
+    backspace,
+    cut,
+    clear,
+    move_to
 };
 
 struct Step {
@@ -69,8 +81,8 @@ TEST_P(LineBufferEdits, GivesTheTextAndPosition) {
 }
 
 const Step left{Op::left}, right{Op::right}, home{Op::home}, end_of_text{Op::end_of_text},
-    end_of_words{Op::end_of_words}, insert_mode{Op::insert_mode}, del{Op::del}, backspace{Op::backspace},
-    cut{Op::cut}, clear{Op::clear}, del_unless_blank{Op::del_unless_blank};
+    end_of_words{Op::end_of_words}, insert_mode{Op::insert_mode}, del{Op::del}, backspace{Op::backspace}, cut{Op::cut},
+    clear{Op::clear}, del_unless_blank{Op::del_unless_blank};
 using S = std::vector<Step>;
 
 const BufferCase fixed_cases[] = {
@@ -82,8 +94,8 @@ const BufferCase fixed_cases[] = {
     {"DeleteOnABlankJoinsTheWords", true, "AB CDEFG", 0, S{right, right, del}, "ABCDEFG ", 2},
     {"DeleteOnTheLastPosition", true, "ABCD", 0, S{end_of_text, del}, "ABC ", 3},
     {"DeleteUnlessBlankClosesUpOverACharacter", true, "AB CDEFG", 0, S{right, del_unless_blank}, "A CDEFG ", 1},
-    {"DeleteUnlessBlankKeepsABlankAndBlanksTheEnd", true, "AB CDEFG", 0, S{right, right, del_unless_blank},
-     "AB CDEF ", 2},
+    {"DeleteUnlessBlankKeepsABlankAndBlanksTheEnd", true, "AB CDEFG", 0, S{right, right, del_unless_blank}, "AB CDEF ",
+     2},
     {"DeleteUnlessBlankAfterClearLeavesItEmpty", true, "ABC", 0, S{clear, del_unless_blank}, "", 0},
     {"BackspaceAtTheStartDoesNothing", true, "ABC", 0, S{backspace}, "ABC", 0},
     {"BackspaceRemovesTheCharacterBefore", true, "ABCD", 0, S{right, right, backspace}, "ACD ", 1},
@@ -114,8 +126,8 @@ const BufferCase growing_cases[] = {
     {"EndOfTextCountsTrailingBlanks", false, "AB  ", 6, S{end_of_text}, "AB  ", 4},
     {"EndOfWordsSkipsTrailingBlanks", false, "AB  ", 6, S{end_of_words}, "AB  ", 2},
     {"ClearThenTypeStartsAfresh", false, "ABC", 5, S{end_of_text, clear} + typed("Z"), "Z", 1},
-    {"ATextLongerThanTheWidthLosesOneCharacterPerInsert", false, "ABCDEFG", 5,
-     S{insert_mode} + typed("X"), "XABCDEF", 1},
+    {"ATextLongerThanTheWidthLosesOneCharacterPerInsert", false, "ABCDEFG", 5, S{insert_mode} + typed("X"), "XABCDEF",
+     1},
 };
 
 using testing_support::case_name;

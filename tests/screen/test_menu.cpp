@@ -62,42 +62,35 @@ using testing_support::case_name;
 
 INSTANTIATE_TEST_SUITE_P(
     OneColumn, MenuMoves,
-    ::testing::Values(MoveCase{"Down", 5, 1, 1, K{keys::down}, 2},
-                      MoveCase{"DownWraps", 5, 1, 5, K{keys::down}, 1},
-                      MoveCase{"UpWraps", 5, 1, 1, K{keys::up}, 5},
-                      MoveCase{"RightWraps", 5, 1, 5, K{keys::right}, 1},
-                      MoveCase{"SpaceIsNext", 5, 1, 2, K{' '}, 3},
-                      MoveCase{"LeftWraps", 5, 1, 1, K{keys::left}, 5},
-                      MoveCase{"Home", 5, 1, 4, K{keys::home}, 1},
-                      MoveCase{"End", 5, 1, 2, K{keys::end}, 5},
-                      MoveCase{"WheelDown", 5, 1, 2, K{wheel_down}, 3},
-                      MoveCase{"WheelDownWrapsAsDown", 5, 1, 5, K{wheel_down}, 1},
-                      MoveCase{"WheelUpWrapsAsUp", 5, 1, 1, K{wheel_up}, 5},
-                      MoveCase{"MotionOffTheTopicsDoesNothing", 5, 1, 3,
-                               K{platform::mouse_motion(1, 1), platform::mouse_motion(80, 25)}, 3},
-                      MoveCase{"ClickOffTheTopicsDoesNothing", 5, 1, 3, K{platform::mouse_press(1, 1)}, 3},
-                      MoveCase{"OtherKeysIgnored", 5, 1, 3, K{'x', keys::f1, keys::pgdn}, 3},
-                      MoveCase{"ChoiceZeroStartsAtOne", 5, 1, 0, K{}, 1},
-                      MoveCase{"ChoicePastCountStartsAtOne", 5, 1, 6, K{}, 1},
-                      MoveCase{"NegativeChoiceStartsAtOne", 5, 1, -3, K{}, 1},
-                      MoveCase{"ChoiceKeptAsPassedIn", 5, 1, 4, K{}, 4}),
+    ::testing::Values(
+        MoveCase{"Down", 5, 1, 1, K{keys::down}, 2}, MoveCase{"DownWraps", 5, 1, 5, K{keys::down}, 1},
+        MoveCase{"UpWraps", 5, 1, 1, K{keys::up}, 5}, MoveCase{"RightWraps", 5, 1, 5, K{keys::right}, 1},
+        MoveCase{"SpaceIsNext", 5, 1, 2, K{' '}, 3}, MoveCase{"LeftWraps", 5, 1, 1, K{keys::left}, 5},
+        MoveCase{"Home", 5, 1, 4, K{keys::home}, 1}, MoveCase{"End", 5, 1, 2, K{keys::end}, 5},
+        MoveCase{"WheelDown", 5, 1, 2, K{wheel_down}, 3}, MoveCase{"WheelDownWrapsAsDown", 5, 1, 5, K{wheel_down}, 1},
+        MoveCase{"WheelUpWrapsAsUp", 5, 1, 1, K{wheel_up}, 5},
+        MoveCase{"MotionOffTheTopicsDoesNothing", 5, 1, 3,
+                 K{platform::mouse_motion(1, 1), platform::mouse_motion(80, 25)}, 3},
+        MoveCase{"ClickOffTheTopicsDoesNothing", 5, 1, 3, K{platform::mouse_press(1, 1)}, 3},
+        MoveCase{"OtherKeysIgnored", 5, 1, 3, K{'x', keys::f1, keys::pgdn}, 3},
+        MoveCase{"ChoiceZeroStartsAtOne", 5, 1, 0, K{}, 1}, MoveCase{"ChoicePastCountStartsAtOne", 5, 1, 6, K{}, 1},
+        MoveCase{"NegativeChoiceStartsAtOne", 5, 1, -3, K{}, 1}, MoveCase{"ChoiceKeptAsPassedIn", 5, 1, 4, K{}, 4}),
     case_name);
 
 // Nine topics in two columns: 1 2 / 3 4 / 5 6 / 7 8 / 9.
-INSTANTIATE_TEST_SUITE_P(
-    TwoColumns, MenuMoves,
-    ::testing::Values(MoveCase{"DownARow", 9, 2, 1, K{keys::down}, 3},
-                      MoveCase{"DownWrapsToTopOfColumn", 9, 2, 9, K{keys::down}, 1},
-                      MoveCase{"DownWrapsInShortColumn", 9, 2, 8, K{keys::down}, 2},
-                      MoveCase{"UpWrapsToBottomOfColumn", 9, 2, 1, K{keys::up}, 9},
-                      MoveCase{"UpWrapsInShortColumn", 9, 2, 2, K{keys::up}, 8},
-                      MoveCase{"RightGoesAlongRows", 9, 2, 2, K{keys::right}, 3},
-                      MoveCase{"RightWraps", 9, 2, 9, K{keys::right}, 1},
-                      MoveCase{"LeftWraps", 9, 2, 1, K{keys::left}, 9},
-                      MoveCase{"WheelDownARow", 9, 2, 7, K{wheel_down}, 9},
-                      MoveCase{"WheelDownWrapsAsDown", 9, 2, 8, K{wheel_down}, 2},
-                      MoveCase{"WheelUpARow", 9, 2, 4, K{wheel_up}, 2}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(TwoColumns, MenuMoves,
+                         ::testing::Values(MoveCase{"DownARow", 9, 2, 1, K{keys::down}, 3},
+                                           MoveCase{"DownWrapsToTopOfColumn", 9, 2, 9, K{keys::down}, 1},
+                                           MoveCase{"DownWrapsInShortColumn", 9, 2, 8, K{keys::down}, 2},
+                                           MoveCase{"UpWrapsToBottomOfColumn", 9, 2, 1, K{keys::up}, 9},
+                                           MoveCase{"UpWrapsInShortColumn", 9, 2, 2, K{keys::up}, 8},
+                                           MoveCase{"RightGoesAlongRows", 9, 2, 2, K{keys::right}, 3},
+                                           MoveCase{"RightWraps", 9, 2, 9, K{keys::right}, 1},
+                                           MoveCase{"LeftWraps", 9, 2, 1, K{keys::left}, 9},
+                                           MoveCase{"WheelDownARow", 9, 2, 7, K{wheel_down}, 9},
+                                           MoveCase{"WheelDownWrapsAsDown", 9, 2, 8, K{wheel_down}, 2},
+                                           MoveCase{"WheelUpARow", 9, 2, 4, K{wheel_up}, 2}),
+                         case_name);
 
 class MenuLeaves : public ::testing::TestWithParam<platform::NamedInput> {};
 
@@ -115,8 +108,7 @@ TEST_P(MenuLeaves, WithNoTopicChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EscAndRightButton, MenuLeaves,
-                         ::testing::Values(platform::esc_key(), platform::right_button()),
-                         testing_support::case_name);
+                         ::testing::Values(platform::esc_key(), platform::right_button()), testing_support::case_name);
 
 struct PrefixCase {
     const char* name;
@@ -140,19 +132,18 @@ TEST_P(MenuPrefixes, ChooseDirectly) {
     EXPECT_EQ(m.keys.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MenuPrefixes,
-    ::testing::Values(PrefixCase{"Digit", MenuPrefix::digits, 5, '4', 4},
-                      PrefixCase{"DigitZeroIsTen", MenuPrefix::digits, 12, '0', 10},
-                      PrefixCase{"DigitPastCount", MenuPrefix::digits, 5, '7', 0},
-                      PrefixCase{"LetterUpper", MenuPrefix::letters, 5, 'C', 3},
-                      PrefixCase{"LetterLower", MenuPrefix::letters, 5, 'e', 5},
-                      PrefixCase{"LetterPastCount", MenuPrefix::letters, 5, 'F', 0},
-                      PrefixCase{"FunctionKey", MenuPrefix::function_keys, 5, keys::f5, 5},
-                      PrefixCase{"F10", MenuPrefix::function_keys, 12, keys::f10, 10},
-                      PrefixCase{"NoPrefixIgnoresDigits", MenuPrefix::none, 5, '3', 0},
-                      PrefixCase{"DigitsIgnoreLetters", MenuPrefix::digits, 5, 'a', 0}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, MenuPrefixes,
+                         ::testing::Values(PrefixCase{"Digit", MenuPrefix::digits, 5, '4', 4},
+                                           PrefixCase{"DigitZeroIsTen", MenuPrefix::digits, 12, '0', 10},
+                                           PrefixCase{"DigitPastCount", MenuPrefix::digits, 5, '7', 0},
+                                           PrefixCase{"LetterUpper", MenuPrefix::letters, 5, 'C', 3},
+                                           PrefixCase{"LetterLower", MenuPrefix::letters, 5, 'e', 5},
+                                           PrefixCase{"LetterPastCount", MenuPrefix::letters, 5, 'F', 0},
+                                           PrefixCase{"FunctionKey", MenuPrefix::function_keys, 5, keys::f5, 5},
+                                           PrefixCase{"F10", MenuPrefix::function_keys, 12, keys::f10, 10},
+                                           PrefixCase{"NoPrefixIgnoresDigits", MenuPrefix::none, 5, '3', 0},
+                                           PrefixCase{"DigitsIgnoreLetters", MenuPrefix::digits, 5, 'a', 0}),
+                         case_name);
 
 struct HotLetterCase {
     const char* name;
@@ -214,8 +205,8 @@ TEST(Menu, WithoutRemoveStaysOnScreenWithTheChosenTopicHighlighted) {
 
 struct StyleCase {
     MenuFrame frame;
-    std::uint8_t corner;     // top-left
-    std::uint8_t rule_end;   // left end of the rule under the heading
+    std::uint8_t corner;    // top-left
+    std::uint8_t rule_end;  // left end of the rule under the heading
     bool shadow;
 };
 

@@ -17,8 +17,8 @@ using testing_support::PrintTo;
 using namespace screen;
 using testing_support::TestMachine;
 
-const OptionBar three_items{{{10, "Add", "Add a question."}, {30, "Browse", "Look at the questions."},
-                             {50, "Quit", "Leave."}}};
+const OptionBar three_items{
+    {{10, "Add", "Add a question."}, {30, "Browse", "Look at the questions."}, {50, "Quit", "Leave."}}};
 
 struct BarCase {
     const char* name;
@@ -41,22 +41,24 @@ using testing_support::case_name;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionBarKeys,
-    ::testing::Values(BarCase{"EnterTakesTheStartingItem", 2, {keys::enter}, 2},
-                      BarCase{"ClickOnAnItemTakesIt", 3, {platform::mouse_press(31, 24)}, 2},
-                      BarCase{"ClickOffTheItemsDoesNothing", 3, {platform::mouse_press(5, 24), keys::enter}, 3},
-                      BarCase{"PointerOverAnItemHighlightsIt", 1, {platform::mouse_motion(51, 24), keys::enter}, 3},
-                      BarCase{"PointerOffTheItemsDoesNothing", 2, {platform::mouse_motion(51, 23), keys::enter}, 2},
-                      BarCase{"RightMovesOne", 1, {keys::right, keys::enter}, 2},
-                      BarCase{"RightFromTheLastGoesToTheFirst", 3, {keys::right, keys::enter}, 1},
-                      BarCase{"LeftFromTheFirstGoesToTheLast", 1, {keys::left, keys::enter}, 3},
-                      BarCase{"WheelMovesLikeTheArrows", 1, {platform::mouse_wheel(false), platform::mouse_wheel(false),
-                              platform::mouse_wheel(true), keys::enter}, 2},
-                      BarCase{"WheelWrapsLikeTheArrows", 1, {platform::mouse_wheel(true), keys::enter}, 3},
-                      BarCase{"CapitalLetterTakesAtOnce", 1, {'Q'}, 3},
-                      BarCase{"LowerCaseLetterTakesAtOnce", 3, {'b'}, 2},
-                      BarCase{"LetterOfNoItemIsIgnored", 1, {'z', keys::enter}, 1},
-                      BarCase{"EscIsIgnored", 2, {keys::esc, platform::right_button().input, keys::up, keys::enter}, 2},
-                      BarCase{"ChoiceOutOfRangeStartsOnTheFirst", 7, {keys::enter}, 1}),
+    ::testing::Values(
+        BarCase{"EnterTakesTheStartingItem", 2, {keys::enter}, 2},
+        BarCase{"ClickOnAnItemTakesIt", 3, {platform::mouse_press(31, 24)}, 2},
+        BarCase{"ClickOffTheItemsDoesNothing", 3, {platform::mouse_press(5, 24), keys::enter}, 3},
+        BarCase{"PointerOverAnItemHighlightsIt", 1, {platform::mouse_motion(51, 24), keys::enter}, 3},
+        BarCase{"PointerOffTheItemsDoesNothing", 2, {platform::mouse_motion(51, 23), keys::enter}, 2},
+        BarCase{"RightMovesOne", 1, {keys::right, keys::enter}, 2},
+        BarCase{"RightFromTheLastGoesToTheFirst", 3, {keys::right, keys::enter}, 1},
+        BarCase{"LeftFromTheFirstGoesToTheLast", 1, {keys::left, keys::enter}, 3},
+        BarCase{"WheelMovesLikeTheArrows",
+                1,
+                {platform::mouse_wheel(false), platform::mouse_wheel(false), platform::mouse_wheel(true), keys::enter},
+                2},
+        BarCase{"WheelWrapsLikeTheArrows", 1, {platform::mouse_wheel(true), keys::enter}, 3},
+        BarCase{"CapitalLetterTakesAtOnce", 1, {'Q'}, 3}, BarCase{"LowerCaseLetterTakesAtOnce", 3, {'b'}, 2},
+        BarCase{"LetterOfNoItemIsIgnored", 1, {'z', keys::enter}, 1},
+        BarCase{"EscIsIgnored", 2, {keys::esc, platform::right_button().input, keys::up, keys::enter}, 2},
+        BarCase{"ChoiceOutOfRangeStartsOnTheFirst", 7, {keys::enter}, 1}),
     case_name);
 
 TEST(OptionBar, DrawsItemsOnRow24AndTheHighlightedItemsHelpOnRow25) {

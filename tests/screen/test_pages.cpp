@@ -24,7 +24,8 @@ protected:
     int make_page(int page_rows) {
         const int handle = create_screen(m.con, page_rows);
         activate_screen(m.con, handle);
-        for (int y = 1; y <= page_rows; ++y) write_at(m.con, 1, y, {Colour::yellow, Colour::blue}, "page row " + std::to_string(y));
+        for (int y = 1; y <= page_rows; ++y)
+            write_at(m.con, 1, y, {Colour::yellow, Colour::blue}, "page row " + std::to_string(y));
         activate_visible(m.con);
         return handle;
     }

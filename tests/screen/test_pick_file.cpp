@@ -54,13 +54,14 @@ TEST_P(PickFileChoices, ListsMatchingFilesByNameIgnoringCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PickFileChoices,
-    ::testing::Values(PickFileCase{"CapitalMaskFirstFile", "*.MUS", {keys::enter}, Outcome::picked, "A.MUS"},
-                      PickFileCase{"SmallMaskSecondFile", "*.mus", {keys::down, keys::enter}, Outcome::picked, "b.mus"},
-                      PickFileCase{"MixedMaskClickOnTheThird", "*.MuS", {platform::mouse_press(40, 10)}, Outcome::picked, "c.Mus"},
-                      PickFileCase{"DownStaysOnTheLast", "*.MUS", {keys::end, keys::down, keys::enter}, Outcome::picked, "c.Mus"},
-                      PickFileCase{"EscPicksNothing", "?.MUS", {keys::down, keys::esc}, Outcome::left, ""},
-                      PickFileCase{"EveryFile", "*.*", {keys::end, keys::enter}, Outcome::picked, "notes.txt"},
-                      PickFileCase{"RightButtonPicksNothing", "*.MUS", {platform::right_button().input}, Outcome::left, ""}),
+    ::testing::Values(
+        PickFileCase{"CapitalMaskFirstFile", "*.MUS", {keys::enter}, Outcome::picked, "A.MUS"},
+        PickFileCase{"SmallMaskSecondFile", "*.mus", {keys::down, keys::enter}, Outcome::picked, "b.mus"},
+        PickFileCase{"MixedMaskClickOnTheThird", "*.MuS", {platform::mouse_press(40, 10)}, Outcome::picked, "c.Mus"},
+        PickFileCase{"DownStaysOnTheLast", "*.MUS", {keys::end, keys::down, keys::enter}, Outcome::picked, "c.Mus"},
+        PickFileCase{"EscPicksNothing", "?.MUS", {keys::down, keys::esc}, Outcome::left, ""},
+        PickFileCase{"EveryFile", "*.*", {keys::end, keys::enter}, Outcome::picked, "notes.txt"},
+        PickFileCase{"RightButtonPicksNothing", "*.MUS", {platform::right_button().input}, Outcome::left, ""}),
     testing_support::case_name);
 
 TEST_F(PickFile, ShowsTheMaskAsTitleAndTheNamesAsFound) {

@@ -55,31 +55,40 @@ const auto ten = numbered_items(10);
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, PickListKeys,
-    ::testing::Values(PickCase{"StartsOnItemOne", ten, 4, K{keys::enter}, {1, keys::enter}},
-                      PickCase{"ClickPicksTheItemUnderIt", ten, 4, K{mouse_press(40, 10)}, {3, keys::enter}},
-                      PickCase{"ClickOffTheItemsDoesNothing", ten, 4, K{mouse_press(40, 20), mouse_press(35, 9), keys::enter},
-                               {1, keys::enter}},
-                      PickCase{"PointerHighlightsTheItemUnderIt", ten, 4, K{mouse_motion(36, 11), keys::enter},
-                               {4, keys::enter}},
-                      PickCase{"PointerOffTheItemsDoesNothing", ten, 4, K{keys::down, mouse_motion(60, 9), keys::enter},
-                               {2, keys::enter}},
-                      PickCase{"DownTwice", ten, 4, K{keys::down, keys::down, keys::enter}, {3, keys::enter}},
-                      PickCase{"UpStopsAtFirst", ten, 4, K{keys::up, keys::enter}, {1, keys::enter}},
-                      PickCase{"DownStopsAtLast", ten, 4, K{keys::end, keys::down, keys::enter}, {10, keys::enter}},
-                      PickCase{"HomeAfterEnd", ten, 4, K{keys::end, keys::home, keys::enter}, {1, keys::enter}},
-                      PickCase{"WheelDownAndUp", ten, 4,
-                               K{mouse_wheel(false), mouse_wheel(false), mouse_wheel(true), keys::enter}, {2, keys::enter}},
-                      PickCase{"WheelScrollsAsDownDoes", ten, 4, K{keys::end, keys::home, mouse_wheel(false),
-                               mouse_wheel(false), mouse_wheel(false), mouse_wheel(false), keys::enter}, {5, keys::enter}},
-                      PickCase{"PageDown", ten, 4, K{keys::pgdn, keys::enter}, {5, keys::enter}},
-                      PickCase{"PageDownTwice", ten, 4, K{keys::pgdn, keys::pgdn, keys::enter}, {9, keys::enter}},
-                      PickCase{"PageDownPastEnd", ten, 4, K{keys::pgdn, keys::pgdn, keys::pgdn, keys::enter},
-                               {10, keys::enter}},
-                      PickCase{"PageUpFromEnd", ten, 4, K{keys::end, keys::pgup, keys::enter}, {6, keys::enter}},
-                      PickCase{"PageUpAtTop", ten, 4, K{keys::down, keys::pgup, keys::enter}, {1, keys::enter}},
-                      PickCase{"PageDownInAShortList", fruit, 0, K{keys::pgdn, keys::enter}, {5, keys::enter}},
-                      PickCase{"EscLeaves", ten, 4, K{keys::down, keys::esc}, {0, keys::esc}},
-                      PickCase{"RightButtonLeavesAsEsc", ten, 4, K{platform::right_button().input}, {0, keys::esc}}),
+    ::testing::Values(
+        PickCase{"StartsOnItemOne", ten, 4, K{keys::enter}, {1, keys::enter}},
+        PickCase{"ClickPicksTheItemUnderIt", ten, 4, K{mouse_press(40, 10)}, {3, keys::enter}},
+        PickCase{"ClickOffTheItemsDoesNothing",
+                 ten,
+                 4,
+                 K{mouse_press(40, 20), mouse_press(35, 9), keys::enter},
+                 {1, keys::enter}},
+        PickCase{"PointerHighlightsTheItemUnderIt", ten, 4, K{mouse_motion(36, 11), keys::enter}, {4, keys::enter}},
+        PickCase{
+            "PointerOffTheItemsDoesNothing", ten, 4, K{keys::down, mouse_motion(60, 9), keys::enter}, {2, keys::enter}},
+        PickCase{"DownTwice", ten, 4, K{keys::down, keys::down, keys::enter}, {3, keys::enter}},
+        PickCase{"UpStopsAtFirst", ten, 4, K{keys::up, keys::enter}, {1, keys::enter}},
+        PickCase{"DownStopsAtLast", ten, 4, K{keys::end, keys::down, keys::enter}, {10, keys::enter}},
+        PickCase{"HomeAfterEnd", ten, 4, K{keys::end, keys::home, keys::enter}, {1, keys::enter}},
+        PickCase{"WheelDownAndUp",
+                 ten,
+                 4,
+                 K{mouse_wheel(false), mouse_wheel(false), mouse_wheel(true), keys::enter},
+                 {2, keys::enter}},
+        PickCase{"WheelScrollsAsDownDoes",
+                 ten,
+                 4,
+                 K{keys::end, keys::home, mouse_wheel(false), mouse_wheel(false), mouse_wheel(false),
+                   mouse_wheel(false), keys::enter},
+                 {5, keys::enter}},
+        PickCase{"PageDown", ten, 4, K{keys::pgdn, keys::enter}, {5, keys::enter}},
+        PickCase{"PageDownTwice", ten, 4, K{keys::pgdn, keys::pgdn, keys::enter}, {9, keys::enter}},
+        PickCase{"PageDownPastEnd", ten, 4, K{keys::pgdn, keys::pgdn, keys::pgdn, keys::enter}, {10, keys::enter}},
+        PickCase{"PageUpFromEnd", ten, 4, K{keys::end, keys::pgup, keys::enter}, {6, keys::enter}},
+        PickCase{"PageUpAtTop", ten, 4, K{keys::down, keys::pgup, keys::enter}, {1, keys::enter}},
+        PickCase{"PageDownInAShortList", fruit, 0, K{keys::pgdn, keys::enter}, {5, keys::enter}},
+        PickCase{"EscLeaves", ten, 4, K{keys::down, keys::esc}, {0, keys::esc}},
+        PickCase{"RightButtonLeavesAsEsc", ten, 4, K{platform::right_button().input}, {0, keys::esc}}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +147,8 @@ protected:
     };
     static std::string text(const CellGrid& g, int y, int x1, int x2) {
         std::string s;
-        for (int x = x1; x <= x2; ++x) s += static_cast<char>(g[static_cast<std::size_t>((y - 1) * columns + x - 1)].ch);
+        for (int x = x1; x <= x2; ++x)
+            s += static_cast<char>(g[static_cast<std::size_t>((y - 1) * columns + x - 1)].ch);
         return s;
     }
     static Cell cell(const CellGrid& g, int x, int y) { return g[static_cast<std::size_t>((y - 1) * columns + x - 1)]; }
@@ -155,11 +165,11 @@ TEST_F(PickListScreen, DefaultBoxIsCentredFromRowSevenAndRemovesItself) {
     EXPECT_EQ(cell(g, 48, 13).ch, 217);
     EXPECT_EQ(text(g, 8, 33, 47), " Apple         ");
     EXPECT_EQ(text(g, 9, 33, 47), " Banana        ");
-    EXPECT_EQ(cell(g, 33, 9).attr, attribute({Colour::white, Colour::red}));  // highlighted
+    EXPECT_EQ(cell(g, 33, 9).attr, attribute({Colour::white, Colour::red}));    // highlighted
     EXPECT_EQ(cell(g, 34, 8).attr, attribute({Colour::yellow, Colour::blue}));  // hot letter A
     EXPECT_EQ(cell(g, 35, 8).attr, attribute({Colour::white, Colour::blue}));
     EXPECT_EQ(cell(g, 38, 12).attr, attribute({Colour::yellow, Colour::blue}));  // the B of "the Blueberry"
-    EXPECT_EQ(cell(g, 34, 11).attr, attribute({Colour::white, Colour::blue}));  // "cherry" has no hot letter
+    EXPECT_EQ(cell(g, 34, 11).attr, attribute({Colour::white, Colour::blue}));   // "cherry" has no hot letter
     EXPECT_TRUE(after == under);
     EXPECT_EQ(result.item, 2);
 }
@@ -171,7 +181,9 @@ TEST_F(PickListScreen, ScrollsAndMarksItemsOutOfView) {
     settings.max_rows = 4;
     settings.title = "List";
     const CellGrid g = shown_before_last(settings, numbered_items(10), K{keys::pgdn, keys::enter});
-    EXPECT_EQ(text(g, 3, 5, 15), "\xDA\xC4\xC4""List\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(text(g, 3, 5, 15),
+              "\xDA\xC4\xC4"
+              "List\xC4\xC4\xC4\xBF");
     for (int row = 0; row < 4; ++row) EXPECT_EQ(text(g, 4 + row, 7, 13), "Item 0" + std::to_string(5 + row));
     EXPECT_EQ(cell(g, 6, 4).attr, attribute({Colour::white, Colour::red}));
     EXPECT_EQ(cell(g, 15, 4).ch, 24);

@@ -88,7 +88,10 @@ const MoveCase move_cases[] = {
     {"WheelScrollsByOne", 30, {1, 11}, {wheel_down}, {2, 12}},
     // Entry 2 stands on row 7; the list's inside spans columns 30 to 50.
     {"PointerHighlightsTheEntryUnderIt", 5, {1, 1}, {platform::mouse_motion(45, 7)}, {1, 2}},
-    {"PointerOffTheEntriesDoesNothing", 5, {1, 3}, {platform::mouse_motion(45, 12), platform::mouse_motion(29, 7)},
+    {"PointerOffTheEntriesDoesNothing",
+     5,
+     {1, 3},
+     {platform::mouse_motion(45, 12), platform::mouse_motion(29, 7)},
      {1, 3}},
     {"ClickOffTheEntriesDoesNothing", 5, {1, 3}, {platform::mouse_press(60, 7)}, {1, 3}},
     {"ThirtyEnd", 30, {1, 1}, {end}, {20, 30}},
@@ -107,8 +110,7 @@ const MoveCase move_cases[] = {
     {"ATopPastTheCursorIsBroughtBack", 30, {25, 3}, {}, {3, 3}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, SelectionMoves, ::testing::ValuesIn(move_cases),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Keys, SelectionMoves, ::testing::ValuesIn(move_cases), testing_support::case_name);
 
 class SelectionLeave : public ::testing::TestWithParam<platform::NamedInput> {};
 
@@ -170,23 +172,16 @@ TEST(SelectionDrawing, ColoursTextsAndFrame) {
     // The frame on rows 5 and 11 (5 entries) from column `left` to `right`, the title in
     // its top edge. Unmarked entries from inside column 3, the current one highlighted
     // from inside column 2 to inside column `width`.
-    EXPECT_TRUE(screen_shows(m.con, {.left = left,
-                                     .top = 5,
-                                     .text = {"╔════════ Sets ═══════╗",
-                                              "║  Entry 001          ║",
-                                              "║  Entry 002          ║",
-                                              "║  Entry 003          ║",
-                                              "║  Entry 004          ║",
-                                              "║  Entry 005          ║",
-                                              "╚═════════════════════╝"},
-                                     .colours = {"ccccccccccccccccccccccc",
-                                                 "cGGGGGGGGGGGGGGGGGGGGGc",
-                                                 "cGHHHHHHHHHHHHHHHHHHHGc",
-                                                 "cGGGGGGGGGGGGGGGGGGGGGc",
-                                                 "cGGGGGGGGGGGGGGGGGGGGGc",
-                                                 "cGGGGGGGGGGGGGGGGGGGGGc",
-                                                 "ccccccccccccccccccccccc"},
-                                     .legend = list_colours}));
+    EXPECT_TRUE(screen_shows(
+        m.con, {.left = left,
+                .top = 5,
+                .text = {"╔════════ Sets ═══════╗", "║  Entry 001          ║", "║  Entry 002          ║",
+                         "║  Entry 003          ║", "║  Entry 004          ║", "║  Entry 005          ║",
+                         "╚═════════════════════╝"},
+                .colours = {"ccccccccccccccccccccccc", "cGGGGGGGGGGGGGGGGGGGGGc", "cGHHHHHHHHHHHHHHHHHHHGc",
+                            "cGGGGGGGGGGGGGGGGGGGGGc", "cGGGGGGGGGGGGGGGGGGGGGc", "cGGGGGGGGGGGGGGGGGGGGGc",
+                            "ccccccccccccccccccccccc"},
+                .legend = list_colours}));
 
     EXPECT_EQ(m.con.window(), whole_screen);
     EXPECT_EQ(m.con.cursor_shape(), platform::CursorShape::normal);
@@ -216,24 +211,19 @@ TEST_P(SelectionGuards, StaysOnTheScreenAndInTheTable) {
     for (int n = 1; n <= SelectionList::capacity; ++n) m.session.selection.entry(n).text = std::string(200, 'x');
     m.keys.type({keys::end, keys::pgdn, keys::down, keys::enter});
     ListPosition position{-5, 1000};
-    const int chosen = run_selection_list(m.con, m.session.selection, std::string(300, 'T'), c.width, c.count, position);
+    const int chosen =
+        run_selection_list(m.con, m.session.selection, std::string(300, 'T'), c.width, c.count, position);
     EXPECT_GE(chosen, 1);
     EXPECT_LE(chosen, SelectionList::capacity);
     EXPECT_EQ(m.con.window(), whole_screen);
 }
 
 const GuardCase guard_cases[] = {
-    {"CountZero", 20, 0},
-    {"CountNegative", 20, -7},
-    {"CountPastTheTable", 20, 500},
-    {"WidthZero", 0, 5},
-    {"WidthNegative", -40, 5},
-    {"WidestThatFits", 77, 30},
-    {"WidthPastTheScreen", 300, 30},
+    {"CountZero", 20, 0},      {"CountNegative", 20, -7},  {"CountPastTheTable", 20, 500},  {"WidthZero", 0, 5},
+    {"WidthNegative", -40, 5}, {"WidestThatFits", 77, 30}, {"WidthPastTheScreen", 300, 30},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SelectionGuards, ::testing::ValuesIn(guard_cases),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Inputs, SelectionGuards, ::testing::ValuesIn(guard_cases), testing_support::case_name);
 
 TEST(SelectionGuardsWidth, TheWidestListFillsTheScreen) {
     TestMachine m;

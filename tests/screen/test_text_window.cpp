@@ -19,8 +19,15 @@ constexpr TextLine lines[] = {
     {0, 8, "Mid"},
     {0, 10, "Own colour", Colour::light_cyan},
 };
-constexpr TextWindow window{.left = 10, .top = 5, .right = 40, .bottom = 12, .frame_fg = Colour::white,
-                            .bg = Colour::red, .box = BoxStyle::double_line, .text_fg = Colour::yellow, .lines = lines};
+constexpr TextWindow window{.left = 10,
+                            .top = 5,
+                            .right = 40,
+                            .bottom = 12,
+                            .frame_fg = Colour::white,
+                            .bg = Colour::red,
+                            .box = BoxStyle::double_line,
+                            .text_fg = Colour::yellow,
+                            .lines = lines};
 
 std::uint64_t waited_ms(const TestMachine& m) {
     std::uint64_t total = 0;
@@ -92,7 +99,8 @@ TEST(TextWindow, TimedWindowEndsAtAKey) {
 
 TEST(TextWindow, WithEveryWindowOpenItClosesNoneOfTheOthers) {
     TestMachine m;
-    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, {1, 1, 5, 5}, {Colour::white, Colour::blue}, BoxStyle::double_line));
+    for (int i = 0; i < max_open_windows; ++i)
+        ASSERT_TRUE(open_window(m.con, {1, 1, 5, 5}, {Colour::white, Colour::blue}, BoxStyle::double_line));
     m.keys.type('x');
     show_text_window(m.con, window, until_key);
     EXPECT_EQ(open_window_count(m.con), max_open_windows);

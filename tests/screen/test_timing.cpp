@@ -83,14 +83,14 @@ TEST_P(DelayRun, TheSecondDelayCountsFromTheRightTime) {
     EXPECT_EQ(m.clock.now_ms(), c.ends_at);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DelayRun, ::testing::Values(
-    BetweenDelays{"OnTime", 0, false, 200},
-    BetweenDelays{"WorkKeepsTheRun", 30, false, 200},
-    BetweenDelays{"AWakeUpLateByTheWholeDelayKeepsTheRun", 50, false, 200},
-    BetweenDelays{"ASecondBehindKeepsTheRun", 1000, false, 1150},
-    BetweenDelays{"MoreThanASecondBehindStartsAfresh", 1001, false, 1201},
-    BetweenDelays{"AKeyEndsTheRun", 30, true, 230}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Table, DelayRun,
+                         ::testing::Values(BetweenDelays{"OnTime", 0, false, 200},
+                                           BetweenDelays{"WorkKeepsTheRun", 30, false, 200},
+                                           BetweenDelays{"AWakeUpLateByTheWholeDelayKeepsTheRun", 50, false, 200},
+                                           BetweenDelays{"ASecondBehindKeepsTheRun", 1000, false, 1150},
+                                           BetweenDelays{"MoreThanASecondBehindStartsAfresh", 1001, false, 1201},
+                                           BetweenDelays{"AKeyEndsTheRun", 30, true, 230}),
+                         testing_support::case_name);
 
 // A tune on a busy machine: every wake-up is late, yet each sound carries the time it
 // was meant for, and the tune ends on time.
@@ -112,8 +112,9 @@ TEST(Timeline, SoundsKeepTheirTimesThoughEveryWakeUpIsLate) {
     const std::uint64_t clip_end = 10 + 2 * 499 + platform::clip_length_ms(clip.size());
     std::vector<std::pair<Kind, std::uint64_t>> heard;
     for (const auto& e : m.speaker.events()) heard.emplace_back(e.kind, e.at_ms);
-    const std::vector<std::pair<Kind, std::uint64_t>> meant{{Kind::tone, 10},  {Kind::off, 447},  {Kind::tone, 509},
-                                                            {Kind::off, 946},  {Kind::clip, 1008}, {Kind::tone, clip_end}};
+    const std::vector<std::pair<Kind, std::uint64_t>> meant{{Kind::tone, 10},   {Kind::off, 447},
+                                                            {Kind::tone, 509},  {Kind::off, 946},
+                                                            {Kind::clip, 1008}, {Kind::tone, clip_end}};
     EXPECT_EQ(heard, meant);
 }
 
@@ -137,16 +138,11 @@ TEST_P(WaitOrKey, EndsOnTime) {
 }
 
 const WaitCase wait_cases[] = {
-    {"EightSecondsWaitsSevenNine", 8000, {}, {}, 7900},
-    {"TenSecondsWaitsNineNine", 10000, {}, {}, 9900},
-    {"OddMillisecondsRoundDown", 8099, {}, {}, 7900},
-    {"TwoHundredIsOneStep", 200, {}, {}, 100},
-    {"BelowTwoHundredReturnsAtOnce", 199, {}, {}, 0},
-    {"ZeroReturnsAtOnce", 0, {}, {}, 0},
-    {"KeyEndsTheStep", 8000, 3050, {}, 3100},
-    {"ButtonEndsTheStep", 8000, {}, 3050, 3100},
-    {"KeyAfterTheWaitIsNotSeen", 1000, 5000, {}, 900},
-    {"LongestWait", 0xFFFFFFFFu, 1000, {}, 1000},
+    {"EightSecondsWaitsSevenNine", 8000, {}, {}, 7900}, {"TenSecondsWaitsNineNine", 10000, {}, {}, 9900},
+    {"OddMillisecondsRoundDown", 8099, {}, {}, 7900},   {"TwoHundredIsOneStep", 200, {}, {}, 100},
+    {"BelowTwoHundredReturnsAtOnce", 199, {}, {}, 0},   {"ZeroReturnsAtOnce", 0, {}, {}, 0},
+    {"KeyEndsTheStep", 8000, 3050, {}, 3100},           {"ButtonEndsTheStep", 8000, {}, 3050, 3100},
+    {"KeyAfterTheWaitIsNotSeen", 1000, 5000, {}, 900},  {"LongestWait", 0xFFFFFFFFu, 1000, {}, 1000},
 };
 
 using testing_support::case_name;
@@ -203,13 +199,20 @@ TEST_P(WaitPastThePointer, OnlyKeysAndButtonsEndIt) {
     EXPECT_EQ(m.clock.now_ms(), GetParam().ends_at);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WaitPastThePointer, ::testing::Values(
-    PointerCase{"MovementsTypedAhead", {{0, platform::mouse_motion(5, 5)}, {0, platform::mouse_motion(6, 5)}}, 7900},
-    PointerCase{"MovementsDuringTheWait", {{3050, platform::mouse_motion(5, 5)}, {3060, platform::mouse_motion(5, 6)}}, 7900},
-    PointerCase{"WheelAndReleases", {{2050, platform::mouse_wheel(true)}, {3050, platform::mouse_release(5, 5)}}, 7900},
-    PointerCase{"KeyAfterMovements", {{1050, platform::mouse_motion(5, 5)}, {3050, 'k'}}, 3100},
-    PointerCase{"CharacterWithoutAByteEndsIt", {{3050, platform::InputEvent::of_character(U'\u20ac')}}, 3100},
-    PointerCase{"ButtonAfterMovements", {{1050, platform::mouse_motion(5, 5)}, {3050, platform::mouse_press(5, 5)}}, 3100}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, WaitPastThePointer,
+    ::testing::Values(
+        PointerCase{
+            "MovementsTypedAhead", {{0, platform::mouse_motion(5, 5)}, {0, platform::mouse_motion(6, 5)}}, 7900},
+        PointerCase{"MovementsDuringTheWait",
+                    {{3050, platform::mouse_motion(5, 5)}, {3060, platform::mouse_motion(5, 6)}},
+                    7900},
+        PointerCase{
+            "WheelAndReleases", {{2050, platform::mouse_wheel(true)}, {3050, platform::mouse_release(5, 5)}}, 7900},
+        PointerCase{"KeyAfterMovements", {{1050, platform::mouse_motion(5, 5)}, {3050, 'k'}}, 3100},
+        PointerCase{"CharacterWithoutAByteEndsIt", {{3050, platform::InputEvent::of_character(U'\u20ac')}}, 3100},
+        PointerCase{
+            "ButtonAfterMovements", {{1050, platform::mouse_motion(5, 5)}, {3050, platform::mouse_press(5, 5)}}, 3100}),
     case_name);
 
 TEST(Speaker, BeepIs220HzFor200Ms) {

@@ -54,7 +54,8 @@ const TypedCase typed_cases[] = {
     {"TheMouseNeverTypes",
      {'a', platform::mouse_motion(12, 5), platform::mouse_press(12, 5), platform::mouse_release(12, 5),
       platform::mouse_wheel(false), 'b', enter},
-     255, "ab"},
+     255,
+     "ab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedLine, ::testing::ValuesIn(typed_cases), testing_support::case_name);

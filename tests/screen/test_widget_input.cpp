@@ -113,19 +113,25 @@ std::vector<PointerCase> cases() {
         all.push_back({w + "ClickOnAnItemChoosesIt", widget, {click("Charlie")}, 3});
         all.push_back({w + "ClickOnTheHighlightedItemChoosesIt", widget, {click("Alpha")}, 1});
         all.push_back({w + "PointerOverAnItemHighlightsIt", widget, {point("Delta"), press(keys::enter)}, 4});
-        all.push_back({w + "ClickOffEveryItemDoesNothing", widget, {point("Bravo"), click_off(), press(keys::enter)}, 2});
-        all.push_back({w + "PointerOffEveryItemDoesNothing", widget, {point("Bravo"), point_off(), press(keys::enter)}, 2});
-        all.push_back({w + "ReleasesAndTheMiddleButtonDoNothing", widget,
-                       {press(platform::mouse_release(1, 1)), press(platform::mouse_press(1, 1, platform::MouseButton::middle)),
-                        press(keys::enter)},
+        all.push_back(
+            {w + "ClickOffEveryItemDoesNothing", widget, {point("Bravo"), click_off(), press(keys::enter)}, 2});
+        all.push_back(
+            {w + "PointerOffEveryItemDoesNothing", widget, {point("Bravo"), point_off(), press(keys::enter)}, 2});
+        all.push_back({w + "ReleasesAndTheMiddleButtonDoNothing",
+                       widget,
+                       {press(platform::mouse_release(1, 1)),
+                        press(platform::mouse_press(1, 1, platform::MouseButton::middle)), press(keys::enter)},
                        1});
         // The wheel moves as the arrows: down a list or menu, along a bar.
         all.push_back({w + "WheelMovesAsTheArrows", widget, {wheel_down(), wheel_down(), press(keys::enter)}, 3});
         if (w == "OptionBar")
-            all.push_back({w + "RightButtonIsIgnoredAsEscIs", widget,
-                           {point("Bravo"), press(platform::right_button().input), press(keys::enter)}, 2});
+            all.push_back({w + "RightButtonIsIgnoredAsEscIs",
+                           widget,
+                           {point("Bravo"), press(platform::right_button().input), press(keys::enter)},
+                           2});
         else
-            all.push_back({w + "RightButtonLeavesAsEscDoes", widget, {point("Bravo"), press(platform::right_button().input)}, 0});
+            all.push_back(
+                {w + "RightButtonLeavesAsEscDoes", widget, {point("Bravo"), press(platform::right_button().input)}, 0});
     }
     return all;
 }
@@ -181,22 +187,35 @@ const MouseTerms form_terms{.item_at = two_rows, .follow_pointer = false};
 
 const MeaningCase meanings[] = {
     {"KeyIsItself", InputEvent::of_key(keys::f1), list_terms, {.kind = Kind::key, .key = keys::f1}},
-    {"CharacterIsItsByte", InputEvent::of_character(U'\u00e9'), text_terms, {.kind = Kind::character, .ch = 0x82, .code_point = U'\u00e9'}},
-    {"CharacterWithoutAByteIsStillACharacter", InputEvent::of_character(U'\u20ac'), text_terms,
+    {"CharacterIsItsByte",
+     InputEvent::of_character(U'\u00e9'),
+     text_terms,
+     {.kind = Kind::character, .ch = 0x82, .code_point = U'\u00e9'}},
+    {"CharacterWithoutAByteIsStillACharacter",
+     InputEvent::of_character(U'\u20ac'),
+     text_terms,
      {.kind = Kind::character, .ch = 0, .code_point = U'\u20ac'}},
     {"MotionOverAnItemPoints", platform::mouse_motion(12, 6), list_terms, {.kind = Kind::point, .item = 2}},
     {"MotionOffTheItemsIsNothing", platform::mouse_motion(12, 7), list_terms, {}},
     {"MotionInAFormIsNothing", platform::mouse_motion(12, 6), form_terms, {}},
     {"MotionInATextFieldIsNothing", platform::mouse_motion(12, 6), text_terms, {}},
-    {"ClickOnAnItemChooses", platform::mouse_press(19, 5), list_terms,
+    {"ClickOnAnItemChooses",
+     platform::mouse_press(19, 5),
+     list_terms,
      {.kind = Kind::choose, .item = 1, .column = 19, .row = 5}},
-    {"ClickOnAFormsFieldChooses", platform::mouse_press(10, 6), form_terms,
+    {"ClickOnAFormsFieldChooses",
+     platform::mouse_press(10, 6),
+     form_terms,
      {.kind = Kind::choose, .item = 2, .column = 10, .row = 6}},
     {"ClickOffTheItemsIsNothing", platform::mouse_press(20, 5), list_terms, {}},
     {"ClickInATextFieldIsNothing", platform::mouse_press(12, 5), text_terms, {}},
-    {"RightButtonIsEsc", platform::mouse_press(12, 5, MouseButton::right), list_terms,
+    {"RightButtonIsEsc",
+     platform::mouse_press(12, 5, MouseButton::right),
+     list_terms,
      {.kind = Kind::key, .key = keys::esc}},
-    {"RightButtonIsEscInATextField", platform::mouse_press(70, 20, MouseButton::right), text_terms,
+    {"RightButtonIsEscInATextField",
+     platform::mouse_press(70, 20, MouseButton::right),
+     text_terms,
      {.kind = Kind::key, .key = keys::esc}},
     {"MiddleButtonIsNothing", platform::mouse_press(12, 5, MouseButton::middle), list_terms, {}},
     {"ReleaseIsNothing", platform::mouse_release(12, 5), list_terms, {}},

@@ -73,7 +73,10 @@ TEST_F(WindowStack, NewestClosesFirst) {
 }
 
 TEST_F(WindowStack, TenAtMostAndTheEleventhDrawsNothing) {
-    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, {1 + i, 1 + i, 20 + i, 5 + i}, {Colour::white, Colour::blue}, BoxStyle::shadowed_double)) << i;
+    for (int i = 0; i < max_open_windows; ++i)
+        ASSERT_TRUE(
+            open_window(m.con, {1 + i, 1 + i, 20 + i, 5 + i}, {Colour::white, Colour::blue}, BoxStyle::shadowed_double))
+            << i;
     const CellGrid with_ten = m.con.visible();
     EXPECT_FALSE(open_window(m.con, {40, 10, 70, 20}, {Colour::white, Colour::red}, BoxStyle::double_line));
     EXPECT_EQ(m.con.visible(), with_ten);
@@ -124,7 +127,8 @@ TEST_P(ShowMessage, DrawsTheNoteSizedToTheText) {
     TestMachine m;
     fill_pattern(m.con);
     // Nothing to read: the message is seen as drawn when it waits.
-    EXPECT_THROW(show_message(m.con, c.x, c.y, {Colour::yellow, Colour::red}, c.box, c.text), platform::ScriptExhausted);
+    EXPECT_THROW(show_message(m.con, c.x, c.y, {Colour::yellow, Colour::red}, c.box, c.text),
+                 platform::ScriptExhausted);
     const int right = c.left + static_cast<int>(c.text.size()) + 3;
     EXPECT_TRUE(screen_shows(m.con, {.left = c.left, .top = c.top, .text = {glyphs(frame_of_box(c.box)[0])}}));
     EXPECT_TRUE(screen_shows(m.con, {.left = right, .top = c.top + 2, .text = {glyphs(frame_of_box(c.box)[7])}}));
@@ -144,21 +148,23 @@ const MessageCase message_cases[] = {
     {"LongTextIsCut", 1, 1, BoxStyle::single, std::string(76, 'x'), 1, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Places, ShowMessage, ::testing::ValuesIn(message_cases),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Places, ShowMessage, ::testing::ValuesIn(message_cases), testing_support::case_name);
 
 TEST(ShowMessageKeys, AButtonEndsIt) {
     TestMachine m;
     m.keys.type(platform::right_button().input);
-    EXPECT_EQ(show_message(m.con, 1, 1, {Colour::white, Colour::blue}, BoxStyle::single, "Note"), platform::right_button().input.event);
+    EXPECT_EQ(show_message(m.con, 1, 1, {Colour::white, Colour::blue}, BoxStyle::single, "Note"),
+              platform::right_button().input.event);
 }
 
 TEST(ShowMessageKeys, NeedsNoWindowSlot) {
     TestMachine m;
-    for (int i = 0; i < max_open_windows; ++i) ASSERT_TRUE(open_window(m.con, {1, 1, 10, 5}, {Colour::white, Colour::blue}, BoxStyle::single));
+    for (int i = 0; i < max_open_windows; ++i)
+        ASSERT_TRUE(open_window(m.con, {1, 1, 10, 5}, {Colour::white, Colour::blue}, BoxStyle::single));
     const CellGrid with_ten = m.con.visible();
     m.keys.type(keys::enter);
-    EXPECT_EQ(show_message(m.con, 30, 10, {Colour::white, Colour::blue}, BoxStyle::single, "Still shown"), platform::InputEvent::of_key(keys::enter));
+    EXPECT_EQ(show_message(m.con, 30, 10, {Colour::white, Colour::blue}, BoxStyle::single, "Still shown"),
+              platform::InputEvent::of_key(keys::enter));
     EXPECT_EQ(m.con.visible(), with_ten);
 }
 

@@ -34,8 +34,8 @@ inline sets::TestRecord test_question(std::string line, std::string match, std::
     return r;
 }
 
-inline sets::ChoiceRecord choice_question(std::string line, std::string correct,
-                                          std::array<std::string, 4> wrong, std::uint8_t deleted = 0) {
+inline sets::ChoiceRecord choice_question(std::string line, std::string correct, std::array<std::string, 4> wrong,
+                                          std::uint8_t deleted = 0) {
     sets::ChoiceRecord r;
     r.question_lines[0] = std::move(line);
     r.correct = std::move(correct);

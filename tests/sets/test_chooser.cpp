@@ -43,7 +43,8 @@ TEST_F(Chooser, ListsBaseNamesInDirectoryOrderAndReturnsTheChosenOne) {
     const auto names = files.find("*.qiz");
     ASSERT_EQ(names.size(), 2u);
     for (int k = 1; k <= 2; ++k) {
-        EXPECT_EQ(m.session.selection.entry(k).text, names[static_cast<std::size_t>(k - 1)].substr(0, names[static_cast<std::size_t>(k - 1)].find('.')));
+        EXPECT_EQ(m.session.selection.entry(k).text,
+                  names[static_cast<std::size_t>(k - 1)].substr(0, names[static_cast<std::size_t>(k - 1)].find('.')));
     }
     const std::string screen = screen_dump(m.con);
     EXPECT_NE(screen.find("CAPITALS"), std::string::npos);
@@ -77,7 +78,8 @@ TEST_P(NoFiles, MessageUntilOneKeyCharacterOrButtonThenNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NoFiles,
-                         ::testing::Values(platform::NamedInput{"Enter", keys::enter}, platform::NamedInput{"KeyX", 'x'},
+                         ::testing::Values(platform::NamedInput{"Enter", keys::enter},
+                                           platform::NamedInput{"KeyX", 'x'},
                                            platform::NamedInput{"LeftButton", platform::mouse_press(40, 6)},
                                            platform::right_button()),
                          testing_support::case_name);
@@ -125,13 +127,19 @@ TEST_P(ChooserListing, ShowsTheNameWithoutItsExtensionAndReturnsTheFileItself) {
     EXPECT_EQ(m.session.selection.entry(1).text, c.listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ChooserListing, ::testing::Values(
-    ListedCase{"EightThree", "RIVERS.QIZ", "RIVERS"},
-    ListedCase{"DotsInTheName", "my.quiz.v2.qiz", "my.quiz.v2"},
-    ListedCase{"LongNameCutForShowingOnly", std::string(70, 'L') + ".qiz", std::string(60, 'L')},
-    ListedCase{"Utf8InCodePage437", "Gr\xc3\xb6\xc3\x9f" "e.qiz", "Gr\x94\xe1" "e"},
-    ListedCase{"Utf8BeyondCodePage437", "\xe6\x97\xa5\xe6\x9c\xac.qiz", "??"},
-    ListedCase{"ControlCharacters", "\x1b]0;PWNED\x07.qiz", "?]0;PWNED?"}), case_name);
+INSTANTIATE_TEST_SUITE_P(Names, ChooserListing,
+                         ::testing::Values(ListedCase{"EightThree", "RIVERS.QIZ", "RIVERS"},
+                                           ListedCase{"DotsInTheName", "my.quiz.v2.qiz", "my.quiz.v2"},
+                                           ListedCase{"LongNameCutForShowingOnly", std::string(70, 'L') + ".qiz",
+                                                      std::string(60, 'L')},
+                                           ListedCase{"Utf8InCodePage437",
+                                                      "Gr\xc3\xb6\xc3\x9f"
+                                                      "e.qiz",
+                                                      "Gr\x94\xe1"
+                                                      "e"},
+                                           ListedCase{"Utf8BeyondCodePage437", "\xe6\x97\xa5\xe6\x9c\xac.qiz", "??"},
+                                           ListedCase{"ControlCharacters", "\x1b]0;PWNED\x07.qiz", "?]0;PWNED?"}),
+                         case_name);
 
 TEST_F(Chooser, FilesListedAlikeEachOpenTheirOwn) {
     add_files({"A.qiz", "A.B.qiz", "a.QIZ"});

@@ -55,8 +55,8 @@ void expect_questions(const Bytes& file, SetKind kind, const std::vector<Questio
 TEST_F(SetsTest, CompactionAndPublishingKeepEveryQuestionOfALongSet) {
     std::vector<QuestionRecord> source, compacted, published;
     for (int i = 1; i <= 300; ++i) {
-        const QuizRecord q = quiz_question("question " + std::to_string(i), i % 5 == 0 ? "" : "answer " + std::to_string(i),
-                                           i % 7 == 0 ? 1 : 0);
+        const QuizRecord q = quiz_question("question " + std::to_string(i),
+                                           i % 5 == 0 ? "" : "answer " + std::to_string(i), i % 7 == 0 ? 1 : 0);
         source.push_back(q);
         if (i % 7 == 0) continue;
         compacted.push_back(q);
@@ -81,8 +81,8 @@ TEST_F(SetsTest, CompactionAndPublishingKeepEveryQuestionOfALongSet) {
 
 TEST_F(SetsTest, CompactionDropsDeletedAndEmptyQuestionsAndRenumbers) {
     const std::vector<QuestionRecord> source{
-        quiz_question("one", "1"),    quiz_question("gone", "x", 1), quiz_question("", ""),
-        quiz_question("two", ""),     quiz_question("gone", "y", 2), quiz_question("   ", " "),
+        quiz_question("one", "1"),   quiz_question("gone", "x", 1), quiz_question("", ""),
+        quiz_question("two", ""),    quiz_question("gone", "y", 2), quiz_question("   ", " "),
         quiz_question("three", "3"),
     };
     make_source("Q.QRC", SetKind::quiz, source);
@@ -159,7 +159,8 @@ TEST_F(SetsTest, AReplacedFileKeepsItsPermissions) {
     using std::filesystem::perms;
     const auto mode_of = [&](const std::string& name) {  // in octal, as ls and chmod show it
         std::ostringstream mode;
-        mode << std::oct << static_cast<unsigned>(std::filesystem::status(m.dir.path() / name).permissions() & perms::mask);
+        mode << std::oct
+             << static_cast<unsigned>(std::filesystem::status(m.dir.path() / name).permissions() & perms::mask);
         return mode.str();
     };
     make_source("P.QRC", SetKind::quiz, {quiz_question("kept", "a"), quiz_question("gone", "b", 1)});

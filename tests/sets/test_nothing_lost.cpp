@@ -92,8 +92,8 @@ TEST_F(SetsTest, UncreatableTemporaryStopsBeforeAnythingChanges) {
     std::filesystem::create_directory(m.dir.path() / ".Q.QRC.taken.tmp");
     const Bytes before = bytes_of("Q.QRC");
     testing_support::expect_run_error(
-        [&] { platform::ReplacingFile out(m.dir.path() / "Q.QRC", "Q.QRC", [] { return std::string("taken"); }); }, EEXIST,
-        "create", "Q.QRC");
+        [&] { platform::ReplacingFile out(m.dir.path() / "Q.QRC", "Q.QRC", [] { return std::string("taken"); }); },
+        EEXIST, "create", "Q.QRC");
     EXPECT_EQ(bytes_of("Q.QRC"), before);
 }
 
@@ -119,8 +119,7 @@ TEST_F(SetsTest, KilledWhilePublishingLeavesTheOldOrTheNewPlayFile) {
         if (child == 0) {
             try {
                 for (;;) publish_play_file(files, "K.trc", SetKind::test);
-            } catch (...) {
-            }
+            } catch (...) {}
             ::_exit(1);
         }
         ::usleep(static_cast<useconds_t>(300 + round * 700));

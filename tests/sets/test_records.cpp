@@ -106,8 +106,8 @@ TEST_P(TextLength, ReadsAtMostTheCapacity) {
     EXPECT_EQ(read_text(record, quiz_slots::answer).size(), GetParam().read_length);
 }
 INSTANTIATE_TEST_SUITE_P(LengthBytes, TextLength,
-                         ::testing::Values(LengthCase{0, 0}, LengthCase{1, 1}, LengthCase{50, 50},
-                                           LengthCase{51, 50}, LengthCase{255, 50}),
+                         ::testing::Values(LengthCase{0, 0}, LengthCase{1, 1}, LengthCase{50, 50}, LengthCase{51, 50},
+                                           LengthCase{255, 50}),
                          testing_support::case_name);
 
 // docs/file-formats.md, "Texts"
@@ -181,8 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"test_blank_answer_ok", test_question("Q", "M", ""), true, true},
         RecordCase{"test_answer_only", test_question("", "", "A"), false, true},
         RecordCase{"test_no_match", test_question("Q", " "), false, true},
-        RecordCase{"test_later_line_and_match",
-                   test_with([](TestRecord& r) { r.question_lines[3] = "Q"; r.matches[8] = "M"; }), true, true},
+        RecordCase{"test_later_line_and_match", test_with([](TestRecord& r) {
+                       r.question_lines[3] = "Q";
+                       r.matches[8] = "M";
+                   }),
+                   true, true},
         RecordCase{"test_review_key_only", test_with([](TestRecord& r) { r.review_key = "k"; }), false, true},
         RecordCase{"test_review_text_only", test_with([](TestRecord& r) { r.review_text[6] = "t"; }), false, true},
         RecordCase{"test_empty", TestRecord{}, false, false},

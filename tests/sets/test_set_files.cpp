@@ -135,7 +135,9 @@ TEST_P(HeaderPlacement, EveryFieldInItsSlotAndEveryOtherByteZero) {
     const HeaderLayout l = layout_of(kind);
     const std::size_t size = record_size(kind);
     Bytes expected(size * static_cast<std::size_t>(header_records(kind)), 0);
-    const auto place = [&](Placement p, const std::string& text) { put_text(expected, p.record * size + p.offset, text); };
+    const auto place = [&](Placement p, const std::string& text) {
+        put_text(expected, p.record * size + p.offset, text);
+    };
     place(l.title, header.title);
     place(l.author, header.author);
     for (std::size_t i = 0; i < 10; ++i) place(l.comments[i], header.comments[i]);
@@ -251,18 +253,21 @@ TEST_P(ShortFile, StopReportSaysTheFileIsTooShort) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShortFile, ::testing::Values(
-    ShortCase{"QuizOf37Bytes", SetKind::quiz, "JUNK.qiz", 37,
-              "Runtime error 5: read JUNK.qiz: too short to be a quiz (37 bytes; a quiz has at least 1,236)"},
-    ShortCase{"EmptyQuiz", SetKind::quiz, "JUNK.qiz", 0,
-              "Runtime error 5: read JUNK.qiz: too short to be a quiz (0 bytes; a quiz has at least 1,236)"},
-    ShortCase{"QuizOneByteShort", SetKind::quiz, "ALMOST.QRC", 1235,
-              "Runtime error 5: read ALMOST.QRC: too short to be a quiz (1,235 bytes; a quiz has at least 1,236)"},
-    ShortCase{"TestOfOneRecordAndABit", SetKind::test, "T.tst", 1500,
-              "Runtime error 5: read T.tst: too short to be a test (1,500 bytes; a test has at least 1,996)"},
-    ShortCase{"ChoiceOfOneByte", SetKind::multiple_choice, "M.mlt", 1,
-              "Runtime error 5: read M.mlt: too short to be a multiple-choice test (1 byte; a multiple-choice "
-              "test has at least 2,106)"}), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortFile,
+    ::testing::Values(
+        ShortCase{"QuizOf37Bytes", SetKind::quiz, "JUNK.qiz", 37,
+                  "Runtime error 5: read JUNK.qiz: too short to be a quiz (37 bytes; a quiz has at least 1,236)"},
+        ShortCase{"EmptyQuiz", SetKind::quiz, "JUNK.qiz", 0,
+                  "Runtime error 5: read JUNK.qiz: too short to be a quiz (0 bytes; a quiz has at least 1,236)"},
+        ShortCase{"QuizOneByteShort", SetKind::quiz, "ALMOST.QRC", 1235,
+                  "Runtime error 5: read ALMOST.QRC: too short to be a quiz (1,235 bytes; a quiz has at least 1,236)"},
+        ShortCase{"TestOfOneRecordAndABit", SetKind::test, "T.tst", 1500,
+                  "Runtime error 5: read T.tst: too short to be a test (1,500 bytes; a test has at least 1,996)"},
+        ShortCase{"ChoiceOfOneByte", SetKind::multiple_choice, "M.mlt", 1,
+                  "Runtime error 5: read M.mlt: too short to be a multiple-choice test (1 byte; a multiple-choice "
+                  "test has at least 2,106)"}),
+    testing_support::case_name);
 
 TEST_F(SetsTest, MissingPlayFileStopsWithItsErrorNumber) {
     try {

@@ -29,7 +29,8 @@ protected:
     fs::path victim_path() const { return elsewhere.path() / "notes.txt"; }
     void plant_link(const std::string& name) const { fs::create_symlink(victim_path(), m.dir.path() / name); }
     void expect_victim_whole() const { EXPECT_EQ(elsewhere.read("notes.txt"), victim); }
-    static void expect_refused_as_edited_elsewhere(const std::function<void()>& open, const std::string& set = "CAPITALS") {
+    static void expect_refused_as_edited_elsewhere(const std::function<void()>& open,
+                                                   const std::string& set = "CAPITALS") {
         testing_support::expect_run_error(open, EWOULDBLOCK, "lock", set);
     }
     testing_support::TempDir elsewhere;
@@ -88,7 +89,8 @@ TEST_F(SharedFolder, ASecondEditorOfASetIsRefusedWhileTheFirstHasIt) {
         // first editor has written the play file and let it go.
         first.file.close();
         compact_source_file(files, "CAPITALS.QRC", SetKind::quiz, &first.lock);
-        expect_refused_as_edited_elsewhere([&] { (void)open_source_for_editing(files, "CAPITALS.QRC", SetKind::quiz); });
+        expect_refused_as_edited_elsewhere(
+            [&] { (void)open_source_for_editing(files, "CAPITALS.QRC", SetKind::quiz); });
         publish_play_file(files, "CAPITALS.QRC", SetKind::quiz);
     }
     EditedSource next = open_source_for_editing(files, "CAPITALS.QRC", SetKind::quiz);

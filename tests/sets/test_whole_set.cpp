@@ -20,9 +20,10 @@ using testing_support::PrintTo;
 
 class WholeSets : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("ovanter-whole-set-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("ovanter-whole-set-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     platform::Files files{dir};
 
     void SetUp() override { std::filesystem::create_directories(dir); }
@@ -58,13 +59,15 @@ sets::SetContents choice_set() {
 }
 
 TEST_F(WholeSets, AreWrittenByteForByteAsTheEditorWritesThem) {
-    for (const sets::SetContents& set : {choice_set(),
-                                         sets::SetContents{SetKind::quiz, sets::default_header(), {quiz_question("France", "Paris")}},
-                                         sets::SetContents{SetKind::test, sets::default_header(), {test_question("Capital?", " ro me ", "Rome")}}}) {
+    for (const sets::SetContents& set :
+         {choice_set(), sets::SetContents{SetKind::quiz, sets::default_header(), {quiz_question("France", "Paris")}},
+          sets::SetContents{SetKind::test, sets::default_header(), {test_question("Capital?", " ro me ", "Rome")}}}) {
         sets::write_set(files, "imported", set);
         write_as_the_editor_does("edited", set);
-        EXPECT_EQ(bytes_of(sets::source_file_name("imported", set.kind)), bytes_of(sets::source_file_name("edited", set.kind)));
-        EXPECT_EQ(bytes_of(sets::play_file_name("imported", set.kind)), bytes_of(sets::play_file_name("edited", set.kind)));
+        EXPECT_EQ(bytes_of(sets::source_file_name("imported", set.kind)),
+                  bytes_of(sets::source_file_name("edited", set.kind)));
+        EXPECT_EQ(bytes_of(sets::play_file_name("imported", set.kind)),
+                  bytes_of(sets::play_file_name("edited", set.kind)));
     }
 }
 
@@ -81,7 +84,8 @@ TEST_F(WholeSets, AreNotWrittenWhileAnEditorHoldsTheSource) {
     const std::vector<std::uint8_t> before = bytes_of("s.mrc");
     const platform::FileLock editor = platform::FileLock::take_file(dir / "s.mrc", "s");
     try {
-        sets::write_set(files, "s", {SetKind::multiple_choice, sets::default_header(), {choice_question("Q?", "a", {"b"})}});
+        sets::write_set(files, "s",
+                        {SetKind::multiple_choice, sets::default_header(), {choice_question("Q?", "a", {"b"})}});
         FAIL() << "written under its editor";
     } catch (const platform::RunError& error) {
         EXPECT_EQ(error.operation(), "lock");
@@ -98,7 +102,8 @@ TEST_F(WholeSets, ReadBackWithTheirHeaderAndEveryQuestion) {
     EXPECT_EQ(source.header.author, "Mr Ng");
     EXPECT_EQ(source.header.review_allowed, 1);
     ASSERT_EQ(source.questions.size(), 2u);  // compaction dropped the deleted one
-    EXPECT_EQ(std::get<sets::ChoiceRecord>(source.questions[0]).wrong, (std::array<std::string, 4>{"Oxygen", "Helium", "", ""}));
+    EXPECT_EQ(std::get<sets::ChoiceRecord>(source.questions[0]).wrong,
+              (std::array<std::string, 4>{"Oxygen", "Helium", "", ""}));
     EXPECT_EQ(sets::read_set(files, "SCI.mlt", SetKind::multiple_choice).questions.size(), 1u);
 }
 
@@ -116,13 +121,19 @@ struct KindCase {
 };
 
 class SetFileKinds : public ::testing::TestWithParam<KindCase> {};
-TEST_P(SetFileKinds, FollowTheExtensionInAnyCase) { EXPECT_EQ(sets::kind_of_set_file(GetParam().file), GetParam().kind); }
+TEST_P(SetFileKinds, FollowTheExtensionInAnyCase) {
+    EXPECT_EQ(sets::kind_of_set_file(GetParam().file), GetParam().kind);
+}
 
 const KindCase kinds[] = {
-    {"QuizSource", "CAPITALS.QRC", SetKind::quiz},      {"QuizPlay", "capitals.qiz", SetKind::quiz},
-    {"TestSource", "World.TRC", SetKind::test},         {"TestPlay", "dir.x/WORLD.tst", SetKind::test},
-    {"ChoiceSource", "s.mrc", SetKind::multiple_choice}, {"ChoicePlay", "SCIENCE.MLT", SetKind::multiple_choice},
-    {"Bank", "bank.gift", std::nullopt},                 {"NoExtension", "CAPITALS", std::nullopt},
+    {"QuizSource", "CAPITALS.QRC", SetKind::quiz},
+    {"QuizPlay", "capitals.qiz", SetKind::quiz},
+    {"TestSource", "World.TRC", SetKind::test},
+    {"TestPlay", "dir.x/WORLD.tst", SetKind::test},
+    {"ChoiceSource", "s.mrc", SetKind::multiple_choice},
+    {"ChoicePlay", "SCIENCE.MLT", SetKind::multiple_choice},
+    {"Bank", "bank.gift", std::nullopt},
+    {"NoExtension", "CAPITALS", std::nullopt},
     {"Temporary", "CAPITALS.tmp", std::nullopt},
 };
 INSTANTIATE_TEST_SUITE_P(WholeSet, SetFileKinds, ::testing::ValuesIn(kinds), testing_support::case_name);

@@ -16,7 +16,9 @@
 namespace testing_support {
 
 template <typename Case>
-concept HasNameMember = requires(const Case& c) { std::string(c.name); };
+concept HasNameMember = requires(const Case& c) {
+    std::string(c.name);
+};
 template <typename Case>
 concept NamedBeside = requires(const Case& c) {
     { case_name_of(c) } -> std::convertible_to<std::string>;
@@ -26,10 +28,8 @@ concept NamedCase = HasNameMember<Case> || NamedBeside<Case>;
 
 template <NamedCase Case>
 std::string name_of_case(const Case& c) {
-    if constexpr (HasNameMember<Case>)
-        return c.name;
-    else
-        return case_name_of(c);
+    if constexpr (HasNameMember<Case>) return c.name;
+    else return case_name_of(c);
 }
 
 struct CaseName {

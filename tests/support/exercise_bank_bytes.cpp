@@ -27,9 +27,11 @@ void exercise_bank_bytes(std::span<const std::uint8_t> bytes) {
             for (const sets::QuestionRecord& record : records) require(sets::is_complete(record));
         for (const banks::PlannedSet& set : banks::plan_sets("fuzz", fitted.records, sets::default_header())) {
             static_cast<void>(banks::readable_set("fuzz", set.contents));
-            for (const banks::BankFormat written : {banks::BankFormat::gift, banks::BankFormat::aiken, banks::BankFormat::csv}) {
+            for (const banks::BankFormat written :
+                 {banks::BankFormat::gift, banks::BankFormat::aiken, banks::BankFormat::csv}) {
                 if (!banks::format_holds(written, set.contents.kind)) continue;
-                const banks::FittedBank again = banks::fit_bank(banks::read_bank(banks::write_bank(set.contents, written).text, written));
+                const banks::FittedBank again =
+                    banks::fit_bank(banks::read_bank(banks::write_bank(set.contents, written).text, written));
                 // CSV holds every text as it is.
                 if (written == banks::BankFormat::csv) require(again.of(set.contents.kind) == set.contents.questions);
             }

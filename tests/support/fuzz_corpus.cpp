@@ -12,8 +12,8 @@ std::vector<CorpusInput> fuzz_corpus(std::string_view folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
         std::ifstream in(entry.path(), std::ios::binary);
-        inputs.push_back({entry.path().filename().string(),
-                          {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
+        inputs.push_back(
+            {entry.path().filename().string(), {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
     }
     return inputs;
 }

@@ -15,8 +15,8 @@ public:
     struct Event {
         std::uint64_t at_ms;
         Kind kind;
-        unsigned hz = 0;                 // tone
-        std::vector<std::uint8_t> bytes; // clip
+        unsigned hz = 0;                  // tone
+        std::vector<std::uint8_t> bytes;  // clip
     };
     explicit RecordingSpeaker(Clock& clock) : clock_(clock) {}
     void tone(unsigned hz, std::uint64_t at_ms) override;

@@ -33,11 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileNames,
                                          NameCase{"drive_only", "a:tune", "tune", "tune.voi"},
                                          NameCase{"parent_directories", "../../etc/passwd", "passwd", "passwd.voi"},
                                          NameCase{"blank_kept", " hello", " hello", " hello.voi"},
-                                         NameCase{"empty", "", "", ""},
-                                         NameCase{"extension_only", ".voi", ".voi", ""},
+                                         NameCase{"empty", "", "", ""}, NameCase{"extension_only", ".voi", ".voi", ""},
                                          NameCase{"directory_only", "sub/", "", ""},
-                                         NameCase{"dots_alone", "..", "..", ""},
-                                         NameCase{"star", "*", "*", ""},
+                                         NameCase{"dots_alone", "..", "..", ""}, NameCase{"star", "*", "*", ""},
                                          NameCase{"question_mark", "sub/hell?.txt", "hell?.txt", ""}),
                          testing_support::case_name);
 

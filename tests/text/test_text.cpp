@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextPadding,
                                            PadCase{"ABCDEFG", 5, '*', "ABCDE", "ABCDE"},
                                            PadCase{"ABC", 8, ' ', "ABC     ", "  ABC   "},
                                            PadCase{"ABCDEFGHIJ", 8, ' ', "ABCDEFGH", "ABCDEFGH"},
-                                           PadCase{"", 3, '-', "---", "---"},
-                                           PadCase{"X", 0, ' ', "", ""}),
+                                           PadCase{"", 3, '-', "---", "---"}, PadCase{"X", 0, ' ', "", ""}),
                          testing_support::case_name);
 
 TEST(Text, TrimRightRemovesOnlyTheTrailingRun) {

@@ -10,12 +10,12 @@
 
 namespace {
 
-using voice::LibraryClip;
-using voice::Phrase;
-using voice::PhraseAddition;
 using testing_support::Bytes;
 using testing_support::index_record;
 using testing_support::join;
+using voice::LibraryClip;
+using voice::Phrase;
+using voice::PhraseAddition;
 
 // A library whose every byte tells where it is.
 Bytes library_of(std::size_t size) {
@@ -28,8 +28,8 @@ Bytes bytes_of(std::span<const std::uint8_t> span) { return {span.begin(), span.
 
 // docs/file-formats.md, "Phrase library index" and "Phrase library clips"
 TEST(PhraseLibrary, ListsTheThreeClipsOfAThreeRecordIndex) {
-    const Bytes index = join({index_record("hello", 0, 1000), index_record("well done", 1000, 2500),
-                              index_record("goodbye", 3500, 500)});
+    const Bytes index = join(
+        {index_record("hello", 0, 1000), index_record("well done", 1000, 2500), index_record("goodbye", 3500, 500)});
     const auto clips = voice::read_library_index(index, 4000);
     EXPECT_EQ(clips, (std::vector<LibraryClip>{{"hello", 0, 1000}, {"well done", 1000, 2500}, {"goodbye", 3500, 500}}));
 }
@@ -70,8 +70,7 @@ TEST_P(PhraseLibraryRecord, IsListedOnlyWhenItsClipCanBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhraseLibraryRecord,
-                         testing::Values(RecordCase{"ordinary", 100, 2000, true},
-                                         RecordCase{"empty_clip", 0, 0, true},
+                         testing::Values(RecordCase{"ordinary", 100, 2000, true}, RecordCase{"empty_clip", 0, 0, true},
                                          RecordCase{"ends_on_the_last_byte", 10'000, 60'000, true},
                                          RecordCase{"ends_past_the_last_byte", 10'001, 60'000, false},
                                          RecordCase{"starts_past_the_end", 70'001, 0, false},

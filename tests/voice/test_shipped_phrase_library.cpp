@@ -44,9 +44,9 @@ TEST_F(ShippedPhraseLibrary, ListsEveryRecordAndItsClipsFillTheLibrary) {
 }
 
 TEST_F(ShippedPhraseLibrary, HoldsTheNumbersAndTheWordsOfScoresAndFeedback) {
-    std::vector<std::string> wanted{"zero",       "one",       "twenty",          "thirty",        "one hundred",
-                                    "percent",    "out of",    "you scored",      "well done",     "excellent",
-                                    "good try",   "try again", "correct",         "wrong",         "congratulations",
+    std::vector<std::string> wanted{"zero",          "one",         "twenty",     "thirty",        "one hundred",
+                                    "percent",       "out of",      "you scored", "well done",     "excellent",
+                                    "good try",      "try again",   "correct",    "wrong",         "congratulations",
                                     "the answer is", "let's begin", "time is up", "next question", "goodbye"};
     for (const std::string& name : wanted)
         EXPECT_TRUE(std::ranges::any_of(clips, [&](const auto& clip) { return clip.name == name; })) << name;

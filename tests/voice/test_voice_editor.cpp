@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SavingAPhrase,
                          ::testing::Values(SaveCase{"DosPathWithExtension", "c:\\sub\\hello.txt", "hello.voi"},
                                            SaveCase{"RelativePath", "sub/hello.txt", "hello.voi"},
                                            SaveCase{"PlainName", "Greet", "Greet.voi"},
-                                           SaveCase{"LongestName", std::string(251, 'n'), std::string(251, 'n') + ".voi"},
+                                           SaveCase{"LongestName", std::string(251, 'n'),
+                                                    std::string(251, 'n') + ".voi"},
                                            SaveCase{"EmptyName", "", ""}),
                          case_name);
 
@@ -240,23 +241,23 @@ TEST_P(AnUnsavableName, IsToldAndThePhraseIsKept) {
     EXPECT_EQ(m.dir.read("kept.voi"), hello.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, AnUnsavableName,
-    ::testing::Values(UnsavableCase{"Dot", ".", ". is no name for a voice file"},
-                      UnsavableCase{"DotDot", "..", ".. is no name for a voice file"},
-                      UnsavableCase{"Wildcard", "*", "* is no name for a voice file"},
-                      UnsavableCase{"Folder", "dir/", "dir/ is no name for a voice file"},
-                      UnsavableCase{"TooLong", std::string(252, 'n'), "the name is too long"},
-                      UnsavableCase{"ADirectory", "folder", "folder.voi is a folder, not a file"}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Names, AnUnsavableName,
+                         ::testing::Values(UnsavableCase{"Dot", ".", ". is no name for a voice file"},
+                                           UnsavableCase{"DotDot", "..", ".. is no name for a voice file"},
+                                           UnsavableCase{"Wildcard", "*", "* is no name for a voice file"},
+                                           UnsavableCase{"Folder", "dir/", "dir/ is no name for a voice file"},
+                                           UnsavableCase{"TooLong", std::string(252, 'n'), "the name is too long"},
+                                           UnsavableCase{"ADirectory", "folder", "folder.voi is a folder, not a file"}),
+                         case_name);
 
 TEST_F(VoiceEditor, TheMouseNeverTypesIntoTheVoiceFilesName) {
     write_library(m.dir, {hello});
     open_clip(1);
     pick(add_to_phrase);
     pick(save_phrase);
-    m.keys.type({'G', platform::mouse_motion(30, 17), 'r', platform::mouse_wheel(false), platform::mouse_release(30, 17),
-                 'e', platform::mouse_press(70, 3), 'e', platform::mouse_motion(31, 17), 't', k::enter});
+    m.keys.type({'G', platform::mouse_motion(30, 17), 'r', platform::mouse_wheel(false),
+                 platform::mouse_release(30, 17), 'e', platform::mouse_press(70, 3), 'e',
+                 platform::mouse_motion(31, 17), 't', k::enter});
     m.keys.type({k::esc, k::esc});  // the list, then the menu
     run();
     EXPECT_EQ(m.dir.read("Greet.voi"), hello.bytes);
@@ -326,7 +327,8 @@ TEST_F(VoiceEditor, AClipThatWouldTakeThePhrasePast60000BytesIsRefusedWithABeep)
 
 TEST_F(VoiceEditor, AnIndexOfMoreThan200RecordsListsTheFirst200) {
     std::vector<NamedClip> clips;
-    for (int i = 0; i < 250; ++i) clips.push_back({"clip " + std::to_string(i + 1), Bytes{static_cast<std::uint8_t>(i)}});
+    for (int i = 0; i < 250; ++i)
+        clips.push_back({"clip " + std::to_string(i + 1), Bytes{static_cast<std::uint8_t>(i)}});
     write_library(m.dir, clips);
     pick(1);
     m.keys.type({k::end, k::enter});

@@ -69,26 +69,26 @@ TEST_P(PlayVoiceFile, PlaysAtMostTheBufferOfTheMatchingFile) {
         EXPECT_TRUE(played.empty());
     } else {
         ASSERT_EQ(played.size(), 1u);
-        EXPECT_EQ(played[0], std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.played_bytes)));
+        EXPECT_EQ(played[0], std::vector<std::uint8_t>(bytes.begin(),
+                                                       bytes.begin() + static_cast<std::ptrdiff_t>(c.played_bytes)));
     }
     EXPECT_EQ(testing_support::screen_dump(m.con), before);  // nothing is shown
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlayVoiceFile,
-    testing::Values(FileCase{"base_name", "greeting", "greeting.voi", 500, 500},
-                    FileCase{"other_extension", "greeting.txt", "greeting.voi", 500, 500},
-                    FileCase{"upper_case_file", "greeting", "GREETING.VOI", 500, 500},
-                    FileCase{"first_dot_cuts", "greeting.a.b", "greeting.voi", 500, 500},
-                    FileCase{"missing", "farewell", "greeting.voi", 500, 0},
-                    FileCase{"empty_file", "greeting", "greeting.voi", 0, 0},
-                    FileCase{"one_byte", "greeting", "greeting.voi", 1, 1},
-                    FileCase{"exactly_the_buffer", "greeting", "greeting.voi", 10'000, 10'000},
-                    FileCase{"one_past_the_buffer", "greeting", "greeting.voi", 10'001, 10'000},
-                    FileCase{"library_sized", "greeting", "greeting.voi", 60'000, 10'000},
-                    FileCase{"wildcard_names_nothing", "*", "greeting.voi", 500, 0},
-                    FileCase{"path_names_nothing", "/tmp/greeting", "greeting.voi", 500, 0}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, PlayVoiceFile,
+                         testing::Values(FileCase{"base_name", "greeting", "greeting.voi", 500, 500},
+                                         FileCase{"other_extension", "greeting.txt", "greeting.voi", 500, 500},
+                                         FileCase{"upper_case_file", "greeting", "GREETING.VOI", 500, 500},
+                                         FileCase{"first_dot_cuts", "greeting.a.b", "greeting.voi", 500, 500},
+                                         FileCase{"missing", "farewell", "greeting.voi", 500, 0},
+                                         FileCase{"empty_file", "greeting", "greeting.voi", 0, 0},
+                                         FileCase{"one_byte", "greeting", "greeting.voi", 1, 1},
+                                         FileCase{"exactly_the_buffer", "greeting", "greeting.voi", 10'000, 10'000},
+                                         FileCase{"one_past_the_buffer", "greeting", "greeting.voi", 10'001, 10'000},
+                                         FileCase{"library_sized", "greeting", "greeting.voi", 60'000, 10'000},
+                                         FileCase{"wildcard_names_nothing", "*", "greeting.voi", 500, 0},
+                                         FileCase{"path_names_nothing", "/tmp/greeting", "greeting.voi", 500, 0}),
+                         testing_support::case_name);
 
 // Keeps the last screen shown, to see what was up while the program waited.
 struct LastScreen final : platform::Display {
@@ -147,10 +147,11 @@ TEST_P(PlayVoiceFileSkips, WhatIsNotARegularFile) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PlayVoiceFileSkips,
-    testing::Values(NotAFile{"directory", [](const auto& path) { std::filesystem::create_directory(path); }},
-                    NotAFile{"named_pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-                    NotAFile{"link_to_a_device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
-                    NotAFile{"dangling_link", [](const auto& path) { std::filesystem::create_symlink("nowhere.voi", path); }}),
+    testing::Values(
+        NotAFile{"directory", [](const auto& path) { std::filesystem::create_directory(path); }},
+        NotAFile{"named_pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        NotAFile{"link_to_a_device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        NotAFile{"dangling_link", [](const auto& path) { std::filesystem::create_symlink("nowhere.voi", path); }}),
     testing_support::case_name);
 
 TEST(WindowsEnhancedRunning, FollowsTheMachine) {

@@ -96,7 +96,8 @@ TEST_P(EncodeClip, KeepsThePitchOfARecordingAtAnyRate) {
     const double ends_s = 2 * (voice::end_rest_ms + voice::ramp_ms) / 1000.0;
     EXPECT_NEAR(double(clip.size()), (1.0 + ends_s) * 16'572.0 / 8, 4);
     const auto s = audio_analysis::sounded(clip);
-    const double pitch = audio_analysis::dominant_frequency(std::span<const float>(s).subspan(4800, 38'400), platform::output_rate_hz);
+    const double pitch =
+        audio_analysis::dominant_frequency(std::span<const float>(s).subspan(4800, 38'400), platform::output_rate_hz);
     EXPECT_NEAR(pitch, 440.0, 1.0);
 }
 INSTANTIATE_TEST_SUITE_P(Rates, EncodeClip, testing::Values(8000u, 16572u, 22050u, 44100u, 48000u),
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Recordings, EncodeClipEnds,
 // The farewell's recording, a spoken sentence: in the speech band the clip stands well
 // above its error from what the coder aims at.
 TEST(EncodeClip, ASentenceStandsAboveItsErrorInTheSpeechBand) {
-    const auto recording = platform::read_wav_file(std::filesystem::path(OVANTER_SOURCE_DIR) / "bench/farewell_source.wav");
+    const auto recording =
+        platform::read_wav_file(std::filesystem::path(OVANTER_SOURCE_DIR) / "bench/farewell_source.wav");
     ASSERT_TRUE(recording.ok);
     const auto target = voice::speech_target(recording.audio).levels;
     auto coded = cone_levels(voice::encode_clip(recording.audio));
@@ -203,7 +205,8 @@ TEST_P(RecordingProblem, RefusesAbsurdRatesNoSoundAndLongRecordings) {
 INSTANTIATE_TEST_SUITE_P(
     Recordings, RecordingProblem,
     testing::Values(RecordingCase{"one_hertz", 1, 10, "its sample rate, 1 Hz, is not between 1,000 and 384,000 Hz"},
-                    RecordingCase{"just_too_slow", 999, 10, "its sample rate, 999 Hz, is not between 1,000 and 384,000 Hz"},
+                    RecordingCase{"just_too_slow", 999, 10,
+                                  "its sample rate, 999 Hz, is not between 1,000 and 384,000 Hz"},
                     RecordingCase{"slowest", 1000, 10, ""}, RecordingCase{"fastest", 384'000, 384, ""},
                     RecordingCase{"too_fast", 4'000'000'000u, 10,
                                   "its sample rate, 4,000,000,000 Hz, is not between 1,000 and 384,000 Hz"},
@@ -226,9 +229,11 @@ TEST_P(ClipLengthWarning, OnlyForClipsAQuizCutsShort) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ClipLengthWarning,
-    testing::Values(LengthWarning{"fits", 10'000, ""},
-                    LengthWarning{"one_byte_over", 10'001,
-                                  "ovanvoice: warning: long.voi is 10001 bytes; a quiz's #V plays only its first 10000 bytes (4.8 s)"}),
+    testing::Values(
+        LengthWarning{"fits", 10'000, ""},
+        LengthWarning{
+            "one_byte_over", 10'001,
+            "ovanvoice: warning: long.voi is 10001 bytes; a quiz's #V plays only its first 10000 bytes (4.8 s)"}),
     testing_support::case_name);
 
 }  // namespace

@@ -9,30 +9,14 @@ namespace demo {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 24> capitals{{
-    {"France", "Paris"},
-    {"Spain", "Madrid"},
-    {"Portugal", "Lisbon"},
-    {"Italy", "Rome"},
-    {"Germany", "Berlin"},
-    {"Austria", "Vienna"},
-    {"Switzerland", "Bern"},
-    {"Belgium", "Brussels"},
-    {"The Netherlands", "Amsterdam"},
-    {"Denmark", "Copenhagen"},
-    {"Norway", "Oslo"},
-    {"Sweden", "Stockholm"},
-    {"Finland", "Helsinki"},
-    {"Iceland", "Reykjavik"},
-    {"Ireland", "Dublin"},
-    {"Poland", "Warsaw"},
-    {"Czechia", "Prague"},
-    {"Hungary", "Budapest"},
-    {"Greece", "Athens"},
-    {"Romania", "Bucharest"},
-    {"Bulgaria", "Sofia"},
-    {"Croatia", "Zagreb"},
-    {"Estonia", "Tallinn"},
-    {"Lithuania", "Vilnius"},
+    {"France", "Paris"},       {"Spain", "Madrid"},      {"Portugal", "Lisbon"},
+    {"Italy", "Rome"},         {"Germany", "Berlin"},    {"Austria", "Vienna"},
+    {"Switzerland", "Bern"},   {"Belgium", "Brussels"},  {"The Netherlands", "Amsterdam"},
+    {"Denmark", "Copenhagen"}, {"Norway", "Oslo"},       {"Sweden", "Stockholm"},
+    {"Finland", "Helsinki"},   {"Iceland", "Reykjavik"}, {"Ireland", "Dublin"},
+    {"Poland", "Warsaw"},      {"Czechia", "Prague"},    {"Hungary", "Budapest"},
+    {"Greece", "Athens"},      {"Romania", "Bucharest"}, {"Bulgaria", "Sofia"},
+    {"Croatia", "Zagreb"},     {"Estonia", "Tallinn"},   {"Lithuania", "Vilnius"},
 }};
 
 }  // namespace

@@ -34,11 +34,11 @@ std::array<std::string, N> lines_of(std::initializer_list<std::string_view> text
 
 // A question of a test or a multiple-choice test as the demo data writes it.
 struct DemoQuestion {
-    std::initializer_list<std::string_view> lines;  // up to four
-    std::string_view answer;                        // the model answer, or the correct response
-    std::initializer_list<std::string_view> list;   // accepted fragments, or wrong responses
-    std::string_view review_key;                    // empty: no review entry
-    std::initializer_list<std::string_view> review; // up to seven lines of information
+    std::initializer_list<std::string_view> lines;   // up to four
+    std::string_view answer;                         // the model answer, or the correct response
+    std::initializer_list<std::string_view> list;    // accepted fragments, or wrong responses
+    std::string_view review_key;                     // empty: no review entry
+    std::initializer_list<std::string_view> review;  // up to seven lines of information
 };
 
 // A record with the question's lines and review entry; the caller adds the rest.

@@ -25,7 +25,8 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args, std::spa
         }
         const auto equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const auto option = std::find_if(options.begin(), options.end(), [&](const Option& o) { return o.name == name; });
+        const auto option =
+            std::find_if(options.begin(), options.end(), [&](const Option& o) { return o.name == name; });
         if (option == options.end()) {
             parsed.error = "unknown option " + std::string(name);
             return parsed;

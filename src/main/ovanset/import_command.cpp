@@ -23,7 +23,8 @@ namespace ovanset {
 
 namespace {
 
-constexpr std::array<Option, 6> import_options{{{"--into"}, {"--name"}, {"--title"}, {"--author"}, {"--from"}, {"--replace", false}}};
+constexpr std::array<Option, 6> import_options{
+    {{"--into"}, {"--name"}, {"--title"}, {"--author"}, {"--from"}, {"--replace", false}}};
 
 // Banks larger than this are refused before they are read whole.
 constexpr std::size_t largest_bank = 256 * 1024 * 1024;
@@ -63,7 +64,8 @@ std::optional<std::string> base_name_error(std::string_view base) {
 }
 
 // A header text from the command line in code page 437, or why it cannot be.
-std::optional<std::string> header_text(std::string_view option, std::string_view utf8, std::size_t capacity, std::string& text) {
+std::optional<std::string> header_text(std::string_view option, std::string_view utf8, std::size_t capacity,
+                                       std::string& text) {
     const banks::Cp437Text converted = banks::to_cp437(utf8);
     if (!converted.missing.empty())
         return std::string(option) + ": characters that code page 437 lacks: " + converted.missing;
@@ -85,9 +87,11 @@ public:
             return fail("--from: gift, aiken or csv");
         header_ = sets::default_header();
         if (const auto title = args_.value("--title"))
-            if (const auto error = header_text("--title", *title, sets::SetHeader::title_capacity, header_.title)) return fail(*error);
+            if (const auto error = header_text("--title", *title, sets::SetHeader::title_capacity, header_.title))
+                return fail(*error);
         if (const auto author = args_.value("--author"))
-            if (const auto error = header_text("--author", *author, sets::SetHeader::author_capacity, header_.author)) return fail(*error);
+            if (const auto error = header_text("--author", *author, sets::SetHeader::author_capacity, header_.author))
+                return fail(*error);
         for (const std::string& bank : args_.operands)
             if (!read(bank)) return exit_status::failure;
         return write();
@@ -115,12 +119,13 @@ private:
         }
         const banks::ParsedBank parsed = banks::read_bank(decoded.text, *format);
         if (parsed.error) {
-            fail("cannot read " + bank + (parsed.error->line > 0 ? ":" + std::to_string(parsed.error->line) : "") + ": " +
-                 parsed.error->why);
+            fail("cannot read " + bank + (parsed.error->line > 0 ? ":" + std::to_string(parsed.error->line) : "") +
+                 ": " + parsed.error->why);
             return false;
         }
         ReadBank read{bank, args_.value("--name").value_or(base_of_bank(bank)), banks::fit_bank(parsed)};
-        if (!decoded.note.empty()) read.fitted.report.insert(read.fitted.report.begin(), {0, banks::ReportLine::Kind::note, decoded.note});
+        if (!decoded.note.empty())
+            read.fitted.report.insert(read.fitted.report.begin(), {0, banks::ReportLine::Kind::note, decoded.note});
         banks_.push_back(std::move(read));
         return true;
     }
@@ -128,10 +133,13 @@ private:
     std::vector<BankGroup> groups() const {
         std::vector<BankGroup> groups;
         for (const ReadBank& bank : banks_) {
-            auto group = std::find_if(groups.begin(), groups.end(), [&](const BankGroup& g) { return text::upper_case(g.base) == text::upper_case(bank.base); });
+            auto group = std::find_if(groups.begin(), groups.end(), [&](const BankGroup& g) {
+                return text::upper_case(g.base) == text::upper_case(bank.base);
+            });
             if (group == groups.end()) group = groups.insert(groups.end(), BankGroup{bank.base, {}});
             for (std::size_t k = 0; k < group->records.size(); ++k)
-                group->records[k].insert(group->records[k].end(), bank.fitted.records[k].begin(), bank.fitted.records[k].end());
+                group->records[k].insert(group->records[k].end(), bank.fitted.records[k].begin(),
+                                         bank.fitted.records[k].end());
         }
         return groups;
     }
@@ -144,7 +152,8 @@ private:
                 header.title = banks::to_cp437(group.base).text;
                 header.title.resize(std::min(header.title.size(), sets::SetHeader::title_capacity));
             }
-            for (banks::PlannedSet& set : banks::plan_sets(group.base, group.records, header)) planned.push_back(std::move(set));
+            for (banks::PlannedSet& set : banks::plan_sets(group.base, group.records, header))
+                planned.push_back(std::move(set));
         }
         return planned;
     }
@@ -154,7 +163,8 @@ private:
     std::optional<std::string> name_clash(const std::vector<banks::PlannedSet>& planned) const {
         std::vector<std::string> names;
         for (const banks::PlannedSet& set : planned) {
-            for (const std::string& name : {sets::source_file_name(set.base, set.contents.kind), sets::play_file_name(set.base, set.contents.kind)}) {
+            for (const std::string& name : {sets::source_file_name(set.base, set.contents.kind),
+                                            sets::play_file_name(set.base, set.contents.kind)}) {
                 if (std::find(names.begin(), names.end(), text::upper_case(name)) != names.end())
                     return "two banks would both be written as " + name + ": give them names of their own with --name";
                 names.push_back(text::upper_case(name));
@@ -180,7 +190,8 @@ private:
         // open in an editor leaves all of them as they were.
         std::vector<platform::FileLock> locks;
         try {
-            for (const banks::PlannedSet& set : planned) locks.push_back(sets::lock_set(files_, set.base, set.contents.kind));
+            for (const banks::PlannedSet& set : planned)
+                locks.push_back(sets::lock_set(files_, set.base, set.contents.kind));
         } catch (const platform::RunError& e) {
             return fail(problem_text(e));
         }
@@ -193,8 +204,9 @@ private:
                 return fail(problem_text(e));
             }
             const std::size_t count = set.contents.questions.size();
-            written += sets::source_file_name(set.base, set.contents.kind) + ", " + sets::play_file_name(set.base, set.contents.kind) +
-                       ": a " + std::string(banks::kind_noun(set.contents.kind)) + " of " + std::to_string(count) +
+            written += sets::source_file_name(set.base, set.contents.kind) + ", " +
+                       sets::play_file_name(set.base, set.contents.kind) + ": a " +
+                       std::string(banks::kind_noun(set.contents.kind)) + " of " + std::to_string(count) +
                        (count == 1 ? " question\n" : " questions\n");
         }
         if (!print(written)) return exit_status::failure;
@@ -205,7 +217,8 @@ private:
     bool report() const {
         banks::ImportCounts counts;
         for (const ReadBank& bank : banks_) {
-            for (const banks::ReportLine& line : bank.fitted.report) platform::print_error_line(banks::report_text(bank.name, line));
+            for (const banks::ReportLine& line : bank.fitted.report)
+                platform::print_error_line(banks::report_text(bank.name, line));
             counts.add(bank.fitted);
         }
         platform::print_error_line(banks::summary_text(counts));

@@ -64,19 +64,21 @@ std::string csv_line(const std::vector<std::string>& cells) {
 std::string plays_csv(const std::vector<results::PlaySummary>& plays) {
     std::string csv = csv_line({"set", "kind", "title", "player", "started", "seconds", "questions", "right", "score"});
     for (const results::PlaySummary& p : plays)
-        csv += csv_line({p.set.file, p.set.kind, p.set.title, p.player, results::local_time_text(p.started_ms, p.utc_offset_minutes),
+        csv += csv_line({p.set.file, p.set.kind, p.set.title, p.player,
+                         results::local_time_text(p.started_ms, p.utc_offset_minutes),
                          std::to_string(p.duration_ms / 1000), std::to_string(p.asked), std::to_string(p.right),
                          std::to_string(p.percent)});
     return csv;
 }
 
 std::string answers_csv(const std::vector<results::AnswerRow>& answers) {
-    std::string csv = csv_line({"set", "player", "started", "turn", "position", "question_hash", "question", "right",
-                                "answered"});
+    std::string csv =
+        csv_line({"set", "player", "started", "turn", "position", "question_hash", "question", "right", "answered"});
     for (const results::AnswerRow& a : answers)
-        csv += csv_line({a.play.set.file, a.play.player, results::local_time_text(a.play.started_ms, a.play.utc_offset_minutes),
-                         std::to_string(a.turn), std::to_string(a.asked.position), a.asked.question_hash,
-                         a.asked.question, a.asked.right ? "1" : "0", a.asked.answered});
+        csv += csv_line({a.play.set.file, a.play.player,
+                         results::local_time_text(a.play.started_ms, a.play.utc_offset_minutes), std::to_string(a.turn),
+                         std::to_string(a.asked.position), a.asked.question_hash, a.asked.question,
+                         a.asked.right ? "1" : "0", a.asked.answered});
     return csv;
 }
 
@@ -99,9 +101,10 @@ std::string set_report(results::Store& store, const results::PlayFilter& filter)
     if (plays.empty()) return "";
     std::string text;
     if (!filter.set_file.empty())
-        text += safe_text(filter.set_file + "  " + plays.front().set.title + "  (" + plays.front().set.kind + ")") + "\n\n" +
-                band_chart(plays) + "\n";
-    return text + table_text(results::plays_table(plays)) + "\n" + table_text(results::questions_table(store.questions(filter)));
+        text += safe_text(filter.set_file + "  " + plays.front().set.title + "  (" + plays.front().set.kind + ")") +
+                "\n\n" + band_chart(plays) + "\n";
+    return text + table_text(results::plays_table(plays)) + "\n" +
+           table_text(results::questions_table(store.questions(filter)));
 }
 
 }  // namespace
@@ -128,13 +131,11 @@ int run_results(std::span<const std::string_view> args) {
         std::string out;
         if (arguments.has("--csv"))
             out = arguments.has("--questions") ? answers_csv(store->answers(filter)) : plays_csv(store->plays(filter));
-        else if (arguments.has("--questions"))
-            out = table_text(results::asked_table(store->answers(filter)));
-        else if (filter.set_file.empty() && filter.player.empty())
-            out = table_text(results::sets_table(store->sets()));
-        else
-            out = set_report(*store, filter);
-        if (out.empty()) tell("no plays of " + platform::visible_text(filter.set_file.empty() ? filter.player : filter.set_file));
+        else if (arguments.has("--questions")) out = table_text(results::asked_table(store->answers(filter)));
+        else if (filter.set_file.empty() && filter.player.empty()) out = table_text(results::sets_table(store->sets()));
+        else out = set_report(*store, filter);
+        if (out.empty())
+            tell("no plays of " + platform::visible_text(filter.set_file.empty() ? filter.player : filter.set_file));
         return print(out) ? exit_status::ok : exit_status::failure;
     } catch (const results::ResultsError& e) {
         return fail(std::string("results: ") + e.what());

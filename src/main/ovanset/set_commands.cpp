@@ -73,7 +73,8 @@ int run_export(std::span<const std::string_view> args) {
     const auto set = read_named_set(*argument);
     if (!set) return exit_status::failure;
     if (!banks::format_holds(*format, set->contents.kind))
-        return fail("Aiken holds only multiple-choice questions: " + *argument + " is a " + std::string(banks::kind_noun(set->contents.kind)));
+        return fail("Aiken holds only multiple-choice questions: " + *argument + " is a " +
+                    std::string(banks::kind_noun(set->contents.kind)));
     const banks::ExportedText exported = banks::write_bank(set->contents, *format);
     const auto output = parsed.arguments.value("-o");
     if (output && *output != "-") {
@@ -96,7 +97,8 @@ int run_show(std::span<const std::string_view> args) {
     if (!argument) return exit_status::failure;
     const auto set = read_named_set(*argument);
     if (!set) return exit_status::failure;
-    return print(banks::readable_set(platform::visible_text(*argument), set->contents)) ? exit_status::ok : exit_status::failure;
+    return print(banks::readable_set(platform::visible_text(*argument), set->contents)) ? exit_status::ok
+                                                                                        : exit_status::failure;
 }
 
 namespace {
@@ -157,7 +159,8 @@ int run_list(std::span<const std::string_view> args) {
     }
     std::array<std::size_t, 3> widths{};
     for (const auto& line : lines)
-        for (std::size_t column = 0; column < widths.size(); ++column) widths[column] = std::max(widths[column], line[column].size());
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            widths[column] = std::max(widths[column], line[column].size());
     std::string out;
     for (const auto& line : lines) {
         out += line[0] + std::string(widths[0] - line[0].size() + 2, ' ');

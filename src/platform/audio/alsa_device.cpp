@@ -66,7 +66,8 @@ std::unique_ptr<AlsaDevice> AlsaDevice::open(const char* name) {
     if (snd_pcm_open(&pcm, name, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
     snd_pcm_uframes_t buffer = 0;
     snd_pcm_uframes_t period = 0;
-    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, 1, output_rate_hz, 1, buffer_us) < 0 ||
+    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, 1, output_rate_hz, 1, buffer_us) <
+            0 ||
         snd_pcm_get_params(pcm, &buffer, &period) < 0 || period == 0) {
         snd_pcm_close(pcm);
         return nullptr;
@@ -75,7 +76,10 @@ std::unique_ptr<AlsaDevice> AlsaDevice::open(const char* name) {
 }
 
 AlsaDevice::AlsaDevice(snd_pcm_t* pcm, std::size_t buffer_frames, std::size_t period_frames)
-    : pcm_(pcm), buffer_frames_(buffer_frames), period_frames_(period_frames), started_(std::chrono::steady_clock::now()) {}
+    : pcm_(pcm),
+      buffer_frames_(buffer_frames),
+      period_frames_(period_frames),
+      started_(std::chrono::steady_clock::now()) {}
 
 AlsaDevice::~AlsaDevice() {
     snd_pcm_close(pcm_);

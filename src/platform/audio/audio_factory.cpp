@@ -23,7 +23,8 @@ std::unique_ptr<Speaker> make_speaker(Clock& clock, std::string_view setting, st
         auto capture = std::make_unique<WavSpeaker>(clock, std::string(setting.substr(wav_prefix.size())));
         if (capture->ok()) return capture;
         // Asked for by name, so its failure is told rather than passed over.
-        notice = "Sound is off: cannot write " + std::string(setting.substr(wav_prefix.size())) + ": " + capture->reason();
+        notice =
+            "Sound is off: cannot write " + std::string(setting.substr(wav_prefix.size())) + ": " + capture->reason();
         return std::make_unique<SilentSpeaker>(clock);
     }
     if (setting != "auto")

@@ -37,35 +37,35 @@ SpeakerSynth::SpeakerSynth()
 void SpeakerSynth::apply(const SpeakerEvent& event) {
     const std::uint64_t at = event.frame > position_ ? event.frame : position_;
     switch (event.kind) {
-    case SpeakerEvent::Kind::tone:
-        if (event.divisor < shortest_audible_divisor) {
-            // Inaudible: the cone rests, but the tone still replaces what sounded.
+        case SpeakerEvent::Kind::tone:
+            if (event.divisor < shortest_audible_divisor) {
+                // Inaudible: the cone rests, but the tone still replaces what sounded.
+                if (source_ != Source::none) start_fade_out();
+                return;
+            }
+            source_ = Source::square;
+            high_ticks_ = (event.divisor + 1) / 2;
+            low_ticks_ = event.divisor / 2;
+            next_high_ = true;
+            next_edge_ = FramePoint(at, tone_clock_hz);
+            bits_ = nullptr;
+            start_fade_in();
+            return;
+        case SpeakerEvent::Kind::clip:
+            if (event.bytes == 0 || event.bits == nullptr) {
+                if (source_ != Source::none) start_fade_out();
+                return;
+            }
+            source_ = Source::bits;
+            bits_ = event.bits;
+            bit_count_ = static_cast<std::uint64_t>(event.bytes) * 8u;
+            bit_index_ = 0;
+            next_edge_ = FramePoint(at, timer_clock_hz);
+            start_fade_in();
+            return;
+        case SpeakerEvent::Kind::off:
             if (source_ != Source::none) start_fade_out();
             return;
-        }
-        source_ = Source::square;
-        high_ticks_ = (event.divisor + 1) / 2;
-        low_ticks_ = event.divisor / 2;
-        next_high_ = true;
-        next_edge_ = FramePoint(at, tone_clock_hz);
-        bits_ = nullptr;
-        start_fade_in();
-        return;
-    case SpeakerEvent::Kind::clip:
-        if (event.bytes == 0 || event.bits == nullptr) {
-            if (source_ != Source::none) start_fade_out();
-            return;
-        }
-        source_ = Source::bits;
-        bits_ = event.bits;
-        bit_count_ = static_cast<std::uint64_t>(event.bytes) * 8u;
-        bit_index_ = 0;
-        next_edge_ = FramePoint(at, timer_clock_hz);
-        start_fade_in();
-        return;
-    case SpeakerEvent::Kind::off:
-        if (source_ != Source::none) start_fade_out();
-        return;
     }
 }
 

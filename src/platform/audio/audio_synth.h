@@ -116,7 +116,8 @@ void render_with_events(SpeakerSynth& synth, Pending& pending, float* out, std::
             continue;
         }
         std::size_t chunk = count;
-        if (next && next->frame - synth.position() < chunk) chunk = static_cast<std::size_t>(next->frame - synth.position());
+        if (next && next->frame - synth.position() < chunk)
+            chunk = static_cast<std::size_t>(next->frame - synth.position());
         synth.render(out, chunk);
         out += chunk;
         count -= chunk;

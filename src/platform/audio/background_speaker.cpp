@@ -2,8 +2,7 @@
 
 namespace platform {
 
-BackgroundSpeaker::BackgroundSpeaker(Opener open)
-    : opener_([this, open = std::move(open)] { take_device(open()); }) {}
+BackgroundSpeaker::BackgroundSpeaker(Opener open) : opener_([this, open = std::move(open)] { take_device(open()); }) {}
 
 BackgroundSpeaker::~BackgroundSpeaker() {
     if (opener_.joinable()) opener_.join();

@@ -22,7 +22,8 @@ constexpr std::size_t data_size_offset = 40;
 constexpr std::uint64_t largest_data = std::numeric_limits<std::uint32_t>::max() - header_bytes;
 
 std::uint32_t read_u32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
 }
 std::uint16_t read_u16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
@@ -54,7 +55,8 @@ WavAudio mix_down(std::span<const std::uint8_t> data, const Format& format) {
     audio.samples.resize(frames);
     for (std::size_t f = 0; f < frames; ++f) {
         float sum = 0.0f;
-        for (std::size_t c = 0; c < format.channels; ++c) sum += sample_at(data, f * frame_bytes + c * sample_bytes, format.bits);
+        for (std::size_t c = 0; c < format.channels; ++c)
+            sum += sample_at(data, f * frame_bytes + c * sample_bytes, format.bits);
         audio.samples[f] = sum / float(format.channels);
     }
     return audio;
@@ -65,13 +67,13 @@ void put_u32(std::array<std::uint8_t, header_bytes>& h, std::size_t at, std::uin
 }
 
 std::array<std::uint8_t, header_bytes> header(std::uint32_t rate, std::uint32_t data_bytes) {
-    std::array<std::uint8_t, header_bytes> h{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                             'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0};
+    std::array<std::uint8_t, header_bytes> h{'R', 'I', 'F', 'F', 0,  0, 0, 0, 'W', 'A', 'V', 'E',
+                                             'f', 'm', 't', ' ', 16, 0, 0, 0, 1,   0,   1,   0};
     put_u32(h, riff_size_offset, static_cast<std::uint32_t>(data_bytes + header_bytes - 8));
     put_u32(h, 24, rate);
     put_u32(h, 28, rate * 2);
-    h[32] = 2;  // bytes per frame
-    h[34] = 16; // bits per sample
+    h[32] = 2;   // bytes per frame
+    h[34] = 16;  // bits per sample
     h[36] = 'd';
     h[37] = 'a';
     h[38] = 't';
@@ -97,7 +99,8 @@ WavDecodeResult decode_wav(std::span<const std::uint8_t> bytes) {
             if (chunk.size() < 16) return failure("the format chunk is too short");
             const std::uint16_t tag = read_u16(chunk, 0);
             format = {read_u16(chunk, 2), read_u32(chunk, 4), read_u16(chunk, 14)};
-            const bool extensible_pcm = tag == format_extensible && chunk.size() >= 26 && read_u16(chunk, 24) == format_pcm;
+            const bool extensible_pcm =
+                tag == format_extensible && chunk.size() >= 26 && read_u16(chunk, 24) == format_pcm;
             if (tag != format_pcm && !extensible_pcm) return failure("only PCM recordings can be read");
             if (format.bits != 8 && format.bits != 16) return failure("only 8-bit and 16-bit samples can be read");
             if (format.channels == 0 || format.rate == 0) return failure("the format chunk is damaged");
@@ -158,7 +161,8 @@ void WavWriter::write(std::span<const float> samples) {
     if (!file_ || samples.empty()) return;
     std::array<std::uint8_t, 2048> buffer{};
     while (!samples.empty() && data_bytes_ + 2 <= largest_data) {
-        const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size() / 2, (largest_data - data_bytes_) / 2));
+        const std::size_t room =
+            static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size() / 2, (largest_data - data_bytes_) / 2));
         const std::size_t count = std::min(samples.size(), room);
         for (std::size_t i = 0; i < count; ++i) {
             const float clipped = std::clamp(samples[i], -1.0f, 1.0f);

@@ -28,9 +28,7 @@ WavSpeaker::~WavSpeaker() {
     writer_.finish();
 }
 
-std::uint64_t WavSpeaker::frame_at(std::uint64_t ms) const {
-    return ms_to_frames(ms > start_ms_ ? ms - start_ms_ : 0);
-}
+std::uint64_t WavSpeaker::frame_at(std::uint64_t ms) const { return ms_to_frames(ms > start_ms_ ? ms - start_ms_ : 0); }
 
 void WavSpeaker::render_to(std::uint64_t frame) {
     // A capture that could not be written is over: nothing more is rendered, so a clip
@@ -64,7 +62,9 @@ void WavSpeaker::apply_at(SpeakerEvent event, std::uint64_t at_ms) {
     synth_.apply(event);
 }
 
-void WavSpeaker::tone(unsigned hz, std::uint64_t at_ms) { apply_at({SpeakerEvent::Kind::tone, 0, tone_divisor(hz)}, at_ms); }
+void WavSpeaker::tone(unsigned hz, std::uint64_t at_ms) {
+    apply_at({SpeakerEvent::Kind::tone, 0, tone_divisor(hz)}, at_ms);
+}
 
 void WavSpeaker::off(std::uint64_t at_ms) { apply_at({SpeakerEvent::Kind::off}, at_ms); }
 

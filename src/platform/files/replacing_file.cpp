@@ -77,7 +77,8 @@ std::string random_name_part() {
 }
 
 ReplacingFile::ReplacingFile(std::filesystem::path target_path, std::string target_name, const NameParts& name_parts)
-    : target_path_(std::move(target_path)), target_name_(std::move(target_name)),
+    : target_path_(std::move(target_path)),
+      target_name_(std::move(target_name)),
       temp_(create_temporary(target_path_, target_name_, name_parts, temp_path_)) {
     struct stat st {};
     if (::fstat(temp_.descriptor(), &st) != 0) fail_file_operation("create", target_name_);
@@ -132,7 +133,8 @@ bool ReplacingFile::commit_if_absent() {
     return true;
 }
 
-void require_writable_folder(const std::filesystem::path& folder, const std::string& operation, const std::string& name) {
+void require_writable_folder(const std::filesystem::path& folder, const std::string& operation,
+                             const std::string& name) {
     const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
     if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) fail_file_operation(operation, name);
 }

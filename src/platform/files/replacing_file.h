@@ -69,7 +69,8 @@ private:
 
 // Fails (RunError with the reason, `operation`, `name`) when this user can make no file in
 // the folder: it is read-only, or it is not theirs to write in.
-void require_writable_folder(const std::filesystem::path& folder, const std::string& operation, const std::string& name);
+void require_writable_folder(const std::filesystem::path& folder, const std::string& operation,
+                             const std::string& name);
 
 // Flushes a directory's entries (a rename or a new name in it) to disk.
 void sync_directory(const std::filesystem::path& directory, const std::string& name_for_errors);

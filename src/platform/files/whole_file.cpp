@@ -10,7 +10,8 @@
 
 namespace platform {
 
-std::vector<std::uint8_t> read_whole_file(const std::filesystem::path& path, const std::string& name, std::size_t limit) {
+std::vector<std::uint8_t> read_whole_file(const std::filesystem::path& path, const std::string& name,
+                                          std::size_t limit) {
     constexpr std::size_t block = 64 * 1024;
     // Read in order rather than at offsets, so that a pipe (a recording made on the fly,
     // say) reads as well as a file.

@@ -36,19 +36,19 @@ std::string sgr_for(std::uint8_t attr, ColourMode mode) {
     std::string sgr = "\x1b[0";
     const auto add = [&sgr](int parameter) { sgr += ';' + std::to_string(parameter); };
     switch (mode) {
-    case ColourMode::bright16:
-        add((bright ? 90 : 30) + ansi_of_dos[foreground & 7]);
-        add(40 + ansi_of_dos[background]);
-        break;
-    case ColourMode::bold8:
-        if (bright) add(1);
-        add(30 + ansi_of_dos[foreground & 7]);
-        add(40 + ansi_of_dos[background]);
-        break;
-    case ColourMode::mono:
-        if (bright) add(1);
-        if (background >= 3) add(7);
-        break;
+        case ColourMode::bright16:
+            add((bright ? 90 : 30) + ansi_of_dos[foreground & 7]);
+            add(40 + ansi_of_dos[background]);
+            break;
+        case ColourMode::bold8:
+            if (bright) add(1);
+            add(30 + ansi_of_dos[foreground & 7]);
+            add(40 + ansi_of_dos[background]);
+            break;
+        case ColourMode::mono:
+            if (bright) add(1);
+            if (background >= 3) add(7);
+            break;
     }
     if (blink) add(5);
     sgr += 'm';

@@ -60,15 +60,15 @@ std::optional<Key> pf_key(char final) {
 std::optional<InputEvent> keypad_key(char final) {
     if (final >= 'p' && final <= 'y') return InputEvent::of_character(U'0' + static_cast<char32_t>(final - 'p'));
     switch (final) {
-    case 'M': return InputEvent::of_key(keys::enter);
-    case 'j': return InputEvent::of_character(U'*');
-    case 'k': return InputEvent::of_character(U'+');
-    case 'l': return InputEvent::of_character(U',');
-    case 'm': return InputEvent::of_character(U'-');
-    case 'n': return InputEvent::of_character(U'.');
-    case 'o': return InputEvent::of_character(U'/');
-    case 'X': return InputEvent::of_character(U'=');
-    default: return std::nullopt;
+        case 'M': return InputEvent::of_key(keys::enter);
+        case 'j': return InputEvent::of_character(U'*');
+        case 'k': return InputEvent::of_character(U'+');
+        case 'l': return InputEvent::of_character(U',');
+        case 'm': return InputEvent::of_character(U'-');
+        case 'n': return InputEvent::of_character(U'.');
+        case 'o': return InputEvent::of_character(U'/');
+        case 'X': return InputEvent::of_character(U'=');
+        default: return std::nullopt;
     }
 }
 
@@ -76,18 +76,18 @@ std::optional<InputEvent> keypad_key(char final) {
 // (a release in the X10 form, or motion with no button held).
 MouseButton report_button(int low) {
     switch (low) {
-    case 0: return MouseButton::left;
-    case 1: return MouseButton::middle;
-    case 2: return MouseButton::right;
-    default: return MouseButton::none;
+        case 0: return MouseButton::left;
+        case 1: return MouseButton::middle;
+        case 2: return MouseButton::right;
+        default: return MouseButton::none;
     }
 }
 
 int button_bit(MouseButton button) {
     switch (button) {
-    case MouseButton::left: return left_button_bit;
-    case MouseButton::right: return right_button_bit;
-    default: return 0;
+        case MouseButton::left: return left_button_bit;
+        case MouseButton::right: return right_button_bit;
+        default: return 0;
     }
 }
 
@@ -126,22 +126,22 @@ void KeyDecoder::feed(std::string_view bytes) {
 
 void KeyDecoder::feed_byte(std::uint8_t byte) {
     switch (state_) {
-    case State::ground: ground_byte(byte); break;
-    case State::escape: escape_byte(byte); break;
-    case State::csi: csi_byte(byte); break;
-    case State::ss3: ss3_byte(byte); break;
-    case State::string: string_byte(byte); break;
-    case State::string_escape:
-        // Esc \ ends the string; Esc followed by anything else starts a new sequence.
-        if (byte == '\\') {
-            state_ = State::ground;
-        } else {
-            start_escape();
-            escape_byte(byte);
-        }
-        break;
-    case State::x10_mouse: x10_byte(byte); break;
-    case State::utf8: utf8_byte(byte); break;
+        case State::ground: ground_byte(byte); break;
+        case State::escape: escape_byte(byte); break;
+        case State::csi: csi_byte(byte); break;
+        case State::ss3: ss3_byte(byte); break;
+        case State::string: string_byte(byte); break;
+        case State::string_escape:
+            // Esc \ ends the string; Esc followed by anything else starts a new sequence.
+            if (byte == '\\') {
+                state_ = State::ground;
+            } else {
+                start_escape();
+                escape_byte(byte);
+            }
+            break;
+        case State::x10_mouse: x10_byte(byte); break;
+        case State::utf8: utf8_byte(byte); break;
     }
 }
 
@@ -232,21 +232,31 @@ void KeyDecoder::typed_code_point(char32_t code_point) {
 
 void KeyDecoder::escape_byte(std::uint8_t byte) {
     switch (byte) {
-    case '[': state_ = State::csi; collect(byte); return;
-    case 'O': state_ = State::ss3; collect(byte); return;
-    case ']': case 'P': case '_': case '^': case 'X': state_ = State::string; return;
-    case esc_byte:
-        // Esc pressed twice: the first is a key of its own.
-        push(keys::esc);
-        start_escape();
-        return;
-    default:
-        // Esc and one more byte: a described key, else an Alt-modified key, which is
-        // none of the program's.
-        collect(byte);
-        finish_known_sequence();
-        state_ = State::ground;
-        sequence_.clear();
+        case '[':
+            state_ = State::csi;
+            collect(byte);
+            return;
+        case 'O':
+            state_ = State::ss3;
+            collect(byte);
+            return;
+        case ']':
+        case 'P':
+        case '_':
+        case '^':
+        case 'X': state_ = State::string; return;
+        case esc_byte:
+            // Esc pressed twice: the first is a key of its own.
+            push(keys::esc);
+            start_escape();
+            return;
+        default:
+            // Esc and one more byte: a described key, else an Alt-modified key, which is
+            // none of the program's.
+            collect(byte);
+            finish_known_sequence();
+            state_ = State::ground;
+            sequence_.clear();
     }
 }
 
@@ -385,8 +395,8 @@ void KeyDecoder::mouse_report(int button, int x, int y, bool release) {
     if ((button & 64) != 0) {
         // The wheel turns up and down; its sideways turns (low 2 and 3) are no action.
         const int low = button & 3;
-        if (!release && low < 2) push_mouse({low == 0 ? MouseAction::wheel_up : MouseAction::wheel_down,
-                                             MouseButton::none, x, y});
+        if (!release && low < 2)
+            push_mouse({low == 0 ? MouseAction::wheel_up : MouseAction::wheel_down, MouseButton::none, x, y});
         return;
     }
     const MouseButton which = report_button(button & 3);

@@ -74,11 +74,11 @@ private:
 
     bool utf8_;
     State state_ = State::ground;
-    std::string sequence_;        // the escape sequence collected so far
-    bool overlong_ = false;       // more bytes than any key sends: dropped when done
-    char32_t code_point_ = 0;     // UTF-8 character being collected
+    std::string sequence_;     // the escape sequence collected so far
+    bool overlong_ = false;    // more bytes than any key sends: dropped when done
+    char32_t code_point_ = 0;  // UTF-8 character being collected
     int continuation_left_ = 0;
-    char32_t smallest_ = 0;       // below this the UTF-8 encoding was overlong
+    char32_t smallest_ = 0;  // below this the UTF-8 encoding was overlong
     std::map<std::string, Key, std::less<>> described_;
     std::deque<InputEvent> events_;
     int buttons_ = 0;

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "platform/interrupts.h"
-#include "platform/terminal/terminal_screen.h"
 #include "platform/keys.h"
+#include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace platform {
@@ -96,8 +96,8 @@ void TerminalInput::hold_back_while_too_small() {
         const InputEvent event = decoder_.take();
         if (event.is(Key::esc) || (event.is_character() && (event.code_point == U'q' || event.code_point == U'Q'))) {
             const TerminalSize size = screen_.size();
-            throw TerminalTooSmall("the terminal is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
-                                   "; the screen needs 80 x 25");
+            throw TerminalTooSmall("the terminal is " + std::to_string(size.columns) + " x " +
+                                   std::to_string(size.rows) + "; the screen needs 80 x 25");
         }
     }
 }

@@ -77,7 +77,8 @@ void wait_for_any_key(int fd, int sequence_wait_ms) {
 std::string enlarge_request(TerminalSize size) {
     // Each line in full, or its short form where the terminal is too narrow for it.
     const std::string lines[][2] = {
-        {"Please enlarge the terminal to 80 x 25 (now " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + ")",
+        {"Please enlarge the terminal to 80 x 25 (now " + std::to_string(size.columns) + " x " +
+             std::to_string(size.rows) + ")",
          "80 x 25 please"},
         {"or leave with q, Esc or Ctrl-C", "q: leave"},
     };
@@ -89,7 +90,8 @@ std::string enlarge_request(TerminalSize size) {
         std::string note = lines[i][0];
         if (size.columns > 0 && note.size() > static_cast<std::size_t>(size.columns)) {
             note = lines[i][1];
-            if (note.size() > static_cast<std::size_t>(size.columns)) note.resize(static_cast<std::size_t>(size.columns));
+            if (note.size() > static_cast<std::size_t>(size.columns))
+                note.resize(static_cast<std::size_t>(size.columns));
         }
         const int width = static_cast<int>(note.size());
         const int column = size.columns > width ? (size.columns - width) / 2 + 1 : 1;

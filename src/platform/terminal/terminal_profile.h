@@ -21,7 +21,7 @@ struct TerminalProfile {
     DisplayMode display = DisplayMode::painted;
     WriterOptions writer;
     bool utf8_input = true;
-    std::string keypad_on;   // keypad transmit mode, when the terminal has one
+    std::string keypad_on;  // keypad transmit mode, when the terminal has one
     std::string keypad_off;
     std::vector<std::pair<std::string, Key>> key_sequences;
 };

@@ -23,7 +23,7 @@ namespace {
 class InterruptsIgnored {
 public:
     InterruptsIgnored() {
-        struct sigaction ignore{};
+        struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
         sigaction(SIGINT, &ignore, &previous_int_);
@@ -37,8 +37,8 @@ public:
     InterruptsIgnored& operator=(const InterruptsIgnored&) = delete;
 
 private:
-    struct sigaction previous_int_{};
-    struct sigaction previous_quit_{};
+    struct sigaction previous_int_ {};
+    struct sigaction previous_quit_ {};
 };
 
 class SpawnAttributes {
@@ -101,7 +101,7 @@ std::vector<std::string> command_environment(const char* const* environment, std
 
 std::string choose_interpreter(const char* comspec) {
     if (comspec != nullptr && *comspec != '\0') {
-        struct stat info{};
+        struct stat info {};
         if (stat(comspec, &info) == 0 && S_ISREG(info.st_mode) && access(comspec, X_OK) == 0) return comspec;
     }
     return "/bin/sh";

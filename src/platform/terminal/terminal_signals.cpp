@@ -10,8 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/files/descriptor.h"
@@ -21,9 +21,8 @@ namespace platform {
 namespace {
 
 // Signals whose default action ends the program: the terminal is given back first.
-constexpr std::array restoring_signals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGSEGV, SIGABRT, SIGBUS,
-                                       SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,    SIGUSR1, SIGUSR2, SIGALRM,
-                                       SIGXCPU, SIGVTALRM, SIGPROF};
+constexpr std::array restoring_signals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,    SIGFPE, SIGILL,
+                                       SIGTRAP, SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF};
 // Ignored while the terminal is taken: a write that fails (a closed pipe, the file-size
 // limit reached) reports its error as every failed write does, instead of a kill.
 constexpr std::array ignored_signals{SIGPIPE, SIGXFSZ};
@@ -113,7 +112,7 @@ void take_terminal_again() {
 // (orphaned) runs on without the terminal; safe in a handler.
 void stop_while_in_background() {
     state.modes_set = 0;
-    struct sigaction current{};
+    struct sigaction current {};
     sigaction(SIGTTOU, nullptr, &current);
     if (current.sa_handler != SIG_DFL) return;
     sigset_t ttou;
@@ -129,10 +128,8 @@ void stop_while_in_background() {
 // A continue that comes while this runs is held back and brings it here again.
 void take_terminal_again_or_stop() {
     if (state.owned == 0) return;
-    if (in_foreground())
-        take_terminal_again();
-    else
-        stop_while_in_background();
+    if (in_foreground()) take_terminal_again();
+    else stop_while_in_background();
 }
 
 bool continue_pending() {
@@ -159,13 +156,13 @@ extern "C" void restore_and_reraise(int signal_number) {
     errno = saved_errno;
 }
 
-// A request to stop (Ctrl-Z, kill -TSTP): the terminal is given back, the program stops as it would by default, and once
-// continued it takes the terminal again.
+// A request to stop (Ctrl-Z, kill -TSTP): the terminal is given back, the program stops as it would by default, and
+// once continued it takes the terminal again.
 extern "C" void stop_politely(int) {
     const int saved_errno = errno;
     give_terminal_back();
-    struct sigaction own{};
-    struct sigaction stop{};
+    struct sigaction own {};
+    struct sigaction stop {};
     stop.sa_handler = SIG_DFL;
     sigemptyset(&stop.sa_mask);
     sigaction(SIGTSTP, &stop, &own);
@@ -234,14 +231,14 @@ void use_alternate_stack() {
 }
 
 bool ignored_now(int signal_number) {
-    struct sigaction current{};
+    struct sigaction current {};
     sigaction(signal_number, nullptr, &current);
     return current.sa_handler == SIG_IGN;
 }
 
 // Installs the handler (or SIG_IGN), keeping the disposition it replaces for later.
 void install(int signal_number, void (*handler)(int), int flags) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     sigfillset(&action.sa_mask);
     action.sa_flags = flags;
@@ -257,7 +254,8 @@ SignalGuard::SignalGuard(int tty_fd, const termios& saved, const termios& raw, s
     copy_sequence(state.enter, enter_sequence);
     copy_sequence(state.leave, leave_sequence);
     int pipe_fds[2];
-    if (pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot create a pipe for resize signals");
+    if (pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error("cannot create a pipe for resize signals");
     state.in_use = true;
     state.tty_fd = tty_fd;
     state.saved = saved;

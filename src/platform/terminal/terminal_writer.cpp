@@ -40,33 +40,33 @@ void TerminalWriter::append_move(std::string& out, int column, int row) {
 
 std::string_view cursor_shape_sequence(CursorStyle style, CursorShape shape) {
     switch (style) {
-    case CursorStyle::decscusr:
-        // Blinking underline, blinking block; a bar stands for the half block.
-        switch (shape) {
-        case CursorShape::normal: return "\x1b[3 q";
-        case CursorShape::full: return "\x1b[1 q";
-        case CursorShape::half: return "\x1b[5 q";
-        case CursorShape::off: return "";
-        }
-        return "";
-    case CursorStyle::linux_console:
-        switch (shape) {
-        case CursorShape::normal: return "\x1b[?2c";
-        case CursorShape::full: return "\x1b[?6c";
-        case CursorShape::half: return "\x1b[?4c";
-        case CursorShape::off: return "";
-        }
-        return "";
-    case CursorStyle::none: return "";
+        case CursorStyle::decscusr:
+            // Blinking underline, blinking block; a bar stands for the half block.
+            switch (shape) {
+                case CursorShape::normal: return "\x1b[3 q";
+                case CursorShape::full: return "\x1b[1 q";
+                case CursorShape::half: return "\x1b[5 q";
+                case CursorShape::off: return "";
+            }
+            return "";
+        case CursorStyle::linux_console:
+            switch (shape) {
+                case CursorShape::normal: return "\x1b[?2c";
+                case CursorShape::full: return "\x1b[?6c";
+                case CursorShape::half: return "\x1b[?4c";
+                case CursorShape::off: return "";
+            }
+            return "";
+        case CursorStyle::none: return "";
     }
     return "";
 }
 
 std::string_view cursor_default_sequence(CursorStyle style) {
     switch (style) {
-    case CursorStyle::decscusr: return "\x1b[0 q";
-    case CursorStyle::linux_console: return "\x1b[?0c";
-    case CursorStyle::none: return "";
+        case CursorStyle::decscusr: return "\x1b[0 q";
+        case CursorStyle::linux_console: return "\x1b[?0c";
+        case CursorStyle::none: return "";
     }
     return "";
 }

@@ -67,9 +67,9 @@ private:
     void append_cursor(std::string& out, const CursorState& cursor, bool full);
 
     WriterOptions options_;
-    std::array<std::string, 256> sgr_;       // per colour byte
-    std::array<std::uint8_t, 256> sgr_id_;   // colour bytes that look the same share an id
-    int current_sgr_id_ = -1;                // -1: unknown
+    std::array<std::string, 256> sgr_;      // per colour byte
+    std::array<std::uint8_t, 256> sgr_id_;  // colour bytes that look the same share an id
+    int current_sgr_id_ = -1;               // -1: unknown
     CellGrid shown_{};
     CursorState shown_cursor_{};
     bool valid_ = false;

@@ -23,7 +23,8 @@ ClipCommandLine usage_error(std::string error) { return only(ClipCommandLine::Ac
 std::optional<std::size_t> parse_count(std::string_view text) {
     std::size_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > longest_clip_bytes) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > longest_clip_bytes)
+        return std::nullopt;
     return value;
 }
 

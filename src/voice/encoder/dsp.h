@@ -13,7 +13,8 @@ namespace voice {
 using Signal = std::vector<double>;
 
 // The clip rate, 1,193,182 / 72, to the nearest whole sample per second.
-constexpr std::uint32_t clip_rate_hz = (platform::timer_clock_hz + platform::clip_sample_divisor / 2) / platform::clip_sample_divisor;
+constexpr std::uint32_t clip_rate_hz =
+    (platform::timer_clock_hz + platform::clip_sample_divisor / 2) / platform::clip_sample_divisor;
 
 constexpr std::size_t samples_in_ms(double ms, double rate_hz = clip_rate_hz) {
     return static_cast<std::size_t>(ms * rate_hz / 1000.0);

@@ -19,7 +19,7 @@ struct Point {
 // The weighting before the playback's own response; straight lines in dB between points.
 // It rises again towards half the sample rate: there the playback is quietest, and the
 // error would gather into runs of alternating bits, a whistle, rather than spread.
-constexpr Point weighting_points[] = {{0, 20},    {60, 20},   {100, 28}, {150, 32},  {600, 30},
+constexpr Point weighting_points[] = {{0, 20},    {60, 20},   {100, 28}, {150, 32}, {600, 30},
                                       {3600, 30}, {4300, 20}, {4800, 0}, {6500, 0}, {8300, 35}};
 constexpr double speaker_low_pass_hz = 4300.0;
 constexpr std::size_t design_points = 8192;

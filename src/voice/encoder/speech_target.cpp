@@ -76,7 +76,8 @@ std::vector<bool> quiet_frames(const Signal& s) {
     for (std::size_t i = 0; i < s.size(); ++i) power[i / frame] += s[i] * s[i];
     const double loudest = power.empty() ? 0.0 : *std::max_element(power.begin(), power.end());
     std::vector<bool> quiet(power.size());
-    for (std::size_t f = 0; f < power.size(); ++f) quiet[f] = power[f] <= loudest * std::pow(10.0, -pause_below_db / 10.0);
+    for (std::size_t f = 0; f < power.size(); ++f)
+        quiet[f] = power[f] <= loudest * std::pow(10.0, -pause_below_db / 10.0);
     return quiet;
 }
 

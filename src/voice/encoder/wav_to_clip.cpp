@@ -37,8 +37,8 @@ std::vector<std::uint8_t> encode_clip(const platform::WavAudio& recording, std::
 
 std::optional<std::string> clip_length_warning(const std::string& clip_name, std::size_t bytes) {
     if (bytes <= voice_file_buffer_bytes) return std::nullopt;
-    return "ovanvoice: warning: " + clip_name + " is " + std::to_string(bytes) + " bytes; a quiz's #V plays only its first " +
-           std::to_string(voice_file_buffer_bytes) + " bytes (4.8 s)";
+    return "ovanvoice: warning: " + clip_name + " is " + std::to_string(bytes) +
+           " bytes; a quiz's #V plays only its first " + std::to_string(voice_file_buffer_bytes) + " bytes (4.8 s)";
 }
 
 }  // namespace voice
