@@ -21,9 +21,7 @@ constexpr std::array<const char*, 6> topic_texts{
     "Instructions", "Adding a Voice File", "Adding a Music File", "Executable Files", "Results", "Quit"};
 
 // Help windows: black on cyan with a double frame, their lines in the same colours.
-constexpr screen::Colour help_fg = Colour::black;
-constexpr screen::Colour help_bg = Colour::cyan;
-constexpr screen::BoxStyle help_box = BoxStyle::double_line;
+constexpr screen::Colours help_colours{Colour::black, Colour::cyan};
 
 constexpr screen::TextLine instructions_lines[] = {
     {4, 6, "Voice and Music files are created using the Editors on this Menu."},
@@ -52,16 +50,7 @@ constexpr screen::TextLine executable_files_lines[] = {
 };
 
 void show_help(screen::Console& con, const screen::Rect& box, std::span<const screen::TextLine> lines) {
-    screen::show_text_window(con,
-                             {.left = box.left,
-                              .top = box.top,
-                              .right = box.right,
-                              .bottom = box.bottom,
-                              .frame_fg = help_fg,
-                              .bg = help_bg,
-                              .box = help_box,
-                              .text_fg = help_fg,
-                              .lines = lines},
+    screen::show_text_window(con, screen::text_window_over(box, help_colours, BoxStyle::double_line, lines),
                              screen::until_key);
 }
 

@@ -20,15 +20,8 @@ inline constexpr std::uint32_t help_wait_ms = 20000;
 
 // A help window over the area: a double frame and its lines, all yellow on red.
 constexpr TextWindow help_window(screen::Rect area, std::span<const TextLine> lines) {
-    return {.left = area.left,
-            .top = area.top,
-            .right = area.right,
-            .bottom = area.bottom,
-            .frame_fg = screen::Colour::yellow,
-            .bg = screen::Colour::red,
-            .box = screen::BoxStyle::double_line,
-            .text_fg = screen::Colour::yellow,
-            .lines = lines};
+    return screen::text_window_over(area, {screen::Colour::yellow, screen::Colour::red}, screen::BoxStyle::double_line,
+                                    lines);
 }
 
 // The help window of the form entries first..last (0-based, inclusive).

@@ -21,22 +21,11 @@ using screen::TextLine;
 using screen::TextWindow;
 
 constexpr std::uint32_t short_help_ms = 30000;
-constexpr screen::Colour help_fg = Colour::black;
-constexpr screen::Colour help_bg = Colour::cyan;
-constexpr screen::Colours help_colours{help_fg, help_bg};
-constexpr screen::BoxStyle double_box = BoxStyle::double_line;
+constexpr screen::Colours help_colours{Colour::black, Colour::cyan};
 
 // A help window in black on cyan with a double frame, over the box.
 TextWindow help_window(const screen::Rect& box, std::span<const TextLine> lines) {
-    return {.left = box.left,
-            .top = box.top,
-            .right = box.right,
-            .bottom = box.bottom,
-            .frame_fg = help_fg,
-            .bg = help_bg,
-            .box = double_box,
-            .text_fg = help_fg,
-            .lines = lines};
+    return screen::text_window_over(box, help_colours, BoxStyle::double_line, lines);
 }
 
 void show_short_help(screen::Console& con, const screen::Rect& box, std::span<const TextLine> lines) {

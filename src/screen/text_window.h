@@ -31,6 +31,19 @@ struct TextWindow {
     std::span<const TextLine> lines;
 };
 
+// A window over the area whose frame and lines share the colours' foreground.
+constexpr TextWindow text_window_over(Rect area, Colours colours, BoxStyle box, std::span<const TextLine> lines) {
+    return {.left = area.left,
+            .top = area.top,
+            .right = area.right,
+            .bottom = area.bottom,
+            .frame_fg = colours.fg,
+            .bg = colours.bg,
+            .box = box,
+            .text_fg = colours.fg,
+            .lines = lines};
+}
+
 // Waiting for one key or mouse button (not a movement of the pointer), rather than for a time.
 constexpr std::uint32_t until_key = 0;
 
